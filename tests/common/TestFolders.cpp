@@ -1,0 +1,3 @@
+#include "tests/common/TestFolders.h"
+
+TestFolders::TestFolders() : dir_(std::make_unique<QTemporaryDir>()) {}
