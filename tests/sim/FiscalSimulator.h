@@ -1,0 +1,103 @@
+#pragma once
+#include "tests/sim/SimTypes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+class SimEngine;
+
+// A fiscal device on the far side of a real link, for tests and for trying the
+// program by hand. It runs its own blocking loop on a background std::thread and
+// needs no Qt event loop, so a test can talk to it with blocking client calls on
+// the main thread.
+//
+// Serving:
+//   startTcp("127.0.0.1", 0)  listens on a loopback address; port 0 picks a free
+//                             port, port() tells which one.
+//   startPty()                opens a pseudo-terminal pair in raw mode; ptyPath()
+//                             is the slave to open as a serial port.
+//   One client at a time: while one is connected the next waits in the listen
+//   backlog and is accepted after the first disconnects. stop() (and the
+//   destructor) ends the thread and closes everything.
+//
+// Behaviour (every setter is thread-safe and takes effect from the next request):
+//   - request frames are read in the format set by setFormat (default 1); LEN,
+//     ENQ, checksum and ETX are checked; a frame that fails them gets a NAK;
+//     bytes before SOH are skipped; a frame that stops half-way is dropped after
+//     the inter-byte time (setFrameTimeout, default 500 ms).
+//   - the answer is SOH LEN SEQ CMD DATA EOT STATUS ENQ BCC ETX with the
+//     request's SEQ and CMD, the status bytes of setStatusBytes (default all 0).
+//   - DATA comes from, in this order: the handler (when it returns a value), the
+//     answer set for that command, the defaults: command 74 -> nothing (format 1)
+//     or "0" TAB (format 2); command 90 -> the identification (plain or, when the
+//     request data starts with "#", extended); any other -> nothing (format 1) or
+//     "0" TAB (format 2).
+//   - setFaults(f, n) applies the faults to the next n answers (n < 0: until
+//     clearFaults); silence and NAK still log the request.
+//
+// Observing: requests() is the log of every frame read (accepted and rejected);
+// waitForRequests(n, timeout) blocks until at least n are logged.
+class FiscalSimulator {
+public:
+    // Called on the simulator's thread; return std::nullopt to fall back to the
+    // configured or default answer.
+    using Handler = std::function<std::optional<QByteArray>(std::uint16_t cmd, const QByteArray& data)>;
+    // Called on the simulator's thread after each request with the bytes sent
+    // back (empty for silence); used by the command-line program to print traffic.
+    using Observer = std::function<void(const SimRequest& request, const QByteArray& reply)>;
+
+    FiscalSimulator();
+    ~FiscalSimulator();
+    FiscalSimulator(const FiscalSimulator&) = delete;
+    FiscalSimulator& operator=(const FiscalSimulator&) = delete;
+
+    // Start serving; false with errorString() when the address, port or pty
+    // cannot be had, or when already running.
+    bool startTcp(const QString& host = QStringLiteral("127.0.0.1"), std::uint16_t port = 0);
+    bool startPty();
+    void stop();
+    bool isRunning() const;
+    QString errorString() const;
+
+    std::uint16_t port() const;   // the TCP port actually bound; 0 when not serving TCP
+    QString ptyPath() const;      // the slave path; it changes when closeAfter drops a pty client
+
+    // Device behaviour.
+    void setFormat(PacketFormat format);
+    PacketFormat format() const;
+    void setStatusBytes(const QByteArray& bytes);   // padded with 0 or cut to 6 / 8 when sent
+    void setAnswer(std::uint16_t cmd, const QByteArray& data);
+    void clearAnswer(std::uint16_t cmd);
+    void clearAnswers();
+    void setHandler(Handler handler);               // empty function removes it
+    void setDeviceName(const QByteArray& name);     // the name command 90 reports
+    void setIdentification(const SimIdentification& id);
+    SimIdentification identification() const;
+    void setFrameTimeout(std::chrono::milliseconds timeout);
+
+    // Fault injection.
+    void setFaults(const SimFaults& faults, int answers = -1);
+    void clearFaults();
+
+    // Request log.
+    std::vector<SimRequest> requests() const;
+    std::size_t requestCount() const;
+    void clearRequests();
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    int connectionsAccepted() const;   // clients accepted since start (pty: openings of the pair)
+
+    void setObserver(Observer observer);
+
+private:
+    std::unique_ptr<SimEngine> engine_;
+};
+
+} // namespace sim
