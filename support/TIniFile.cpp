@@ -1,0 +1,245 @@
+#include "support/TIniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName) : fileName_(fileName)
+{
+    QFile f(fileName_);
+    if (f.open(QIODevice::ReadOnly)) {
+        parse(f.readAll());
+        loaded_ = true;
+    }
+}
+
+TIniFile::~TIniFile()
+{
+    if (modified_)
+        UpdateFile();
+}
+
+// Lines are "[section]", "key=value" or anything else; like the Windows reader,
+// blanks around names and values are dropped, lines before the first section and
+// lines without "=" are ignored, and the first occurrence of a key wins.
+void TIniFile::parse(const QByteArray& data)
+{
+    QByteArray bytes = data;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    Section* current = nullptr;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[')) {
+            const qsizetype close = line.indexOf(u']');
+            if (close < 0)
+                continue;
+            current = &sectionFor(line.mid(1, close - 1).trimmed().toString());
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!current || eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toString();
+        if (key.isEmpty())
+            continue;
+        bool known = false;
+        for (const Entry& e : current->entries)
+            known = known || sameName(e.key, key);
+        if (!known)
+            current->entries.push_back({key, line.mid(eq + 1).trimmed().toString()});
+    }
+}
+
+const TIniFile::Section* TIniFile::findSection(const QString& name) const
+{
+    for (const Section& s : sections_)
+        if (sameName(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+TIniFile::Section& TIniFile::sectionFor(const QString& name)
+{
+    for (Section& s : sections_)
+        if (sameName(s.name, name))
+            return s;
+    sections_.push_back({name, {}});
+    return sections_.back();
+}
+
+const TIniFile::Entry* TIniFile::findEntry(const QString& section, const QString& key) const
+{
+    if (const Section* s = findSection(section))
+        for (const Entry& e : s->entries)
+            if (sameName(e.key, key))
+                return &e;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const Entry* e = findEntry(section, key);
+    return e ? e->value : def;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    const Entry* e = findEntry(section, key);
+    if (!e)
+        return def;
+    bool ok = false;
+    // Like the platform reader: decimal, or hexadecimal with a "0x" or "$" prefix.
+    QString v = e->value;
+    int result = 0;
+    if (v.startsWith(u'$'))
+        result = v.mid(1).toInt(&ok, 16);
+    else if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        result = v.mid(2).toInt(&ok, 16);
+    else
+        result = v.toInt(&ok, 10);
+    return ok ? result : def;
+}
+
+qint64 TIniFile::ReadInt64(const QString& section, const QString& key, qint64 def) const
+{
+    const Entry* e = findEntry(section, key);
+    if (!e)
+        return def;
+    bool ok = false;
+    const qint64 v = e->value.toLongLong(&ok, 10);
+    return ok ? v : def;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    // Any integer other than 0 is True; text that is no integer gives the default.
+    const Entry* e = findEntry(section, key);
+    if (!e)
+        return def;
+    bool ok = false;
+    const qint64 v = e->value.toLongLong(&ok, 10);
+    return ok ? v != 0 : def;
+}
+
+double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const
+{
+    const Entry* e = findEntry(section, key);
+    if (!e)
+        return def;
+    bool ok = false;
+    const double v = e->value.toDouble(&ok); // QString::toDouble is locale-independent
+    return ok ? v : def;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    // A value cannot hold a line break in this format; keep the file readable.
+    QString clean = value;
+    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    Section& s = sectionFor(section);
+    modified_ = true;
+    for (Entry& e : s.entries)
+        if (sameName(e.key, key)) {
+            e.value = clean;
+            return;
+        }
+    s.entries.push_back({key, clean});
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, qint64 value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    WriteString(section, key, QString::number(value, 'g', 15));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return findEntry(section, key) != nullptr;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section& s : sections_)
+        names << s.name;
+    return names;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const Section* s = findSection(section))
+        for (const Entry& e : s->entries)
+            keys << e.key;
+    return keys;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    for (auto it = sections_.begin(); it != sections_.end(); ++it)
+        if (sameName(it->name, section)) {
+            sections_.erase(it);
+            modified_ = true;
+            return;
+        }
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key)
+{
+    for (Section& s : sections_)
+        if (sameName(s.name, section))
+            for (auto it = s.entries.begin(); it != s.entries.end(); ++it)
+                if (sameName(it->key, key)) {
+                    s.entries.erase(it);
+                    modified_ = true;
+                    return;
+                }
+}
+
+bool TIniFile::UpdateFile()
+{
+    QByteArray out;
+    for (const Section& s : sections_) {
+        if (!out.isEmpty())
+            out += "\r\n";
+        out += '[' + s.name.toUtf8() + "]\r\n";
+        for (const Entry& e : s.entries)
+            out += e.key.toUtf8() + '=' + e.value.toUtf8() + "\r\n";
+    }
+    const QFileInfo info(fileName_);
+    if (fileName_.isEmpty() || !QDir(info.absolutePath()).exists())
+        return false;
+    QSaveFile f(fileName_);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+        return false;
+    modified_ = false;
+    return true;
+}

@@ -1,0 +1,123 @@
+#include "support/TIniFile.h"
+#include "tests/common/TestFolders.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+TEST(IniFile, WritesSectionsAndKeysInTheOrderFirstWritten)
+{
+    TestFolders dir;
+    const QString path = dir.file("settings.ini");
+    {
+        TIniFile ini(path);
+        ini.WriteString("Tilset", "Zeta", "z");
+        ini.WriteInteger("Tilset", "Alpha", -42);
+        ini.WriteBool("HeaderSettings", "ShowDate", true);
+        ini.WriteBool("HeaderSettings", "ShowTime", false);
+        ini.WriteString("Tilset", "zeta", "again"); // same key, other case: replaced in place
+        ini.WriteString("DebugMode", "Path", "C:\\Log\\ \"quoted\" = kept");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_EQ(readAll(path),
+              "[Tilset]\r\nZeta=again\r\nAlpha=-42\r\n\r\n"
+              "[HeaderSettings]\r\nShowDate=1\r\nShowTime=0\r\n\r\n"
+              "[DebugMode]\r\nPath=C:\\Log\\ \"quoted\" = kept\r\n");
+}
+
+TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
+{
+    TestFolders dir;
+    const QString path = dir.file("a.ini");
+    writeAll(path, "\xEF\xBB\xBF"
+                   "stray line before any section\n"
+                   "[Main]\n"
+                   "Port = 4999 \n"
+                   "Hex=$1F\n"
+                   "NoEquals\n"
+                   "=no key\n"
+                   "Flag=1\n"
+                   "Junk=abc\n"
+                   "Rate=3.25\n"
+                   "Big=9999999999\n"
+                   "Port=1\n"
+                   "Text=  Фискално устройство  \n"
+                   "[Broken\n");
+    TIniFile ini(path);
+    EXPECT_TRUE(ini.loaded());
+    EXPECT_EQ(ini.ReadInteger("main", "port", 0), 4999); // first occurrence wins, case-insensitive
+    EXPECT_EQ(ini.ReadInteger("Main", "Hex", 0), 31);
+    EXPECT_EQ(ini.ReadInteger("Main", "Junk", 7), 7);
+    EXPECT_EQ(ini.ReadInteger("Main", "Big", 7), 7); // out of int range
+    EXPECT_EQ(ini.ReadInt64("Main", "Big", 7), 9999999999LL);
+    EXPECT_TRUE(ini.ReadBool("Main", "Flag", false));
+    EXPECT_TRUE(ini.ReadBool("Main", "Junk", true));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "Rate", 0), 3.25);
+    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("Фискално устройство"));
+    EXPECT_EQ(ini.ReadString("Main", "NoEquals", "def"), "def");
+    EXPECT_EQ(ini.ReadString("Other", "Port", "def"), "def");
+    EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text"}));
+}
+
+TEST(IniFile, BinaryJunkGivesDefaultsAndNeverCrashes)
+{
+    TestFolders dir;
+    const QString path = dir.file("junk.ini");
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 131 + 7) & 0xFF);
+    writeAll(path, junk);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Tilset", "ModelIndex", 55), 55);
+}
+
+TEST(IniFile, FailedWriteLeavesTheOldFileIntact)
+{
+    TestFolders dir;
+    const QString path = dir.file("keep.ini");
+    writeAll(path, "[A]\r\nx=1\r\n");
+    TIniFile missingFolder(dir.file("no/such/folder/x.ini"));
+    missingFolder.WriteString("A", "x", "2");
+    EXPECT_FALSE(missingFolder.UpdateFile());
+
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        TIniFile ini(path);
+        ini.WriteString("A", "x", "2");
+        if (ini.UpdateFile()) // root ignores folder permissions
+            GTEST_SKIP() << "folder permissions are not enforced for this user";
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n");
+}
+
+TEST(IniFile, EraseAndDelete)
+{
+    TestFolders dir;
+    TIniFile ini(dir.file("e.ini"));
+    ini.WriteString("A", "k1", "1");
+    ini.WriteString("A", "k2", "2");
+    ini.WriteString("B", "k", "3");
+    ini.DeleteKey("a", "K1");
+    ini.EraseSection("b");
+    EXPECT_EQ(ini.ReadSections(), QStringList({"A"}));
+    EXPECT_EQ(ini.ReadSection("A"), QStringList({"k2"}));
+    EXPECT_FALSE(ini.ValueExists("A", "k1"));
+}
