@@ -1,0 +1,204 @@
+#include "tests/sim/SimDevice.h"
+#include "tests/sim/SimFrame.h"
+
+#include <vector>
+
+namespace sim {
+
+namespace {
+
+// Format 2 answers lead with the device's result code and end every field with TAB.
+QByteArray joinFields(PacketFormat format, const std::vector<QByteArray>& fields)
+{
+    if (format == PacketFormat::Type1) {
+        QByteArray out;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            out += (i ? "," : "") + fields[i];
+        return out;
+    }
+    QByteArray out = "0\t";
+    for (const QByteArray& f : fields)
+        out += f + '\t';
+    return out;
+}
+
+QByteArray deviceNameOf(PacketFormat format, const SimIdentification& id)
+{
+    if (!id.deviceName.isEmpty())
+        return id.deviceName;
+    return format == PacketFormat::Type1 ? QByteArray("KC-49") : QByteArray("KB-32X");
+}
+
+QByteArray identificationData(PacketFormat format, const SimIdentification& id, bool extended)
+{
+    const QByteArray name = deviceNameOf(format, id);
+    if (extended)
+        return joinFields(format, {id.DTP, id.CCC, name, id.DD, id.OMV, id.OBV, id.IBV, id.SN, id.HV, id.BLV});
+    if (format == PacketFormat::Type1) {
+        // name "," revision " " date " " time "," checksum "," switches "," serial "," memory
+        return joinFields(format, {name, id.firmwareRevision + ' ' + id.firmwareDate + ' ' + id.firmwareTime,
+                                   id.checkSum, id.softwareSwitches, id.serialNumber, id.fiscalMemoryNumber});
+    }
+    return joinFields(format, {name, id.firmwareRevision, id.firmwareDate, id.firmwareTime, id.checkSum,
+                               id.softwareSwitches, id.serialNumber, id.fiscalMemoryNumber});
+}
+
+std::uint8_t nextSeq(PacketFormat format, std::uint8_t seq)
+{
+    const std::uint8_t top = format == PacketFormat::Type1 ? 0x7F : 0xFF;
+    return seq >= top ? 0x20 : std::uint8_t(seq + 1);
+}
+
+} // namespace
+
+void SimDevice::setFormat(PacketFormat format)
+{
+    std::lock_guard lock(mutex_);
+    format_ = format;
+}
+
+PacketFormat SimDevice::format() const
+{
+    std::lock_guard lock(mutex_);
+    return format_;
+}
+
+void SimDevice::setStatusBytes(const QByteArray& bytes)
+{
+    std::lock_guard lock(mutex_);
+    status_ = bytes;
+}
+
+void SimDevice::setAnswer(std::uint16_t cmd, const QByteArray& data)
+{
+    std::lock_guard lock(mutex_);
+    answers_[cmd] = data;
+}
+
+void SimDevice::clearAnswer(std::uint16_t cmd)
+{
+    std::lock_guard lock(mutex_);
+    answers_.erase(cmd);
+}
+
+void SimDevice::clearAnswers()
+{
+    std::lock_guard lock(mutex_);
+    answers_.clear();
+}
+
+void SimDevice::setHandler(Handler handler)
+{
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(handler);
+}
+
+void SimDevice::setDeviceName(const QByteArray& name)
+{
+    std::lock_guard lock(mutex_);
+    id_.deviceName = name;
+}
+
+void SimDevice::setIdentification(const SimIdentification& id)
+{
+    std::lock_guard lock(mutex_);
+    id_ = id;
+}
+
+SimIdentification SimDevice::identification() const
+{
+    std::lock_guard lock(mutex_);
+    return id_;
+}
+
+void SimDevice::setFrameTimeout(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(mutex_);
+    frameTimeout_ = timeout;
+}
+
+std::chrono::milliseconds SimDevice::frameTimeout() const
+{
+    std::lock_guard lock(mutex_);
+    return frameTimeout_;
+}
+
+void SimDevice::setFaults(const SimFaults& faults, int answers)
+{
+    std::lock_guard lock(mutex_);
+    faults_ = faults;
+    faultAnswers_ = answers;
+}
+
+void SimDevice::clearFaults()
+{
+    setFaults(SimFaults{}, 0);
+}
+
+SimFaults SimDevice::takeFaults()
+{
+    std::lock_guard lock(mutex_);
+    if (faultAnswers_ == 0)
+        return {};
+    SimFaults taken = faults_;
+    if (faultAnswers_ > 0 && --faultAnswers_ == 0)
+        faults_ = {};
+    return taken;
+}
+
+QByteArray SimDevice::defaultData(PacketFormat format, std::uint16_t cmd, const QByteArray& requestData,
+                                  const SimIdentification& id)
+{
+    if (cmd == 90)
+        return identificationData(format, id, requestData.startsWith('#'));
+    return format == PacketFormat::Type1 ? QByteArray() : QByteArray("0\t");
+}
+
+QByteArray SimDevice::answerData(const SimRequest& request)
+{
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        handler = handler_;
+    }
+    // Called without the lock, so a handler may change the device's settings.
+    if (handler) {
+        if (std::optional<QByteArray> data = handler(request.cmd, request.data))
+            return *data;
+    }
+    std::lock_guard lock(mutex_);
+    if (auto it = answers_.find(request.cmd); it != answers_.end())
+        return it->second;
+    return defaultData(format_, request.cmd, request.data, id_);
+}
+
+SimDevice::Reply SimDevice::reply(const SimRequest& request)
+{
+    Reply r;
+    r.faults = takeFaults();
+    const QByteArray data = answerData(request);
+    if (r.faults.rawAnswer) {
+        r.frame = *r.faults.rawAnswer;
+        return r;
+    }
+    frame::AnswerFields f;
+    {
+        std::lock_guard lock(mutex_);
+        f.format = format_;
+        f.status = status_;
+    }
+    f.data = data;
+    f.seq = r.faults.wrongSeq ? nextSeq(f.format, request.seq) : request.seq;
+    f.cmd = r.faults.wrongCmd ? std::uint16_t(request.cmd + 1) : request.cmd;
+    f.bccOffset = r.faults.wrongChecksum ? 1 : 0;
+    r.frame = frame::buildAnswer(f);
+    return r;
+}
+
+bool SimFaults::any() const
+{
+    return synCount > 0 || nak || strayCount > 0 || wrongChecksum || wrongSeq || wrongCmd || cutAfter >= 0
+        || silence || closeAfter >= 0 || rawAnswer.has_value();
+}
+
+} // namespace sim

@@ -1,0 +1,340 @@
+#include "tests/sim/SimEngine.h"
+#include "tests/sim/SimPtyTransport.h"
+#include "tests/sim/SimTcpTransport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr std::size_t kLogLimit = 10000;   // oldest entries go first past this
+constexpr int kMaxStray = 100000;
+constexpr int kWriteTimeoutMs = 10000;     // a client that reads nothing for this long is dropped
+
+ssize_t sendBytes(int fd, const char* data, std::size_t size)
+{
+    // Sockets must not raise SIGPIPE on a vanished peer; a pty is no socket.
+    ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (n < 0 && errno == ENOTSOCK)
+        n = ::write(fd, data, size);
+    return n;
+}
+
+} // namespace
+
+SimEngine::SimEngine()
+{
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        wake_[0] = wake_[1] = -1;
+}
+
+SimEngine::~SimEngine()
+{
+    stop();
+    for (int fd : wake_)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+bool SimEngine::fail(const QString& error)
+{
+    std::lock_guard lock(mutex_);
+    error_ = error;
+    return false;
+}
+
+bool SimEngine::startTcp(const QString& host, std::uint16_t port)
+{
+    if (isRunning())
+        return fail(QStringLiteral("the simulator is already running"));
+    auto tcp = std::make_unique<SimTcpTransport>();
+    if (!tcp->listen(host, port))
+        return fail(tcp->error());
+    {
+        std::lock_guard lock(mutex_);
+        port_ = tcp->port();
+    }
+    return start(std::move(tcp));
+}
+
+bool SimEngine::startPty()
+{
+    if (isRunning())
+        return fail(QStringLiteral("the simulator is already running"));
+    auto pty = std::make_unique<SimPtyTransport>();
+    if (!pty->open())
+        return fail(pty->error());
+    return start(std::move(pty));
+}
+
+bool SimEngine::start(std::unique_ptr<SimTransport> transport)
+{
+    if (wake_[0] < 0)
+        return fail(QStringLiteral("no wake-up pipe"));
+    transport_ = std::move(transport);
+    reader_ = SimRequestReader(device_.format());
+    noteTransport();
+    stopping_ = false;
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void SimEngine::stop()
+{
+    if (!thread_.joinable())
+        return;
+    stopping_ = true;
+    const char b = 1;
+    [[maybe_unused]] ssize_t n = ::write(wake_[1], &b, 1);
+    thread_.join();
+    char drain[16];
+    while (::read(wake_[0], drain, sizeof drain) > 0) {
+    }
+    transport_.reset();
+    std::lock_guard lock(mutex_);
+    port_ = 0;
+    ptyPath_.clear();
+}
+
+void SimEngine::noteTransport()
+{
+    std::lock_guard lock(mutex_);
+    accepted_ = transport_->connectionsAccepted();
+    if (auto* pty = dynamic_cast<SimPtyTransport*>(transport_.get()))
+        ptyPath_ = pty->slavePath();
+}
+
+void SimEngine::run()
+{
+    while (!stopping_) {
+        const bool ok = transport_->hasClient() ? serveClient() : waitForClient();
+        if (!ok)
+            break;
+    }
+}
+
+bool SimEngine::waitForClient()
+{
+    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {transport_->listenFd(), POLLIN, 0}};
+    const int nfds = fds[1].fd >= 0 ? 2 : 1;
+    if (::poll(fds, nfds, nfds == 2 ? -1 : 200) < 0 && errno != EINTR)
+        return false;
+    if (fds[0].revents)
+        return false;
+    if (nfds == 1) {   // a pty pair that could not be reopened: try again later
+        if (transport_->acceptClient())
+            noteTransport();
+        return true;
+    }
+    if (fds[1].revents & POLLIN) {
+        reader_ = SimRequestReader(device_.format());
+        if (transport_->acceptClient())
+            noteTransport();
+    }
+    return true;
+}
+
+bool SimEngine::serveClient()
+{
+    const int timeout = reader_.inFrame() ? int(device_.frameTimeout().count()) : -1;
+    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {transport_->clientFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeout);
+    if (ready < 0)
+        return errno == EINTR;
+    if (fds[0].revents)
+        return false;
+    if (ready == 0) {   // a frame stopped half-way: drop it
+        if (auto r = reader_.abandon())
+            log(*r);
+        return true;
+    }
+    char buf[4096];
+    const ssize_t n = ::read(fds[1].fd, buf, sizeof buf);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        return true;
+    if (n <= 0) {
+        dropClient();
+        return true;
+    }
+    for (ssize_t i = 0; i < n && transport_->hasClient() && !stopping_; ++i) {
+        if (!reader_.inFrame())
+            reader_.setFormat(device_.format());
+        if (auto r = reader_.feed(static_cast<std::uint8_t>(buf[i])))
+            handle(*r);
+    }
+    return true;
+}
+
+void SimEngine::handle(const SimRequest& request)
+{
+    // Logged before the answer leaves, so a client that has its answer finds its request logged.
+    log(request);
+    QByteArray sent;
+    if (request.accepted) {
+        sent = sendReply(request);
+    } else {
+        sent = QByteArray(1, char(NAK));
+        write(sent);
+    }
+    FiscalSimulator::Observer observer;
+    {
+        std::lock_guard lock(mutex_);
+        observer = observer_;
+    }
+    if (observer)
+        observer(request, sent);
+}
+
+QByteArray SimEngine::sendReply(const SimRequest& request)
+{
+    const SimDevice::Reply reply = device_.reply(request);
+    QByteArray sent;
+    if (!reply.faults.any()) {
+        if (write(reply.frame))
+            sent = reply.frame;
+        return sent;
+    }
+    sendFaulted(reply, sent);
+    return sent;
+}
+
+void SimEngine::sendFaulted(const SimDevice::Reply& reply, QByteArray& sent)
+{
+    const SimFaults& f = reply.faults;
+    if (f.silence)
+        return;
+    const QByteArray stray(std::clamp(f.strayCount, 0, kMaxStray), char(f.strayByte));
+    if (!stray.isEmpty() && write(stray))
+        sent += stray;
+    for (int i = 0; i < f.synCount; ++i) {
+        if (!pause(f.synIntervalMs) || !write(QByteArray(1, char(SYN))))
+            return;
+        sent += char(SYN);
+    }
+    if (f.nak) {
+        if (write(QByteArray(1, char(NAK))))
+            sent += char(NAK);
+        return;
+    }
+    const int keep = f.closeAfter >= 0 ? f.closeAfter : f.cutAfter;
+    const QByteArray frame = keep >= 0 ? reply.frame.left(keep) : reply.frame;
+    if (write(frame))
+        sent += frame;
+    if (f.closeAfter >= 0)
+        dropClient();
+}
+
+void SimEngine::dropClient()
+{
+    transport_->dropClient();
+    reader_ = SimRequestReader(device_.format());
+    noteTransport();
+}
+
+bool SimEngine::write(const QByteArray& bytes)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+    qsizetype done = 0;
+    while (done < bytes.size() && transport_->hasClient()) {
+        const ssize_t n = sendBytes(transport_->clientFd(), bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd fds[2] = {{wake_[0], POLLIN, 0}, {transport_->clientFd(), POLLOUT, 0}};
+        if (left.count() <= 0 || ::poll(fds, 2, int(left.count())) <= 0 || fds[0].revents)
+            break;
+    }
+    if (done == bytes.size())
+        return true;
+    if (transport_->hasClient())
+        dropClient();
+    return false;
+}
+
+bool SimEngine::pause(int ms)
+{
+    if (ms <= 0)
+        return !stopping_;
+    pollfd fd{wake_[0], POLLIN, 0};
+    return ::poll(&fd, 1, ms) == 0;
+}
+
+void SimEngine::log(const SimRequest& request)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (log_.size() >= kLogLimit)
+            log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
+        log_.push_back(request);
+        ++total_;
+    }
+    logged_.notify_all();
+}
+
+std::vector<SimRequest> SimEngine::requests() const
+{
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+std::size_t SimEngine::requestCount() const
+{
+    std::lock_guard lock(mutex_);
+    return total_;
+}
+
+void SimEngine::clearRequests()
+{
+    std::lock_guard lock(mutex_);
+    log_.clear();
+    total_ = 0;
+}
+
+bool SimEngine::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return logged_.wait_for(lock, timeout, [&] { return total_ >= count; });
+}
+
+int SimEngine::connectionsAccepted() const
+{
+    std::lock_guard lock(mutex_);
+    return accepted_;
+}
+
+void SimEngine::setObserver(FiscalSimulator::Observer observer)
+{
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
+}
+
+QString SimEngine::errorString() const
+{
+    std::lock_guard lock(mutex_);
+    return error_;
+}
+
+std::uint16_t SimEngine::port() const
+{
+    std::lock_guard lock(mutex_);
+    return port_;
+}
+
+QString SimEngine::ptyPath() const
+{
+    std::lock_guard lock(mutex_);
+    return ptyPath_;
+}
+
+} // namespace sim

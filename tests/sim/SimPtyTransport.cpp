@@ -1,0 +1,53 @@
+#include "tests/sim/SimPtyTransport.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace sim {
+
+SimPtyTransport::~SimPtyTransport()
+{
+    closePair();
+}
+
+bool SimPtyTransport::open()
+{
+    closePair();
+    char name[PATH_MAX] = {};
+    termios raw{};
+    ::cfmakeraw(&raw);
+    if (::openpty(&master_, &slave_, name, &raw, nullptr) != 0) {
+        error_ = QStringLiteral("openpty: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        master_ = slave_ = -1;
+        return false;
+    }
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    path_ = QString::fromLocal8Bit(name);
+    ++opened_;
+    return true;
+}
+
+void SimPtyTransport::dropClient()
+{
+    // Closing the master hangs up whoever holds the slave; a fresh pair serves the next.
+    closePair();
+    open();
+}
+
+void SimPtyTransport::closePair()
+{
+    if (master_ >= 0)
+        ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    master_ = slave_ = -1;
+}
+
+} // namespace sim
