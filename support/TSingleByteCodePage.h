@@ -1,0 +1,40 @@
+#pragma once
+// A single-byte Windows code page (1250, 1251, 1252, ...) as two lookup tables,
+// built once from the platform's converter. Bytes the code page leaves undefined
+// stand for the control characters U+0080..U+009F of the same value, as on
+// Windows, so that they survive a round trip.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+class TSingleByteCodePage {
+public:
+    // The table of a code-page number, or nullptr for a number that is not a
+    // single-byte code page known here (UTF-8 among them). 0 is the system's
+    // ANSI code page (1251, that of the devices' market), 1 its OEM one (866).
+    static const TSingleByteCodePage* find(quint32 codePage);
+
+    quint32 number() const { return number_; }
+
+    // Every byte, the zero byte too, becomes one character.
+    QString decode(QByteArrayView bytes) const;
+    // Every character, the zero character too, becomes one byte: decomposed
+    // letters are composed first, accents the code page lacks are dropped and
+    // any other character it lacks becomes '?'.
+    QByteArray encode(QStringView text) const;
+
+    QChar toChar(quint8 byte) const { return QChar(toUnicode_[byte]); }
+
+private:
+    TSingleByteCodePage(quint32 number, const char* converterName);
+    bool valid() const { return valid_; }
+    void encodeChar(char16_t c, QByteArray& out) const;
+
+    quint32 number_;
+    bool valid_ = false;
+    std::array<char16_t, 256> toUnicode_{};
+    QHash<char16_t, quint8> fromUnicode_;
+};
