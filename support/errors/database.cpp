@@ -1,14 +1,215 @@
-// Error texts. Rows sorted by code; see ErrorTable.h for the row layout.
+// Error texts of the server and production databases. Rows sorted by code;
+// see ErrorTable.h for the row layout.
 #include "support/errors/ErrorTables.h"
 
-// errors.sf.ServerDB: group 42, codes -43145..-43001
-static const TErrorRow rows_42[] = {
-    {-43145, {nullptr, "", nullptr, nullptr, nullptr}, 0}, // placeholder until the table is filled
-};
-const TErrorTable tbl_sf_ServerDB{42, "errors.sf.ServerDB", -43145, -43001, langAll5, rows_42};
+namespace {
 
-// errors.sf.ProductionDB: group 50, codes -38014..-38000
-static const TErrorRow rows_50[] = {
-    {-38014, {nullptr, "", nullptr, nullptr, nullptr}, 0}, // placeholder until the table is filled
+// Server database table: no Polish; Russian and Romanian carry the English text.
+constexpr TErrorRow row(int32_t code, const char* en, const char* bg)
+{
+    return {code, {bg, en, en, en, nullptr}, 0};
+}
+
+constexpr TErrorRow rowEn(int32_t code, const char* en)
+{
+    return row(code, en, en);
+}
+
+// Production database table: every slot but Bulgarian carries the English text.
+constexpr TErrorRow productionRow(int32_t code, const char* en, const char* bg)
+{
+    return {code, {bg, en, en, en, en}, 0};
+}
+
+constexpr TErrorRow productionRowEn(int32_t code, const char* en)
+{
+    return productionRow(code, en, en);
+}
+
+} // namespace
+
+// Server database table: group 42, codes -43145..-43001; no rows for -43113,
+// -43052, -43013. Many texts are the server's own error constant names.
+static constexpr TErrorRow rows_42[] = {
+    row(-43145, "Incorrect params combination",
+        "Некоректна комбинация от параметри."),
+    row(-43144, "Not enough input parameters.",
+        "Няма достатъчно входни данни."),
+    rowEn(-43143, "Insert SIM card error - during activation"),
+    row(-43142, "Old remote client version.",
+        "Стара версия на клиентската програма."),
+    row(-43141, "Unknown NRAServer data.",
+        "Неизвестни данни за НАП сървър."),
+    row(-43140, "e_MissingDeviceInfo",
+        "Недефинирано устройство. Обадете се на поддръжката!"),
+    row(-43139, "Unknown IMSI prefix. Unknown mobile operator.",
+        "Неизвестен IMSI префикс - оператора е неизвестен."),
+    rowEn(-43138, "e_Import_Null_NREOPRESULTTYPE_ID"),
+    rowEn(-43137, "e_Import_Null_NREOPERATION_TYPE_ID"),
+    rowEn(-43136, "e_Import_Null_CUSTOMER_CCNAME_ID"),
+    rowEn(-43135, "e_Import_Null_FDEVICE_MODEL_ID"),
+    rowEn(-43134, "e_Import_Null_FDEVICETYPE_ID"),
+    rowEn(-43133, "e_Import_Null_DEREGISTRATION_ID"),
+    rowEn(-43132, "e_Import_Null_FDEVICES_ID"),
+    rowEn(-43131, "e_Import_Null_SERIAL_NUMBERS_ID"),
+    rowEn(-43130, "e_Import_Null_FM_NUMBERS_ID"),
+    rowEn(-43129, "e_Import_Null_SIMCARDS_ID"),
+    rowEn(-43128, "e_Import_Null_OBJECT_TYPE_ID"),
+    rowEn(-43127, "e_Import_Null_LOCATIONS_ID"),
+    rowEn(-43126, "e_Import_Null_AREAS_ID"),
+    rowEn(-43125, "e_Import_Null_MOBILE_OPERATORS_ID"),
+    rowEn(-43124, "e_Import_Null_NRA_HOST_ID"),
+    rowEn(-43123, "e_Import_Empty_FDRID"),
+    rowEn(-43122, "e_Import_Null_FDRID"),
+    rowEn(-43121, "e_Import_Null_COMMISSIONING_DT"),
+    rowEn(-43120, "e_Import_Null_CONTRACTEND_DT"),
+    rowEn(-43119, "e_SIMNRA_HISTORY_I"),
+    rowEn(-43118, "e_NRA_SendStream"),
+    rowEn(-43117, "e_Get_NRA_HostAddress"),
+    rowEn(-43116, "e_NRA_PostException"),
+    rowEn(-43115, "e_NRA_XMLParsingError"),
+    row(-43114, "Operation with NRA server is not succesful.",
+        "Операцията със сървъра на НАП е неуспешна."),
+    rowEn(-43112, "e_CantInsert_CCompany"),
+    rowEn(-43111, "External \"Serial number\" was found - must insert first."),
+    rowEn(-43110, "External SIM card was found - must insert first."),
+    rowEn(-43109, "Invalid relation - headquarter company."),
+    rowEn(-43108, "Wrong country company relation - CCOMPANYNAME_ID"),
+    rowEn(-43107, "Miss MAIN_ID relation into the DB tree table."),
+    rowEn(-43106, "e_MissModuleRecord"),
+    rowEn(-43105, "e_MissRightsTreeItemTypeRecord"),
+    rowEn(-43104, "Missing record for direction with this name."),
+    rowEn(-43103, "Missing record for company with this combination of VAT identification and company type into the database."),
+    rowEn(-43102, "Wrong combination of user name and password."),
+    rowEn(-43101, "Missing record for this VAT identification into the database."),
+    rowEn(-43100, "Such device model already added."),
+    rowEn(-43099, "The script execution was canceled by user."),
+    rowEn(-43098, "Missing transactions mask header."),
+    rowEn(-43097, "Missing data."),
+    rowEn(-43096, "Invalid value for transaction mask template - \"TRM_TMPLVALUES\"."),
+    rowEn(-43095, "The same template name exist."),
+    rowEn(-43094, "There still exist records which depend from the given record. Delete all relations first."),
+    rowEn(-43093, "Template value exist."),
+    rowEn(-43092, "The same name for transaction mask template exist."),
+    rowEn(-43091, "Transaction possibility with the same position already exist."),
+    rowEn(-43090, "Transaction possibility with the same name already exist."),
+    rowEn(-43089, "Invalid DB parametter value for \"DCOMMON_ID\""),
+    rowEn(-43088, "Invalid DB record signature."),
+    rowEn(-43087, "Internal error into the middle tier during the calculation of SSV field."),
+    rowEn(-43086, "Missing default template for root folders."),
+    rowEn(-43085, "Invalid value for \"TEMPLATE_DEFAULT\""),
+    rowEn(-43084, "Invalid value of \"FOLDER_TEMPLATE_VALUES_ID\""),
+    rowEn(-43083, "Missing value into \"ROOT_FOLDERS\" table."),
+    rowEn(-43082, "Missing visible default value in \"Folder_Templates\" table."),
+    rowEn(-43081, "Invalid \"FILE_TYPE\""),
+    rowEn(-43080, "The folder template is not in use."),
+    rowEn(-43079, "Invalid value of \"TEMPLATE_NAME\""),
+    rowEn(-43078, "Missing \"DEVICE_VERSION\" record."),
+    rowEn(-43077, "Invalid value of \"FOLDER_TEMPLATES_ID\""),
+    rowEn(-43076, "Invalid \"FOLDER_PATH\""),
+    rowEn(-43075, "Invalid ID value"),
+    rowEn(-43074, "Missing \"ERROR_CODE\""),
+    rowEn(-43073, "Invalid ERROR_CODE"),
+    rowEn(-43072, "Invalid \"ERROR_LOG_ID\""),
+    rowEn(-43071, "Invalid FILE_TYPES_ID"),
+    rowEn(-43070, "Invalid value for \"FILE_ID\""),
+    rowEn(-43069, "Invalid DEVICE_VERSION_ID"),
+    rowEn(-43068, "Internal error during insert of data into the database:  Invalid value of \"MAIN_ID\""),
+    rowEn(-43067, "Invalid device models list"),
+    rowEn(-43066, "Invalid device modifications list"),
+    rowEn(-43065, "Invalid countries list"),
+    rowEn(-43064, "Invalid device types list"),
+    rowEn(-43063, "Invalid BATCH_ID"),
+    rowEn(-43062, "Invalid TID number"),
+    rowEn(-43061, "Invalid length for DBValue - symbol for padding"),
+    rowEn(-43060, "Invalid length for DBValue - all symbols must be digits"),
+    rowEn(-43059, "Invalid length for DBValue - length"),
+    rowEn(-43058, "Missing data for default TAGs during production."),
+    rowEn(-43057, "Internal error during insert of data into the database:  Invalid value of \"M_CONSTANT\""),
+    rowEn(-43056, "Internal error during insert of data into the database:  Invalid value of \"SHORT_NAME\""),
+    rowEn(-43055, "Internal error during insert of data into the database:  Invalid value of \"TAG_VALUE\""),
+    rowEn(-43054, "Internal error during insert of data into the database:  Invalid value of \"TAG_HEX_ID\""),
+    rowEn(-43053, "Internal error during insert of data into the database:  Invalid value of \"TAG_TYPE_ID\""),
+    rowEn(-43051, "Internal error during insert of data into the database:  Invalid value of  \" USER_ID \""),
+    rowEn(-43050, "Internal error during insert of data into the database:  Invalid value of  \" MODIFICATION_ID \""),
+    rowEn(-43049, "Internal error during insert of data into the database:  Invalid value of  \" MODEL_ID \""),
+    rowEn(-43048, "Internal error during insert of data into the database:  Invalid value of  \" COUNTRIES_ID \""),
+    rowEn(-43047, "Internal error during insert of data into the database:  Invalid value of  \" DEVICE_TYPES_ID \""),
+    rowEn(-43046, "Internal error during insert of data into the database:  Invalid value of  \" BATCH_NAME \""),
+    rowEn(-43045, "Internal error during insert of data into the database:  Invalid value of \"TMS_COMMTYPE\""),
+    rowEn(-43044, "Internal error during insert of data into the database:  Invalid value of \"AUTH_COMMTYPE\""),
+    rowEn(-43043, "Internal error during insert of data into the database:  Invalid value of \"PRODUCTION_TEMPLATES_ID\""),
+    rowEn(-43042, "Internal error during insert of data into the database:  Invalid value of \"MConst\""),
+    rowEn(-43041, "Invalid USAGE_ID"),
+    rowEn(-43040, "Invalid TYPES_ID"),
+    rowEn(-43039, "Invalid DeviceID"),
+    rowEn(-43038, "Parallel production - batch_01_ID is already reserved."),
+    rowEn(-43037, "KEY_KCV IS NULL"),
+    rowEn(-43036, "BATCHDATA_002_ID IS NULL"),
+    rowEn(-43035, "KEY_DATA_USAGE IS NULL"),
+    rowEn(-43034, "KEY_DATA_TYPE IS NULL"),
+    rowEn(-43033, "KEY_POSITION IS NULL"),
+    rowEn(-43032, "KEY_VERSION IS NULL"),
+    rowEn(-43031, "Internal error during insert of data into the database: \"Usage of the Key\""),
+    rowEn(-43030, "Internal error during insert of data into the database: \"Type of the Key\""),
+    rowEn(-43029, "Invalid param into a stored DB procedure."),
+    rowEn(-43028, "Canceled by user."),
+    rowEn(-43027, "e_InsertCommonRecord"),
+    rowEn(-43026, "Already produced"),
+    rowEn(-43025, "Error during parsing of production data (BatchData_BGR_01_v1)"),
+    rowEn(-43024, "Probably - this is a header row in a CSV file."),
+    rowEn(-43023, "Internal error into a stored procedure into a database ."),
+    rowEn(-43022, "Canceled by user."),
+    rowEn(-43021, "Invalid production module"),
+    rowEn(-43020, "Invalid CPU number"),
+    rowEn(-43019, "Invalid serial number"),
+    rowEn(-43018, "Internal error during insert of data into the database: \"Usage of the SymmetricKey\""),
+    rowEn(-43017, "Internal error during insert of data into the database: \"Type of the SymmetricKey\""),
+    rowEn(-43016, "No free records in the current production batch."),
+    rowEn(-43015, "Missing batch in produciotn module."),
+    rowEn(-43014, "Error during parsing of production data (BatchData_BGR_02_v1)"),
+    row(-43012, "Target file not exist.",
+        "Целевият файл не съществува."),
+    row(-43011, "Access to the destination folder is denied.",
+        "Достъпа до целевата папка е отказан."),
+    rowEn(-43010, "e_NotDefinedError"),
+    rowEn(-43009, "Not enough rights."),
+    row(-43008, "The value of \"user email\" is duplicated - already exist!",
+        "Стойността на полето \"Електронен адрес\" се дублира - вече съществува."),
+    row(-43007, "The value of \"user name\" for this user is duplicated - already exist!",
+        "Стойността на полето \"Потребителско име\" за този потребител се дублира - вече съществува."),
+    row(-43006, "Unknown country company. Please insert the company in the appropriate list!",
+        "Неизвестна фирма за дадена държава (търсене по ЕИК). Моля въведете първо фирмата в съответния списък!"),
+    row(-43005, "Unknown country name. Please first insert the country name in the appropriate list!",
+        "Неизвестно име на държава. Моля добавете името на държавата в списъка с поддържаните държави!"),
+    row(-43004, "The value of \"Company name\" is duplicated - already exist!",
+        "Стойността на полето \"ИМЕ НА ФИРМА\" се дублира - вече съществува."),
+    row(-43003, "The value of \"ЕИК\" is duplicated - already exist for another company!",
+        "Стойността на полето \"ЕИК\" се дублира - вече съществува за друга фирма."),
+    row(-43002, "Internal DB procedure error during update. Probably the reason is a wrong input of a param.",
+        "Грешка в процедура на базата данни. Вероятно причината е грешна стойност на входен параметър."),
+    row(-43001, "User еmail exist",
+        "Грешка при инсърт - вече има потребител с такъв имейл."),
+};
+const TErrorTable tbl_sf_ServerDB{42, "errors.sf.ServerDB", -43145, -43001, langNoPolish, rows_42};
+
+// Production database table: group 50, codes -38014..-38000; no row for -38013.
+static constexpr TErrorRow rows_50[] = {
+    productionRowEn(-38014, "DB records saved in non proper order. Please reproduce device!"),
+    productionRowEn(-38012, "DB record for IMEI is not properly saved."),
+    productionRowEn(-38011, "DB record for IMSI is not properly saved."),
+    productionRowEn(-38010, "DB record for ICCID is not properly saved."),
+    productionRowEn(-38009, "DB record for SAM is not properly saved."),
+    productionRowEn(-38008, "DB record for MAC is not properly saved."),
+    productionRowEn(-38007, "DB record is not properly saved."),
+    productionRowEn(-38006, "DB record is not properly reserved."),
+    productionRowEn(-38005, "After the execution of the SQL - the result is empty record."),
+    productionRowEn(-38004, "Missing SAM Data"),
+    productionRowEn(-38003, "Dublicated data"),
+    productionRow(-38002, "Missing record into the database.",
+        "Липсват данни за дадения запис."),
+    productionRowEn(-38001, "Missing device type index"),
+    productionRow(-38000, "Check for bluetuud firmware version. Older than 2.11",
+        "Проверка на фирмуерна версия за блутуд. По-стара е от 2.11"),
 };
 const TErrorTable tbl_sf_ProductionDB{50, "errors.sf.ProductionDB", -38014, -38000, langAll5, rows_50};

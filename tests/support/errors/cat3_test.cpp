@@ -1,4 +1,5 @@
 // Software-range and pin-pad text tables: shape of every table and a few exact texts.
+#include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,22 @@ const TableCase kTables[] = {
     {&tbl_sf_Generic, 37, -25, -1, langAll5, 22},
     {&tbl_sf_ParamCheck, 39, -10530, -10500, langAll5, 30},
     {&tbl_sf_Program, 49, -33062, -33000, langAll5, 63},
+    {&tbl_PinPadEngine, 1, 1, 52, langThree, 52},
+    {&tbl_sf_Mifare, 38, -10014, -10000, langAll5, 15},
+    {&tbl_sf_PinPadThread, 40, -16517, -16500, langNoPolish, 18},
+    {&tbl_sf_ClientServer, 41, -23007, -23000, langAll5, 8},
+    {&tbl_sf_HTTPS_VaucherServer, 43, -20566, -20500, langNoPolish, 62},
+    {&tbl_sf_UpdateServerDevice, 44, -26017, -26000, langNoPolish, 17},
+    {&tbl_sf_UpdateServerList, 45, -27015, -27000, langNoPolish, 15},
+    {&tbl_sf_ServerFile, 47, -29010, -29000, langNoPolish, 11},
+    {&tbl_sf_TaskDate, 48, -35006, -35000, langNoPolish, 7},
+    {&tbl_sf_ServerDB, 42, -43145, -43001, langNoPolish, 142},
+    {&tbl_sf_ProductionDB, 50, -38014, -38000, langAll5, 14},
+    {&tbl_sf_FirmwareHeader, 46, -28025, -28000, langNoPolish, 25},
+    {&tbl_sf_LogoReadBack, 51, -42005, -42000, langNoPolish, 6},
 };
+
+constexpr const char* kBulgarianMissing = "Моля въведете Българския вариант на обяснението на грешката!";
 
 std::string caseName(const TableCase& c) { return std::string(c.table->name) + " (group " + std::to_string(c.group) + ")"; }
 
@@ -39,12 +55,23 @@ TEST(Cat3Tables, DeclaredShape)
     }
 }
 
+TEST(Cat3Tables, RowCountsAddUp)
+{
+    size_t total = 0;
+    for (const auto& c : kTables)
+        total += c.table->rows.size();
+    EXPECT_EQ(total, 507u); // group 1 and groups 37..51
+}
+
 TEST(Cat3Tables, RowsSortedInsideTheGroupAndFound)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(caseName(c));
+        EXPECT_EQ(classify_ErrorCode(c.low), c.group);
+        EXPECT_EQ(classify_ErrorCode(c.high), c.group);
         int32_t previous = INT32_MIN;
         for (const auto& row : c.table->rows) {
+            EXPECT_EQ(classify_ErrorCode(row.code), c.group) << row.code;
             EXPECT_GE(row.code, c.low);
             EXPECT_LE(row.code, c.high);
             EXPECT_GT(row.code, previous) << "rows must be strictly ascending";
@@ -96,6 +123,12 @@ TEST(Cat3Tables, GapsOfTheRangesHaveNoRow)
     const struct { const TErrorTable* table; int32_t code; } gaps[] = {
         {&tbl_sf_Generic, -25}, {&tbl_sf_Generic, -24}, {&tbl_sf_Generic, -22},
         {&tbl_sf_ParamCheck, -10501},
+        {&tbl_sf_HTTPS_VaucherServer, -20511}, {&tbl_sf_HTTPS_VaucherServer, -20513},
+        {&tbl_sf_HTTPS_VaucherServer, -20526}, {&tbl_sf_HTTPS_VaucherServer, -20533},
+        {&tbl_sf_HTTPS_VaucherServer, -20535},
+        {&tbl_sf_UpdateServerDevice, -26013}, {&tbl_sf_UpdateServerList, -27013},
+        {&tbl_sf_ServerDB, -43113}, {&tbl_sf_ServerDB, -43052}, {&tbl_sf_ServerDB, -43013},
+        {&tbl_sf_ProductionDB, -38013}, {&tbl_sf_FirmwareHeader, -28013},
     };
     for (const auto& g : gaps)
         EXPECT_EQ(findErrorRow(*g.table, g.code), nullptr) << g.code;
@@ -147,6 +180,34 @@ const TextCase kTexts[] = {
     {&tbl_sf_Program, -33013, slotBulgarian, "Компонентата \"FiscalDevice\" не е свързана към скрипт компонентата."},
     {&tbl_sf_Program, -33023, slotPolish, "W celu zmiany ustawień wyłacz i ponownie włacz urządzenie."},
     {&tbl_sf_Program, -33052, slotEnglish, "The status of the transaction is still \"executing\"."},
+    {&tbl_PinPadEngine, 18, slotRussian, "The button \"CANCEL\" is pressed"},
+    {&tbl_PinPadEngine, 16, slotBulgarian, "General hardware moravelt_icon_error"},
+    {&tbl_sf_Mifare, -10003, slotBulgarian, kBulgarianMissing},
+    {&tbl_sf_Mifare, -10010, slotPolish, "Bład uwierzytelnienia."},
+    {&tbl_sf_PinPadThread, -16510, slotEnglish, "The program can\"t connect to server."},
+    {&tbl_sf_PinPadThread, -16511, slotBulgarian, kBulgarianMissing},
+    {&tbl_sf_PinPadThread, -16512, slotBulgarian, "Wrong protocol - readByte method:(missing  $3E  byte)."},
+    {&tbl_sf_ClientServer, -23001, slotBulgarian, "Клиентското приложение не успява да се свърже със сървъра."},
+    {&tbl_sf_ClientServer, -23002, slotBulgarian, "Client can not register calback."},
+    {&tbl_sf_ClientServer, -23007, slotPolish, "Klient nie może wykonać aktualizacji."},
+    {&tbl_sf_HTTPS_VaucherServer, -20530, slotEnglish, "T_KovitServer.EncryptedPost  - UNHANDLED EXCEPTION"},
+    {&tbl_sf_HTTPS_VaucherServer, -20507, slotBulgarian, kBulgarianMissing},
+    {&tbl_sf_UpdateServerDevice, -26000, slotRomanian, "\"AU_ALL\" - CHECK_AUALL_SHAB.exception"},
+    {&tbl_sf_UpdateServerList, -27005, slotEnglish, "\"AU_LISTS\" - device is up to date"},
+    {&tbl_sf_ServerFile, -29010, slotBulgarian, "missingFile error"},
+    {&tbl_sf_TaskDate, -35003, slotBulgarian, kBulgarianMissing},
+    // "еmail" opens with the Cyrillic е (U+0435), "ЕИК" is all Cyrillic.
+    {&tbl_sf_ServerDB, -43001, slotEnglish, "User \xD0\xB5mail exist"},
+    {&tbl_sf_ServerDB, -43003, slotEnglish,
+     "The value of \"\xD0\x95\xD0\x98\xD0\x9A\" is duplicated - already exist for another company!"},
+    {&tbl_sf_ServerDB, -43046, slotEnglish,
+     "Internal error during insert of data into the database:  Invalid value of  \" BATCH_NAME \""},
+    {&tbl_sf_ServerDB, -43140, slotBulgarian, "Недефинирано устройство. Обадете се на поддръжката!"},
+    {&tbl_sf_ServerDB, -43106, slotBulgarian, "e_MissModuleRecord"},
+    {&tbl_sf_ProductionDB, -38000, slotBulgarian, "Проверка на фирмуерна версия за блутуд. По-стара е от 2.11"},
+    {&tbl_sf_ProductionDB, -38005, slotPolish, "After the execution of the SQL - the result is empty record."},
+    {&tbl_sf_FirmwareHeader, -28012, slotBulgarian, "The user hasn\"t enough rights to execute this operation."},
+    {&tbl_sf_LogoReadBack, -42002, slotBulgarian, "getLogoFromPrinterToFile: can not save logo to file;"},
 };
 
 TEST(Cat3Tables, ExactTexts)
@@ -158,6 +219,48 @@ TEST(Cat3Tables, ExactTexts)
         ASSERT_NE(row->text[t.slot], nullptr);
         EXPECT_STREQ(row->text[t.slot], t.text);
     }
+}
+
+TEST(Cat3Tables, SharedTextsOfRepeatedMessages)
+{
+    const struct { const TErrorTable* table; int32_t code, sameAs; } pairs[] = {
+        {&tbl_sf_HTTPS_VaucherServer, -20504, -20500},
+        {&tbl_sf_HTTPS_VaucherServer, -20506, -20500},
+        {&tbl_sf_ServerDB, -43028, -43022},
+    };
+    for (const auto& p : pairs)
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_STREQ(findErrorRow(*p.table, p.code)->text[slot], findErrorRow(*p.table, p.sameAs)->text[slot])
+                << p.code << " slot " << slot;
+}
+
+// Through the lookup: a language a table lacks keeps the default, a gap in a range is empty.
+TEST(Cat3Tables, ResolvedTexts)
+{
+    const struct { int32_t code; TErrorLanguages language; const char* text; } cases[] = {
+        {7, TErrorLanguages::Romanian, "General error/Unknown error. [7]"},
+        {7, TErrorLanguages::Poland, "General error/Unknown error. [7]"},
+        {7, TErrorLanguages::Bulgarian, "The action is not permit in current state"},
+        {-16505, TErrorLanguages::Poland, "General error/Unknown error. [-16505]"},
+        {-16505, TErrorLanguages::Bulgarian, "Unknown status - general error."},
+        {-20503, TErrorLanguages::Poland, "General error/Unknown error. [-20503]"},
+        {-43145, TErrorLanguages::Poland, "General error/Unknown error. [-43145]"},
+        {-42002, TErrorLanguages::Poland, "General error/Unknown error. [-42002]"},
+        {-10501, TErrorLanguages::Bulgarian, ""},
+        {-10501, TErrorLanguages::Poland, ""},
+        {-22, TErrorLanguages::English, ""},
+        {-20513, TErrorLanguages::Romanian, ""},
+        {-43052, TErrorLanguages::English, ""},
+        {-28013, TErrorLanguages::Russian, ""},
+        {-28010, TErrorLanguages::English, "No error - the file header is ok."},
+        {-10003, TErrorLanguages::Russian, "Mifare parity error."},
+        {-23, TErrorLanguages::English,
+         "Error which was obtained in GetStatus method. Some bits in the status bytes of the fiscal device was raised."},
+        {-33034, TErrorLanguages::Poland, "Długość nazwy maksymalnie 12 znaków."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolve_ErrorText(c.code, c.language).toStdString(), c.text)
+            << c.code << " language " << int(c.language);
 }
 
 } // namespace
