@@ -151,8 +151,10 @@ bool SimEngine::serveClient()
     if (fds[0].revents)
         return false;
     if (ready == 0) {   // a frame stopped half-way: drop it
-        if (auto r = reader_.abandon())
+        if (auto r = reader_.abandon()) {
             log(*r);
+            notify(*r, {});
+        }
         return true;
     }
     char buf[4096];
@@ -183,6 +185,11 @@ void SimEngine::handle(const SimRequest& request)
         sent = QByteArray(1, char(NAK));
         write(sent);
     }
+    notify(request, sent);
+}
+
+void SimEngine::notify(const SimRequest& request, const QByteArray& sent)
+{
     FiscalSimulator::Observer observer;
     {
         std::lock_guard lock(mutex_);

@@ -45,6 +45,7 @@ private:
     bool waitForClient();
     bool serveClient();
     void handle(const SimRequest& request);
+    void notify(const SimRequest& request, const QByteArray& sent);
     QByteArray sendReply(const SimRequest& request);
     void sendFaulted(const SimDevice::Reply& reply, QByteArray& sent);
     void dropClient();

@@ -1,6 +1,9 @@
 #include "tests/sim/SimPtyTransport.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
+#include <sys/ioctl.h>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -37,8 +40,21 @@ bool SimPtyTransport::open()
 void SimPtyTransport::dropClient()
 {
     // Closing the master hangs up whoever holds the slave; a fresh pair serves the next.
+    drain();
     closePair();
     open();
+}
+
+void SimPtyTransport::drain()
+{
+    // A hang-up discards what the slave has not read yet, so the last bytes sent
+    // would never be seen. Give the client up to a second to take them.
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(1);
+    std::this_thread::sleep_for(milliseconds(20));
+    int waiting = 0;
+    while (::ioctl(slave_, FIONREAD, &waiting) == 0 && waiting > 0 && steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(5));
 }
 
 void SimPtyTransport::closePair()

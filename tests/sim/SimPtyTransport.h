@@ -29,6 +29,7 @@ public:
 
 private:
     void closePair();
+    void drain();
 
     int master_ = -1;
     int slave_ = -1;
