@@ -969,7 +969,7 @@ static const TErrorRow rows_26[] = {
                "Eroare in mod Inregistrare: Plata este initiata",
                "Błąd trybu rejestracji: Rozpoczęto płatność"},
      authBG | authRU | authRO | authPL},
-    {-111017, {"Грешка в режим регистрация: Няма наличност в касата",
+    {-111017, {"Грешка в режим регистрация: Няма пари в касата",
                "Registration mode error: No cash in ECR",
                "Нет наличных в кассе",
                "Eroare in mod Inregistrare: Nu exista numerar in casa",
