@@ -123,8 +123,16 @@ TEST(DeviceErrorTables, CodesOfTheRangeWithoutRowsAreNotFound)
         const TErrorTable* table = errorTableOfGroup(classify_ErrorCode(code));
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(findErrorRow(*table, code), nullptr);
-        EXPECT_EQ(resolve_ErrorText(code, TErrorLanguages::Bulgarian), QString());
+        for (int language = 0; language < 5; ++language)
+            EXPECT_EQ(resolve_ErrorText(code, TErrorLanguages(language)), QString()) << "language " << language;
     }
+}
+
+TEST(DeviceErrorTables, LanguageBeyondPolishLeavesTheCallersText)
+{
+    QString text = "kept";
+    get_ErrorText(tbl_fd_RegMode, -111092, TErrorLanguages(5), text);
+    EXPECT_EQ(text, QString("kept"));
 }
 
 struct TextCase {
@@ -173,6 +181,9 @@ TEST(DeviceErrorTables, ExactTexts)
         EXPECT_EQ(textOf(c.code, c.slot), std::string_view(c.text));
     }
     EXPECT_NE(textOf(-115000, slotEnglish), "Crypto module error: CM is disconnected");
+    // Russian shares one text for the group and department rows; no other language does.
+    for (ErrorSlot slot : {slotBulgarian, slotEnglish, slotRomanian, slotPolish})
+        EXPECT_NE(textOf(-111008, slot), textOf(-111009, slot)) << "slot " << int(slot);
 }
 
 TEST(DeviceErrorTables, LookupGivesSlotTextPerLanguage)
