@@ -1,0 +1,38 @@
+// The catalogue as a whole: every group has its table, and the tables add up.
+#include "support/errors/ErrorCatalogue.h"
+#include "support/errors/ErrorTables.h"
+
+#include <gtest/gtest.h>
+
+TEST(ErrorCatalogue, EveryGroupHasItsTableAndTheRowsAddUp)
+{
+    int deviceRows = 0;
+    int programRows = 0;
+    for (int group = 1; group <= 51; ++group) {
+        SCOPED_TRACE(group);
+        const TErrorTable* table = errorTableOfGroup(uint8_t(group));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->group, group);
+        ASSERT_FALSE(table->rows.empty());
+        for (const TErrorRow& row : table->rows) {
+            EXPECT_EQ(classify_ErrorCode(row.code), group) << row.code;
+            for (int slot = 0; slot < 5; ++slot)
+                EXPECT_EQ(row.text[slot] != nullptr, bool(table->languages & (1u << slot))) << row.code;
+        }
+        (group >= 2 && group <= 36 ? deviceRows : programRows) += int(table->rows.size());
+    }
+    EXPECT_EQ(errorTableOfGroup(0), nullptr);
+    EXPECT_EQ(errorTableOfGroup(52), nullptr);
+    EXPECT_EQ(deviceRows, 638);
+    EXPECT_EQ(programRows, 507);
+}
+
+TEST(ErrorCatalogue, EveryDeviceErrorHasABulgarianText)
+{
+    for (int group = 2; group <= 36; ++group)
+        for (const TErrorRow& row : errorTableOfGroup(uint8_t(group))->rows) {
+            const QString bg = resolve_ErrorText(row.code, TErrorLanguages::Bulgarian);
+            EXPECT_FALSE(bg.isEmpty()) << row.code;
+            EXPECT_FALSE(bg.startsWith("General error/Unknown error.")) << row.code;
+        }
+}
