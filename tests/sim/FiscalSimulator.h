@@ -20,31 +20,44 @@ class SimEngine;
 // the main thread.
 //
 // Serving:
-//   startTcp("127.0.0.1", 0)  listens on a loopback address; port 0 picks a free
+//   startTcp("127.0.0.1", 0)  listens on an IPv4 address; port 0 picks a free
 //                             port, port() tells which one.
 //   startPty()                opens a pseudo-terminal pair in raw mode; ptyPath()
-//                             is the slave to open as a serial port.
+//                             is the slave to open as a serial port (QSerialPort
+//                             opens it like any other). The simulator holds the
+//                             slave open too, so a client may close and reopen it.
 //   One client at a time: while one is connected the next waits in the listen
 //   backlog and is accepted after the first disconnects. stop() (and the
-//   destructor) ends the thread and closes everything.
+//   destructor) ends the thread and closes everything; start again afterwards
+//   is allowed.
 //
 // Behaviour (every setter is thread-safe and takes effect from the next request):
 //   - request frames are read in the format set by setFormat (default 1); LEN,
-//     ENQ, checksum and ETX are checked; a frame that fails them gets a NAK;
-//     bytes before SOH are skipped; a frame that stops half-way is dropped after
-//     the inter-byte time (setFrameTimeout, default 500 ms).
+//     ENQ, checksum and ETX are checked. A frame that fails them, or whose LEN is
+//     not a nibble word (format 2) or is below the frame's own bytes, gets one
+//     NAK; bytes before SOH are skipped; a frame that stops half-way is dropped
+//     after the inter-byte time (setFrameTimeout, default 500 ms) without answer.
+//     All of these are logged with accepted = false and a problem text.
 //   - the answer is SOH LEN SEQ CMD DATA EOT STATUS ENQ BCC ETX with the
-//     request's SEQ and CMD, the status bytes of setStatusBytes (default all 0).
-//   - DATA comes from, in this order: the handler (when it returns a value), the
-//     answer set for that command, the defaults: command 74 -> nothing (format 1)
-//     or "0" TAB (format 2); command 90 -> the identification (plain or, when the
-//     request data starts with "#", extended); any other -> nothing (format 1) or
-//     "0" TAB (format 2).
+//     request's SEQ and CMD and the status bytes of setStatusBytes (default all 0).
+//     DATA longer than LEN can express (212 bytes in format 1, 65484 in format 2)
+//     is cut to that length.
+//   - DATA comes from, in this order: the handler (when it returns a value; a
+//     handler that throws counts as returning none), the answer set for that
+//     command, the defaults: command 74 -> nothing (format 1) or "0" TAB
+//     (format 2); command 90 -> the identification, plain or, when the request
+//     data starts with "#", extended (format 1: fields joined by ","; format 2:
+//     result code "0" first and TAB after every field); any other -> nothing
+//     (format 1) or "0" TAB (format 2).
 //   - setFaults(f, n) applies the faults to the next n answers (n < 0: until
-//     clearFaults); silence and NAK still log the request.
+//     clearFaults). Faulted requests are logged like any other. closeAfter drops
+//     a TCP client; on a pty it hangs up the pair and opens a new one, so
+//     ptyPath() changes (and connectionsAccepted() grows) before the old slave
+//     reports the hang-up.
 //
-// Observing: requests() is the log of every frame read (accepted and rejected);
-// waitForRequests(n, timeout) blocks until at least n are logged.
+// Observing: requests() is the log of every frame read, accepted and rejected
+// (the newest 10000 are kept); requestCount() counts them since the last
+// clearRequests(); waitForRequests(n, timeout) blocks until that count reaches n.
 class FiscalSimulator {
 public:
     // Called on the simulator's thread; return std::nullopt to fall back to the

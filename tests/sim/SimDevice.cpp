@@ -1,6 +1,8 @@
 #include "tests/sim/SimDevice.h"
 #include "tests/sim/SimFrame.h"
 
+#include <QtGlobal>
+#include <exception>
 #include <vector>
 
 namespace sim {
@@ -163,8 +165,13 @@ QByteArray SimDevice::answerData(const SimRequest& request)
     }
     // Called without the lock, so a handler may change the device's settings.
     if (handler) {
-        if (std::optional<QByteArray> data = handler(request.cmd, request.data))
-            return *data;
+        try {
+            if (std::optional<QByteArray> data = handler(request.cmd, request.data))
+                return *data;
+        } catch (const std::exception& e) {
+            // A failing test handler must not take the simulator's thread down.
+            qWarning("simulator: the handler of command %u failed: %s", request.cmd, e.what());
+        }
     }
     std::lock_guard lock(mutex_);
     if (auto it = answers_.find(request.cmd); it != answers_.end())

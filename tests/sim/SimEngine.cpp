@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <exception>
+#include <QtGlobal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -165,7 +167,9 @@ bool SimEngine::serveClient()
         dropClient();
         return true;
     }
-    for (ssize_t i = 0; i < n && transport_->hasClient() && !stopping_; ++i) {
+    // Bytes of a client that was dropped while they were handled are not the next client's.
+    const int generation = generation_;
+    for (ssize_t i = 0; i < n && generation == generation_ && !stopping_; ++i) {
         if (!reader_.inFrame())
             reader_.setFormat(device_.format());
         if (auto r = reader_.feed(static_cast<std::uint8_t>(buf[i])))
@@ -195,8 +199,13 @@ void SimEngine::notify(const SimRequest& request, const QByteArray& sent)
         std::lock_guard lock(mutex_);
         observer = observer_;
     }
-    if (observer)
+    if (!observer)
+        return;
+    try {
         observer(request, sent);
+    } catch (const std::exception& e) {
+        qWarning("simulator: the observer failed: %s", e.what());
+    }
 }
 
 QByteArray SimEngine::sendReply(const SimRequest& request)
@@ -241,8 +250,10 @@ void SimEngine::sendFaulted(const SimDevice::Reply& reply, QByteArray& sent)
 void SimEngine::dropClient()
 {
     transport_->dropClient();
+    ++generation_;
     reader_ = SimRequestReader(device_.format());
     noteTransport();
+    transport_->releaseDropped();
 }
 
 bool SimEngine::write(const QByteArray& bytes)

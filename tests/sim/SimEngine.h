@@ -60,6 +60,7 @@ private:
     std::thread thread_;
     int wake_[2] = {-1, -1};   // a byte on wake_[1] tells the loop to stop
     std::atomic<bool> stopping_{false};
+    int generation_ = 0;   // counts dropped clients; touched by the simulator's thread only
 
     mutable std::mutex mutex_;
     mutable std::condition_variable logged_;

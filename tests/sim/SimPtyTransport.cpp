@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <sys/ioctl.h>
 #include <climits>
 #include <cstring>
@@ -15,12 +16,13 @@ namespace sim {
 
 SimPtyTransport::~SimPtyTransport()
 {
-    closePair();
+    releaseDropped();
+    closeFds(master_, slave_);
 }
 
 bool SimPtyTransport::open()
 {
-    closePair();
+    closeFds(master_, slave_);
     char name[PATH_MAX] = {};
     termios raw{};
     ::cfmakeraw(&raw);
@@ -41,8 +43,15 @@ void SimPtyTransport::dropClient()
 {
     // Closing the master hangs up whoever holds the slave; a fresh pair serves the next.
     drain();
-    closePair();
+    releaseDropped();
+    oldMaster_ = std::exchange(master_, -1);
+    oldSlave_ = std::exchange(slave_, -1);
     open();
+}
+
+void SimPtyTransport::releaseDropped()
+{
+    closeFds(oldMaster_, oldSlave_);
 }
 
 void SimPtyTransport::drain()
@@ -57,13 +66,13 @@ void SimPtyTransport::drain()
         std::this_thread::sleep_for(milliseconds(5));
 }
 
-void SimPtyTransport::closePair()
+void SimPtyTransport::closeFds(int& master, int& slave)
 {
-    if (master_ >= 0)
-        ::close(master_);
-    if (slave_ >= 0)
-        ::close(slave_);
-    master_ = slave_ = -1;
+    if (master >= 0)
+        ::close(master);
+    if (slave >= 0)
+        ::close(slave);
+    master = slave = -1;
 }
 
 } // namespace sim

@@ -22,8 +22,9 @@ struct Options {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: tilset-sim --tcp HOST:PORT [--format 1|2] [--name \"DEVICE NAME\"]\n"
-                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"]\n");
+                 "usage: tilset-sim --tcp [HOST:PORT] [--format 1|2] [--name \"DEVICE NAME\"]\n"
+                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"]\n"
+                 "HOST:PORT defaults to 127.0.0.1:4999; --pty prints the slave path to open.\n");
 }
 
 bool parseTcp(const QString& text, Options& o)
@@ -46,8 +47,10 @@ std::optional<Options> parse(const QStringList& args)
         const bool hasValue = i + 1 < args.size();
         if (a == QLatin1String("--pty")) {
             o.pty = true;
-        } else if (a == QLatin1String("--tcp") && hasValue) {
-            if (!parseTcp(args[++i], o))
+        } else if (a == QLatin1String("--tcp")) {
+            // The program's default TCP/IP address when none is given.
+            const bool given = hasValue && !args[i + 1].startsWith(QLatin1String("--"));
+            if (!parseTcp(given ? args[++i] : QStringLiteral("127.0.0.1:4999"), o))
                 return std::nullopt;
         } else if (a == QLatin1String("--format") && hasValue) {
             const QString f = args[++i];

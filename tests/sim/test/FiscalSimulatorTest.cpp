@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <atomic>
+#include <stdexcept>
 
 using namespace sim;
 using namespace std::chrono_literals;
@@ -109,6 +110,17 @@ TEST_F(FiscalSimulatorTcp, ConfiguredAnswersHandlerNameAndStatus)
     simulator.clearAnswer(62);
     a = ask(1, 62, "", 0x23);
     ASSERT_TRUE(a);
+    EXPECT_TRUE(a->data.isEmpty());
+}
+
+TEST_F(FiscalSimulatorTcp, AThrowingHandlerFallsBackToTheDefaultAnswer)
+{
+    simulator.setHandler([](std::uint16_t, const QByteArray&) -> std::optional<QByteArray> {
+        throw std::runtime_error("handler bug");
+    });
+    const auto a = ask(1, 74, "");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->checksumOk);
     EXPECT_TRUE(a->data.isEmpty());
 }
 

@@ -1,20 +1,10 @@
 #include "tests/sim/SimFrame.h"
 
+#include "SimTestClient.h"
+
 #include <gtest/gtest.h>
 
 using namespace sim;
-
-namespace {
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out += char(b);
-    return out;
-}
-
-} // namespace
 
 TEST(SimFrame, NibbleWordsUseColonToQuestionMark)
 {
@@ -34,7 +24,7 @@ TEST(SimFrame, AnswersToCommand74)
     f1.seq = 0x20;
     f1.cmd = 74;
     EXPECT_EQ(frame::buildAnswer(f1),
-              bytes({0x01, 0x2B, 0x20, 0x4A, 0x04, 0, 0, 0, 0, 0, 0, 0x05, 0x30, 0x30, 0x39, 0x3E, 0x03}));
+              testBytes({0x01, 0x2B, 0x20, 0x4A, 0x04, 0, 0, 0, 0, 0, 0, 0x05, 0x30, 0x30, 0x39, 0x3E, 0x03}));
 
     frame::AnswerFields f2;
     f2.format = PacketFormat::Type2;
@@ -42,7 +32,7 @@ TEST(SimFrame, AnswersToCommand74)
     f2.cmd = 74;
     f2.data = "0\t";
     EXPECT_EQ(frame::buildAnswer(f2),
-              bytes({0x01, 0x30, 0x30, 0x33, 0x35, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x30, 0x09, 0x04, 0, 0, 0, 0, 0, 0,
+              testBytes({0x01, 0x30, 0x30, 0x33, 0x35, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x30, 0x09, 0x04, 0, 0, 0, 0, 0, 0,
                      0, 0, 0x05, 0x30, 0x31, 0x3F, 0x38, 0x03}));
 }
 

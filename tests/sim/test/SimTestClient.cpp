@@ -36,6 +36,14 @@ std::uint16_t sum(const QByteArray& b)
 
 } // namespace
 
+QByteArray testBytes(std::initializer_list<int> bytes)
+{
+    QByteArray out;
+    for (int b : bytes)
+        out += char(b);
+    return out;
+}
+
 QByteArray testRequest(int format, std::uint16_t cmd, std::uint8_t seq, const QByteArray& data)
 {
     QByteArray body;

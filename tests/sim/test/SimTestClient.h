@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 // A deliberately small device client for the simulator's tests: its own frame
@@ -51,3 +52,6 @@ private:
 
 // A request frame, built the long way for the tests.
 QByteArray testRequest(int format, std::uint16_t cmd, std::uint8_t seq, const QByteArray& data);
+
+// Bytes written out one by one, as the frames are laid out in the tests.
+QByteArray testBytes(std::initializer_list<int> bytes);
