@@ -17,7 +17,6 @@
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -25,9 +24,9 @@
 #include <memory>
 #include <span>
 
-// A process started by startNewProcess.
+// A process started by startNewProcess; it runs on its own, as a program
+// started from the desktop does, until it ends or terminateProcess stops it.
 struct TProcessInformation {
-    std::unique_ptr<QProcess> process;
     qint64 processId = 0;
 };
 

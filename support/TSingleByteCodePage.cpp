@@ -1,0 +1,113 @@
+#include "support/TSingleByteCodePage.h"
+
+#include <QStringDecoder>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct CodePageRow {
+    quint32 number;
+    const char* converterName;
+};
+
+// The single-byte code pages a device or a file of the program may use.
+constexpr CodePageRow codePageRows[] = {
+    {437, "IBM437"},          {850, "IBM850"},          {852, "IBM852"},
+    {855, "IBM855"},          {866, "IBM866"},          {874, "windows-874"},
+    {1250, "windows-1250"},   {1251, "windows-1251"},   {1252, "windows-1252"},
+    {1253, "windows-1253"},   {1254, "windows-1254"},   {1255, "windows-1255"},
+    {1256, "windows-1256"},   {1257, "windows-1257"},   {1258, "windows-1258"},
+    {20866, "KOI8-R"},        {21866, "KOI8-U"},        {28591, "ISO-8859-1"},
+    {28592, "ISO-8859-2"},    {28595, "ISO-8859-5"},
+};
+
+constexpr quint32 ansiCodePage = 1251; // the system's ANSI code page: that of the devices' market
+constexpr quint32 oemCodePage = 866;
+
+constexpr char unmappedByte = '?';
+
+} // namespace
+
+TSingleByteCodePage::TSingleByteCodePage(quint32 number, const char* converterName)
+    : number_(number)
+{
+    QStringDecoder decoder(converterName, QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const QString c = decoder.decode(QByteArrayView(&byte, 1));
+        const bool defined = c.size() == 1 && c[0] != QChar::ReplacementCharacter && !decoder.hasError();
+        toUnicode_[b] = defined ? c[0].unicode() : static_cast<char16_t>(b);
+        decoder.resetState();
+    }
+    for (int b = 255; b >= 0; --b) // the lowest byte wins where two bytes share a character
+        fromUnicode_.insert(toUnicode_[b], static_cast<quint8>(b));
+    valid_ = true;
+}
+
+const TSingleByteCodePage* TSingleByteCodePage::find(quint32 codePage)
+{
+    if (codePage == 0)
+        codePage = ansiCodePage;
+    else if (codePage == 1)
+        codePage = oemCodePage;
+
+    constexpr std::size_t count = std::size(codePageRows);
+    static std::once_flag built[count];
+    static std::unique_ptr<TSingleByteCodePage> pages[count];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (codePageRows[i].number != codePage)
+            continue;
+        std::call_once(built[i], [i] {
+            pages[i].reset(new TSingleByteCodePage(codePageRows[i].number, codePageRows[i].converterName));
+        });
+        return pages[i]->valid() ? pages[i].get() : nullptr;
+    }
+    return nullptr;
+}
+
+QString TSingleByteCodePage::decode(QByteArrayView bytes) const
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(toUnicode_[static_cast<quint8>(bytes[i])]);
+    return text;
+}
+
+void TSingleByteCodePage::encodeChar(char16_t c, QByteArray& out) const
+{
+    if (c < 0x80 && toUnicode_[c] == c) {
+        out.append(static_cast<char>(c));
+        return;
+    }
+    const auto it = fromUnicode_.constFind(c);
+    if (it != fromUnicode_.constEnd())
+        out.append(static_cast<char>(*it));
+    else if (QChar::category(c) != QChar::Mark_NonSpacing) // accents without a letter of their own are dropped
+        out.append(unmappedByte);
+}
+
+QByteArray TSingleByteCodePage::encode(QStringView text) const
+{
+    bool plain = true;
+    for (QChar c : text)
+        plain = plain && c.unicode() < 0x80;
+    const QString composed = plain ? QString() : text.toString().normalized(QString::NormalizationForm_C);
+    const QStringView source = plain ? text : QStringView(composed);
+
+    QByteArray out;
+    out.reserve(source.size());
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
+            out.append(unmappedByte); // no single-byte code page holds characters beyond the BMP
+            ++i;
+            continue;
+        }
+        encodeChar(c.unicode(), out);
+    }
+    return out;
+}
