@@ -1,0 +1,28 @@
+#include "core/TConnector.h"
+
+#include "core/TFiscalDevice.h"
+
+bool TConnector::ownerReady() const { return FOwner->check_Components() == 0; }
+void TConnector::setCode(int code) const { FOwner->setCode(code); }
+int TConnector::code() const { return FOwner->lastCode(); }
+QString TConnector::lastMessage() const { return FOwner->lastMessage(); }
+bool TConnector::raiseMode() const { return FOwner->raiseMode(); }
+
+void TConnector::raise(const QString& message) const { throw EConnectorError(message); }
+
+void TConnector::raiseOnFailure() const
+{
+    if (code() != 0 && raiseMode())
+        raise(lastMessage());
+}
+
+void TConnector::logError(const QString& message)
+{
+    if (fSniffer.saveToFile_isOn())
+        fSniffer.logThis(message, true);
+}
+
+int TConnector::identify_AfterOpening(int delayMs)
+{
+    return FOwner->identify_AfterOpening(delayMs);
+}

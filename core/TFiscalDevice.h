@@ -1,0 +1,301 @@
+#pragma once
+// The device core: the one object through which the program talks to a fiscal
+// device. It owns the bound description `dd`, the serial and TCP/IP links with their
+// traffic monitors and the UnifiedPOS table, holds the wire state, and runs every
+// framed exchange through customCommand.
+#include "core/CoreTypes.h"
+#include "core/FDEvents.h"
+#include "core/TAnswerReader.h"
+#include "core/TRequestFrame.h"
+#include "core/TSniffer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TFDMisc;
+class TErrContainer;
+class TDeviceDependent;
+class TROPOS;
+class TConnector;
+class TRS232Connector;
+class TTCPIPConnector;
+class TFreeNotification;
+class TCommandsItem;
+
+class TFiscalDevice {
+public:
+    TFiscalDevice();
+    ~TFiscalDevice();
+    TFiscalDevice(const TFiscalDevice&) = delete;
+    TFiscalDevice& operator=(const TFiscalDevice&) = delete;
+
+    // Components shared with the data module (not owned).
+    TFDMisc* Misc() const { return fMisc; }
+    void set_Misc(TFDMisc* value) { fMisc = value; }
+    TErrContainer* errContainer() const { return fErrContainer; }
+    void set_errContainer(TErrContainer* value) { fErrContainer = value; }
+
+    // Owned parts. Writing a link copies the settings of the given one (Assign);
+    // writing dd or OPOS hands the new object to the core, which frees the old one.
+    TRS232Connector& RS232() { return *fRS232; }
+    const TRS232Connector& RS232() const { return *fRS232; }
+    void set_RS232(const TRS232Connector& settings);
+    TTCPIPConnector& TCPIP() { return *fTCPIP; }
+    const TTCPIPConnector& TCPIP() const { return *fTCPIP; }
+    void set_TCPIP(const TTCPIPConnector& settings);
+    TDeviceDependent& dd() { return *fDD; }
+    const TDeviceDependent& dd() const { return *fDD; }
+    bool set_dd(std::unique_ptr<TDeviceDependent> value);
+    TROPOS& OPOS() { return *fOPOS; }
+    const TROPOS& OPOS() const { return *fOPOS; }
+    bool set_OPOS(std::unique_ptr<TROPOS> value);
+
+    QString VersionS() const { return fVersionS; }
+    int VersionI() const { return fVersionI; }
+    TCommunicationType CommunicationType() const { return fCommunicationType; }
+    void set_CommunicationType(TCommunicationType value);
+    TCommunicationType getCommunicationType() const { return fCommunicationType; }
+    TErrorStyle ErrorStyle() const { return fErrorStyle; }
+    void set_ErrorStyle(TErrorStyle value);
+    const QString& ModelName() const { return fModelName; }
+    void set_ModelName(const QString& value) { fModelName = value; }
+
+    TCommunicationEvent OnSendCommand;
+    TCommunicationEvent OnReceiveAnswer;
+    TWaitEvent OnWait;
+    TStatusChangeEvent OnStatusChange;
+
+    bool errorInStatuses() const { return fErrorInStatuses; }
+    void set_errorInStatuses(bool value) { fErrorInStatuses = value; }
+    bool ocoecModeOn() const { return fOCOEC_Mode; }
+    void set_ocoecModeOn(bool value) { fOCOEC_Mode = value; }
+    int repeatCount() const { return fRepeatCount; }
+    void set_repeatCount(int value) { fRepeatCount = value; }
+    bool firstCommand() const { return fFirstCommand; }
+    void set_firstCommand(bool value) { fFirstCommand = value; }
+    // The last answer's data in the description's code page, as text.
+    QString text_Output() const;
+
+    QStringList answerFieldsList;
+    QStringList delimitersList;
+
+    bool set_PacketFormat(TPacketFormat packetFormat);
+
+    // The one entry for a framed command: sends command 74 first when firstCommand is
+    // set, then the request; true when the exchange succeeded. The result code is in
+    // errContainer (for protocol_Type2 the device's own code from the first field).
+    bool customCommand(uint16_t CommandValue, const QString& inputText, QString& outputText);
+
+    // Raw pass-throughs: bytes without framing, one attempt.
+    bool ba_SumUp3G(const QString& inputText, QString& outputText);
+    bool ba_KG95_JPN_01(const QString& inputText, QString& outputText);
+    bool ba_KG95_JPN_02(const QString& inputText, QString& outputText);
+    bool ba_KG95_JPN_03(const QString& inputText);
+    bool ba_KG95_JPN_04(const QString& inputText);
+
+    // Values shown as '*' in the traffic (events, monitor rows) of the next
+    // customCommand only; the device still gets the real bytes.
+    void mask_InTraffic(const QStringList& secrets);
+
+    // Objects holding a pointer to this core; told at the start of the destructor.
+    void FreeNotification(TFreeNotification* target);
+    void RemoveFreeNotification(TFreeNotification* target);
+
+    // The link CommunicationType selects; nullptr for the types without a link.
+    TConnector* activeLink();
+    TSniffer* activeSniffer();
+
+    // Description building and lookup (TFiscalDevice_build.cpp)
+    // -- begin k2 --
+    // Commands. Every adder answers False when adding fails; the descriptions stop
+    // at the first False. The new command is the last item of dd().cmds().
+    bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion);
+    bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion, const QString& HumanName_2);
+    bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion, const QString& group_Name,
+                       const QString& HumanName_3, bool VisibleForExport);
+    bool add_DDCommand(int tempCmd, const QString& group_Name, const QString& HumanName_3,
+                       bool VisibleForExport);
+    bool add_ErrorCode(TCommandsItem* myCmd);
+    bool add_AdditionalDelimiter(TCommandsItem* myCmd, const QString& Value);
+    bool add_DefaultDelimiters();
+
+    // Parameters, appended to the list that parameter_Type names.
+    bool add_DDParam(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
+                     const QString& parameter_Name, TParameterType properties_ValueType,
+                     const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
+                     uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
+                     TCheckOptions properties_CheckOptions, TDelimiterPositionStyle delimiter_RelativePosition,
+                     TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value,
+                     int delimiter_Position, int delimiter_Length, int value_Length);
+    bool add_DDParam_R(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
+                       const QString& parameter_Name, TParameterType properties_ValueType,
+                       const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
+                       uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
+                       TCheckOptions properties_CheckOptions, TDelimiterPositionStyle delimiter_RelativePosition,
+                       TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value,
+                       int delimiter_Position, int delimiter_Length, int value_Length);
+    // The delimiter stands before the parameter.
+    bool add_DDP_FirstR(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
+                        const QString& parameter_Name, TParameterType properties_ValueType,
+                        const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
+                        uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
+                        TCheckOptions properties_CheckOptions, TDelimiterType delimiter_DelimiterType,
+                        const QString& delimiter_Value, int delimiter_Position, int delimiter_Length,
+                        int value_Length);
+    bool add_DDP_NextR(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
+                       const QString& parameter_Name, TParameterType properties_ValueType,
+                       const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
+                       uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
+                       TCheckOptions properties_CheckOptions, TDelimiterType delimiter_DelimiterType,
+                       const QString& delimiter_Value, int delimiter_Position, int delimiter_Length,
+                       int value_Length);
+    // Only the LAST parameter of the list, and only when it carries parameterName.
+    bool add_EnumValue(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameterName,
+                       const QString& enumValue);
+
+    // Generated commands for the device's named variables (command 255).
+    bool add_Read_255_ErrCode(const QString& variable_Name, int index, TParameterType output_Type,
+                              const QString& output_LowLimit, const QString& output_UpperLimit,
+                              bool check_OutputForPresence);
+    bool add_Read_255_ErrStatus(const QString& variable_Name, int index, TParameterType output_Type,
+                                const QString& output_LowLimit, const QString& output_UpperLimit,
+                                bool check_OutputForPresence);
+    bool add_Read_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name, const QString& variable_Name,
+                                   int index, TParameterType output_Type, const QString& output_LowLimit,
+                                   const QString& output_UpperLimit);
+    bool add_Write_255(const QString& variable_Name, int variable_Index, const QString& variable_Value,
+                       TParameterType variable_Type, const QString& low_LimitValue, const QString& upp_LimitValue,
+                       uint16_t min_StringLength, uint16_t max_StringLength, TCheckOptions check_ValueFor);
+    bool add_Write_255_ErrStatus(const QString& variable_Name, int variable_Index, const QString& variable_Value,
+                                 TParameterType variable_Type, const QString& low_LimitValue,
+                                 const QString& upp_LimitValue, uint16_t min_StringLength,
+                                 uint16_t max_StringLength, TCheckOptions check_ValueFor);
+    bool add_Write_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
+                                    const QString& variable_Name, int variable_Index,
+                                    const QString& variable_Value, TParameterType variable_Type,
+                                    const QString& low_LimitValue, const QString& upp_LimitValue,
+                                    uint16_t min_StringLength, uint16_t max_StringLength,
+                                    TCheckOptions check_ValueFor);
+
+    // Property records and UnifiedPOS properties.
+    bool add_PCR(const QString& t_UnicCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
+                 TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,
+                 const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version);
+    bool opos_AddProperties(int tDCode, const QString& tName, const QString& tValue, const QString& tVersion,
+                            TMayUseAfter tUseAfter, TRWType tMutability);
+
+    // Emptying, before a model refills the tables.
+    void clear_DDCommands();
+    void clear_PCRs();
+    void oposProperties_Clear();
+
+    // Lookup: exact names, first match in table order. Not found: nullptr and
+    // -10526 (by name) or -10527 (by numbers) in the error container.
+    TCommandsItem* find(const QString& command_Name);
+    TCommandsItem* findBy_HumanName_1(const QString& command_Name);
+    TCommandsItem* findBy_HumanName_2(const QString& command_Name);
+    TCommandsItem* findBy_HumanName_3(const QString& command_Name);
+    TCommandsItem* find(int command_Value, uint16_t command_Variant, uint16_t command_Version);
+    bool findAndExecute(const QString& command_Name);
+    bool findAndExecute(int command_Value, uint16_t command_Variant, uint16_t command_Version);
+    // -- end k2 --
+
+private:
+    friend class TConnector;
+    friend class TRS232Connector;
+    friend class TTCPIPConnector;
+    class ByteSource;
+
+    // Error container access, guarded for a missing container.
+    int check_Components();
+    void setCode(int code);
+    int lastCode() const;
+    QString lastMessage() const;
+    bool raiseMode() const;
+    void showMessage(const QString& text) const;
+    int identify_AfterOpening(int delayMs);
+
+    // Wire protocol.
+    void build_Packet_Type1(uint8_t command, const uint8_t* data, int length);
+    void build_Packet_Type2(uint16_t command, const uint8_t* data, int length);
+    bool read_Answer_Type1(uint8_t command);
+    bool read_Answer_Type2(uint16_t command);
+    bool read_Answer(TPacketFormat format, uint16_t command);
+    uint8_t get_NextSeqNumber();
+    bool read_AnswerByte(uint8_t& b);
+    int handle_TimeOut();
+    void clear_AnswerMirrors();
+
+    // Command exchange.
+    bool dispatch_Command(uint16_t command, const QString& text, QString& outputText);
+    bool execute(TPacketFormat format, uint16_t command, const QByteArray& bytes);
+    bool run_Attempt(TPacketFormat format, uint16_t command, int attempt);
+    bool prepare_Link();
+    void release_Link();
+    bool send_Packet();
+    void reset_StatusBits();
+    void evaluate_StatusBytes();
+    void calculate_StatusBits(int byteIndex);
+    bool check_DeviceForStatusErrors();
+    void finish_ProtocolType2(uint16_t command, const QString& inputText);
+    QByteArray encode_Input(const QString& text) const;
+    bool raw_Exchange(const QByteArray& bytes, bool readAnswer);
+    void read_RawAnswer();
+    bool raw_HexInput(const QString& inputText, QByteArray& bytes);
+
+    // Traffic monitor steps.
+    void next_ExchangeID();
+    void clear_SnifferDirection(TDataDirection direction);
+    void stamp_SnifferValues(int attempt, uint16_t command, TDataDirection direction);
+    void build_RequestRows();
+    void build_AnswerRows();
+    void mark_SnifferResult(bool ok);
+    void fire_SendCommand(bool ok);
+    void fire_ReceiveAnswer(bool ok);
+    void log_ToSniffer(const QString& text);
+
+    // Text in the description's code page.
+    QByteArray toCodePage(const QString& text) const;
+    QString fromCodePage(const QByteArray& bytes) const;
+    TPacketFormat packetFormat() const;
+
+    uint16_t fIndex_Read255 = 0;
+    uint16_t fIndex_Write255 = 0;
+    QString fVersionS = QStringLiteral("1.0.0.0");
+    int fVersionI = 1;
+    TCommunicationType fCommunicationType = ct_RS232;
+    TErrorStyle fErrorStyle = errorCode;
+
+    uint8_t fSeqNumber = wire::firstSeq;
+    TRequestFrame fMessage;
+    TAnswerReader fAnswer;
+    bool fFirstCommand = true;
+    bool fHardExitByTime = false;
+    bool fOCOEC_Mode = false;
+    bool fErrorInStatuses = false;
+    bool fStatusEvalFailed = false;  // calculating the status bits raised: the attempt fails
+    bool fRequestRefused = false;    // the input did not fit a frame; nothing was sent
+    uint8_t fRequestSeq = 0;         // the sequence byte of the frame being exchanged
+    uint64_t fExchangeCount = 0;
+    int fRepeatCount = 2;
+    QByteArray fAnsiTextOutput;
+    QByteArray fAnsiTextInput;
+    QByteArray fRawAnswer; // the bytes of the last raw (unframed) answer
+    std::vector<QByteArray> fTrafficSecrets;
+    TSniffer fNoSniffer; // stands in for a monitor when no link is selected
+
+    TFDMisc* fMisc = nullptr;
+    TErrContainer* fErrContainer = nullptr;
+    std::unique_ptr<TRS232Connector> fRS232;
+    std::unique_ptr<TTCPIPConnector> fTCPIP;
+    std::unique_ptr<TDeviceDependent> fDD;
+    QString fModelName;
+    std::unique_ptr<TROPOS> fOPOS;
+    std::vector<TFreeNotification*> fFreeNotifications;
+    std::recursive_mutex fLock;
+};

@@ -1,0 +1,163 @@
+// Raw pass-throughs: bytes sent without framing, in one attempt.
+#include "core/TFiscalDevice.h"
+
+#include "core/TConnector.h"
+#include "core/TCustomCodePage.h"
+#include "core/TDeviceDependent.h"
+#include "support/TFDMisc.h"
+
+namespace {
+
+constexpr uint8_t sumUpTextFrame = 0x29;
+constexpr uint8_t sumUpHexAnswer = 0x24;
+constexpr int sumUpTextStart = 12; // the raw text begins at the 13th character
+
+bool hexPairs(const QByteArray& digits, QByteArray& bytes)
+{
+    if (digits.size() % 2 != 0)
+        return false;
+    bytes = QByteArray::fromHex(digits);
+    return bytes.size() * 2 == digits.size()
+        && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+}
+
+QString upperHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
+
+} // namespace
+
+bool TFiscalDevice::raw_HexInput(const QString& inputText, QByteArray& bytes)
+{
+    QString prepared = TFDMisc::prepare_InputForSpecialSymbols(inputText);
+    prepared.remove(QLatin1Char(' '));
+    if (!hexPairs(toCodePage(prepared), bytes) || bytes.isEmpty()) {
+        setCode(-9); // not pairs of hexadecimal digits: nothing is sent
+        return false;
+    }
+    return true;
+}
+
+void TFiscalDevice::read_RawAnswer()
+{
+    fRawAnswer.clear();
+    int announced = -1;
+    uint8_t b = 0;
+    // Bounded by the answer buffer, whatever length the device announces.
+    while (fRawAnswer.size() < qsizetype(wire::bufferSize) && read_AnswerByte(b)) {
+        fRawAnswer.append(char(b));
+        if (fRawAnswer.size() == 4) {
+            announced = (uint8_t(fRawAnswer[2]) << 8) | uint8_t(fRawAnswer[3]);
+            if (announced == 0)
+                break;
+        }
+        if (b == 0 && announced >= 0 && fRawAnswer.size() >= 4 + announced)
+            break;
+    }
+    fAnsiTextOutput = fRawAnswer.left(4).toHex() + fRawAnswer.mid(4);
+}
+
+bool TFiscalDevice::raw_Exchange(const QByteArray& bytes, bool readAnswer)
+{
+    if (bytes.isEmpty() || bytes.size() > qsizetype(wire::bufferSize))
+        return false;
+    setCode(-1);
+    next_ExchangeID();
+    clear_SnifferDirection(toDevice);
+    clear_SnifferDirection(fromDevice);
+    fRawAnswer.clear();
+    TSniffer* sniffer = activeSniffer();
+    fMessage.buildRaw(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()),
+                      sniffer ? *sniffer : fNoSniffer);
+    const uint8_t command = uint8_t(bytes[0]);
+    bool ok = false;
+    if (prepare_Link()) {
+        mark_SnifferResult(true);
+        stamp_SnifferValues(1, command, toDevice);
+        if (sniffer)
+            sniffer->values.cHEX.toDeviceValue.clear();
+        ok = send_Packet();
+        build_RequestRows();
+        mark_SnifferResult(ok);
+        fire_SendCommand(ok);
+        if (ok && readAnswer) {
+            clear_SnifferDirection(fromDevice);
+            stamp_SnifferValues(1, command, fromDevice);
+            read_RawAnswer();
+            build_AnswerRows();
+            fire_ReceiveAnswer(true);
+        }
+    }
+    release_Link();
+    return ok;
+}
+
+bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
+{
+    if (check_Components() != 0 || inputText.isEmpty())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(fLock);
+    QByteArray bytes;
+    if (!raw_HexInput(inputText, bytes))
+        return false;
+    if (uint8_t(bytes[0]) == sumUpTextFrame) {
+        const QByteArray text = toCodePage(inputText.mid(sumUpTextStart)) + '\n';
+        if (!raw_HexInput(inputText.left(sumUpTextStart), bytes) || bytes.size() < 4)
+            return false;
+        bytes[0] = char(sumUpTextFrame);
+        bytes[1] = 0;
+        bytes[2] = char((text.size() >> 8) & 0xFF);
+        bytes[3] = char(text.size() & 0xFF);
+        bytes += text;
+    }
+    const bool ok = raw_Exchange(bytes, true);
+    if (uint8_t(bytes[0]) == sumUpHexAnswer)
+        outputText = upperHex(fRawAnswer);
+    else
+        outputText = fDD->CustomCodePage() ? decode_CustomCodePage(text_Output(), fDD->CustomCodePageCode())
+                                           : text_Output();
+    return ok;
+}
+
+bool TFiscalDevice::ba_KG95_JPN_01(const QString& inputText, QString& outputText)
+{
+    if (check_Components() != 0 || inputText.isEmpty())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(fLock);
+    QByteArray bytes;
+    if (!raw_HexInput(inputText, bytes))
+        return false;
+    const bool ok = raw_Exchange(bytes, true);
+    outputText = upperHex(fRawAnswer);
+    return ok;
+}
+
+bool TFiscalDevice::ba_KG95_JPN_02(const QString& inputText, QString& outputText)
+{
+    if (check_Components() != 0 || inputText.isEmpty())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(fLock);
+    QByteArray bytes;
+    if (!raw_HexInput(inputText, bytes))
+        return false;
+    const bool ok = raw_Exchange(bytes, true);
+    const qsizetype zero = fRawAnswer.indexOf('\0');
+    const QByteArray text = zero < 0 ? fRawAnswer : fRawAnswer.left(zero);
+    outputText = TFDMisc::convert_PByteArray_ToString(text, int(text.size()), 1251).toUpper();
+    return ok;
+}
+
+bool TFiscalDevice::ba_KG95_JPN_03(const QString& inputText)
+{
+    if (check_Components() != 0 || inputText.isEmpty())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(fLock);
+    return raw_Exchange(toCodePage(TFDMisc::prepare_InputForSpecialSymbols(inputText)), false);
+}
+
+bool TFiscalDevice::ba_KG95_JPN_04(const QString& inputText)
+{
+    if (check_Components() != 0 || inputText.isEmpty())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(fLock);
+    QByteArray bytes;
+    return raw_HexInput(inputText, bytes) && raw_Exchange(bytes, false);
+}

@@ -1,0 +1,311 @@
+#include "core/TRS232Connector.h"
+
+#include "core/TFiscalDevice.h"
+#include "support/ComPorts.h"
+
+#include <QSerialPort>
+#include <QDeadlineTimer>
+
+namespace {
+
+QSerialPort::Parity parityOf(uint8_t parity)
+{
+    constexpr QSerialPort::Parity values[] = {QSerialPort::NoParity, QSerialPort::OddParity,
+        QSerialPort::EvenParity, QSerialPort::MarkParity, QSerialPort::SpaceParity};
+    return parity < 5 ? values[parity] : QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits stopBitsOf(uint8_t stopBits)
+{
+    constexpr QSerialPort::StopBits values[] = {QSerialPort::OneStop, QSerialPort::OneAndHalfStop,
+                                                QSerialPort::TwoStop};
+    return stopBits < 3 ? values[stopBits] : QSerialPort::OneStop;
+}
+
+} // namespace
+
+TRS232Connector::TRS232Connector(TFiscalDevice& owner) : TConnector(owner)
+{
+    fExitByTimeValue = 1000;
+    fExitByTimeIsOn = true;
+}
+
+TRS232Connector::~TRS232Connector()
+{
+    if (fHandle)
+        fHandle->close();
+}
+
+void TRS232Connector::Assign(const TRS232Connector& source)
+{
+    fBaudRate = source.fBaudRate;
+    fPort = source.fPort;
+    fDevicePath = source.fDevicePath;
+    fByteSize = source.fByteSize;
+    fParity = source.fParity;
+    fStopBits = source.fStopBits;
+    fExitByTimeIsOn = source.fExitByTimeIsOn;
+    fExitByTimeValue = source.fExitByTimeValue;
+    fSniffer = source.fSniffer;
+}
+
+bool TRS232Connector::Active() const { return fHandle && fHandle->isOpen(); }
+
+QString TRS232Connector::portPath() const
+{
+    return fDevicePath.isEmpty() ? ComPorts::devicePath(fPort) : fDevicePath;
+}
+
+// Owner check, pre-set code, body on an open port; a closed port fails with the
+// pre-set code. A code left set raises while the container's RaiseMode is on.
+template <class Body, class Fallback>
+auto TRS232Connector::guarded(int presetCode, Fallback fallback, Body body)
+{
+    if (!ownerReady())
+        return fallback;
+    setCode(presetCode);
+    if (!Active()) {
+        logError(lastMessage());
+        if (raiseMode())
+            raise(lastMessage());
+        return fallback;
+    }
+    auto result = body();
+    raiseOnFailure();
+    return result;
+}
+
+int TRS232Connector::readWaitMs(uint32_t bytes) const
+{
+    uint32_t wait = fCommTimeouts.ReadTotalTimeoutConstant + fCommTimeouts.ReadTotalTimeoutMultiplier * bytes;
+    // A single byte waits no longer than the core's per-byte time.
+    if (bytes == 1 && fExitByTimeIsOn && fExitByTimeValue < wait)
+        wait = fExitByTimeValue;
+    return int(qMin<uint32_t>(wait, INT32_MAX));
+}
+
+int TRS232Connector::writeWaitMs(uint32_t bytes) const
+{
+    const uint64_t wait = uint64_t(fCommTimeouts.WriteTotalTimeoutConstant)
+                        + uint64_t(fCommTimeouts.WriteTotalTimeoutMultiplier) * bytes;
+    return int(qMin<uint64_t>(wait, INT32_MAX));
+}
+
+bool TRS232Connector::applyPortSettings()
+{
+    bool ok = fHandle->setBaudRate(fBaudRate);
+    ok = fHandle->setDataBits(QSerialPort::DataBits(fByteSize)) && ok;
+    ok = fHandle->setParity(parityOf(fParity)) && ok;
+    ok = fHandle->setStopBits(stopBitsOf(fStopBits)) && ok;
+    return fHandle->setFlowControl(QSerialPort::NoFlowControl) && ok;
+}
+
+void TRS232Connector::logPortSettings()
+{
+    if (!fSniffer.saveToFile_isOn())
+        return;
+    const QString lines[] = {
+        QStringLiteral("SetCommState[GetLastError] = %1").arg(int(fHandle->error())),
+        QStringLiteral("TBaseCommPort.Open : error setting DCB."),
+        QStringLiteral("DCB.BaudRate = %1").arg(fBaudRate),
+        QStringLiteral("DCB.ByteSize = %1").arg(fByteSize),
+        QStringLiteral("DCB.Parity = %1").arg(fParity),
+        QStringLiteral("DCB.StopBits = %1").arg(fStopBits),
+        QStringLiteral("DCB.XonLim = 2048"),
+        QStringLiteral("DCB.XoffLim = 2048"),
+    };
+    for (const QString& line : lines)
+        fSniffer.logThis(line, true);
+}
+
+void TRS232Connector::openSteps()
+{
+    setCode(-1);
+    fHandle = std::make_unique<QSerialPort>();
+    fHandle->setPortName(portPath());
+    if (!fHandle->open(QIODevice::ReadWrite)) {
+        logError(fHandle->errorString());
+        fHandle.reset();
+        raiseOnFailure();
+        return; // RaiseMode off: -1 stays and the other steps are skipped
+    }
+    setCode(0);
+    if (fSetDCBInOpenMethod) {
+        setCode(-1);
+        if (!applyPortSettings())
+            logPortSettings(); // the port keeps working with the settings it had
+        setCode(0);
+    }
+    const TCommTimeouts& t = fCommTimeouts;
+    set_TimeoutValues(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
+                      t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant);
+    if (code() != 0)
+        return;
+    if (fSetDTRToFalseInOpenComPort && set_DTRState(false) != 0)
+        return;
+    if (fSetRTSToFalseInOpenComPort && set_RTSState(false) != 0)
+        return;
+    setCode(identify_AfterOpening(0));
+}
+
+int TRS232Connector::openConnection()
+{
+    if (!ownerReady())
+        return code();
+    if (Active()) {
+        setCode(0);
+        return 0;
+    }
+    setCode(-3);
+    try {
+        openSteps();
+    } catch (const std::exception&) {
+        setCode(-3);
+        logError(lastMessage());
+    }
+    raiseOnFailure();
+    return code();
+}
+
+int TRS232Connector::closeConnection()
+{
+    if (!ownerReady())
+        return -1;
+    if (!Active()) {
+        setCode(0);
+        return -1;
+    }
+    fHandle->close();
+    fHandle.reset();
+    setCode(0);
+    return 0;
+}
+
+int TRS232Connector::clearIOBuffers()
+{
+    return guarded(-3, -3, [this] {
+        setCode(-10);
+        fHandle->clear(QSerialPort::AllDirections);
+        setCode(0);
+        return code();
+    });
+}
+
+int TRS232Connector::set_DTRState(bool newStateValue)
+{
+    return guarded(-3, -33019, [this, newStateValue] {
+        if (!fHandle->setDataTerminalReady(newStateValue))
+            return code();
+        fDTRState = newStateValue;
+        setCode(0);
+        return 0;
+    });
+}
+
+int TRS232Connector::set_RTSState(bool newStateValue)
+{
+    return guarded(-3, -33019, [this, newStateValue] {
+        if (!fHandle->setRequestToSend(newStateValue))
+            return code();
+        fRTSState = newStateValue;
+        setCode(0);
+        return 0;
+    });
+}
+
+void TRS232Connector::init_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier,
+                                         uint32_t readTotalConstant, uint32_t writeTotalMultiplier,
+                                         uint32_t writeTotalConstant)
+{
+    fCommTimeouts = {readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier, writeTotalConstant};
+}
+
+int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier,
+                                       uint32_t readTotalConstant, uint32_t writeTotalMultiplier,
+                                       uint32_t writeTotalConstant)
+{
+    // The blocking reads and writes take their waits from these values.
+    return guarded(-3, -33019, [&] {
+        init_TimeoutValues(readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier,
+                           writeTotalConstant);
+        setCode(0);
+        return 0;
+    });
+}
+
+bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
+{
+    bytesCount = 0;
+    return guarded(-10, false, [&] {
+        if (fHandle->bytesAvailable() == 0)
+            fHandle->waitForReadyRead(readWaitMs(1));
+        char c = 0;
+        if (fHandle->read(&c, 1) != 1) {
+            logError(lastMessage());
+            return false;
+        }
+        b = uint8_t(c);
+        bytesCount = 1;
+        if (fSniffer.Active())
+            fSniffer.addWholePacketByte(fromDevice, b);
+        setCode(0);
+        return true;
+    });
+}
+
+uint8_t TRS232Connector::readByte()
+{
+    setCode(-10);
+    if (!Active())
+        return 0;
+    uint8_t b = 0;
+    uint32_t count = 0;
+    return readByte(b, count) ? b : 0;
+}
+
+uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-10, uint32_t(0), [&] {
+        uint32_t count = 0;
+        QDeadlineTimer deadline(readWaitMs(buffLength));
+        while (count < buffLength) {
+            if (fHandle->bytesAvailable() == 0 && !fHandle->waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            const qint64 n = fHandle->read(reinterpret_cast<char*>(buffer) + count, buffLength - count);
+            if (n <= 0)
+                break;
+            count += uint32_t(n);
+        }
+        if (fSniffer.Active())
+            fSniffer.addWholePacketBytes(fromDevice, buffer, count);
+        if (count == buffLength)
+            setCode(0);
+        else
+            logError(lastMessage());
+        return count;
+    });
+}
+
+uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-10, uint32_t(0), [&] {
+        const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
+        QDeadlineTimer deadline(writeWaitMs(buffLength));
+        while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) {
+        }
+        const uint32_t written = n < 0 ? 0 : uint32_t(n - fHandle->bytesToWrite());
+        if (written == buffLength) {
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
+            setCode(0);
+        } else {
+            logError(lastMessage());
+        }
+        return written;
+    });
+}
+
+bool TRS232Connector::writeByte(uint8_t byteValue)
+{
+    return writeBuffer(&byteValue, 1) == 1;
+}

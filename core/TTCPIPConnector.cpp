@@ -1,0 +1,203 @@
+#include "core/TTCPIPConnector.h"
+
+#include "core/TFiscalDevice.h"
+
+#include <QTcpSocket>
+
+TTCPIPConnector::TTCPIPConnector(TFiscalDevice& owner)
+    : TConnector(owner), fTCPIP_Client(std::make_unique<QTcpSocket>())
+{
+    fExitByTimeValue = 3000;
+    fExitByTimeIsOn = true;
+}
+
+TTCPIPConnector::~TTCPIPConnector()
+{
+    if (Active()) {
+        fTCPIP_Client->readAll();
+        fTCPIP_Client->abort();
+    }
+}
+
+void TTCPIPConnector::Assign(const TTCPIPConnector& source)
+{
+    set_Address(source.fAddress);
+    set_port(source.fPort);
+    fExitByTimeIsOn = source.fExitByTimeIsOn;
+    fExitByTimeValue = source.fExitByTimeValue;
+}
+
+bool TTCPIPConnector::Active() const
+{
+    return fTCPIP_Client->state() == QAbstractSocket::ConnectedState;
+}
+
+void TTCPIPConnector::set_Address(const QString& value)
+{
+    if (!Active())
+        fAddress = value;
+}
+
+void TTCPIPConnector::set_port(uint16_t value)
+{
+    if (!Active())
+        fPort = value;
+}
+
+// Owner check, pre-set code, body while connected; not connected fails with the
+// pre-set code. A code left set raises while the container's RaiseMode is on.
+template <class Body, class Fallback>
+auto TTCPIPConnector::guarded(int presetCode, Fallback fallback, const char* notConnectedText, Body body)
+{
+    if (!ownerReady())
+        return fallback;
+    setCode(presetCode);
+    if (!Active()) {
+        const QString message = notConnectedText ? QString::fromLatin1(notConnectedText) : lastMessage();
+        logError(message);
+        if (raiseMode())
+            raise(message);
+        return fallback;
+    }
+    auto result = body();
+    raiseOnFailure();
+    return result;
+}
+
+bool TTCPIPConnector::waitForByte(int timeoutMs)
+{
+    return fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(timeoutMs);
+}
+
+int TTCPIPConnector::openConnection()
+{
+    if (!ownerReady())
+        return -1;
+    setCode(-23001);
+    if (!Active()) {
+        fTCPIP_Client->abort();
+        fTCPIP_Client->connectToHost(fAddress, fPort);
+        fTCPIP_Client->waitForConnected(connectTimeoutMs);
+        if (!Active()) {
+            logError(fTCPIP_Client->errorString());
+            fTCPIP_Client->abort();
+        }
+    }
+    setCode(Active() ? 0 : -23001);
+    if (code() == 0) {
+        try {
+            setCode(identify_AfterOpening(identifyDelayMs));
+        } catch (const std::exception&) {
+            setCode(-3);
+            logError(lastMessage());
+        }
+    }
+    raiseOnFailure();
+    return code();
+}
+
+int TTCPIPConnector::closeConnection()
+{
+    if (!Active()) {
+        setCode(0);
+        return -1;
+    }
+    fTCPIP_Client->disconnectFromHost();
+    if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState
+        && !fTCPIP_Client->waitForDisconnected(readTimeoutMs))
+        fTCPIP_Client->abort();
+    setCode(0);
+    return 0;
+}
+
+int TTCPIPConnector::clearIOBuffers()
+{
+    if (!ownerReady())
+        return -1;
+    setCode(-1);
+    // Only what the client has already taken from the socket is discarded.
+    if (Active() && fTCPIP_Client->bytesAvailable() > 0)
+        fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+    setCode(0);
+    return code();
+}
+
+bool TTCPIPConnector::check_Readable()
+{
+    return Active() && waitForByte(readTimeoutMs);
+}
+
+bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
+{
+    bytesCount = 0;
+    return guarded(-1, false, nullptr, [&] {
+        setCode(-10);
+        char c = 0;
+        if (!waitForByte(readTimeoutMs) || fTCPIP_Client->read(&c, 1) != 1) {
+            logError(lastMessage());
+            return false;
+        }
+        b = uint8_t(c);
+        bytesCount = 1;
+        if (fSniffer.Active())
+            fSniffer.addWholePacketByte(fromDevice, b);
+        setCode(0);
+        return true;
+    });
+}
+
+uint8_t TTCPIPConnector::readByte()
+{
+    uint8_t b = 0;
+    uint32_t count = 0;
+    return readByte(b, count) ? b : 0;
+}
+
+uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-1, uint32_t(0), nullptr, [&] {
+        setCode(-10);
+        uint32_t count = 0;
+        if (fTCPIP_Client->bytesAvailable() > 0) {
+            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable()); // stale bytes: refuse the read
+        } else {
+            while (count < buffLength && waitForByte(readTimeoutMs)) {
+                const qint64 n = fTCPIP_Client->read(reinterpret_cast<char*>(buffer) + count, buffLength - count);
+                if (n <= 0)
+                    break;
+                count += uint32_t(n);
+            }
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(fromDevice, buffer, count);
+        }
+        if (count == buffLength)
+            setCode(0);
+        else
+            logError(lastMessage());
+        if (fTCPIP_Client->bytesAvailable() > 0)
+            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+        return count;
+    });
+}
+
+uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-10, uint32_t(0), "TTCPIPConnector.writeBuffer: not connected", [&] {
+        const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
+        while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) {
+        }
+        if (n != qint64(buffLength) || fTCPIP_Client->bytesToWrite() > 0) {
+            logError(lastMessage());
+            return uint32_t(0);
+        }
+        if (fSniffer.Active())
+            fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
+        setCode(0);
+        return buffLength;
+    });
+}
+
+bool TTCPIPConnector::writeByte(uint8_t byteValue)
+{
+    return writeBuffer(&byteValue, 1) == 1;
+}
