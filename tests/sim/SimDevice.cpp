@@ -202,10 +202,4 @@ SimDevice::Reply SimDevice::reply(const SimRequest& request)
     return r;
 }
 
-bool SimFaults::any() const
-{
-    return synCount > 0 || nak || strayCount > 0 || wrongChecksum || wrongSeq || wrongCmd || cutAfter >= 0
-        || silence || closeAfter >= 0 || rawAnswer.has_value();
-}
-
 } // namespace sim

@@ -226,23 +226,27 @@ void SimEngine::sendFaulted(const SimDevice::Reply& reply, QByteArray& sent)
     const SimFaults& f = reply.faults;
     if (f.silence)
         return;
+    // Each piece goes out only while the one before it did, to the same client.
+    const auto put = [&](const QByteArray& bytes) {
+        if (!write(bytes))
+            return false;
+        sent += bytes;
+        return true;
+    };
     const QByteArray stray(std::clamp(f.strayCount, 0, kMaxStray), char(f.strayByte));
-    if (!stray.isEmpty() && write(stray))
-        sent += stray;
-    for (int i = 0; i < f.synCount; ++i) {
-        if (!pause(f.synIntervalMs) || !write(QByteArray(1, char(SYN))))
+    if (!stray.isEmpty() && !put(stray))
+        return;
+    for (int i = 0; i < f.synCount; ++i)
+        if (!pause(f.synIntervalMs) || !put(QByteArray(1, char(SYN))))
             return;
-        sent += char(SYN);
-    }
     if (f.nak) {
-        if (write(QByteArray(1, char(NAK))))
-            sent += char(NAK);
+        put(QByteArray(1, char(NAK)));
         return;
     }
     const int keep = f.closeAfter >= 0 ? f.closeAfter : f.cutAfter;
     const QByteArray frame = keep >= 0 ? reply.frame.left(keep) : reply.frame;
-    if (write(frame))
-        sent += frame;
+    if (!frame.isEmpty() && !put(frame))
+        return;
     if (f.closeAfter >= 0)
         dropClient();
 }
