@@ -1,0 +1,9 @@
+#pragma once
+#include "core/TOPItem.h"
+
+// A UnifiedPOS property with a Boolean value.
+class TBItem : public TOPItem {
+public:
+    bool Value = false;
+    bool set_ItemValue(bool tValue) { Value = tValue; return true; }
+};

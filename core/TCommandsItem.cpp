@@ -1,0 +1,581 @@
+#include "core/TCommandsItem.h"
+
+#include "core/NumberText.h"
+#include "core/TCustomCommands.h"
+#include "core/TDeviceDependent.h"
+#include "core/TFiscalDevice.h"
+#include "support/TErrContainer.h"
+#include "support/TFDMisc.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int kRunning = -1;
+constexpr int kMissingInput = -10500;
+constexpr int kTooLong = -10502;
+constexpr int kTooShort = -10503;
+constexpr int kNotAllowed = -10504;
+constexpr int kNotReal = -10505;
+constexpr int kNotInteger = -10510;
+constexpr int kMissingOutput = -10524;
+constexpr int kNoOutputs = -33015;
+constexpr int kNotProtocolForm = -33028;
+
+// Per type: decimal places the limit checks ask for, the places the input type
+// check asks for (-1: none), and the limit codes of inputs and outputs.
+struct TTypeRule {
+    TParameterType type;
+    int limitPlaces;
+    int inputTypePlaces;
+    int inUpper, inLower, outUpper, outLower;
+};
+
+constexpr TTypeRule kTypeRules[] = {
+    {ptInteger, 0, 0, -10511, -10512, -10511, -10512},
+    {ptString, 0, 0, 0, 0, 0, 0},
+    {ptRealForCurrency, 2, 2, -10506, -10507, -10506, -10507},
+    {ptRealForQuantity, 3, -1, -10508, -10509, -10508, -10509},
+    {ptRealForExchange, 4, 4, -10506, -10507, -10508, -10509},
+};
+
+const TTypeRule& ruleOf(TParameterType type)
+{
+    for (const TTypeRule& rule : kTypeRules) {
+        if (rule.type == type)
+            return rule;
+    }
+    return kTypeRules[1];
+}
+
+bool isReal(TParameterType type)
+{
+    return type == ptRealForCurrency || type == ptRealForQuantity || type == ptRealForExchange;
+}
+
+// 1-based position of `sub` in `s`, 0 when absent; an empty text is never found.
+qsizetype pos(const QString& sub, const QString& s)
+{
+    return sub.isEmpty() ? 0 : s.indexOf(sub) + 1;
+}
+
+enum class Direction { input, output };
+
+// An empty limit text checks nothing; text values have no limits. Returns 0 or the code.
+int checkLimit(const TIOItem& item, bool upper, Direction direction)
+{
+    const TParamAttribute& p = item.Properties;
+    const QString& limitText = upper ? p.UpperLimitValue : p.LowLimitValue;
+    if (limitText.isEmpty() || p.ValueType == ptString)
+        return 0;
+    const TTypeRule& rule = ruleOf(p.ValueType);
+    const int limitCode = direction == Direction::input ? (upper ? rule.inUpper : rule.inLower)
+                                                        : (upper ? rule.outUpper : rule.outLower);
+    if (p.ValueType == ptInteger) {
+        const auto value = numtext::toInt64(item.Value);
+        if (!value)
+            return kNotInteger;
+        const auto limit = numtext::toInt64(limitText);
+        if (!limit || (upper ? *value > *limit : *value < *limit))
+            return limitCode;
+        return 0;
+    }
+    const auto value = numtext::toReal(item.Value);
+    if (!value || !numtext::hasDecimalPlaces(item.Value, rule.limitPlaces))
+        return kNotReal;
+    const auto limit = numtext::toReal(limitText);
+    if (!limit || (upper ? *value > *limit : *value < *limit))
+        return limitCode;
+    return 0;
+}
+
+int checkInputType(const TIOItem& item)
+{
+    const TParameterType type = item.Properties.ValueType;
+    if (type == ptString)
+        return 0;
+    if (type == ptInteger)
+        return numtext::toInt32(item.Value) ? 0 : kNotInteger;
+    const int places = ruleOf(type).inputTypePlaces;
+    if (!numtext::toReal(item.Value) || (places >= 0 && !numtext::hasDecimalPlaces(item.Value, places)))
+        return kNotReal;
+    return 0;
+}
+
+int checkLength(const TIOItem& item, bool maximum)
+{
+    const TParamAttribute& p = item.Properties;
+    if (p.ValueType != ptString)
+        return 0;
+    if (maximum)
+        return item.Value.size() > p.MaxLengthValue ? kTooLong : 0;
+    return item.Value.size() < p.MinLengthValue ? kTooShort : 0;
+}
+
+// An empty list of allowed values allows every value.
+int checkEnumerated(const TIOItem& item)
+{
+    const TEnumeratedValues& values = item.Properties.EnumeratedValues;
+    return (values.isEmpty() || values.contains(item.Value)) ? 0 : kNotAllowed;
+}
+
+} // namespace
+
+TCommandsItem::TCommandsItem(TCustomCommands* table)
+    : fTable(table)
+{
+}
+
+TFiscalDevice* TCommandsItem::core() const
+{
+    return fTable ? fTable->owner() : nullptr;
+}
+
+void TCommandsItem::nameChanged()
+{
+    if (fTable)
+        fTable->invalidateIndex();
+}
+
+void TCommandsItem::set_HumanName(const QString& value)
+{
+    fHumanName = value;
+    nameChanged();
+}
+
+void TCommandsItem::set_HumanName2(const QString& value)
+{
+    fHumanName2 = value;
+    nameChanged();
+}
+
+void TCommandsItem::set_HumanName3(const QString& value)
+{
+    fHumanName3 = value;
+    nameChanged();
+}
+
+void TCommandsItem::rename_FromNumbers()
+{
+    set_HumanName(QStringLiteral("command%1Variant%2Version%3").arg(fValue).arg(fVariant).arg(fVersion));
+}
+
+void TCommandsItem::set_Value(int value)
+{
+    fValue = value;
+    rename_FromNumbers();
+}
+
+void TCommandsItem::set_Variant(std::uint16_t value)
+{
+    fVariant = value;
+    rename_FromNumbers();
+}
+
+void TCommandsItem::set_Version(std::uint16_t value)
+{
+    fVersion = value;
+    rename_FromNumbers();
+}
+
+bool TCommandsItem::hasSecrets() const
+{
+    for (const TIOParameters* list : {&iParams, &oParams}) {
+        for (const TIOItem& item : *list) {
+            if (item.Properties.Secret)
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- access to the core ------------------------------------------------------
+
+void TCommandsItem::setCode(int code) const
+{
+    if (TFiscalDevice* c = core(); c && c->errContainer())
+        c->errContainer()->set_LastErrorCode(code);
+}
+
+int TCommandsItem::code() const
+{
+    TFiscalDevice* c = core();
+    return (c && c->errContainer()) ? c->errContainer()->LastErrorCode() : 0;
+}
+
+QString TCommandsItem::expandSymbol(const QString& text) const
+{
+    return TFDMisc::prepare_SpecialSymbol(text);
+}
+
+QString TCommandsItem::expandSymbols(const QString& text) const
+{
+    return TFDMisc::prepare_InputForSpecialSymbols(text);
+}
+
+QStringList* TCommandsItem::delimiters() const
+{
+    TFiscalDevice* c = core();
+    return c ? &c->delimitersList : nullptr;
+}
+
+QStringList* TCommandsItem::answerFields() const
+{
+    TFiscalDevice* c = core();
+    return c ? &c->answerFieldsList : nullptr;
+}
+
+// ---- input ---------------------------------------------------------------------
+
+bool TCommandsItem::Prepare()
+{
+    iString.clear();
+    oString.clear();
+    fPrepared = false;
+    if (!core())
+        return false;
+    if (CheckInput && !check_InputParams())
+        return false;
+    fPrepared = build_InputString();
+    return fPrepared;
+}
+
+bool TCommandsItem::check_Input(const TIOItem& item)
+{
+    const TCheckOptions options = item.Properties.CheckOptions;
+    if (options.contains(Presence) && item.Value.isEmpty()) {
+        setCode(kMissingInput);
+        return false;
+    }
+    if (item.Value.isEmpty())
+        return true;
+    int result = 0;
+    if (options.contains(ParamType))
+        result = checkInputType(item);
+    if (!result && options.contains(UpperLimit))
+        result = checkLimit(item, true, Direction::input);
+    if (!result && options.contains(LowLimit))
+        result = checkLimit(item, false, Direction::input);
+    if (!result && options.contains(MaxLength))
+        result = checkLength(item, true);
+    if (!result && options.contains(MinLength))
+        result = checkLength(item, false);
+    if (!result && options.contains(EnumeratedList))
+        result = checkEnumerated(item);
+    if (result) {
+        setCode(result);
+        return false;
+    }
+    return true;
+}
+
+bool TCommandsItem::check_InputParams()
+{
+    if (!core())
+        return false;
+    setCode(kRunning);
+    for (const TIOItem& item : iParams) {
+        if (!check_Input(item))
+            return false;
+    }
+    setCode(0);
+    return true;
+}
+
+bool TCommandsItem::build_InputString()
+{
+    QString text;
+    for (const TIOItem& item : iParams) {
+        QString value = item.Value;
+        if (isReal(item.Properties.ValueType))
+            value.replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString delimiter = expandSymbol(item.Delimiter.Value);
+        if (item.Delimiter.RelativePosition == BeforeParameter)
+            text += delimiter + value;
+        else
+            text += value + delimiter;
+    }
+    iString = expandSymbols(text);
+    return true;
+}
+
+// ---- output --------------------------------------------------------------------
+
+bool TCommandsItem::prepare_OutputParams()
+{
+    QStringList* list = delimiters();
+    if (!list)
+        return false;
+    list->clear();
+    for (TIOItem& item : oParams) {
+        item.Value.clear();
+        const QString delimiter = expandSymbol(item.Delimiter.Value);
+        if (!list->contains(delimiter))
+            list->append(delimiter);
+    }
+    return true;
+}
+
+bool TCommandsItem::has_PositionDelimiter() const
+{
+    for (const TIOItem& item : oParams) {
+        if (item.Delimiter.DelimiterType == Position)
+            return true;
+    }
+    return false;
+}
+
+bool TCommandsItem::has_PedalOutput() const
+{
+    for (const TIOItem& item : oParams) {
+        if (item.Properties.PedalData != noIndirectPedalData)
+            return true;
+    }
+    return false;
+}
+
+void TCommandsItem::parse_FromAnswerList()
+{
+    const QStringList* fields = answerFields();
+    for (int i = 0; fields && i < oParams.Count() && i < fields->size(); ++i)
+        oParams[i].Value = fields->at(i);
+}
+
+// The first field carries a one-character status and the rest.
+void TCommandsItem::parse_PedalOutput()
+{
+    const QStringList* fields = answerFields();
+    if (!fields || fields->isEmpty())
+        return;
+    for (int i = 0; i < oParams.Count(); ++i) {
+        if (i == 0)
+            oParams[i].Value = fields->at(0).left(1);
+        else if (i == 1)
+            oParams[i].Value = fields->at(0).mid(1);
+        else if (i - 1 < fields->size())
+            oParams[i].Value = fields->at(i - 1);
+    }
+}
+
+// Per-output delimiter rules. Position outputs are cut from the whole answer; the
+// other outputs work through the text left after the outputs before them, and a
+// first output read by position is taken off that text, so the outputs behind it
+// start after its characters.
+void TCommandsItem::parse_ByDelimiters()
+{
+    if (QStringList* fields = answerFields())
+        fields->clear();
+    const QString& whole = oString;
+    QString s = oString;
+    const int last = oParams.Count() - 1;
+    for (int i = 0; i <= last; ++i) {
+        TIOItem& item = oParams[i];
+        const TDelimiterAttribute& d = item.Delimiter;
+        if (d.DelimiterType == Position) {
+            const bool before = d.RelativePosition == BeforeParameter;
+            if (i == 0) {
+                const int count = before ? d.Length : d.Position;
+                item.Value = whole.left(std::max(count, 0));
+                s = s.mid(item.Value.size());
+            } else if (before) {
+                item.Value = whole.mid(std::max(d.Position - 1, 0), std::max(d.Length, 0));
+            } else {
+                const int from = std::max(oParams[i - 1].Delimiter.Position - 1, 0);
+                item.Value = i == last ? whole.mid(from) : whole.mid(from, std::max(d.Position, 0));
+            }
+            continue;
+        }
+        if (d.DelimiterType == SomeText) {
+            const qsizetype p = pos(d.Value, s);
+            if (d.RelativePosition == AfterParameter) {
+                item.Value = p > 0 ? s.left(p - 1) : s;
+                if (p > 0)
+                    s.remove(0, p - 1 + d.Length);
+                continue;
+            }
+            if (p == 0) {
+                item.Value = s;
+                return;
+            }
+            if (p == 1) {
+                s.remove(0, d.Length);
+                const qsizetype next = pos(d.Value, s);
+                item.Value = next > 0 ? s.left(next - 1) : s;
+                return;
+            }
+            item.Value = s.left(p - 1);
+            s.remove(0, p - 1 + d.Length);
+            continue;
+        }
+        if (d.RelativePosition == AfterParameter) {
+            const qsizetype p = pos(d.Value, s);
+            if (p > 0) {
+                item.Value = s.left(p - 1);
+                s.remove(0, p - 1 + d.Value.size());
+            } else {
+                item.Value = s;
+                s.clear();
+            }
+            continue;
+        }
+        if (!d.Value.isEmpty() && s.startsWith(d.Value))
+            s.remove(0, d.Value.size());
+        if (i == last) {
+            item.Value = s;
+            continue;
+        }
+        const qsizetype p = pos(oParams[i + 1].Delimiter.Value, s);
+        if (p >= 2) {
+            item.Value = s.left(p - 1);
+            s.remove(0, p - 1);
+        } else {
+            item.Value = s;
+        }
+    }
+}
+
+// "P" or "F", then "," and one or two more fields.
+bool TCommandsItem::parse_BGKLEN(bool threeFields)
+{
+    if (oString.isEmpty())
+        return true;
+    const int count = oParams.Count();
+    if (count > 0)
+        oParams[0].Value = oString.left(1);
+    if (oString.size() == 1) {
+        if (threeFields && count > 2)
+            oParams[2].Value.clear();
+        return true;
+    }
+    if (oString.at(1) != QLatin1Char(',')) {
+        setCode(kNotProtocolForm);
+        return false;
+    }
+    QString rest = oString.mid(2);
+    if (!threeFields) {
+        if (count > 1)
+            oParams[1].Value = rest;
+        return true;
+    }
+    const qsizetype comma = rest.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        setCode(kNotProtocolForm);
+        return false;
+    }
+    if (count > 1)
+        oParams[1].Value = rest.left(comma);
+    if (count > 2)
+        oParams[2].Value = rest.mid(comma + 1);
+    return true;
+}
+
+bool TCommandsItem::check_Output(const TIOItem& item)
+{
+    const TCheckOptions options = item.Properties.CheckOptions;
+    if (options.contains(Presence) && item.Value.isEmpty()) {
+        setCode(kMissingOutput);
+        return false;
+    }
+    if (!options.contains(ParamType))
+        return true;
+    const TParameterType type = item.Properties.ValueType;
+    int result = 0;
+    if (type == ptInteger) {
+        result = numtext::toInt64(item.Value) ? 0 : kNotInteger;
+    } else if (type == ptString) {
+        if (options.contains(MaxLength))
+            result = checkLength(item, true);
+        if (!result && options.contains(MinLength))
+            result = checkLength(item, false);
+    } else if (!numtext::toReal(item.Value)
+               || !numtext::hasDecimalPlaces(item.Value, ruleOf(type).limitPlaces)) {
+        result = kNotReal;
+    }
+    if (!result && options.contains(UpperLimit))
+        result = checkLimit(item, true, Direction::output);
+    if (!result && options.contains(LowLimit))
+        result = checkLimit(item, false, Direction::output);
+    if (!result && options.contains(EnumeratedList))
+        result = checkEnumerated(item);
+    if (result) {
+        setCode(result);
+        return false;
+    }
+    return true;
+}
+
+bool TCommandsItem::check_OutputParams()
+{
+    setCode(kRunning);
+    if (oParams.isEmpty()) {
+        setCode(kNoOutputs);
+        return false;
+    }
+    for (const TIOItem& item : oParams) {
+        if (!check_Output(item))
+            return false;
+    }
+    setCode(0);
+    return true;
+}
+
+bool TCommandsItem::parse_Answer()
+{
+    switch (ParsingCase) {
+    case pct_WithoutParsing:
+        if (!oParams.isEmpty()) {
+            if (QStringList* fields = answerFields())
+                *fields = QStringList{oString};
+            oParams[0].Value = oString;
+        }
+        return true;
+    case pct_BGKLEN_02:
+        return parse_BGKLEN(false);
+    case pct_BGKLEN_03:
+        return parse_BGKLEN(true);
+    case pct_StandartDelimiters:
+        break;
+    }
+    if (has_PositionDelimiter())
+        parse_ByDelimiters();
+    else if (has_PedalOutput())
+        parse_PedalOutput();
+    else
+        parse_FromAnswerList();
+    return CheckOutput ? check_OutputParams() : true;
+}
+
+// ---- the whole road ------------------------------------------------------------
+
+bool TCommandsItem::Execute()
+{
+    TFiscalDevice* c = core();
+    if (!c || !c->add_DefaultDelimiters())
+        return false;
+    bool result = false;
+    try {
+        if (prepare_OutputParams() && (fPrepared || Prepare())) {
+            QStringList secrets;
+            for (const TIOItem& item : iParams) {
+                if (item.Properties.Secret && !item.Value.isEmpty())
+                    secrets.append(item.Value);
+            }
+            if (!secrets.isEmpty())
+                c->mask_InTraffic(secrets);
+            result = c->customCommand(std::uint16_t(fValue & 0xFFFF), iString, oString);
+            if (const int exchangeCode = code(); exchangeCode != 0) {
+                if (c->dd().LowLevel().ProtocolType() == protocol_Type2 && !oParams.isEmpty())
+                    oParams[0].Value = QString::number(exchangeCode);
+            } else if (!parse_Answer()) {
+                result = false;
+            }
+        }
+    } catch (const std::exception&) {
+        setCode(kRunning);
+        result = false;
+    }
+    c->delimitersList.clear();
+    c->add_DefaultDelimiters();
+    fPrepared = false;
+    return result;
+}

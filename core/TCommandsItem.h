@@ -1,0 +1,97 @@
+#pragma once
+#include "core/CoreTypes.h"
+#include "core/TAdditionalDelimiters.h"
+#include "core/TIOParameters.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TCustomCommands;
+class TFiscalDevice;
+
+// One command of a description: its numbers, three names, parameters and the
+// flags that steer checking and parsing. Execute is the typed road of the command:
+// check the inputs, write the input text, exchange, parse the answer.
+class TCommandsItem {
+public:
+    explicit TCommandsItem(TCustomCommands* table = nullptr);
+
+    // The core that owns the table; nullptr when the table has none.
+    TFiscalDevice* core() const;
+    TCustomCommands* table() const { return fTable; }
+
+    TIOParameters iParams;
+    TIOParameters oParams;
+    TAdditionalDelimiters AdditionalDelimiters;
+    QString GroupName;
+    bool CheckOutput = false;
+    bool CheckInput = true;
+    bool VisibleForExport = true;
+    TParsingCaseType ParsingCase = pct_StandartDelimiters;
+    QString iString;   // the input text of the last Prepare
+    QString oString;   // the answer text of the last exchange
+
+    int iParamsCount() const { return iParams.Count(); }
+    int oParamsCount() const { return oParams.Count(); }
+
+    const QString& HumanName() const { return fHumanName; }
+    const QString& HumanName2() const { return fHumanName2; }
+    const QString& HumanName3() const { return fHumanName3; }
+    void set_HumanName(const QString& value);
+    void set_HumanName2(const QString& value);
+    void set_HumanName3(const QString& value);
+
+    // Writing a number also names the command "command<V>Variant<v>Version<r>".
+    int Value() const { return fValue; }
+    std::uint16_t Variant() const { return fVariant; }
+    std::uint16_t Version() const { return fVersion; }
+    void set_Value(int value);
+    void set_Variant(std::uint16_t value);
+    void set_Version(std::uint16_t value);
+
+    bool prepared() const { return fPrepared; }
+    bool hasSecrets() const;
+
+    bool Prepare();
+    bool Execute();
+
+private:
+    void rename_FromNumbers();
+    void nameChanged();
+
+    // Input side.
+    bool check_InputParams();
+    bool check_Input(const TIOItem& item);
+    bool build_InputString();
+    QString masked_InputString() const;
+
+    // Output side.
+    bool prepare_OutputParams();
+    bool has_PositionDelimiter() const;
+    bool has_PedalOutput() const;
+    bool parse_Answer();
+    void parse_ByDelimiters();
+    void parse_PedalOutput();
+    void parse_FromAnswerList();
+    bool parse_BGKLEN(bool threeFields);
+    bool check_OutputParams();
+    bool check_Output(const TIOItem& item);
+    QString masked_Answer(const QString& answer) const;
+
+    void setCode(int code) const;
+    int code() const;
+    QString expandSymbol(const QString& text) const;
+    QString expandSymbols(const QString& text) const;
+    QStringList* delimiters() const;
+    QStringList* answerFields() const;
+
+    TCustomCommands* fTable;
+    bool fPrepared = false;
+    QString fHumanName;
+    QString fHumanName2;
+    QString fHumanName3;
+    std::uint16_t fVersion = 0;
+    std::uint16_t fVariant = 0;
+    int fValue = 0;
+};

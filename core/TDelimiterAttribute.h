@@ -1,0 +1,13 @@
+#pragma once
+#include "core/CoreTypes.h"
+
+#include <QString>
+
+// Where a parameter's separator stands and what it is.
+struct TDelimiterAttribute {
+    QString Value;                                          // may hold a bracketed symbol such as "[TAB]"
+    TDelimiterPositionStyle RelativePosition = AfterParameter;
+    TDelimiterType DelimiterType = Character;
+    int Length = 1;                                         // of the text (SomeText) or of the field (Position)
+    int Position = -1;                                      // 1-based field position (Position)
+};
