@@ -60,7 +60,9 @@ void TErrContainer::set_LastErrorCode(int value)
         return;
     // A setter reports; a log that cannot be written must not break the caller.
     try {
-        fLastLogFailure = log_LastError() ? QString() : QStringLiteral("The error log folder cannot be created");
+        fLastLogFailure = log_LastError()
+            ? QString()
+            : QStringLiteral("The error log \"%1\" was not written").arg(fLogFile.FileName());
     } catch (const std::exception& e) {
         fLastLogFailure = QString::fromUtf8(e.what());
     }

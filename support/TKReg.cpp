@@ -378,7 +378,10 @@ bool TKReg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tmpForm) {
         switch (event->type()) {
-        case QEvent::Show: OwnerFormShow(); break;
+        case QEvent::Show:
+            if (!event->spontaneous()) // not when the window system merely restores it
+                OwnerFormShow();
+            break;
         case QEvent::Close: fClosing = true; break;
         case QEvent::Hide:
             if (fClosing)
