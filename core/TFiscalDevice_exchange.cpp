@@ -131,8 +131,8 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
                 fMessage.restore(frame);
             ok = run_Attempt(format, command, attempt);
         }
-    } catch (const SendAborted&) {
-        ok = false;
+    } catch (...) {
+        ok = false; // a send that raised, or an event handler that let an exception out
     }
     release_Link();
     return ok;

@@ -18,8 +18,16 @@ void TFiscalDevice::evaluate_StatusBytes()
     const int count = fDD->LowLevel().statusBytes().ByteCountInUse();
     for (int i = 0; i < count; ++i)
         calculate_StatusBits(i);
-    if (OnStatusChange)
+    if (!OnStatusChange)
+        return;
+    try {
         OnStatusChange(this);
+    } catch (const std::exception& e) {
+        // The status evaluation did not complete: the attempt must not count as success.
+        setCode(-1);
+        fStatusEvalFailed = true;
+        log_ToSniffer(QStringLiteral("TFiscalDevice.evaluate_StatusBytes: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TFiscalDevice::calculate_StatusBits(int byteIndex)

@@ -133,7 +133,9 @@ bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
     return guarded(-1, false, nullptr, [&] {
         setCode(-10);
         char c = 0;
-        if (!waitForByte(readTimeoutMs) || fTCPIP_Client->read(&c, 1) != 1) {
+        // A single byte waits no longer than the core's per-byte time.
+        const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
+        if (!waitForByte(wait) || fTCPIP_Client->read(&c, 1) != 1) {
             logError(lastMessage());
             return false;
         }
