@@ -1,0 +1,171 @@
+#pragma once
+// Row structs of the declarative model tables. One command row per command, one
+// parameter row per parameter, in the order the table gives them; a loader feeds
+// them through the core's building operations.
+//
+//   const TCommandRow kDisplay[] = {
+//       {.code = 35, .group = u"display", .name = u"Show_LowerLine",
+//        .params = {in(u"Text", ptString, 1, 20, chk("PTX")), out(u"ErrorCode", ptString, 1, 1, chk("P"))}},
+//   };
+#include "core/CoreTypes.h"
+
+#include <QStringView>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+class TFiscalDevice;
+class TCommandsItem;
+
+// The check letters of the tables: P Presence, T ParamType, U UpperLimit,
+// L LowLimit, X MaxLength, N MinLength, E EnumeratedList; "-" for none.
+consteval TCheckOptions chk(std::string_view letters)
+{
+    constexpr std::string_view kLetters = "PTULXNE";
+    TCheckOptions options;
+    if (letters == "-")
+        return options;
+    for (char c : letters) {
+        const auto at = kLetters.find(c);
+        if (at == std::string_view::npos)
+            throw std::invalid_argument("unknown check letter");
+        options = options + TCheckParamOption(at);
+    }
+    return options;
+}
+
+// Which building operation adds a parameter: the first of a list and the ones
+// after it (delimiter before the value), or add_DDParam with its own side.
+enum class TParamAdder : std::uint8_t { FirstR, NextR, DDParam };
+
+struct TSeparatorRow {
+    TParamAdder adder = TParamAdder::DDParam;
+    TDelimiterPositionStyle side = AfterParameter;
+    TDelimiterType type = Character;
+    QStringView text{};
+    int position = 1;
+    int length = 1;
+};
+
+// The usual separators: nothing before the first parameter of a list, "," (or
+// another text) before the next ones, a TAB (or another text) after a parameter.
+constexpr TSeparatorRow first(QStringView text = {}) { return {TParamAdder::FirstR, BeforeParameter, Character, text}; }
+constexpr TSeparatorRow next(QStringView text = u",") { return {TParamAdder::NextR, BeforeParameter, Character, text}; }
+constexpr TSeparatorRow before(QStringView text) { return {TParamAdder::DDParam, BeforeParameter, Character, text}; }
+constexpr TSeparatorRow after(QStringView text = u"\t") { return {TParamAdder::DDParam, AfterParameter, Character, text}; }
+
+// A builder of several parameters at once (a standard parameter kind of a series).
+using TParamFragment = bool (*)(TFiscalDevice& core, TCommandsItem& command);
+
+struct TParamRow {
+    TParamCase list = inputParam;
+    QStringView name{};
+    TParameterType type = ptString;
+    std::uint16_t minLength = 1;
+    std::uint16_t maxLength = 255;
+    TCheckOptions checks{};
+    QStringView low{};
+    QStringView upp{};
+    QStringView value{};                          // the preset value
+    std::initializer_list<QStringView> enums{};   // allowed values, in the order added
+    TSeparatorRow sep = after();
+    int valueLength = 0;
+    bool canBeGenerated = true;
+    TParamFragment fragment = nullptr;          // when set, the row is this builder alone
+
+    // Chained forms for the columns a row may add; allowed values are given with
+    // the designated member `.enums = {...}` only, so their list lives as long as the table.
+    constexpr TParamRow limits(QStringView lowText, QStringView uppText) const
+    {
+        TParamRow r = *this;
+        r.low = lowText;
+        r.upp = uppText;
+        return r;
+    }
+    constexpr TParamRow preset(QStringView text) const
+    {
+        TParamRow r = *this;
+        r.value = text;
+        return r;
+    }
+    constexpr TParamRow with(TSeparatorRow separator) const
+    {
+        TParamRow r = *this;
+        r.sep = separator;
+        return r;
+    }
+    constexpr TParamRow vlen(int length) const
+    {
+        TParamRow r = *this;
+        r.valueLength = length;
+        return r;
+    }
+    constexpr TParamRow notGenerated() const
+    {
+        TParamRow r = *this;
+        r.canBeGenerated = false;
+        return r;
+    }
+};
+
+constexpr TParamRow in(QStringView name, TParameterType type, std::uint16_t minLength, std::uint16_t maxLength,
+                       TCheckOptions checks)
+{
+    return {.list = inputParam, .name = name, .type = type, .minLength = minLength, .maxLength = maxLength,
+            .checks = checks};
+}
+
+constexpr TParamRow out(QStringView name, TParameterType type, std::uint16_t minLength, std::uint16_t maxLength,
+                        TCheckOptions checks)
+{
+    return {.list = outputParam, .name = name, .type = type, .minLength = minLength, .maxLength = maxLength,
+            .checks = checks};
+}
+
+// A command: with a group it is named "<code>_<group>_<name>" (the named form),
+// without one `name` is its second name and the first is built from the numbers.
+struct TCommandRow {
+    int code = 0;
+    int variant = 0;
+    int version = 0;
+    QStringView group{};
+    QStringView name{};
+    bool visible = true;
+    TParsingCaseType parsing = pct_StandartDelimiters;
+    std::initializer_list<TParamRow> params{};
+};
+
+struct TStatusBitRow {
+    int byteIndex = 0;
+    int bitIndex = 0;
+    bool inUse = true;
+    // Error at the levels ccProduction, ccDevelopmentAndTest, ccService, ccEndUser.
+    bool errorFor[4] = {false, false, false, false};
+    QStringView text0{};
+    QStringView text1{};
+    QStringView text2{};
+};
+
+struct TPCRRow {
+    QStringView code{};
+    QStringView name{};
+    TKorvel_ItIsType itIs = st_Constant;
+    TMayUseAfter mayUseAfter = mua_OpenClaimEnable;
+    TRWType rwType = rwt_ReadOnly;
+    TPacValueType valueType = pvt_String;
+    QStringView value{};
+    int sourceIndex1 = -1;
+    int sourceIndex2 = -1;
+    QStringView version = u"1.0.0";
+};
+
+struct TOPOSRow {
+    int dCode = 1;
+    QStringView name{};
+    QStringView value{};
+    QStringView version{};
+    TMayUseAfter useAfter = mua_OpenClaimEnable;
+    TRWType mutability = rwt_ReadOnly;
+};
