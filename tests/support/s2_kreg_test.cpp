@@ -2,6 +2,7 @@
 #include "support/TKReg.h"
 #include "tests/support/s2_TestRoot.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -261,4 +262,39 @@ TEST(KRegChopField, Fields)
     } cases[] = {{1, "a;b;c", "b"}, {0, "a;b", "a"}, {5, "a;b", ""}, {2, "a;b;", ""}, {0, "", ""}, {1, ";x;", "x"}};
     for (const auto& c : cases)
         EXPECT_EQ(TKReg::chopField(c.field, QString::fromUtf8(c.source)), QString::fromUtf8(c.expected)) << c.source;
+}
+
+TEST_F(KRegTest, HookedFormStoresOnCloseAndRestoresOnShow)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        GTEST_SKIP() << "needs a GUI application";
+    {
+        QWidget form;
+        form.setObjectName(QStringLiteral("fmMainForm"));
+        form.setWindowTitle(QStringLiteral("Tilset"));
+        form.setGeometry(40, 30, 640, 480);
+        TKReg hooked(&form);
+        hooked.set_AppName(QStringLiteral("Tilset"));
+        hooked.set_Section(QStringLiteral("MainForm"));
+        hooked.Loaded();
+        form.show();
+        EXPECT_TRUE(hooked.Restored());
+        form.setGeometry(40, 30, 640, 480);
+        form.showMaximized();
+        form.close();
+        EXPECT_TRUE(hooked.Saved());
+    }
+    EXPECT_EQ(stored().value(QStringLiteral("MainForm/fmMainForm.WindowState")).toInt(), 2);
+    EXPECT_EQ(stored().value(QStringLiteral("MainForm/fmMainForm.Width")).toInt(), 640);
+
+    QWidget again;
+    again.setObjectName(QStringLiteral("fmMainForm"));
+    TKReg hooked(&again);
+    hooked.set_AppName(QStringLiteral("Tilset"));
+    hooked.set_Section(QStringLiteral("MainForm"));
+    hooked.Loaded();
+    again.show();
+    EXPECT_TRUE(again.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Tilset"));
+    EXPECT_EQ(again.normalGeometry().width(), 640);
 }
