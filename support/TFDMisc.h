@@ -97,7 +97,8 @@ public:
 
     // ---- Code pages, byte arrays, streams --------------------------------------
     // Whole texts are converted, zero characters included. Characters the code
-    // page lacks become '?'. A code page that is not a single-byte one gives
+    // page lacks become '?' (a letter whose accent it lacks: the bare letter).
+    // A code page that is not a single-byte one gives
     // an empty result.
     static QString convert_AnsiString_ToWideString(const QByteArray& aStr, quint32 codePage); // up to the first zero byte
     static QByteArray convert_String_ToAnsiString(const QString& sourceString, quint32 codePage);

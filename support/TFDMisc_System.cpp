@@ -125,7 +125,15 @@ QString locateTarget(const QString& fileName, const QString& dir)
 
 bool processAlive(qint64 pid)
 {
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    // an ended program that its new parent has not reaped yet is a zombie
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const qsizetype nameEnd = fields.lastIndexOf(')');
+    return nameEnd < 0 || nameEnd + 2 >= fields.size() || fields[nameEnd + 2] != 'Z';
 }
 
 // Starts the program on its own and waits for its end, keeping the window alive;

@@ -86,8 +86,27 @@ void TSingleByteCodePage::encodeChar(char16_t c, QByteArray& out) const
     const auto it = fromUnicode_.constFind(c);
     if (it != fromUnicode_.constEnd())
         out.append(static_cast<char>(*it));
-    else if (QChar::category(c) != QChar::Mark_NonSpacing) // accents without a letter of their own are dropped
+    else if (QChar::category(c) == QChar::Mark_NonSpacing)
+        return; // an accent without a letter of its own is dropped
+    else if (!encodeBaseLetter(c, out))
         out.append(unmappedByte);
+}
+
+// A letter with accents the code page lacks: its base letter, accents dropped.
+bool TSingleByteCodePage::encodeBaseLetter(char16_t c, QByteArray& out) const
+{
+    const QString parts = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+    if (parts.size() < 2)
+        return false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].category() != QChar::Mark_NonSpacing)
+            return false;
+    }
+    const auto base = fromUnicode_.constFind(parts[0].unicode());
+    if (base == fromUnicode_.constEnd())
+        return false;
+    out.append(static_cast<char>(*base));
+    return true;
 }
 
 QByteArray TSingleByteCodePage::encode(QStringView text) const

@@ -22,8 +22,9 @@ public:
     // Every byte, the zero byte too, becomes one character.
     QString decode(QByteArrayView bytes) const;
     // Every character, the zero character too, becomes one byte: decomposed
-    // letters are composed first, accents the code page lacks are dropped and
-    // any other character it lacks becomes '?'.
+    // letters are composed first, a letter whose accents the code page lacks
+    // becomes its base letter, a lone accent is dropped and any other character
+    // the code page lacks becomes '?'.
     QByteArray encode(QStringView text) const;
 
     QChar toChar(quint8 byte) const { return QChar(toUnicode_[byte]); }
@@ -32,6 +33,7 @@ private:
     TSingleByteCodePage(quint32 number, const char* converterName);
     bool valid() const { return valid_; }
     void encodeChar(char16_t c, QByteArray& out) const;
+    bool encodeBaseLetter(char16_t c, QByteArray& out) const;
 
     quint32 number_;
     bool valid_ = false;

@@ -1,0 +1,90 @@
+#include "support/ComPorts.h"
+#include "support/TFDMisc.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A PC with the given serial devices.
+class FakePorts : public TComPortsUsage {
+public:
+    explicit FakePorts(QStringList names) : names_(std::move(names)) {}
+    QStringList list_DosDevices() const override { return names_; }
+
+private:
+    QStringList names_;
+};
+
+} // namespace
+
+TEST(ComPorts, NumbersFromTexts)
+{
+    struct Case {
+        const char* text;
+        int number;
+    } const cases[] = {
+        {"COM 3", 3}, {"COM3", 3}, {"3", 3}, {" COM 12", 12}, {"", -1}, {"   ", -1},
+        {"COM", -1}, {"COMX", -1}, {"abc", -1}, {"COM 3x", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TComPortsUsage::calculate_FromText(c.text), c.number) << c.text;
+}
+
+TEST(ComPorts, DevicePathsAndNumbersMapBothWays)
+{
+    struct Case {
+        int number;
+        const char* path;
+    } const cases[] = {
+        {1, "/dev/ttyS0"},    {32, "/dev/ttyS31"},   {33, "/dev/ttyUSB0"},
+        {64, "/dev/ttyUSB31"}, {65, "/dev/ttyACM0"}, {96, "/dev/ttyACM31"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComPorts::devicePath(c.number), c.path);
+        EXPECT_EQ(ComPorts::numberOfDevice(c.path), c.number);
+    }
+    EXPECT_EQ(ComPorts::numberOfDevice("ttyACM2"), 67);
+    for (int outside : {0, -1, 97, 255})
+        EXPECT_EQ(ComPorts::devicePath(outside), "") << outside;
+    for (const char* other : {"/dev/ttyS32", "/dev/ttyUSB01", "/dev/pts/3", "/dev/ttyS", "/dev/ttyS-1", "ttyUSBx"})
+        EXPECT_EQ(ComPorts::numberOfDevice(other), -1) << other;
+    EXPECT_EQ(ComPorts::deviceName(12), "COM12");
+    EXPECT_EQ(ComPorts::portItem(12), "COM 12");
+}
+
+TEST(ComPorts, ListsDeviceNamesInNumberOrder)
+{
+    QStringList items;
+    EXPECT_EQ(TComPortsUsage::list_ComPorts_ByDosDevices({"COM10", "LPT1", "COM3", "com5", "COM256"}, items), 3);
+    EXPECT_EQ(items, (QStringList{"COM 3", "COM 5", "COM 10"}));
+
+    EXPECT_TRUE(FakePorts({"COM1"}).fill_List(items));
+    EXPECT_EQ(items, QStringList{"COM 1"});
+    EXPECT_FALSE(FakePorts({}).fill_List(items));
+    EXPECT_TRUE(items.isEmpty());
+}
+
+TEST(ComPorts, FillsTheComboBoxOnlyWhenPortsExist)
+{
+    TFDMisc misc;
+    EXPECT_FALSE(misc.fill_ComPortsCombo()); // no box
+
+    auto combo = std::make_unique<QComboBox>();
+    combo->addItems({"old 1", "old 2"});
+    misc.set_comPortsCombo(combo.get());
+
+    misc.comPorts = std::make_unique<FakePorts>(QStringList{});
+    EXPECT_FALSE(misc.fill_ComPortsCombo());
+    EXPECT_EQ(combo->count(), 2);
+
+    misc.comPorts = std::make_unique<FakePorts>(QStringList{"COM4", "COM2"});
+    EXPECT_TRUE(misc.fill_ComPortsCombo());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "COM 2");
+    EXPECT_EQ(combo->itemText(1), "COM 4");
+
+    combo.reset(); // the box is destroyed: the component forgets it
+    EXPECT_EQ(misc.comPortsCombo(), nullptr);
+    EXPECT_FALSE(misc.fill_ComPortsCombo());
+}

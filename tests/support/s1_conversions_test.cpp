@@ -1,0 +1,160 @@
+#include "support/MiscExceptions.h"
+#include "support/TFDMisc.h"
+#include "tests/common/TestFolders.h"
+#include "tests/support/s1_Iconv.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+void writeFile(const QString& name, const QByteArray& data)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+TEST(Conversions, HexHelpers)
+{
+    EXPECT_EQ(TFDMisc::byteToHex(171), "ab");
+    EXPECT_EQ(TFDMisc::byteToHex(5), "05");
+    QString text = "x";
+    TFDMisc::putByteToHEX(171, text);
+    EXPECT_EQ(text, "xAB ");
+    EXPECT_EQ(TFDMisc::hexToByte("1F"), 31);
+    EXPECT_EQ(TFDMisc::hexToByte(QString("1f")), 31);
+    EXPECT_EQ(TFDMisc::hexToByte(QByteArray("FF00")), 255);
+    EXPECT_EQ(TFDMisc::hexToByte("F"), 0xF0); // a missing second digit counts as 0
+    EXPECT_EQ(TFDMisc::hexDigit('G'), 16);    // other characters give other values
+}
+
+TEST(Conversions, HexToLongWord)
+{
+    QByteArray s = "ff";
+    EXPECT_EQ(TFDMisc::HexToLongWord(s), 255u);
+    EXPECT_EQ(s, "FF");
+    QString w = "1FFFFFFFF";
+    EXPECT_EQ(TFDMisc::HexToLongWord(w), 0xFFFFFFFFu); // wraps at 32 bits
+    QByteArray bad = "1G";
+    try {
+        TFDMisc::HexToLongWord(bad);
+        FAIL() << "no exception";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.message(), "No Hex-Number");
+    }
+}
+
+TEST(Conversions, EveryByteOfTheWindowsCodePagesAgreesWithIconv)
+{
+    for (quint32 cp : {1250u, 1251u, 1252u}) {
+        const QByteArray name = "CP" + QByteArray::number(cp);
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, static_cast<char>(b));
+            const QString ours = TFDMisc::convert_PByteArray_ToString(byte, 1, static_cast<quint16>(cp));
+            const QString theirs = iconvDecodeByte(name.constData(), static_cast<quint8>(b));
+            ASSERT_EQ(ours.size(), 1) << cp << " byte " << b;
+            if (!theirs.isEmpty())
+                EXPECT_EQ(ours, theirs) << cp << " byte " << b;
+            else // undefined: the control character of the same value, as on Windows
+                EXPECT_EQ(ours[0].unicode(), b) << cp << " byte " << b;
+            EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(ours, cp), byte) << cp << " byte " << b;
+        }
+    }
+}
+
+TEST(Conversions, TextToBytes)
+{
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("Аб"), 1251), QByteArray("\xC0\xE1"));
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("Аб"), 1252), QByteArray("??"));
+    EXPECT_EQ(TFDMisc::convert_WideString_ToAnsiString(QString::fromUtf8("中"), 1251), QByteArray("?"));
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString("", 1251), QByteArray());
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString("abc", 65001), QByteArray()); // not a single-byte page
+    // decomposed letters are composed; an accent the page lacks is dropped
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("и\u0306"), 1251), QByteArray("\xE9"));
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("e\u0301"), 1251), QByteArray("e"));
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("e\u0301"), 1252), QByteArray("\xE9"));
+}
+
+TEST(Conversions, ZeroBytesOfExpandedSymbolsReachTheWire)
+{
+    const QString input = TFDMisc::prepare_InputForSpecialSymbols("[1B$1000]X");
+    EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(input, 1251), QByteArray("\x1B$\x10\x00X", 5));
+
+    QByteArray target;
+    int length = -1;
+    EXPECT_TRUE(TFDMisc::convert_String_ToPByteArray(input, target, length, 1251));
+    EXPECT_EQ(length, 5);
+    EXPECT_FALSE(TFDMisc::convert_String_ToPByteArray("abc", target, length, 65001));
+}
+
+TEST(Conversions, BytesToText)
+{
+    EXPECT_EQ(TFDMisc::convert_AnsiString_ToWideString(QByteArray("\xC0\xE1"), 1251), QString::fromUtf8("Аб"));
+    EXPECT_EQ(TFDMisc::convert_AnsiString_ToWideString(QByteArray("A\0B", 3), 1251), "A"); // up to the zero byte
+    EXPECT_EQ(TFDMisc::convert_PByteArray_ToString(QByteArray("A\0B", 3), 3, 1251), QString::fromUtf8("A\0B", 3));
+    EXPECT_EQ(TFDMisc::convert_PByteArray_ToAnsiString(QByteArray("abcdef"), 3), "abc");
+    EXPECT_EQ(TFDMisc::convert_PByteArray_ToAnsiString(QByteArray("ab"), 9), "ab");
+    EXPECT_EQ(TFDMisc::convert_PByteArray_ToAnsiString(QByteArray("ab"), -1), "");
+}
+
+TEST(Conversions, StreamsAsHex)
+{
+    QByteArray data("\x00\xFF", 2);
+    QBuffer buffer(&data);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TFDMisc::convert_Stream_ToString(buffer, false), "00FF");
+    EXPECT_TRUE(buffer.atEnd());
+    buffer.seek(0);
+    EXPECT_EQ(TFDMisc::convert_Stream_ToString(buffer, true), "00ff");
+    buffer.seek(1);
+    EXPECT_EQ(TFDMisc::convert_Stream_ToAnsiString(buffer, 1251), QByteArray("FF"));
+}
+
+TEST(Conversions, Crc32OfFiles)
+{
+    TestFolders tmp;
+    writeFile(tmp.file("check"), "123456789");
+    EXPECT_EQ(TFDMisc::GetCRC32(tmp.file("check")), "$CBF43926");
+    EXPECT_EQ(TFDMisc::crc32_LowerCase(tmp.file("check")), "cbf43926");
+    EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("check")), "CBF43926");
+
+    writeFile(tmp.file("empty"), "");
+    EXPECT_EQ(TFDMisc::GetCRC32(tmp.file("empty")), "$00000000");
+
+    // exactly two blocks and one byte more: the blocked reading sees every byte
+    QByteArray big(513, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    writeFile(tmp.file("big"), big);
+    const auto expected = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(big.constData()), 513));
+    EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("big")), QString::number(expected, 16).rightJustified(8, '0').toUpper());
+
+    EXPECT_THROW(TFDMisc::GetCRC32(tmp.file("missing")), EInOutError);
+}
+
+TEST(Conversions, Md5)
+{
+    EXPECT_EQ(TFDMisc::md5_LowerCase("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(TFDMisc::md5_UpperCase("abc"), "900150983CD24FB0D6963F7D28E17F72");
+
+    TestFolders tmp;
+    writeFile(tmp.file("abc"), "abc");
+    EXPECT_EQ(TFDMisc::md5File(tmp.file("abc")), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_THROW(TFDMisc::md5File(tmp.file("missing")), EInOutError);
+
+    QByteArray data("xxabc");
+    QBuffer buffer(&data);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TFDMisc::md5Bytes(&buffer, 2, TFDMisc::soBeginning), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(TFDMisc::md5Bytes(&buffer, -3, TFDMisc::soEnd), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(TFDMisc::md5Bytes(nullptr, 0, TFDMisc::soBeginning), "");
+
+    const QString id = TFDMisc::get_UnicByMD5_UP(true, 0);
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_EQ(id, id.toUpper());
+}
