@@ -6,6 +6,7 @@
 #include "core/CoreTypes.h"
 #include "core/FDEvents.h"
 #include "core/TAnswerReader.h"
+#include "core/TFreeNotification.h"
 #include "core/TRequestFrame.h"
 #include "core/TSniffer.h"
 
@@ -24,7 +25,6 @@ class TROPOS;
 class TConnector;
 class TRS232Connector;
 class TTCPIPConnector;
-class TFreeNotification;
 class TCommandsItem;
 
 class TFiscalDevice {

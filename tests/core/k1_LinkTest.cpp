@@ -1,0 +1,208 @@
+#include "k1_CoreRig.h"
+
+#include "core/TI90.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using sim::FiscalSimulator;
+
+TEST(SerialLink, OpeningAMissingPortFails)
+{
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    link.set_devicePath(QStringLiteral("/dev/tilset-no-such-port"));
+    EXPECT_THROW(link.openConnection(), EConnectorError);
+    EXPECT_EQ(rig.code(), -3);
+    EXPECT_FALSE(link.Active());
+
+    rig.err.set_RaiseMode(false); // the port file could not be created: -1, the rest skipped
+    EXPECT_EQ(link.openConnection(), -1);
+}
+
+TEST(SerialLink, PortNumbersMapToDevicePaths)
+{
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    EXPECT_EQ(link.port(), 1);
+    EXPECT_EQ(link.portPath(), QStringLiteral("/dev/ttyS0"));
+    link.set_port(33);
+    EXPECT_EQ(link.portPath(), QStringLiteral("/dev/ttyUSB0"));
+    link.set_devicePath(QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(link.portPath(), QStringLiteral("/dev/pts/7"));
+}
+
+TEST(SerialLink, OpenCloseAndPurgeOnAPseudoTerminal)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startPty());
+    CoreRig rig;
+    ASSERT_TRUE(rig.connect(device, Link::pty));
+    TRS232Connector& link = rig.core.RS232();
+    EXPECT_TRUE(link.Active());
+    EXPECT_EQ(link.openConnection(), 0); // already open: nothing touched
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    EXPECT_EQ(link.closeConnection(), 0);
+    EXPECT_FALSE(link.Active());
+    rig.err.set_LastErrorCode(-9);
+    EXPECT_EQ(link.closeConnection(), -1);
+    EXPECT_EQ(rig.code(), 0);
+}
+
+TEST(SerialLink, ModemLinesAPtyCannotSetFailTheOpening)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startPty());
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    link.set_devicePath(device.ptyPath());
+    EXPECT_THROW(link.openConnection(), EConnectorError); // DTR low asked of a pty
+    EXPECT_EQ(rig.code(), -3);
+}
+
+TEST(SerialLink, ReadsOnAClosedPortRaiseWithTheirCode)
+{
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    uint8_t b = 0;
+    uint32_t count = 7;
+    EXPECT_THROW(link.readByte(b, count), EConnectorError);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(rig.code(), -10);
+    rig.err.set_RaiseMode(false);
+    EXPECT_EQ(link.clearIOBuffers(), -3);
+}
+
+TEST(SerialLink, FailedIdentificationAfterOpeningLeavesThePortOpen)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startPty());
+    sim::SimFaults silent;
+    silent.silence = true;
+    device.setFaults(silent);
+    CoreRig rig;
+    rig.core.RS232().set_exitByTimeValue(100);
+    rig.core.set_firstCommand(false);
+    rig.core.set_repeatCount(1);
+    rig.core.dd().i90().set_getAfterConnect(true);
+    EXPECT_FALSE(rig.connect(device, Link::pty));
+    EXPECT_EQ(rig.code(), -3);
+    EXPECT_TRUE(rig.core.RS232().Active());
+}
+
+TEST(TcpLink, ConnectingToAClosedPortFails)
+{
+    uint16_t port = 0;
+    {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        port = server.serverPort();
+    }
+    CoreRig rig;
+    TTCPIPConnector& link = rig.core.TCPIP();
+    EXPECT_EQ(link.Address(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(link.port(), 59000);
+    link.set_port(port);
+    EXPECT_THROW(link.openConnection(), EConnectorError);
+    EXPECT_EQ(rig.code(), -23001);
+    rig.err.set_RaiseMode(false);
+    EXPECT_EQ(link.openConnection(), -23001);
+    EXPECT_FALSE(link.Active());
+}
+
+TEST(TcpLink, AddressAndPortDoNotChangeWhileConnected)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startTcp());
+    CoreRig rig;
+    ASSERT_TRUE(rig.connect(device, Link::tcp));
+    TTCPIPConnector& link = rig.core.TCPIP();
+    link.set_Address(QStringLiteral("10.0.0.1"));
+    link.set_port(1);
+    EXPECT_EQ(link.Address(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(link.port(), device.port());
+    EXPECT_EQ(link.closeConnection(), 0);
+    link.set_port(1);
+    EXPECT_EQ(link.port(), 1);
+    EXPECT_EQ(link.closeConnection(), -1);
+}
+
+TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    CoreRig rig;
+    TTCPIPConnector& link = rig.core.TCPIP();
+    link.set_port(server.serverPort());
+    ASSERT_EQ(link.openConnection(), 0);
+    ASSERT_TRUE(server.waitForNewConnection(1000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->write("stale");
+    ASSERT_TRUE(peer->waitForBytesWritten(1000));
+    ASSERT_TRUE(link.check_Readable()); // the client takes the bytes in
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    uint8_t buffer[5];
+    EXPECT_THROW(link.readBuffer(buffer, 5), EConnectorError); // nothing left to read
+    EXPECT_EQ(rig.code(), -10);
+}
+
+TEST(TcpLink, WritingWhileNotConnectedRaisesItsOwnText)
+{
+    CoreRig rig;
+    const uint8_t byte = 0x01;
+    try {
+        rig.core.TCPIP().writeBuffer(&byte, 1);
+        FAIL() << "no exception";
+    } catch (const EConnectorError& e) {
+        EXPECT_STREQ(e.what(), "TTCPIPConnector.writeBuffer: not connected");
+    }
+    EXPECT_EQ(rig.code(), -10);
+}
+
+TEST(CoreComponent, WritersKeepOwnershipSound)
+{
+    CoreRig rig;
+    TTCPIPConnector settings(rig.core);
+    settings.set_Address(QStringLiteral("192.168.0.9"));
+    settings.set_port(4999);
+    rig.core.set_TCPIP(settings);
+    EXPECT_EQ(rig.core.TCPIP().Address(), QStringLiteral("192.168.0.9"));
+    EXPECT_EQ(rig.core.TCPIP().port(), 4999);
+    EXPECT_NE(&rig.core.TCPIP(), &settings);
+
+    auto description = std::make_unique<TDeviceDependent>(rig.core);
+    TDeviceDependent* given = description.get();
+    EXPECT_TRUE(rig.core.set_dd(std::move(description)));
+    EXPECT_EQ(&rig.core.dd(), given);
+    EXPECT_FALSE(rig.core.set_dd(nullptr));
+    EXPECT_EQ(&rig.core.dd(), given);
+
+    rig.core.set_CommunicationType(ct_Bluetooth);
+    EXPECT_EQ(rig.core.CommunicationType(), ct_Unknown);
+    EXPECT_EQ(rig.core.activeLink(), nullptr);
+}
+
+TEST(CoreComponent, ObserversAreToldBeforeTheCoreGoes)
+{
+    struct Watcher : TFreeNotification {
+        TFiscalDevice* core = nullptr;
+        bool sawWholeCore = false;
+        void coreFreeing(TFiscalDevice& c) override
+        {
+            sawWholeCore = &c == core && c.dd().LowLevel().statusBytes().ByteCountInUse() == 6;
+            core = nullptr;
+        }
+    };
+    Watcher stays, leaves;
+    {
+        TFiscalDevice core;
+        stays.core = leaves.core = &core;
+        core.FreeNotification(&stays);
+        core.FreeNotification(&leaves);
+        core.FreeNotification(&stays); // once is enough
+        core.RemoveFreeNotification(&leaves);
+    }
+    EXPECT_TRUE(stays.sawWholeCore);
+    EXPECT_EQ(stays.core, nullptr);
+    EXPECT_NE(leaves.core, nullptr);
+}
