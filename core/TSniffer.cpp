@@ -1,12 +1,12 @@
 #include "core/TSniffer.h"
 
+#include "support/KnownFolders.h"
 #include "support/TIniFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -59,8 +59,7 @@ QString withSeparator(QString folder)
 
 QString TSniffer::defaultFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = withSeparator(base) + QStringLiteral("Tilset/Log/");
+    const QString folder = withSeparator(KnownFolders::personal()) + QStringLiteral("Tilset/Log/");
     return QFileInfo::exists(folder) ? folder : QString();
 }
 

@@ -52,7 +52,7 @@ public:
     void set_fileFormat(TSnifferFileFormats value) { fFileFormat = value; }
     const QString& settingsFileName() const { return fSettingsFileName; }
 
-    // Where "C:\" stood as the default folder: the user's log folder.
+    // The default folder: the user's log folder (Tilset/Log in the documents), when it exists.
     static QString defaultFolder();
 
     TMyColors myColors;
