@@ -29,9 +29,10 @@ TIniFile::~TIniFile()
         UpdateFile();
 }
 
-// Lines are "[section]", "key=value" or anything else; like the Windows reader,
-// blanks around names and values are dropped, lines before the first section and
-// lines without "=" are ignored, and the first occurrence of a key wins.
+// Lines are "[section]", "key=value" or anything else. Blanks around section and
+// key names are dropped, a value is kept as it stands (trailing blanks of texts
+// such as "Answer " matter); lines before the first section and lines without
+// "=" are ignored, and the first occurrence of a key wins.
 void TIniFile::parse(const QByteArray& data)
 {
     QByteArray bytes = data;
@@ -39,8 +40,10 @@ void TIniFile::parse(const QByteArray& data)
         bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
     Section* current = nullptr;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
+    for (QStringView raw : QStringView(text).split(u'\n')) {
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
@@ -60,7 +63,7 @@ void TIniFile::parse(const QByteArray& data)
         for (const Entry& e : current->entries)
             known = known || sameName(e.key, key);
         if (!known)
-            current->entries.push_back({key, line.mid(eq + 1).trimmed().toString()});
+            current->entries.push_back({key, raw.mid(raw.indexOf(u'=') + 1).toString()});
     }
 }
 
@@ -103,7 +106,7 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int def) c
         return def;
     bool ok = false;
     // Like the platform reader: decimal, or hexadecimal with a "0x" or "$" prefix.
-    QString v = e->value;
+    const QString v = e->value.trimmed();
     int result = 0;
     if (v.startsWith(u'$'))
         result = v.mid(1).toInt(&ok, 16);
@@ -120,7 +123,7 @@ qint64 TIniFile::ReadInt64(const QString& section, const QString& key, qint64 de
     if (!e)
         return def;
     bool ok = false;
-    const qint64 v = e->value.toLongLong(&ok, 10);
+    const qint64 v = e->value.trimmed().toLongLong(&ok, 10);
     return ok ? v : def;
 }
 
@@ -131,7 +134,7 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) co
     if (!e)
         return def;
     bool ok = false;
-    const qint64 v = e->value.toLongLong(&ok, 10);
+    const qint64 v = e->value.trimmed().toLongLong(&ok, 10);
     return ok ? v != 0 : def;
 }
 
@@ -141,7 +144,7 @@ double TIniFile::ReadFloat(const QString& section, const QString& key, double de
     if (!e)
         return def;
     bool ok = false;
-    const double v = e->value.toDouble(&ok); // QString::toDouble is locale-independent
+    const double v = e->value.trimmed().toDouble(&ok); // QString::toDouble is locale-independent
     return ok ? v : def;
 }
 

@@ -70,7 +70,7 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
     EXPECT_TRUE(ini.ReadBool("Main", "Flag", false));
     EXPECT_TRUE(ini.ReadBool("Main", "Junk", true));
     EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "Rate", 0), 3.25);
-    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("Фискално устройство"));
+    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("  Фискално устройство  ")); // as it stands
     EXPECT_EQ(ini.ReadString("Main", "NoEquals", "def"), "def");
     EXPECT_EQ(ini.ReadString("Other", "Port", "def"), "def");
     EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text"}));
@@ -88,14 +88,20 @@ TEST(IniFile, BinaryJunkGivesDefaultsAndNeverCrashes)
     EXPECT_EQ(ini.ReadInteger("Tilset", "ModelIndex", 55), 55);
 }
 
+TEST(IniFile, WritingIntoAMissingFolderFails)
+{
+    TestFolders dir;
+    TIniFile missingFolder(dir.file("no/such/folder/x.ini"));
+    missingFolder.WriteString("A", "x", "2");
+    EXPECT_FALSE(missingFolder.UpdateFile());
+    EXPECT_TRUE(missingFolder.modified());
+}
+
 TEST(IniFile, FailedWriteLeavesTheOldFileIntact)
 {
     TestFolders dir;
     const QString path = dir.file("keep.ini");
     writeAll(path, "[A]\r\nx=1\r\n");
-    TIniFile missingFolder(dir.file("no/such/folder/x.ini"));
-    missingFolder.WriteString("A", "x", "2");
-    EXPECT_FALSE(missingFolder.UpdateFile());
 
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     {
