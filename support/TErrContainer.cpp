@@ -17,10 +17,11 @@ QString nowText()
     return TFormatSettings::global().DateTimeToStr(QDateTime::currentDateTime());
 }
 
-// One field of a CSV row of the log.
+// One field of a CSV row of the log; embedded quotes are doubled so that a
+// CSV reader gets the message back whole.
 QString quote_CsvField(const QString& value)
 {
-    return QLatin1Char('"') + value + QStringLiteral("\";");
+    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QStringLiteral("\";");
 }
 
 [[noreturn]] void rethrowPrefixed(const char* operation, const std::exception& e)

@@ -44,12 +44,14 @@ TEST_F(ErrorLogTest, CsvRows)
     EXPECT_TRUE(err.LogFile().FileName().endsWith(QStringLiteral("_log.csv")));
     err.set_LastErrorCode(-5);
     err.log_Message(QStringLiteral("disk full"));
+    err.log_Message(QStringLiteral("port \"COM 3\"; busy"));
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\"[^\"]+\";\"ErrorCode:-5\";\"[^\"]*\";$")).match(lines[0]).hasMatch())
         << lines[0].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\"[^\"]+\";\"disk full\";$")).match(lines[1]).hasMatch())
         << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(";\"port \"\"COM 3\"\"; busy\";"))) << lines[2].toStdString();
 }
 
 TEST_F(ErrorLogTest, CodePageFollowsTheLanguage)
