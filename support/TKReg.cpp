@@ -47,6 +47,9 @@ constexpr TLayoutPart kLayoutParts[] = {
 
 constexpr const char* kColumnPrefixes[] = {"clmn_C_", "clmn_W_", "clmn_V_", "clmn_D_"};
 
+// A stored column count beyond this is taken for a damaged value, not a layout.
+constexpr int kMaxListViewColumns = 4096;
+
 } // namespace
 
 TKReg::TKReg(QWidget* ownerForm) : tmpForm(ownerForm && ownerForm->isWindow() ? ownerForm : nullptr)
@@ -293,7 +296,7 @@ bool TKReg::LoadListView(TListViewColumns* LV, int& ColumnsCount)
         ~UpdateScope() { lv.endUpdate(); }
     } update(*LV);
     int count = 0;
-    if (!LoadIntValue(count))
+    if (!LoadIntValue(count) || count < 0 || count > kMaxListViewColumns)
         return false;
     ColumnsCount = count;
     LV->clearColumns();

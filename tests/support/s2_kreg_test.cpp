@@ -220,6 +220,9 @@ TEST_F(KRegTest, ListViewFailures)
     EXPECT_EQ(lv.columns.size(), 1u);
     EXPECT_EQ(count, 9);
     EXPECT_FALSE(reg.LoadListView(nullptr, count));
+    stored().setValue(QStringLiteral("SETTINGS/lvItems/Columns_Count"), 2000000000); // damaged
+    EXPECT_FALSE(reg.LoadListView(&lv, count));
+    EXPECT_EQ(lv.columns.size(), 1u);
     EXPECT_FALSE(reg.SaveListView(nullptr, 1));
 
     reg.CaptionList = {QStringLiteral("Name")};
