@@ -158,6 +158,8 @@ void expandToken(const QString& token, QString& out)
 
 QString replaceEscapedControls(QString s)
 {
+    if (!s.contains(u'\\'))
+        return s;
     s.replace(QLatin1String("\\t"), QLatin1String("\t"), Qt::CaseInsensitive);
     s.replace(QLatin1String("\\n"), QLatin1String("\n"), Qt::CaseInsensitive);
     s.replace(QLatin1String("\\r"), QLatin1String("\r"), Qt::CaseInsensitive);
@@ -172,13 +174,15 @@ QString TFDMisc::prepare_InputForSpecialSymbols(const QString& targetText)
     out.reserve(targetText.size());
     qsizetype i = 0;
     while (i < targetText.size()) {
-        const qsizetype close = targetText[i] == u'[' ? targetText.indexOf(u']', i + 1) : -1;
+        const qsizetype open = targetText.indexOf(u'[', i);
+        const qsizetype close = open < 0 ? -1 : targetText.indexOf(u']', open + 1);
         if (close < 0) {
-            // plain text, and an open "[" without its "]" stays as typed
-            out += targetText[i++];
-            continue;
+            // the rest is plain text; an open "[" without its "]" stays as typed
+            out += QStringView(targetText).mid(i);
+            break;
         }
-        expandToken(targetText.mid(i + 1, close - i - 1), out);
+        out += QStringView(targetText).mid(i, open - i);
+        expandToken(targetText.mid(open + 1, close - open - 1), out);
         i = close + 1;
     }
     return replaceEscapedControls(out);
@@ -219,17 +223,15 @@ namespace {
 // Splits at the characters of `delimiters`; the trailing field only when it is not empty.
 int splitAt(const QString& source, const QString& delimiters, Qt::CaseSensitivity cs, QStringList& target)
 {
-    QString field;
-    for (QChar c : source) {
-        if (delimiters.contains(c, cs)) {
-            target.append(field);
-            field.clear();
-        } else {
-            field += c;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (delimiters.contains(source[i], cs)) {
+            target.append(source.mid(start, i - start));
+            start = i + 1;
         }
     }
-    if (!field.isEmpty())
-        target.append(field);
+    if (start < source.size())
+        target.append(source.mid(start));
     return static_cast<int>(target.size());
 }
 

@@ -42,8 +42,9 @@ TSingleByteCodePage::TSingleByteCodePage(quint32 number, const char* converterNa
         toUnicode_[b] = defined ? c[0].unicode() : static_cast<char16_t>(b);
         decoder.resetState();
     }
+    fromUnicode_.assign(0x10000, -1);
     for (int b = 255; b >= 0; --b) // the lowest byte wins where two bytes share a character
-        fromUnicode_.insert(toUnicode_[b], static_cast<quint8>(b));
+        fromUnicode_[toUnicode_[b]] = static_cast<qint16>(b);
     valid_ = true;
 }
 
@@ -79,13 +80,9 @@ QString TSingleByteCodePage::decode(QByteArrayView bytes) const
 
 void TSingleByteCodePage::encodeChar(char16_t c, QByteArray& out) const
 {
-    if (c < 0x80 && toUnicode_[c] == c) {
-        out.append(static_cast<char>(c));
-        return;
-    }
-    const auto it = fromUnicode_.constFind(c);
-    if (it != fromUnicode_.constEnd())
-        out.append(static_cast<char>(*it));
+    const qint16 byte = byteOf(c);
+    if (byte >= 0)
+        out.append(static_cast<char>(byte));
     else if (QChar::category(c) == QChar::Mark_NonSpacing)
         return; // an accent without a letter of its own is dropped
     else if (!encodeBaseLetter(c, out))
@@ -102,26 +99,38 @@ bool TSingleByteCodePage::encodeBaseLetter(char16_t c, QByteArray& out) const
         if (parts[i].category() != QChar::Mark_NonSpacing)
             return false;
     }
-    const auto base = fromUnicode_.constFind(parts[0].unicode());
-    if (base == fromUnicode_.constEnd())
+    const qint16 base = byteOf(parts[0].unicode());
+    if (base < 0)
         return false;
-    out.append(static_cast<char>(*base));
+    out.append(static_cast<char>(base));
+    return true;
+}
+
+bool TSingleByteCodePage::encodeDirect(QStringView text, QByteArray& out) const
+{
+    out.resize(text.size());
+    char* p = out.data();
+    for (QChar c : text) {
+        const qint16 byte = byteOf(c.unicode());
+        if (byte < 0)
+            return false;
+        *p++ = static_cast<char>(byte);
+    }
     return true;
 }
 
 QByteArray TSingleByteCodePage::encode(QStringView text) const
 {
-    bool plain = true;
-    for (QChar c : text)
-        plain = plain && c.unicode() < 0x80;
-    const QString composed = plain ? QString() : text.toString().normalized(QString::NormalizationForm_C);
-    const QStringView source = plain ? text : QStringView(composed);
-
     QByteArray out;
-    out.reserve(source.size());
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source[i];
-        if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
+    if (encodeDirect(text, out)) // the usual case: every character has its byte
+        return out;
+
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    out.clear();
+    out.reserve(composed.size());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const QChar c = composed[i];
+        if (c.isHighSurrogate() && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
             out.append(unmappedByte); // no single-byte code page holds characters beyond the BMP
             ++i;
             continue;

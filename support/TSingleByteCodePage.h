@@ -5,10 +5,10 @@
 // Windows, so that they survive a round trip.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <vector>
 
 class TSingleByteCodePage {
 public:
@@ -32,11 +32,13 @@ public:
 private:
     TSingleByteCodePage(quint32 number, const char* converterName);
     bool valid() const { return valid_; }
+    bool encodeDirect(QStringView text, QByteArray& out) const;
     void encodeChar(char16_t c, QByteArray& out) const;
     bool encodeBaseLetter(char16_t c, QByteArray& out) const;
 
     quint32 number_;
     bool valid_ = false;
     std::array<char16_t, 256> toUnicode_{};
-    QHash<char16_t, quint8> fromUnicode_;
+    std::vector<qint16> fromUnicode_; // byte of every UTF-16 unit; -1 where none
+    qint16 byteOf(char16_t c) const { return fromUnicode_[c]; }
 };
