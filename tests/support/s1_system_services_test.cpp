@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -267,4 +268,25 @@ TEST(SystemServices, SleepFiresOncePerSecondOfWaiting)
         EXPECT_EQ(steps, c.steps) << c.ms;
         EXPECT_EQ(events, c.events) << c.ms;
     }
+}
+
+TEST(SystemServices, UnwritableFoldersFailAndKeepTheirFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop the super-user";
+    TestFolders tmp;
+    QDir(tmp.path()).mkpath("locked");
+    QDir(tmp.path()).mkpath("src");
+    writeFile(tmp.file("locked/a.txt"), "old");
+    writeFile(tmp.file("src/a.txt"), "new");
+    QFile::setPermissions(tmp.file("locked"), QFile::ReadOwner | QFile::ExeOwner);
+
+    TFDMisc misc;
+    EXPECT_FALSE(misc.set_LogFolder(tmp.file("locked"), "sub"));
+    EXPECT_EQ(misc.logFolder(), "./");
+    EXPECT_THROW(TFDMisc::copy_AllFromTo(tmp.file("src"), tmp.file("locked"), "*.txt"), EInOutError);
+    EXPECT_THROW(TFDMisc::log_TextToFolder(tmp.file("locked"), "b.txt", "x"), EInOutError);
+    EXPECT_EQ(readFile(tmp.file("locked/a.txt")), "old");
+
+    QFile::setPermissions(tmp.file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
