@@ -65,7 +65,9 @@ public:
 
     // ---- Special symbols and case selectors ------------------------------------
     // Expands [LF], [TAB], [CR], [NEW LINE], [LINE BREAK], the [1B..] escape
-    // tokens and [\hh] bytes, then "\t", "\n", "\r" anywhere.
+    // tokens and [\hh] bytes, then "\t", "\n", "\r" anywhere. An escape token
+    // without its two-digit hexadecimal parameters stays as typed (no brackets),
+    // and so does a "[" that no "]" follows.
     static QString prepare_InputForSpecialSymbols(const QString& targetText);
     // The character(s) one delimiter name stands for; other texts unchanged.
     static QString prepare_SpecialSymbol(const QString& targetText);
@@ -88,11 +90,14 @@ public:
                                                bool delete_DataAfterDelimiter,
                                                const QString& delimiter_Value1, const QString& delimiter_Value2);
     static bool it_IsDelimiter(const QString& targetText, const QStringList& delimiters);
+    // With first_DelimiterIsEmpty a delimiter in front of the source is passed
+    // over (the value runs from after it) and, when the value is removed, goes too.
     static QString get_FirstValue_AfterDelimiter(QString& source_String, bool first_DelimiterIsEmpty,
                                                  bool delete_Delimiter, bool delete_DataAfterDelimiter,
                                                  const QStringList& delimiters);
     static int get_Values_AfterDelimiters(const QString& source_String, bool first_DelimiterIsEmpty,
                                           const QStringList& delimiters, QStringList& values);
+    // pcCenter pads each half to pad_Count / 2 and completes an odd count on the right.
     static QString padString(const QString& src_Value, const QString& pad_Value, int pad_Count, TPadCase pad_Case);
 
     // ---- Code pages, byte arrays, streams --------------------------------------
