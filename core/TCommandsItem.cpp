@@ -157,7 +157,8 @@ void TCommandsItem::set_HumanName3(const QString& value)
 
 void TCommandsItem::rename_FromNumbers()
 {
-    set_HumanName(QStringLiteral("command%1Variant%2Version%3").arg(fValue).arg(fVariant).arg(fVersion));
+    set_HumanName(QLatin1String("command") + QString::number(fValue) + QLatin1String("Variant")
+                  + QString::number(fVariant) + QLatin1String("Version") + QString::number(fVersion));
 }
 
 void TCommandsItem::set_Value(int value)
@@ -175,6 +176,14 @@ void TCommandsItem::set_Variant(std::uint16_t value)
 void TCommandsItem::set_Version(std::uint16_t value)
 {
     fVersion = value;
+    rename_FromNumbers();
+}
+
+void TCommandsItem::set_Numbers(int value, std::uint16_t variant, std::uint16_t version)
+{
+    fValue = value;
+    fVariant = variant;
+    fVersion = version;
     rename_FromNumbers();
 }
 

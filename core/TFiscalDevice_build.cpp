@@ -135,10 +135,7 @@ QString codePrefix(int code)
 bool TFiscalDevice::add_DDCommand(int tempCmd, int tempVariant, int tempVersion)
 {
     try {
-        TCommandsItem& c = dd().cmds().Add();
-        c.set_Value(tempCmd);
-        c.set_Variant(uint16_t(tempVariant));
-        c.set_Version(uint16_t(tempVersion));
+        dd().cmds().Add().set_Numbers(tempCmd, uint16_t(tempVariant), uint16_t(tempVersion));
         return true;
     } catch (const std::exception&) {
         return false;

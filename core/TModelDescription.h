@@ -36,11 +36,11 @@ public:
 protected:
     // What the frame sets on the core before the tables.
     struct TModelSettings {
-        QString modelName;
+        QString modelName{};
         TFiscalDeviceType deviceType = FiscalPrinter;
         TPacketFormat packetFormat = protocol_Type1;
-        std::optional<TErrorStyle> errorStyle;
-        std::optional<TTransportSupport> transport;
+        std::optional<TErrorStyle> errorStyle{};
+        std::optional<TTransportSupport> transport{};
     };
 
     virtual TModelSettings modelSettings() const = 0;
