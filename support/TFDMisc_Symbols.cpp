@@ -328,7 +328,7 @@ namespace {
 qsizetype delimiterAt(const QString& s, qsizetype i, qsizetype longest, const QStringList& delimiters)
 {
     for (qsizetype k = std::min(longest, s.size() - i); k >= 1; --k) {
-        if (TFDMisc::it_IsDelimiter(s.mid(i, k), delimiters))
+        if (delimiters.contains(QStringView(s).mid(i, k), Qt::CaseInsensitive))
             return k;
     }
     return 0;
@@ -387,12 +387,12 @@ namespace {
 
 QString padSide(const QString& src, const QString& pad, int count, bool left)
 {
-    if (pad.isEmpty())
+    if (pad.isEmpty() || src.size() >= count)
         return src;
-    QString out = src;
-    while (out.size() < count && out.size() + pad.size() <= count)
-        out = left ? pad + out : out + pad;
-    return out;
+    // as many whole copies as fit, built at once rather than one by one
+    const qsizetype copies = (count - src.size()) / pad.size();
+    const QString padding = pad.repeated(copies);
+    return left ? padding + src : src + padding;
 }
 
 } // namespace
