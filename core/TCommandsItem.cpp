@@ -366,79 +366,103 @@ void TCommandsItem::parse_PedalOutput()
     }
 }
 
-// Per-output delimiter rules. Position outputs are cut from the whole answer; the
-// other outputs work through the text left after the outputs before them, and a
-// first output read by position is taken off that text, so the outputs behind it
-// start after its characters.
+namespace {
+
+// The answer being cut by per-output delimiter rules: the whole text, and the
+// text left after the outputs taken so far.
+struct TAnswerCut {
+    const QString& whole;
+    QString rest;
+};
+
+// Position outputs are cut from the whole answer. A first output read by position
+// is also taken off the rest, so the outputs behind it start after its characters.
+void cutByPosition(TAnswerCut& cut, const TIOParameters& outputs, int i)
+{
+    TIOItem& item = outputs[i];
+    const TDelimiterAttribute& d = item.Delimiter;
+    const bool before = d.RelativePosition == BeforeParameter;
+    if (i == 0) {
+        item.Value = cut.whole.left(std::max(before ? d.Length : d.Position, 0));
+        cut.rest = cut.rest.mid(item.Value.size());
+    } else if (before) {
+        item.Value = cut.whole.mid(std::max(d.Position - 1, 0), std::max(d.Length, 0));
+    } else {
+        const int from = std::max(outputs[i - 1].Delimiter.Position - 1, 0);
+        item.Value = i == outputs.Count() - 1 ? cut.whole.mid(from) : cut.whole.mid(from, std::max(d.Position, 0));
+    }
+}
+
+// Answers whether parsing goes on.
+bool cutBySomeText(TAnswerCut& cut, TIOItem& item)
+{
+    const TDelimiterAttribute& d = item.Delimiter;
+    QString& s = cut.rest;
+    const qsizetype p = pos(d.Value, s);
+    if (d.RelativePosition == AfterParameter) {
+        item.Value = p > 0 ? s.left(p - 1) : s;
+        if (p > 0)
+            s.remove(0, p - 1 + d.Length);
+        return true;
+    }
+    if (p == 0) {
+        item.Value = s;
+        return false;
+    }
+    if (p == 1) {
+        s.remove(0, d.Length);
+        const qsizetype next = pos(d.Value, s);
+        item.Value = next > 0 ? s.left(next - 1) : s;
+        return false;
+    }
+    item.Value = s.left(p - 1);
+    s.remove(0, p - 1 + d.Length);
+    return true;
+}
+
+// A separator before an output is taken off first, also before the last output.
+void cutByCharacter(TAnswerCut& cut, const TIOParameters& outputs, int i)
+{
+    TIOItem& item = outputs[i];
+    const QString& delimiter = item.Delimiter.Value;
+    QString& s = cut.rest;
+    if (item.Delimiter.RelativePosition == AfterParameter) {
+        const qsizetype p = pos(delimiter, s);
+        item.Value = p > 0 ? s.left(p - 1) : s;
+        s = p > 0 ? s.mid(p - 1 + delimiter.size()) : QString();
+        return;
+    }
+    if (!delimiter.isEmpty() && s.startsWith(delimiter))
+        s.remove(0, delimiter.size());
+    if (i == outputs.Count() - 1) {
+        item.Value = s;
+        return;
+    }
+    const qsizetype p = pos(outputs[i + 1].Delimiter.Value, s);
+    item.Value = p >= 2 ? s.left(p - 1) : s;
+    if (p >= 2)
+        s.remove(0, p - 1);
+}
+
+} // namespace
+
 void TCommandsItem::parse_ByDelimiters()
 {
     if (QStringList* fields = answerFields())
         fields->clear();
-    const QString& whole = oString;
-    QString s = oString;
-    const int last = oParams.Count() - 1;
-    for (int i = 0; i <= last; ++i) {
-        TIOItem& item = oParams[i];
-        const TDelimiterAttribute& d = item.Delimiter;
-        if (d.DelimiterType == Position) {
-            const bool before = d.RelativePosition == BeforeParameter;
-            if (i == 0) {
-                const int count = before ? d.Length : d.Position;
-                item.Value = whole.left(std::max(count, 0));
-                s = s.mid(item.Value.size());
-            } else if (before) {
-                item.Value = whole.mid(std::max(d.Position - 1, 0), std::max(d.Length, 0));
-            } else {
-                const int from = std::max(oParams[i - 1].Delimiter.Position - 1, 0);
-                item.Value = i == last ? whole.mid(from) : whole.mid(from, std::max(d.Position, 0));
-            }
-            continue;
-        }
-        if (d.DelimiterType == SomeText) {
-            const qsizetype p = pos(d.Value, s);
-            if (d.RelativePosition == AfterParameter) {
-                item.Value = p > 0 ? s.left(p - 1) : s;
-                if (p > 0)
-                    s.remove(0, p - 1 + d.Length);
-                continue;
-            }
-            if (p == 0) {
-                item.Value = s;
+    TAnswerCut cut{oString, oString};
+    for (int i = 0; i < oParams.Count(); ++i) {
+        switch (oParams[i].Delimiter.DelimiterType) {
+        case Position:
+            cutByPosition(cut, oParams, i);
+            break;
+        case SomeText:
+            if (!cutBySomeText(cut, oParams[i]))
                 return;
-            }
-            if (p == 1) {
-                s.remove(0, d.Length);
-                const qsizetype next = pos(d.Value, s);
-                item.Value = next > 0 ? s.left(next - 1) : s;
-                return;
-            }
-            item.Value = s.left(p - 1);
-            s.remove(0, p - 1 + d.Length);
-            continue;
-        }
-        if (d.RelativePosition == AfterParameter) {
-            const qsizetype p = pos(d.Value, s);
-            if (p > 0) {
-                item.Value = s.left(p - 1);
-                s.remove(0, p - 1 + d.Value.size());
-            } else {
-                item.Value = s;
-                s.clear();
-            }
-            continue;
-        }
-        if (!d.Value.isEmpty() && s.startsWith(d.Value))
-            s.remove(0, d.Value.size());
-        if (i == last) {
-            item.Value = s;
-            continue;
-        }
-        const qsizetype p = pos(oParams[i + 1].Delimiter.Value, s);
-        if (p >= 2) {
-            item.Value = s.left(p - 1);
-            s.remove(0, p - 1);
-        } else {
-            item.Value = s;
+            break;
+        case Character:
+            cutByCharacter(cut, oParams, i);
+            break;
         }
     }
 }

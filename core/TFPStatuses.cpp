@@ -73,21 +73,23 @@ bool TFPStatuses::get_ByteInUse(int byteIndex) const
     return false;
 }
 
-bool* TFPStatuses::flagFor(TBitStauts& b, TErrorChecking forCase)
+template <class Bit>
+auto* TFPStatuses::flagFor(Bit& b, TErrorChecking forCase)
 {
+    using Flag = decltype(&b.itIsError_ForEndUser);
     switch (forCase) {
-    case ccProduction: return &b.itIsError_ForProduction;
-    case ccDevelopmentAndTest: return &b.itIsError_ForDevelopmentAndTest;
-    case ccService: return &b.itIsError_ForService;
-    case ccEndUser: return &b.itIsError_ForEndUser;
+    case ccProduction: return Flag(&b.itIsError_ForProduction);
+    case ccDevelopmentAndTest: return Flag(&b.itIsError_ForDevelopmentAndTest);
+    case ccService: return Flag(&b.itIsError_ForService);
+    case ccEndUser: return Flag(&b.itIsError_ForEndUser);
     }
-    return nullptr;
+    return Flag(nullptr);
 }
 
 bool TFPStatuses::get_CheckingFor(int byteIndex, int bitIndex, TErrorChecking forCase) const
 {
     const TBitStauts& b = bit(byteIndex, bitIndex);
-    const bool* flag = flagFor(const_cast<TBitStauts&>(b), forCase);
+    const bool* flag = flagFor(b, forCase);
     return flag ? *flag : b.itIsError_ForEndUser;
 }
 
@@ -162,25 +164,33 @@ QString TFPStatuses::statusFilePath(const QString& targetFileName) const
     return fDescriptionsFolder + name + QStringLiteral(".ini");
 }
 
+// Bits are visited byte by byte over the bytes in use, bits 0..7 within a byte.
+template <class Visit>
+void TFPStatuses::forEachFileBit(Visit visit)
+{
+    for (int byteIndex = 0; byteIndex < fStatusBytesCount; ++byteIndex) {
+        for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
+            const QString name = QStringLiteral("Bit") + bitName(byteIndex, bitIndex);
+            visit(bitRef(byteIndex, bitIndex), name, byteIndex, bitIndex);
+        }
+    }
+}
+
 bool TFPStatuses::loadFromFile(const QString& targetFileName)
 {
     if (fFileFormat != sft_INI)
         return false;
     fLastError = 0;
-    TIniFile ini(statusFilePath(targetFileName));
-    for (int byteIndex = 0; byteIndex < fStatusBytesCount; ++byteIndex) {
-        for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
-            const QString name = QStringLiteral("Bit") + bitName(byteIndex, bitIndex);
-            TBitStauts& b = bitRef(byteIndex, bitIndex);
-            b.itIsError_ForEndUser = ini.ReadInteger(kCheckSection, name + QStringLiteral(".Check"), 0) != 0;
-            // Text 1 is the one written and the one the status check reports, so it
-            // comes back as text 1; text 0 gets it too, as readers of text 0 expect.
-            const QString text = ini.ReadString(kDescriptionSection, name + QStringLiteral(".Description"),
-                                                QStringLiteral("Meaning of Bit") + bitName(byteIndex, bitIndex));
-            b.description_00 = text;
-            b.description_01 = text;
-        }
-    }
+    const TIniFile ini(statusFilePath(targetFileName));
+    forEachFileBit([&](TBitStauts& b, const QString& name, int byteIndex, int bitIndex) {
+        b.itIsError_ForEndUser = ini.ReadInteger(kCheckSection, name + QStringLiteral(".Check"), 0) != 0;
+        // Text 1 is the one written and the one the status check reports, so it
+        // comes back as text 1; text 0 gets it too, as readers of text 0 expect.
+        const QString text = ini.ReadString(kDescriptionSection, name + QStringLiteral(".Description"),
+                                            QStringLiteral("Meaning of Bit") + bitName(byteIndex, bitIndex));
+        b.description_00 = text;
+        b.description_01 = text;
+    });
     return fLastError == 0;
 }
 
@@ -190,14 +200,10 @@ bool TFPStatuses::saveToFile(const QString& targetFileName)
         return false;
     fLastError = 0;
     TIniFile ini(statusFilePath(targetFileName));
-    for (int byteIndex = 0; byteIndex < fStatusBytesCount; ++byteIndex) {
-        for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
-            const QString name = QStringLiteral("Bit") + bitName(byteIndex, bitIndex);
-            const TBitStauts& b = bit(byteIndex, bitIndex);
-            ini.WriteBool(kCheckSection, name + QStringLiteral(".Check"), b.itIsError_ForEndUser);
-            ini.WriteString(kDescriptionSection, name + QStringLiteral(".Description"), b.description_01);
-        }
-    }
+    forEachFileBit([&](TBitStauts& b, const QString& name, int, int) {
+        ini.WriteBool(kCheckSection, name + QStringLiteral(".Check"), b.itIsError_ForEndUser);
+        ini.WriteString(kDescriptionSection, name + QStringLiteral(".Description"), b.description_01);
+    });
     if (!ini.UpdateFile())
         fLastError = kFileError;
     return fLastError == 0;

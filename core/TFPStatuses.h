@@ -47,7 +47,11 @@ public:
 private:
     static int index(int byteIndex, int bitIndex) { return (byteIndex * 8 + bitIndex) & 63; }
     TBitStauts& bitRef(int byteIndex, int bitIndex) { return fBits[index(byteIndex, bitIndex)]; }
-    static bool* flagFor(TBitStauts& b, TErrorChecking forCase);
+    // The error flag of one checking level; nullptr for a level outside the four.
+    template <class Bit>
+    static auto* flagFor(Bit& b, TErrorChecking forCase);
+    template <class Visit>
+    void forEachFileBit(Visit visit);
     QString statusFilePath(const QString& targetFileName) const;
 
     QString fDescriptionsFolder;
