@@ -399,8 +399,11 @@ QString TFDMisc::get_LogFile() const
     if (fLogFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     const QString text = TSingleByteCodePage::find(textLogCodePage)->decode(file.readAll());
+    QStringList lines = text.split(QLatin1String(lineEnd));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast(); // the end of the last line, not an empty line of its own
     QString out;
-    for (const QString& line : text.split(QLatin1String(lineEnd), Qt::SkipEmptyParts))
+    for (const QString& line : lines)
         out += line + QLatin1String(lineEnd);
     return out;
 }

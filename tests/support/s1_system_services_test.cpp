@@ -213,11 +213,14 @@ TEST(SystemServices, DatedTextLog)
     EXPECT_EQ(name, QFileInfo(KnownFolders::programFileName()).completeBaseName() + "_Log.txt");
 
     misc.log_Text(QString::fromUtf8("Грешка"));
+    misc.log_Text("");
     const QByteArray bytes = readFile(misc.logFile());
     EXPECT_TRUE(bytes.contains(":Log file creation\r\n"));
     EXPECT_TRUE(bytes.contains("]: \xC3\xF0\xE5\xF8\xEA\xE0\r\n")); // Windows-1251
-    const QStringList lines = misc.get_LogFile().split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    const QString whole = misc.get_LogFile();
+    EXPECT_TRUE(whole.endsWith("]: \r\n"));
+    const QStringList lines = whole.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith('['));
     EXPECT_TRUE(lines[1].endsWith(QString::fromUtf8("]: Грешка")));
 
