@@ -28,6 +28,7 @@
 // started from the desktop does, until it ends or terminateProcess stops it.
 struct TProcessInformation {
     qint64 processId = 0;
+    qint64 startTicks = -1; // when it started, so that a later process of the same id is never taken for it
 };
 
 class TFDMisc : public QObject {

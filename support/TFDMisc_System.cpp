@@ -123,17 +123,35 @@ QString locateTarget(const QString& fileName, const QString& dir)
     return QFileInfo(fileName).absoluteFilePath();
 }
 
+// The fields of /proc/<pid>/stat after the program name; empty when there is none.
+QList<QByteArray> processStatFields(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = stat.readAll();
+    const qsizetype nameEnd = all.lastIndexOf(')');
+    return nameEnd < 0 ? QList<QByteArray>() : all.mid(nameEnd + 2).split(' ');
+}
+
+constexpr int statState = 0;       // field 3 of the stat line
+constexpr int statStartTime = 19;  // field 22
+
+qint64 processStartTicks(qint64 pid)
+{
+    const QList<QByteArray> fields = processStatFields(pid);
+    bool ok = false;
+    const qint64 ticks = fields.size() > statStartTime ? fields[statStartTime].toLongLong(&ok) : -1;
+    return ok ? ticks : -1;
+}
+
 bool processAlive(qint64 pid)
 {
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         return false;
     // an ended program that its new parent has not reaped yet is a zombie
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray fields = stat.readAll();
-    const qsizetype nameEnd = fields.lastIndexOf(')');
-    return nameEnd < 0 || nameEnd + 2 >= fields.size() || fields[nameEnd + 2] != 'Z';
+    const QList<QByteArray> fields = processStatFields(pid);
+    return fields.isEmpty() || fields[statState] != "Z";
 }
 
 // Starts the program on its own and waits for its end, keeping the window alive;
@@ -297,6 +315,7 @@ bool TFDMisc::startNewProcess(const QString& targetApplication, const QString& i
     if (!QProcess::startDetached(targetApplication, QProcess::splitCommand(inputParameters), targetDir, &pid))
         return false;
     processInfo.processId = pid;
+    processInfo.startTicks = processStartTicks(pid);
     return true;
 }
 
@@ -304,6 +323,8 @@ bool TFDMisc::terminateProcess(TProcessInformation& targetProcess)
 {
     if (targetProcess.processId <= 0)
         return false;
+    if (targetProcess.startTicks >= 0 && processStartTicks(targetProcess.processId) != targetProcess.startTicks)
+        return false; // ended; the id may belong to another program by now
     if (::kill(static_cast<pid_t>(targetProcess.processId), SIGKILL) != 0)
         return false;
     targetProcess.processId = 0;

@@ -117,6 +117,10 @@ TEST(SystemServices, StartAndTerminateAProcess)
     EXPECT_GT(info.processId, 0);
     EXPECT_TRUE(TFDMisc::terminateProcess(info));
     EXPECT_FALSE(TFDMisc::terminateProcess(info)); // nothing left to stop
+
+    // an id that now belongs to another program is not stopped
+    TProcessInformation stale{static_cast<qint64>(getpid()), 1};
+    EXPECT_FALSE(TFDMisc::terminateProcess(stale));
     EXPECT_FALSE(TFDMisc::startNewProcess("/no/such/program", "", "", info));
 }
 
