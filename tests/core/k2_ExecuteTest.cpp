@@ -256,6 +256,23 @@ TEST_F(Execute, IdentificationOfTheSecondFormat)
     EXPECT_EQ(requests.back().data, QByteArray("\t"));
 }
 
+TEST_F(Execute, FirstFormatIdentifiesItselfByThePlainReadAlone)
+{
+    start(protocol_Type1);
+    simulator.setHandler([](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 90)
+            return data.startsWith('#') ? QByteArray() : QByteArray("JUSTNAME");
+        return std::nullopt;
+    });
+    TI90& i90 = core.dd().i90();
+    ASSERT_TRUE(i90.getFromDevice());
+    EXPECT_EQ(i90.DeviceName(), QStringLiteral("JUSTNAME"));
+    EXPECT_TRUE(i90.FirmwareRevision().isEmpty());
+    EXPECT_TRUE(i90.FiscalMemoryNumber().isEmpty());
+    EXPECT_TRUE(i90.shDTP().isEmpty());
+    EXPECT_TRUE(i90.shNNNNNN().isEmpty());
+}
+
 TEST_F(Execute, SecondFormatRefusingTheExtendedReadFailsWithoutThePlainRead)
 {
     start(protocol_Type2);

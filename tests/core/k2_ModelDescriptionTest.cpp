@@ -203,8 +203,9 @@ TEST_P(BoundModel, DrivenByNameAndIdentified)
     ASSERT_TRUE(rig.core.findAndExecute(QStringLiteral("Get_Id")));
     TCommandsItem* plain = rig.core.find(QStringLiteral("Get_Id"));
     EXPECT_EQ(plain->oParams.find(QStringLiteral("Name"))->Value, name);
-    if (wide)
+    if (wide) {
         EXPECT_EQ(plain->oParams.find(QStringLiteral("ErrorCode"))->Value, QStringLiteral("0"));
+    }
 
     ASSERT_TRUE(rig.core.findAndExecute(QStringLiteral("info_Get_IdExtended")));
     TCommandsItem* extended = rig.core.find(QStringLiteral("Get_IdExtended"));
