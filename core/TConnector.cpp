@@ -26,3 +26,30 @@ int TConnector::identify_AfterOpening(int delayMs)
 {
     return FOwner->identify_AfterOpening(delayMs);
 }
+
+bool TConnector::refuseClosedRead(int presetCode)
+{
+    setCode(presetCode);
+    logError(lastMessage());
+    if (raiseMode())
+        raise(lastMessage());
+    return false;
+}
+
+bool TConnector::failRead()
+{
+    setCode(-10);
+    logError(lastMessage());
+    raiseOnFailure();
+    return false;
+}
+
+bool TConnector::takeByte(char c, uint8_t& b, uint32_t& bytesCount)
+{
+    b = uint8_t(c);
+    bytesCount = 1;
+    if (fSniffer.Active())
+        fSniffer.addWholePacketByte(fromDevice, b);
+    setCode(0);
+    return true;
+}

@@ -52,6 +52,10 @@ protected:
     void raiseOnFailure() const;                // throws when a code is set and RaiseMode is on
     [[noreturn]] void raise(const QString& message) const;
     void logError(const QString& message);      // to the monitor's log, when saving is on
+    // The one-byte read's endings: not open (pre-set code), no byte, a byte.
+    bool refuseClosedRead(int presetCode);
+    bool failRead();
+    bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
     // The identification read after opening, when the description asks for it:
     // 0 when not asked or read, -3 when it failed.
     int identify_AfterOpening(int delayMs);

@@ -81,6 +81,8 @@ void TFiscalDevice::set_ErrorStyle(TErrorStyle value)
 
 TConnector* TFiscalDevice::activeLink()
 {
+    if (fLinkOverride)
+        return fLinkOverride;
     switch (fCommunicationType) {
     case ct_RS232: return fRS232.get();
     case ct_TCPIP: return fTCPIP.get();

@@ -108,6 +108,9 @@ public:
 
     // The link CommunicationType selects; nullptr for the types without a link.
     TConnector* activeLink();
+    // A link of the caller's (a test link) used in place of the owned ones while
+    // set; nullptr returns to CommunicationType's choice. Not owned.
+    void set_LinkOverride(TConnector* link) { fLinkOverride = link; }
     TSniffer* activeSniffer();
 
     // Description building and lookup (TFiscalDevice_build.cpp)
@@ -291,6 +294,7 @@ private:
 
     TFDMisc* fMisc = nullptr;
     TErrContainer* fErrContainer = nullptr;
+    TConnector* fLinkOverride = nullptr;
     std::unique_ptr<TRS232Connector> fRS232;
     std::unique_ptr<TTCPIPConnector> fTCPIP;
     std::unique_ptr<TDeviceDependent> fDD;

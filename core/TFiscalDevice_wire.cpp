@@ -122,8 +122,8 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
     const qint64 limit = link->exitByTime() ? qint64(link->exitByTimeValue()) : unboundedReadLimitMs;
     QElapsedTimer timer;
     timer.start();
+    qint64 lastFailure = 0;
     for (;;) {
-        const qint64 before = timer.elapsed();
         uint32_t count = 0;
         bool ok = false;
         try {
@@ -134,12 +134,14 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
         if (ok)
             return true;
         b = 0;
-        if (timer.elapsed() >= limit) {
+        const qint64 now = timer.elapsed();
+        if (now >= limit) {
             fHardExitByTime = true;
             return false;
         }
-        if (timer.elapsed() - before < quickFailureMs)
+        if (now - lastFailure < quickFailureMs)
             QThread::msleep(retryPauseMs);
+        lastFailure = timer.elapsed();
     }
 }
 

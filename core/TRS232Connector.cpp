@@ -235,22 +235,17 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
 
 bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
+    // The guard of every operation, written out: this runs once per byte, and the
+    // failure code is set only when the read fails (the outcome is the same).
     bytesCount = 0;
-    return guarded(-10, false, [&] {
-        if (fHandle->bytesAvailable() == 0)
-            fHandle->waitForReadyRead(readWaitMs(1));
-        char c = 0;
-        if (fHandle->read(&c, 1) != 1) {
-            logError(lastMessage());
-            return false;
-        }
-        b = uint8_t(c);
-        bytesCount = 1;
-        if (fSniffer.Active())
-            fSniffer.addWholePacketByte(fromDevice, b);
-        setCode(0);
-        return true;
-    });
+    if (!ownerReady())
+        return false;
+    if (!Active())
+        return refuseClosedRead(-10);
+    if (fHandle->bytesAvailable() == 0)
+        fHandle->waitForReadyRead(readWaitMs(1));
+    char c = 0;
+    return fHandle->read(&c, 1) == 1 ? takeByte(c, b, bytesCount) : failRead();
 }
 
 uint8_t TRS232Connector::readByte()

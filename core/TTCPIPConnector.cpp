@@ -129,23 +129,17 @@ bool TTCPIPConnector::check_Readable()
 
 bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
+    // The guard of every operation, written out: this runs once per byte, and the
+    // failure codes are set only when the read fails (the outcome is the same).
     bytesCount = 0;
-    return guarded(-1, false, nullptr, [&] {
-        setCode(-10);
-        char c = 0;
-        // A single byte waits no longer than the core's per-byte time.
-        const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
-        if (!waitForByte(wait) || fTCPIP_Client->read(&c, 1) != 1) {
-            logError(lastMessage());
-            return false;
-        }
-        b = uint8_t(c);
-        bytesCount = 1;
-        if (fSniffer.Active())
-            fSniffer.addWholePacketByte(fromDevice, b);
-        setCode(0);
-        return true;
-    });
+    if (!ownerReady())
+        return false;
+    if (!Active())
+        return refuseClosedRead(-1);
+    // A single byte waits no longer than the core's per-byte time.
+    const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
+    char c = 0;
+    return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1 ? takeByte(c, b, bytesCount) : failRead();
 }
 
 uint8_t TTCPIPConnector::readByte()

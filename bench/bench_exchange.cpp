@@ -1,0 +1,169 @@
+// Command-74 exchanges against the simulator over loopback TCP and a pty. The CPU
+// column is the benchmark thread's own CPU time (the simulator runs on another
+// thread), so it is the core's work per exchange, system calls included.
+#include "core/TDeviceDependent.h"
+#include "core/TFiscalDevice.h"
+#include "core/TRS232Connector.h"
+#include "core/TTCPIPConnector.h"
+#include "support/KnownFolders.h"
+#include "support/TErrContainer.h"
+#include "support/TFDMisc.h"
+#include "tests/sim/FiscalSimulator.h"
+#include "tests/sim/SimFrame.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+enum class Link { tcp, pty };
+
+struct Rig {
+    QTemporaryDir root;
+    std::unique_ptr<TErrContainer> err;
+    TFDMisc misc;
+    TFiscalDevice core;
+    sim::FiscalSimulator device;
+
+    explicit Rig(Link link)
+    {
+        KnownFolders::setRoot(root.path());
+        err = std::make_unique<TErrContainer>();
+        core.set_errContainer(err.get());
+        core.set_Misc(&misc);
+        core.dd().set_CodePage(1251);
+        core.delimitersList = QStringList{QStringLiteral(",")};
+        if (link == Link::tcp) {
+            device.startTcp();
+            core.set_CommunicationType(ct_TCPIP);
+            core.TCPIP().set_port(device.port());
+        } else {
+            device.startPty();
+            core.set_CommunicationType(ct_RS232);
+            core.RS232().set_devicePath(device.ptyPath());
+            core.RS232().set_setDTRToFalseInOpenComPort(false);
+            core.RS232().set_setRTSToFalseInOpenComPort(false);
+        }
+        device.setStatusBytes(QByteArray::fromHex("808080808080"));
+        core.activeLink()->openConnection();
+        core.set_firstCommand(false);
+    }
+};
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A link in memory: it answers each Type1 request at once with a six-status-byte
+// frame, so the exchange costs only the core's own work.
+class MemoryLink final : public TConnector {
+public:
+    using TConnector::TConnector;
+    int openConnection() override { return 0; }
+    int closeConnection() override { return 0; }
+    int clearIOBuffers() override
+    {
+        setCode(0);
+        return 0;
+    }
+    bool readByte(uint8_t& b, uint32_t& bytesCount) override
+    {
+        bytesCount = 0;
+        if (pos_ >= answer_.size()) {
+            setCode(-10);
+            return false;
+        }
+        b = uint8_t(answer_[pos_++]);
+        bytesCount = 1;
+        setCode(0);
+        return true;
+    }
+    uint32_t readBuffer(uint8_t*, uint32_t) override { return 0; }
+    uint32_t writeBuffer(const uint8_t* buffer, uint32_t length) override
+    {
+        setCode(-10);
+        answer_ = sim::frame::buildAnswer({sim::PacketFormat::Type1, buffer[2], buffer[3], {}, QByteArray(6, '\x80'), 0});
+        pos_ = 0;
+        setCode(0);
+        return length;
+    }
+    bool Active() const override { return true; }
+
+private:
+    QByteArray answer_;
+    qsizetype pos_ = 0;
+};
+
+void exchange74(benchmark::State& state, Rig& rig)
+{
+    QString output;
+    int failures = 0;
+    for (auto _ : state) {
+        if (!rig.core.customCommand(74, QString(), output))
+            ++failures;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["failures"] = failures;
+}
+
+void BM_Exchange74_CoreOnly(benchmark::State& state)
+{
+    Rig rig(Link::tcp);
+    MemoryLink link(rig.core);
+    rig.core.set_LinkOverride(&link);
+    exchange74(state, rig);
+}
+
+void BM_Exchange74_Tcp(benchmark::State& state)
+{
+    Rig rig(Link::tcp);
+    exchange74(state, rig);
+}
+
+void BM_Exchange74_Pty(benchmark::State& state)
+{
+    Rig rig(Link::pty);
+    exchange74(state, rig);
+}
+
+// One exchange held open by SYN bytes every 60 ms for 5 s: the process's CPU share.
+void BM_WaitKeptAliveBySyn(benchmark::State& state)
+{
+    Rig rig(Link::tcp);
+    sim::SimFaults busy;
+    busy.synCount = 83;
+    busy.synIntervalMs = 60;
+    QString output;
+    double cpuShare = 0;
+    for (auto _ : state) {
+        rig.device.setFaults(busy, 1);
+        const double cpu0 = processCpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(rig.core.customCommand(74, QString(), output));
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall0;
+        cpuShare = (processCpuSeconds() - cpu0) / wall.count();
+    }
+    state.counters["process_cpu_percent"] = cpuShare * 100.0;
+}
+
+} // namespace
+
+BENCHMARK(BM_Exchange74_CoreOnly)->MinTime(1.0);
+BENCHMARK(BM_Exchange74_Tcp)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Exchange74_Pty)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WaitKeptAliveBySyn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
