@@ -2,6 +2,7 @@
 
 #include "support/MessageBoxes.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -40,6 +41,26 @@ TFDMisc::TFDMisc(QObject* owner)
 }
 
 TFDMisc::~TFDMisc() = default;
+
+QComboBox* TFDMisc::comPortsCombo() const
+{
+    return fComPortsCombo;
+}
+
+void TFDMisc::set_comPortsCombo(QComboBox* combo)
+{
+    fComPortsCombo = combo;
+}
+
+void TFDMisc::SetOwner_HWND(QWidget* owner)
+{
+    fOwnerHWND = owner;
+}
+
+QWidget* TFDMisc::ownerWindow() const
+{
+    return fOwnerHWND;
+}
 
 QString TFDMisc::captionOr(const QString& messageCaption) const
 {

@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QComboBox>
 #include <QDateTime>
 #include <QIODevice>
 #include <QObject>
@@ -20,9 +19,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
-#include <QWidget>
 #include <memory>
 #include <span>
+
+class QComboBox;
+class QWidget;
 
 // A process started by startNewProcess; it runs on its own, as a program
 // started from the desktop does, until it ends or terminateProcess stops it.
@@ -39,16 +40,16 @@ public:
 
     // ---- Component (properties) ------------------------------------------------
     const QString& Version() const { return fVersion; }
-    QComboBox* comPortsCombo() const { return fComPortsCombo; }
+    QComboBox* comPortsCombo() const;
     // Stores the combo box; it is forgotten by itself when the box is destroyed.
-    void set_comPortsCombo(QComboBox* combo) { fComPortsCombo = combo; }
+    void set_comPortsCombo(QComboBox* combo);
     const QString& myMessagesCaption() const { return fMyCaption; }
     void set_myMessagesCaption(const QString& caption) { fMyCaption = caption; }
     const TWaitSleepForEvent& OnWaitSleepFor() const { return fOnWait; }
     void set_OnWaitSleepFor(TWaitSleepForEvent handler) { fOnWait = std::move(handler); }
     // Owner window of the message boxes; none: the application's window.
-    void SetOwner_HWND(QWidget* owner) { fOwnerHWND = owner; }
-    QWidget* ownerWindow() const { return fOwnerHWND; }
+    void SetOwner_HWND(QWidget* owner);
+    QWidget* ownerWindow() const;
 
     // The COM-port enumerator, owned (tests put one of their own here).
     std::unique_ptr<TComPortsUsage> comPorts;
