@@ -119,6 +119,56 @@ int checkEnumerated(const TIOItem& item)
     return (values.isEmpty() || values.contains(item.Value)) ? 0 : kNotAllowed;
 }
 
+// Outputs are typed as a whole: text lengths are tested only with ParamType.
+int checkOutputType(const TIOItem& item)
+{
+    const TParameterType type = item.Properties.ValueType;
+    const TCheckOptions options = item.Properties.CheckOptions;
+    if (type == ptInteger)
+        return numtext::toInt64(item.Value) ? 0 : kNotInteger;
+    if (type == ptString) {
+        const int tooLong = options.contains(MaxLength) ? checkLength(item, true) : 0;
+        return tooLong ? tooLong : options.contains(MinLength) ? checkLength(item, false) : 0;
+    }
+    const bool real = numtext::toReal(item.Value) && numtext::hasDecimalPlaces(item.Value, ruleOf(type).limitPlaces);
+    return real ? 0 : kNotReal;
+}
+
+// One check an option names; 0 or the failing code.
+struct TOptionCheck {
+    TCheckParamOption option;
+    int (*check)(const TIOItem&);
+};
+
+// In the order the checks run.
+constexpr TOptionCheck kInputChecks[] = {
+    {ParamType, checkInputType},
+    {UpperLimit, [](const TIOItem& i) { return checkLimit(i, true, Direction::input); }},
+    {LowLimit, [](const TIOItem& i) { return checkLimit(i, false, Direction::input); }},
+    {MaxLength, [](const TIOItem& i) { return checkLength(i, true); }},
+    {MinLength, [](const TIOItem& i) { return checkLength(i, false); }},
+    {EnumeratedList, checkEnumerated},
+};
+
+constexpr TOptionCheck kOutputChecks[] = {
+    {ParamType, checkOutputType},
+    {UpperLimit, [](const TIOItem& i) { return checkLimit(i, true, Direction::output); }},
+    {LowLimit, [](const TIOItem& i) { return checkLimit(i, false, Direction::output); }},
+    {EnumeratedList, checkEnumerated},
+};
+
+template <std::size_t N>
+int runChecks(const TOptionCheck (&checks)[N], const TIOItem& item)
+{
+    for (const TOptionCheck& c : checks) {
+        if (item.Properties.CheckOptions.contains(c.option)) {
+            if (const int code = c.check(item))
+                return code;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 TCommandsItem::TCommandsItem(TCustomCommands* table)
@@ -251,31 +301,15 @@ bool TCommandsItem::Prepare()
 
 bool TCommandsItem::check_Input(const TIOItem& item)
 {
-    const TCheckOptions options = item.Properties.CheckOptions;
-    if (options.contains(Presence) && item.Value.isEmpty()) {
+    if (item.Properties.CheckOptions.contains(Presence) && item.Value.isEmpty()) {
         setCode(kMissingInput);
         return false;
     }
-    if (item.Value.isEmpty())
-        return true;
-    int result = 0;
-    if (options.contains(ParamType))
-        result = checkInputType(item);
-    if (!result && options.contains(UpperLimit))
-        result = checkLimit(item, true, Direction::input);
-    if (!result && options.contains(LowLimit))
-        result = checkLimit(item, false, Direction::input);
-    if (!result && options.contains(MaxLength))
-        result = checkLength(item, true);
-    if (!result && options.contains(MinLength))
-        result = checkLength(item, false);
-    if (!result && options.contains(EnumeratedList))
-        result = checkEnumerated(item);
-    if (result) {
+    // An empty value skips every further check.
+    const int result = item.Value.isEmpty() ? 0 : runChecks(kInputChecks, item);
+    if (result)
         setCode(result);
-        return false;
-    }
-    return true;
+    return result == 0;
 }
 
 bool TCommandsItem::check_InputParams()
@@ -509,32 +543,11 @@ bool TCommandsItem::check_Output(const TIOItem& item)
         setCode(kMissingOutput);
         return false;
     }
-    if (!options.contains(ParamType))
-        return true;
-    const TParameterType type = item.Properties.ValueType;
-    int result = 0;
-    if (type == ptInteger) {
-        result = numtext::toInt64(item.Value) ? 0 : kNotInteger;
-    } else if (type == ptString) {
-        if (options.contains(MaxLength))
-            result = checkLength(item, true);
-        if (!result && options.contains(MinLength))
-            result = checkLength(item, false);
-    } else if (!numtext::toReal(item.Value)
-               || !numtext::hasDecimalPlaces(item.Value, ruleOf(type).limitPlaces)) {
-        result = kNotReal;
-    }
-    if (!result && options.contains(UpperLimit))
-        result = checkLimit(item, true, Direction::output);
-    if (!result && options.contains(LowLimit))
-        result = checkLimit(item, false, Direction::output);
-    if (!result && options.contains(EnumeratedList))
-        result = checkEnumerated(item);
-    if (result) {
+    // Without ParamType an output is not examined further.
+    const int result = options.contains(ParamType) ? runChecks(kOutputChecks, item) : 0;
+    if (result)
         setCode(result);
-        return false;
-    }
-    return true;
+    return result == 0;
 }
 
 bool TCommandsItem::check_OutputParams()

@@ -59,6 +59,7 @@ public:
     bool Execute();
 
 private:
+    friend class TCustomCommands; // a command put into a table belongs to it
     void rename_FromNumbers();
     void nameChanged();
 

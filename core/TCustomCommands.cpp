@@ -36,6 +36,8 @@ TCommandsItem& TCustomCommands::Insert(int index)
 bool TCustomCommands::SetItem(int index, std::unique_ptr<TCommandsItem> value)
 {
     fIndexValid = false;
+    if (value)
+        value->fTable = this;
     return fItems.SetItem(index, std::move(value));
 }
 
