@@ -1,7 +1,7 @@
 #include "support/MiscExceptions.h"
 #include "support/TFDMisc.h"
 #include "tests/common/TestFolders.h"
-#include "tests/support/s1_Iconv.h"
+#include "tests/support/IconvReference.h"
 
 #include <QBuffer>
 #include <QFile>

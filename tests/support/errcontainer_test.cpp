@@ -1,5 +1,5 @@
 #include "support/TErrContainer.h"
-#include "tests/support/s2_TestRoot.h"
+#include "tests/support/SupportTestRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/MiscExceptions.h"
 #include "support/TErrContainer.h"
 #include "support/TSingleByteCodePage.h"
-#include "tests/support/s2_TestRoot.h"
+#include "tests/support/SupportTestRoot.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/MessageBoxes.h"
 #include "support/TKReg.h"
-#include "tests/support/s2_TestRoot.h"
+#include "tests/support/SupportTestRoot.h"
 
 #include <QApplication>
 #include <QSettings>

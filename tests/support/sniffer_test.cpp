@@ -3,7 +3,7 @@
 #include "support/TFDMisc.h"
 #include "support/TFD_Sniffer.h"
 #include "support/TIniFile.h"
-#include "tests/support/s2_TestRoot.h"
+#include "tests/support/SupportTestRoot.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/StringHelpers.h"
 #include "support/TFDMisc.h"
-#include "tests/support/s1_Iconv.h"
+#include "tests/support/IconvReference.h"
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,7 @@ const char* textOf(const TErrorTable& table, int32_t code, ErrorSlot slot)
 
 std::string resolved(int32_t code, TErrorLanguages language) { return resolve_ErrorText(code, language).toStdString(); }
 
-TEST(Cat2Tables, DeclaredShape)
+TEST(NetworkPrinterDeviceTables, DeclaredShape)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(c.name);
@@ -61,7 +61,7 @@ TEST(Cat2Tables, DeclaredShape)
     }
 }
 
-TEST(Cat2Tables, RowsSortedInsideTheGroupAndFound)
+TEST(NetworkPrinterDeviceTables, RowsSortedInsideTheGroupAndFound)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST(Cat2Tables, RowsSortedInsideTheGroupAndFound)
     }
 }
 
-TEST(Cat2Tables, SlotsPresentExactlyForTheTableLanguages)
+TEST(NetworkPrinterDeviceTables, SlotsPresentExactlyForTheTableLanguages)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(c.name);
@@ -102,7 +102,7 @@ TEST(Cat2Tables, SlotsPresentExactlyForTheTableLanguages)
 
 // A translation written for the program opens with the table's prefix for that
 // language whenever the English text opens with the English prefix.
-TEST(Cat2Tables, AuthoredTextsFollowTheTablePrefix)
+TEST(NetworkPrinterDeviceTables, AuthoredTextsFollowTheTablePrefix)
 {
     struct PrefixCase {
         const TErrorTable* table;
@@ -152,7 +152,7 @@ TEST(Cat2Tables, AuthoredTextsFollowTheTablePrefix)
 }
 
 // Slots that the firmware fills with the English text, whole or without its final period.
-TEST(Cat2Tables, SlotsFilledWithTheEnglishText)
+TEST(NetworkPrinterDeviceTables, SlotsFilledWithTheEnglishText)
 {
     struct CopyCase {
         const TErrorTable* table;
@@ -204,7 +204,7 @@ TEST(Cat2Tables, SlotsFilledWithTheEnglishText)
     }
 }
 
-TEST(Cat2Tables, ExactTexts)
+TEST(NetworkPrinterDeviceTables, ExactTexts)
 {
     struct TextCase {
         const TErrorTable* table;
@@ -259,7 +259,7 @@ TEST(Cat2Tables, ExactTexts)
     }
 }
 
-TEST(Cat2Tables, BeginAndEndNamesInEveryLanguage)
+TEST(NetworkPrinterDeviceTables, BeginAndEndNamesInEveryLanguage)
 {
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
@@ -273,7 +273,7 @@ TEST(Cat2Tables, BeginAndEndNamesInEveryLanguage)
 
 // Codes inside a group that its table lacks give the empty text in every language the
 // table has; a language the table lacks keeps the lookup's default text.
-TEST(Cat2Tables, GapsAndMissingLanguagesThroughTheLookup)
+TEST(NetworkPrinterDeviceTables, GapsAndMissingLanguagesThroughTheLookup)
 {
     struct GapCase {
         int32_t code;
@@ -302,7 +302,7 @@ TEST(Cat2Tables, GapsAndMissingLanguagesThroughTheLookup)
 }
 
 // A Bulgarian slot is Cyrillic text unless it is a firmware constant or the English text.
-TEST(Cat2Tables, BulgarianSlotsReadInBulgarian)
+TEST(NetworkPrinterDeviceTables, BulgarianSlotsReadInBulgarian)
 {
     auto isConstant = [](const std::string& s) {
         return s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
@@ -322,7 +322,7 @@ TEST(Cat2Tables, BulgarianSlotsReadInBulgarian)
 }
 
 // Translations written for the program, per language, so that a change shows in review.
-TEST(Cat2Tables, AuthoredTranslationCounts)
+TEST(NetworkPrinterDeviceTables, AuthoredTranslationCounts)
 {
     size_t counts[5] = {};
     for (const auto& c : kTables)

@@ -42,7 +42,7 @@ std::string caseName(const TableCase& c) { return std::string(c.table->name) + "
 
 bool hasSlot(uint8_t mask, int slot) { return (mask >> slot) & 1u; }
 
-TEST(Cat3Tables, DeclaredShape)
+TEST(ProgramTables, DeclaredShape)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(caseName(c));
@@ -55,7 +55,7 @@ TEST(Cat3Tables, DeclaredShape)
     }
 }
 
-TEST(Cat3Tables, RowCountsAddUp)
+TEST(ProgramTables, RowCountsAddUp)
 {
     size_t total = 0;
     for (const auto& c : kTables)
@@ -63,7 +63,7 @@ TEST(Cat3Tables, RowCountsAddUp)
     EXPECT_EQ(total, 507u); // group 1 and groups 37..51
 }
 
-TEST(Cat3Tables, RowsSortedInsideTheGroupAndFound)
+TEST(ProgramTables, RowsSortedInsideTheGroupAndFound)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(caseName(c));
@@ -81,7 +81,7 @@ TEST(Cat3Tables, RowsSortedInsideTheGroupAndFound)
     }
 }
 
-TEST(Cat3Tables, SlotsPresentExactlyForTheTableLanguages)
+TEST(ProgramTables, SlotsPresentExactlyForTheTableLanguages)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(caseName(c));
@@ -103,7 +103,7 @@ TEST(Cat3Tables, SlotsPresentExactlyForTheTableLanguages)
 }
 
 // In all these tables Russian and Romanian (where present) are the English text.
-TEST(Cat3Tables, RussianAndRomanianCarryTheEnglishText)
+TEST(ProgramTables, RussianAndRomanianCarryTheEnglishText)
 {
     for (const auto& c : kTables) {
         SCOPED_TRACE(caseName(c));
@@ -118,7 +118,7 @@ TEST(Cat3Tables, RussianAndRomanianCarryTheEnglishText)
     }
 }
 
-TEST(Cat3Tables, GapsOfTheRangesHaveNoRow)
+TEST(ProgramTables, GapsOfTheRangesHaveNoRow)
 {
     const struct { const TErrorTable* table; int32_t code; } gaps[] = {
         {&tbl_sf_Generic, -25}, {&tbl_sf_Generic, -24}, {&tbl_sf_Generic, -22},
@@ -135,7 +135,7 @@ TEST(Cat3Tables, GapsOfTheRangesHaveNoRow)
 }
 
 // Only the Polish of the program error table was written for this program.
-TEST(Cat3Tables, AuthoredTranslationsPerLanguage)
+TEST(ProgramTables, AuthoredTranslationsPerLanguage)
 {
     int count[5] = {};
     for (const auto& c : kTables)
@@ -210,7 +210,7 @@ const TextCase kTexts[] = {
     {&tbl_sf_LogoReadBack, -42002, slotBulgarian, "getLogoFromPrinterToFile: can not save logo to file;"},
 };
 
-TEST(Cat3Tables, ExactTexts)
+TEST(ProgramTables, ExactTexts)
 {
     for (const auto& t : kTexts) {
         SCOPED_TRACE(std::string(t.table->name) + " " + std::to_string(t.code) + " slot " + std::to_string(t.slot));
@@ -221,7 +221,7 @@ TEST(Cat3Tables, ExactTexts)
     }
 }
 
-TEST(Cat3Tables, SharedTextsOfRepeatedMessages)
+TEST(ProgramTables, SharedTextsOfRepeatedMessages)
 {
     const struct { const TErrorTable* table; int32_t code, sameAs; } pairs[] = {
         {&tbl_sf_HTTPS_VaucherServer, -20504, -20500},
@@ -235,7 +235,7 @@ TEST(Cat3Tables, SharedTextsOfRepeatedMessages)
 }
 
 // Through the lookup: a language a table lacks keeps the default, a gap in a range is empty.
-TEST(Cat3Tables, ResolvedTexts)
+TEST(ProgramTables, ResolvedTexts)
 {
     const struct { int32_t code; TErrorLanguages language; const char* text; } cases[] = {
         {7, TErrorLanguages::Romanian, "General error/Unknown error. [7]"},
