@@ -27,6 +27,15 @@ TFiscalDevice::~TFiscalDevice()
     for (TFreeNotification* target : targets)
         target->coreFreeing(*this);
     fFreeNotifications.clear();
+    QObject::disconnect(fMiscGone);
+}
+
+void TFiscalDevice::set_Misc(TFDMisc* value)
+{
+    QObject::disconnect(fMiscGone);
+    fMisc = value;
+    if (value)
+        fMiscGone = QObject::connect(value, &QObject::destroyed, [this] { fMisc = nullptr; });
 }
 
 void TFiscalDevice::FreeNotification(TFreeNotification* target)

@@ -11,6 +11,7 @@
 #include "core/TSniffer.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
 
     // Components shared with the data module (not owned).
     TFDMisc* Misc() const { return fMisc; }
-    void set_Misc(TFDMisc* value) { fMisc = value; }
+    // The core forgets the utility component when it is destroyed first.
+    void set_Misc(TFDMisc* value);
     TErrContainer* errContainer() const { return fErrContainer; }
     void set_errContainer(TErrContainer* value) { fErrContainer = value; }
 
@@ -293,6 +295,7 @@ private:
     TSniffer fNoSniffer; // stands in for a monitor when no link is selected
 
     TFDMisc* fMisc = nullptr;
+    QMetaObject::Connection fMiscGone;
     TErrContainer* fErrContainer = nullptr;
     TConnector* fLinkOverride = nullptr;
     std::unique_ptr<TRS232Connector> fRS232;

@@ -115,8 +115,10 @@ int TTCPIPConnector::clearIOBuffers()
     if (!ownerReady())
         return -1;
     setCode(-1);
-    // Only what the client has already taken from the socket is discarded.
-    if (Active() && fTCPIP_Client->bytesAvailable() > 0)
+    // Everything that has arrived is discarded, also what the socket holds but the
+    // client has not taken in yet: a late or broken answer must not be read as the
+    // answer to the next request. Nothing is waited for.
+    while (Active() && (fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(0)))
         fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
     setCode(0);
     return code();

@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 using sim::FiscalSimulator;
 
@@ -140,6 +141,9 @@ TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
     peer->write("stale");
     ASSERT_TRUE(peer->waitForBytesWritten(1000));
     ASSERT_TRUE(link.check_Readable()); // the client takes the bytes in
+    peer->write("late");                // these stay in the socket for now
+    ASSERT_TRUE(peer->waitForBytesWritten(1000));
+    QThread::msleep(50);
     EXPECT_EQ(link.clearIOBuffers(), 0);
     uint8_t buffer[5];
     EXPECT_THROW(link.readBuffer(buffer, 5), EConnectorError); // nothing left to read
@@ -205,4 +209,18 @@ TEST(CoreComponent, ObserversAreToldBeforeTheCoreGoes)
     EXPECT_TRUE(stays.sawWholeCore);
     EXPECT_EQ(stays.core, nullptr);
     EXPECT_NE(leaves.core, nullptr);
+}
+
+TEST(CoreComponent, ForgetsAUtilityComponentThatIsDestroyed)
+{
+    CoreRig rig;
+    {
+        TFDMisc other;
+        rig.core.set_Misc(&other);
+        EXPECT_EQ(rig.core.Misc(), &other);
+    }
+    EXPECT_EQ(rig.core.Misc(), nullptr);
+    QString output;
+    EXPECT_FALSE(rig.core.customCommand(74, QString(), output));
+    EXPECT_EQ(rig.code(), -33016);
 }

@@ -1,0 +1,83 @@
+#include "k1_CoreRig.h"
+
+#include "core/TConnector.h"
+
+#include <random>
+
+using sim::FiscalSimulator;
+using sim::SimFaults;
+
+namespace {
+
+struct Connected {
+    FiscalSimulator device;
+    CoreRig rig;
+    Connected()
+    {
+        EXPECT_TRUE(device.startTcp());
+        EXPECT_TRUE(rig.connect(device, Link::tcp));
+        rig.core.set_firstCommand(false);
+    }
+};
+
+} // namespace
+
+TEST(RawPassThrough, SendsHexPairsAndReadsAnUnframedAnswer)
+{
+    Connected c;
+    SimFaults raw;
+    raw.rawAnswer = QByteArray::fromHex("000100024100");
+    c.device.setFaults(raw, 1);
+    QString output;
+    // The bytes are a command-74 frame, so the simulator takes them as a request.
+    EXPECT_TRUE(c.rig.core.ba_KG95_JPN_01(QStringLiteral("01 24 20 4A 05 30 30 39 33 03"), output));
+    EXPECT_EQ(output, QStringLiteral("000100024100"));
+    ASSERT_EQ(c.device.requestCount(), 1u);
+    EXPECT_EQ(c.device.requests()[0].raw, QByteArray::fromHex("0124204a053030393303"));
+}
+
+TEST(RawPassThrough, RefusesTextThatIsNotHexPairs)
+{
+    Connected c;
+    QString output;
+    for (const char* input : {"", "0", "0G", "01 2"}) {
+        SCOPED_TRACE(input);
+        EXPECT_FALSE(c.rig.core.ba_KG95_JPN_01(QString::fromLatin1(input), output));
+    }
+    EXPECT_EQ(c.rig.code(), -9);
+    EXPECT_EQ(c.device.requestCount(), 0u);
+}
+
+// Random bytes, cut frames, huge lengths and dropped connections in place of the
+// answer: every exchange ends (by the time-outs at worst) and reports failure or
+// a well-formed answer; the core keeps working afterwards.
+TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
+{
+    Connected c;
+    c.rig.core.TCPIP().set_exitByTimeValue(150);
+    c.rig.core.set_repeatCount(1);
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        SimFaults f;
+        QByteArray junk;
+        for (int i = byte(random); i > 0; --i)
+            junk.append(char(byte(random)));
+        switch (round % 4) {
+        case 0: f.rawAnswer = junk; break;
+        case 1: f.rawAnswer = QByteArray("\x01\x2A", 2) + junk; break; // LEN announcing 255 data bytes
+        case 2: f.cutAfter = byte(random) % 18; break;
+        default: f.closeAfter = byte(random) % 18; break;
+        }
+        c.device.setFaults(f, 1);
+        QString output;
+        if (!c.rig.core.customCommand(74, QString(), output)) {
+            EXPECT_NE(c.rig.code(), 0);
+            EXPECT_TRUE(output.isEmpty());
+        }
+        if (!c.rig.core.TCPIP().Active())
+            ASSERT_EQ(c.rig.core.TCPIP().openConnection(), 0);
+        EXPECT_TRUE(c.rig.core.customCommand(74, QString(), output)) << c.rig.code();
+    }
+}
