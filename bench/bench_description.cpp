@@ -43,7 +43,7 @@ public:
 
 protected:
     TModelSettings modelSettings() const override { return {QStringLiteral("BENCH"), FiscalPrinter, protocol_Type2}; }
-    bool add_DDCommands(TFiscalDevice& core) override { return TDescriptionLoader(core).load_Commands(fRows); }
+    std::span<const TCommandRow> commandRows() const override { return fRows; }
 
 private:
     std::vector<QString> fNames;

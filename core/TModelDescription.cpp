@@ -17,6 +17,8 @@ TModelDescription::~TModelDescription()
         fFiscalDevice->RemoveFreeNotification(this);
 }
 
+// A core left behind is no longer asked to call back, so it never reaches a
+// description that has gone.
 void TModelDescription::set_fCore(TFiscalDevice* value)
 {
     if (fFiscalDevice && fFiscalDevice != value)
@@ -41,13 +43,19 @@ bool TModelDescription::init_fCore()
     if (!fFiscalDevice)
         return false;
     try {
-        return configure(*fFiscalDevice) && refill(*fFiscalDevice);
+        configure(*fFiscalDevice);
+        add_DDCommands();
+        clear_PCRs();
+        add_PCRs();
+        oposProperties_Clear();
+        oposProperties_Add();
+        return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TModelDescription::configure(TFiscalDevice& core) const
+void TModelDescription::configure(TFiscalDevice& core) const
 {
     const TModelSettings settings = modelSettings();
     TDeviceDependent& dd = core.dd();
@@ -62,23 +70,9 @@ bool TModelDescription::configure(TFiscalDevice& core) const
     dd.set_DeviceType(settings.deviceType);
     dd.LowLevel().set_ProtocolType(settings.packetFormat);
     dd.LowLevel().set_errorCheckType(ccEndUser);
-    if (settings.transport) {
-        dd.TransportSupport().RS232 = settings.transport->RS232;
-        dd.TransportSupport().TCPIP = settings.transport->TCPIP;
-    }
-    return TDescriptionLoader(core).load_StatusBits(statusBits());
-}
-
-bool TModelDescription::refill(TFiscalDevice& core)
-{
-    core.clear_DDCommands();
-    if (!add_DDCommands(core))
-        return false;
-    core.clear_PCRs();
-    if (!add_PCRs(core))
-        return false;
-    core.oposProperties_Clear();
-    return oposProperties_Add(core);
+    TDescriptionLoader(core).load_StatusBits(statusBits());
+    if (settings.transport)
+        dd.TransportSupport() = *settings.transport;
 }
 
 void TModelDescription::set_sByteErrors(int byteIndex)
@@ -86,4 +80,42 @@ void TModelDescription::set_sByteErrors(int byteIndex)
     if (!fFiscalDevice || byteIndex < 0 || byteIndex >= fFiscalDevice->dd().LowLevel().statusBytes().ByteCountInUse())
         return;
     TDescriptionLoader(*fFiscalDevice).load_StatusErrors(statusBits(), byteIndex);
+}
+
+void TModelDescription::clear_DDCommands()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->clear_DDCommands();
+}
+
+void TModelDescription::add_DDCommands()
+{
+    if (!fFiscalDevice)
+        return;
+    clear_DDCommands();
+    TDescriptionLoader(*fFiscalDevice).load_Commands(commandRows());
+}
+
+void TModelDescription::clear_PCRs()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->clear_PCRs();
+}
+
+void TModelDescription::add_PCRs()
+{
+    if (fFiscalDevice)
+        TDescriptionLoader(*fFiscalDevice).load_PCRs(pcrRows());
+}
+
+void TModelDescription::oposProperties_Clear()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->oposProperties_Clear();
+}
+
+void TModelDescription::oposProperties_Add()
+{
+    if (fFiscalDevice)
+        TDescriptionLoader(*fFiscalDevice).load_OPOS(oposRows());
 }

@@ -27,11 +27,21 @@ public:
     void set_fCore(TFiscalDevice* value);
 
     // False at once without a core; otherwise configures the core for the model
-    // and refills its commands, property records and UnifiedPOS properties.
+    // and refills its commands, property records and UnifiedPOS properties. False
+    // only when an exception ends it.
     virtual bool init_fCore();
     // The error flags of the four checking levels for the bits of one status byte;
     // a byte the model does not have changes nothing.
     virtual void set_sByteErrors(int byteIndex);
+
+    // The table operations; each does nothing without a bound core.
+    void clear_DDCommands();
+    // Empties the command table and loads commandRows().
+    virtual void add_DDCommands();
+    void clear_PCRs();
+    virtual void add_PCRs();
+    void oposProperties_Clear();
+    virtual void oposProperties_Add();
 
 protected:
     // What the frame sets on the core before the tables.
@@ -46,15 +56,14 @@ protected:
     virtual TModelSettings modelSettings() const = 0;
     // Texts, in-use marks and error flags of the bits the model describes.
     virtual std::span<const TStatusBitRow> statusBits() const { return {}; }
-    virtual bool add_DDCommands(TFiscalDevice& core) = 0;
-    virtual bool add_PCRs(TFiscalDevice&) { return true; }
-    virtual bool oposProperties_Add(TFiscalDevice&) { return true; }
+    virtual std::span<const TCommandRow> commandRows() const { return {}; }
+    virtual std::span<const TPCRRow> pcrRows() const { return {}; }
+    virtual std::span<const TOPOSRow> oposRows() const { return {}; }
 
     void coreFreeing(TFiscalDevice& core) override;
 
 private:
-    bool configure(TFiscalDevice& core) const;
-    bool refill(TFiscalDevice& core);
+    void configure(TFiscalDevice& core) const;
 
     TFiscalDevice* fFiscalDevice = nullptr;
 };

@@ -61,13 +61,14 @@ protected:
         return {QStringLiteral("TEST-1"), ElectronicCashRegister, fFormat, pfStyle, TTransportSupport{true, true}};
     }
     std::span<const TStatusBitRow> statusBits() const override { return kStatusBits; }
-    bool add_DDCommands(TFiscalDevice& core) override
+    std::span<const TCommandRow> commandRows() const override
     {
-        TDescriptionLoader loader(core);
-        return fFormat == protocol_Type2 ? loader.load_Commands(kCommandsType2) : loader.load_Commands(kCommandsType1);
+        if (fFormat == protocol_Type2)
+            return kCommandsType2;
+        return kCommandsType1;
     }
-    bool add_PCRs(TFiscalDevice& core) override { return TDescriptionLoader(core).load_PCRs(kPCRs); }
-    bool oposProperties_Add(TFiscalDevice& core) override { return TDescriptionLoader(core).load_OPOS(kOPOS); }
+    std::span<const TPCRRow> pcrRows() const override { return kPCRs; }
+    std::span<const TOPOSRow> oposRows() const override { return kOPOS; }
     void coreFreeing(TFiscalDevice& core) override
     {
         TModelDescription::coreFreeing(core);
