@@ -1,6 +1,7 @@
 #include "core/TCommandsItem.h"
 
 #include "core/NumberText.h"
+#include "core/TCustomCodePage.h"
 #include "core/TCustomCommands.h"
 #include "core/TDeviceDependent.h"
 #include "core/TFiscalDevice.h"
@@ -235,6 +236,26 @@ void TCommandsItem::set_Numbers(int value, std::uint16_t variant, std::uint16_t 
     fVariant = variant;
     fVersion = version;
     rename_FromNumbers();
+}
+
+// Secret values in every form they may take on the wire: as typed, with their
+// special symbols expanded, and through the custom letter map.
+QStringList TCommandsItem::secretTexts() const
+{
+    QStringList secrets;
+    const TFiscalDevice* c = core();
+    const bool custom = c && c->dd().CustomCodePage();
+    for (const TIOItem& item : iParams) {
+        if (!item.Properties.Secret || item.Value.isEmpty())
+            continue;
+        const QString expanded = expandSymbols(item.Value);
+        for (const QString& form : {item.Value, expanded,
+                                    custom ? encode_CustomCodePage(expanded, c->dd().CustomCodePageCode()) : QString()}) {
+            if (!form.isEmpty() && !secrets.contains(form))
+                secrets.append(form);
+        }
+    }
+    return secrets;
 }
 
 bool TCommandsItem::hasSecrets() const
@@ -601,12 +622,7 @@ bool TCommandsItem::Execute()
     bool result = false;
     try {
         if (prepare_OutputParams() && (fPrepared || Prepare())) {
-            QStringList secrets;
-            for (const TIOItem& item : iParams) {
-                if (item.Properties.Secret && !item.Value.isEmpty())
-                    secrets.append(item.Value);
-            }
-            if (!secrets.isEmpty())
+            if (const QStringList secrets = secretTexts(); !secrets.isEmpty())
                 c->mask_InTraffic(secrets);
             result = c->customCommand(std::uint16_t(fValue & 0xFFFF), iString, oString);
             if (const int exchangeCode = code(); exchangeCode != 0) {

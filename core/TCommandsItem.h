@@ -54,6 +54,7 @@ public:
 
     bool prepared() const { return fPrepared; }
     bool hasSecrets() const;
+    QStringList secretTexts() const;
 
     bool Prepare();
     bool Execute();

@@ -210,6 +210,22 @@ TEST_F(Execute, SecretsAreMaskedInTheTrafficButSentAsTheyAre)
     EXPECT_TRUE(texts[1].contains(QStringLiteral("4711")));
 }
 
+TEST_F(Execute, SecretsAreMaskedAlsoAfterTheirSpecialSymbols)
+{
+    start(protocol_Type1);
+    core.set_firstCommand(false);
+    core.activeLink()->Sniffer().set_Active(true);
+    QString text;
+    core.OnSendCommand = [&](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
+                             const QString&, const QString& value, const QString&, const QString&) { text = value; };
+    load({.code = 102, .group = u"config", .name = u"Set_Pin",
+          .params = {in(u"SimPin", ptString, 1, 9, {}).with(first()).preset(u"Q[LF]Z")}});
+    ASSERT_TRUE(core.findAndExecute(QStringLiteral("Set_Pin")));
+    EXPECT_EQ(simulator.requests().back().data, QByteArray("Q\nZ"));
+    EXPECT_FALSE(text.contains(QStringLiteral("Q\nZ")));
+    EXPECT_FALSE(text.isEmpty());
+}
+
 TEST_F(Execute, IdentificationOfTheFirstFormat)
 {
     start(protocol_Type1);
