@@ -258,17 +258,6 @@ QStringList TCommandsItem::secretTexts() const
     return secrets;
 }
 
-bool TCommandsItem::hasSecrets() const
-{
-    for (const TIOParameters* list : {&iParams, &oParams}) {
-        for (const TIOItem& item : *list) {
-            if (item.Properties.Secret)
-                return true;
-        }
-    }
-    return false;
-}
-
 // ---- access to the core ------------------------------------------------------
 
 void TCommandsItem::setCode(int code) const

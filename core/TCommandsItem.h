@@ -53,7 +53,7 @@ public:
     void set_Numbers(int value, std::uint16_t variant, std::uint16_t version);
 
     bool prepared() const { return fPrepared; }
-    bool hasSecrets() const;
+    // The values of secret inputs, as they may appear in the traffic.
     QStringList secretTexts() const;
 
     bool Prepare();
@@ -68,7 +68,6 @@ private:
     bool check_InputParams();
     bool check_Input(const TIOItem& item);
     bool build_InputString();
-    QString masked_InputString() const;
 
     // Output side.
     bool prepare_OutputParams();
@@ -81,7 +80,6 @@ private:
     bool parse_BGKLEN(bool threeFields);
     bool check_OutputParams();
     bool check_Output(const TIOItem& item);
-    QString masked_Answer(const QString& answer) const;
 
     void setCode(int code) const;
     int code() const;
