@@ -76,8 +76,9 @@ TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
             EXPECT_NE(c.rig.code(), 0);
             EXPECT_TRUE(output.isEmpty());
         }
-        if (!c.rig.core.TCPIP().Active())
+        if (!c.rig.core.TCPIP().Active()) {
             ASSERT_EQ(c.rig.core.TCPIP().openConnection(), 0);
+        }
         EXPECT_TRUE(c.rig.core.customCommand(74, QString(), output)) << c.rig.code();
     }
 }
