@@ -116,6 +116,37 @@ TEST_F(Execute, ParsingByPositionAndText)
     EXPECT_EQ(values(c), (QStringList{"01", "ab", "cd", "ef"}));
 }
 
+// Whatever the device answers, parsing ends with outputs cut from the answer.
+TEST_F(Execute, ArbitraryAnswersNeverBreakParsing)
+{
+    start(protocol_Type1);
+    core.set_firstCommand(false);
+    const TSeparatorRow pos1{TParamAdder::DDParam, AfterParameter, Position, {}, 3, 2};
+    const TSeparatorRow text{TParamAdder::DDParam, BeforeParameter, SomeText, u"::", 1, 2};
+    const TCommandRow layouts[] = {
+        {.code = 110, .group = u"f", .name = u"Pos", .params = {firstOut(u"A").with(pos1), nextOut(u"B"), nextOut(u"C")}},
+        {.code = 111, .group = u"f", .name = u"Text", .params = {firstOut(u"A").with(text), firstOut(u"B").with(text).with(pos1)}},
+        {.code = 112, .group = u"f", .name = u"Pedal", .params = {{.list = pedalOutput_FirstSymbol, .name = u"S"}, nextOut(u"B")}},
+        {.code = 113, .group = u"f", .name = u"Klen", .parsing = pct_BGKLEN_03, .params = {firstOut(u"A"), nextOut(u"B"), nextOut(u"C")}},
+    };
+    const char alphabet[] = ",;:P\tA1 ";
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    for (const TCommandRow& layout : layouts) {
+        TCommandsItem& c = load(layout);
+        for (int round = 0; round < 25; ++round) {
+            QByteArray answer;
+            for (unsigned n = next() % 24; n > 0; --n)
+                answer += alphabet[next() % (sizeof alphabet - 1)];
+            simulator.setAnswer(std::uint16_t(layout.code), answer);
+            c.Execute();
+            for (const TIOItem& item : c.oParams)
+                EXPECT_LE(item.Value.size(), answer.size()) << answer.constData();
+            EXPECT_EQ(core.delimitersList, QStringList{QStringLiteral(",")});
+        }
+    }
+}
+
 TEST_F(Execute, DelimitersAreTheDefaultOnesAfterEveryExecute)
 {
     for (TPacketFormat format : {protocol_Type1, protocol_Type2}) {
