@@ -326,7 +326,11 @@ TEST_F(Execute, SecondFormatRefusingTheExtendedReadFailsWithoutThePlainRead)
     core.set_firstCommand(false);
     simulator.setAnswer(90, "0\t1\t26\tKB-32X\t01\t"); // ten fields short
     simulator.clearRequests();
+    core.set_ocoecModeOn(true);
+    core.delimitersList = QStringList{QStringLiteral(";")};
     EXPECT_FALSE(core.dd().i90().getFromDevice());
+    EXPECT_TRUE(core.ocoecModeOn());
+    EXPECT_EQ(core.delimitersList, QStringList{QStringLiteral("\t")});
     EXPECT_EQ(core.dd().i90().shNNNNNN(), QStringLiteral("KB-32X"));
     EXPECT_TRUE(core.dd().i90().shBLV().isEmpty());
     EXPECT_EQ(simulator.requestCount(), 1u);
