@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -239,7 +240,7 @@ private:
     // Command exchange.
     bool dispatch_Command(uint16_t command, const QString& text, QString& outputText);
     bool execute(TPacketFormat format, uint16_t command, const QByteArray& bytes);
-    bool run_Attempt(TPacketFormat format, uint16_t command, int attempt);
+    bool run_Attempt(TPacketFormat format, uint16_t command, int attempt, const std::function<void()>& restoreRequest);
     bool prepare_Link();
     void release_Link();
     bool send_Packet();

@@ -121,15 +121,27 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
         build_Packet_Type2(command, data, int(bytes.size()));
     else
         build_Packet_Type1(uint8_t(command), data, int(bytes.size()));
+    // An identification read while opening the link runs exchanges of its own; what
+    // they overwrite of this one is put back before each attempt.
     const uint64_t frameExchange = ++fExchangeCount;
     const QByteArray frame(reinterpret_cast<const char*>(fMessage.data()), fMessage.size());
+    const uint8_t seq = fRequestSeq;
+    const QByteArray requestText = fAnsiTextInput;
+    TSniffer* sniffer = activeSniffer();
+    const THexPacket requestParts = sniffer ? sniffer->hexPacket : THexPacket{};
     bool ok = false;
     try {
         for (int attempt = 1; attempt <= fRepeatCount && !ok; ++attempt) {
-            // An identification read while opening the link builds frames of its own.
-            if (fExchangeCount != frameExchange)
+            ok = run_Attempt(format, command, attempt, [&] {
+                if (fExchangeCount == frameExchange)
+                    return;
                 fMessage.restore(frame);
-            ok = run_Attempt(format, command, attempt);
+                fRequestSeq = seq;
+                fAnsiTextInput = requestText;
+                if (sniffer)
+                    sniffer->hexPacket = requestParts;
+                fExchangeCount = frameExchange;
+            });
         }
     } catch (...) {
         ok = false; // a send that raised, or an event handler that let an exception out
@@ -138,9 +150,12 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
     return ok;
 }
 
-bool TFiscalDevice::run_Attempt(TPacketFormat format, uint16_t command, int attempt)
+bool TFiscalDevice::run_Attempt(TPacketFormat format, uint16_t command, int attempt,
+                                const std::function<void()>& restoreRequest)
 {
-    if (!prepare_Link())
+    const bool prepared = prepare_Link();
+    restoreRequest();
+    if (!prepared)
         return false;
     reset_StatusBits();
     mark_SnifferResult(true);

@@ -1,6 +1,7 @@
 #include "k1_CoreRig.h"
 
 #include "core/TConnector.h"
+#include "core/TI90.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -329,6 +330,39 @@ TEST_P(Exchange, SecretsAreMaskedInTheTrafficButSentAsTheyAre)
     // Only for that one call.
     EXPECT_TRUE(send(101, QStringLiteral("4711")));
     EXPECT_EQ(shownText, QStringLiteral("4711"));
+}
+
+TEST_P(Exchange, OpenCloseOnEachCommandAroundTheExchange)
+{
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    TConnector& link = *rig.core.activeLink();
+    link.closeConnection();
+    EXPECT_FALSE(send(74));
+    EXPECT_EQ(rig.code(), -3);
+
+    rig.core.set_ocoecModeOn(true);
+    EXPECT_TRUE(send(74));
+    EXPECT_EQ(rig.code(), 0);
+    EXPECT_FALSE(link.Active());
+}
+
+TEST_P(Exchange, IdentificationWhileOpeningDoesNotDisturbTheRequest)
+{
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    rig.core.activeLink()->closeConnection();
+    rig.core.set_ocoecModeOn(true);
+    rig.core.dd().i90().set_getAfterConnect(true);
+    simulator.setAnswer(48, "done");
+    EXPECT_TRUE(send(48, QStringLiteral("X")));
+    EXPECT_EQ(lastOutput, QStringLiteral("done"));
+    const auto sent = requests();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front().cmd, 90);
+    EXPECT_EQ(sent.back().cmd, 48);
+    EXPECT_EQ(sent.back().data, QByteArray("X"));
+    EXPECT_TRUE(rig.core.ocoecModeOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Exchange, testing::Values(Link::tcp, Link::pty),
