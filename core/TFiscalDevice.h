@@ -227,6 +227,7 @@ private:
     int identify_AfterOpening(int delayMs);
 
     // Wire protocol.
+    void build_Packet(TPacketFormat format, uint16_t command, const uint8_t* data, int length);
     void build_Packet_Type1(uint8_t command, const uint8_t* data, int length);
     void build_Packet_Type2(uint16_t command, const uint8_t* data, int length);
     bool read_Answer_Type1(uint8_t command);

@@ -52,22 +52,23 @@ private:
 
 uint8_t TFiscalDevice::get_NextSeqNumber() { return wire::nextSeq(fSeqNumber, packetFormat()); }
 
-void TFiscalDevice::build_Packet_Type1(uint8_t command, const uint8_t* data, int length)
+void TFiscalDevice::build_Packet(TPacketFormat format, uint16_t command, const uint8_t* data, int length)
 {
     if (!fErrContainer || !fMisc)
         return;
-    fRequestSeq = wire::nextSeq(fSeqNumber, protocol_Type1);
+    fRequestSeq = get_NextSeqNumber();
     TSniffer* sniffer = activeSniffer();
-    fMessage.build(protocol_Type1, command, fRequestSeq, data, length, sniffer ? *sniffer : fNoSniffer, fAnsiTextInput);
+    fMessage.build(format, command, fRequestSeq, data, length, sniffer ? *sniffer : fNoSniffer, fAnsiTextInput);
+}
+
+void TFiscalDevice::build_Packet_Type1(uint8_t command, const uint8_t* data, int length)
+{
+    build_Packet(protocol_Type1, command, data, length);
 }
 
 void TFiscalDevice::build_Packet_Type2(uint16_t command, const uint8_t* data, int length)
 {
-    if (!fErrContainer || !fMisc)
-        return;
-    fRequestSeq = wire::nextSeq(fSeqNumber, protocol_Type2);
-    TSniffer* sniffer = activeSniffer();
-    fMessage.build(protocol_Type2, command, fRequestSeq, data, length, sniffer ? *sniffer : fNoSniffer, fAnsiTextInput);
+    build_Packet(protocol_Type2, command, data, length);
 }
 
 bool TFiscalDevice::read_Answer_Type1(uint8_t command) { return read_Answer(protocol_Type1, command); }
