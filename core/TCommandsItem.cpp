@@ -230,12 +230,15 @@ void TCommandsItem::set_Version(std::uint16_t value)
     rename_FromNumbers();
 }
 
-void TCommandsItem::set_Numbers(int value, std::uint16_t variant, std::uint16_t version)
+void TCommandsItem::set_Numbers(int value, std::uint16_t variant, std::uint16_t version, bool rename)
 {
     fValue = value;
     fVariant = variant;
     fVersion = version;
-    rename_FromNumbers();
+    if (rename)
+        rename_FromNumbers();
+    else
+        nameChanged();
 }
 
 // Secret values in every form they may take on the wire: as typed, with their

@@ -49,8 +49,8 @@ public:
     void set_Value(int value);
     void set_Variant(std::uint16_t value);
     void set_Version(std::uint16_t value);
-    // All three numbers at once, named once.
-    void set_Numbers(int value, std::uint16_t variant, std::uint16_t version);
+    // All three numbers at once, named once; `rename` false when names follow.
+    void set_Numbers(int value, std::uint16_t variant, std::uint16_t version, bool rename = true);
 
     bool prepared() const { return fPrepared; }
     // The values of secret inputs, as they may appear in the traffic.

@@ -153,12 +153,16 @@ bool TFiscalDevice::add_DDCommand(int tempCmd, int tempVariant, int tempVersion,
 bool TFiscalDevice::add_DDCommand(int tempCmd, int tempVariant, int tempVersion, const QString& group_Name,
                                   const QString& HumanName_3, bool VisibleForExport)
 {
-    if (!add_DDCommand(tempCmd, tempVariant, tempVersion))
+    try {
+        // The names below replace the one the numbers would give.
+        TCommandsItem& c = dd().cmds().Add();
+        c.set_Numbers(tempCmd, uint16_t(tempVariant), uint16_t(tempVersion), false);
+        nameInGroup(c, codePrefix(tempCmd), group_Name, HumanName_3);
+        c.VisibleForExport = VisibleForExport;
+        return true;
+    } catch (const std::exception&) {
         return false;
-    TCommandsItem& c = *dd().cmds().last();
-    nameInGroup(c, codePrefix(tempCmd), group_Name, HumanName_3);
-    c.VisibleForExport = VisibleForExport;
-    return true;
+    }
 }
 
 bool TFiscalDevice::add_DDCommand(int tempCmd, const QString& group_Name, const QString& HumanName_3,
