@@ -86,8 +86,11 @@ bool TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
     for (const TStatusBitRow& row : rows) {
         const QStringView texts[3] = {row.text0, row.text1, row.text2};
         bool ok = low.set_sBytesBitInUse(row.byteIndex, row.bitIndex, row.inUse);
-        for (int slot = 0; ok && slot < 3; ++slot)
-            ok = low.set_sBytesDescription(row.byteIndex, row.bitIndex, slot, text(texts[slot]));
+        // A text the row does not give stays as it is.
+        for (int slot = 0; ok && slot < 3; ++slot) {
+            if (!texts[slot].isNull())
+                ok = low.set_sBytesDescription(row.byteIndex, row.bitIndex, slot, text(texts[slot]));
+        }
         for (int level = 0; ok && level < 4; ++level)
             ok = low.set_sBytesChecking(row.byteIndex, row.bitIndex, kLevels[level], row.errorFor[level]);
         if (!ok)

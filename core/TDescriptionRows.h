@@ -143,7 +143,7 @@ struct TStatusBitRow {
     bool inUse = true;
     // Error at the levels ccProduction, ccDevelopmentAndTest, ccService, ccEndUser.
     bool errorFor[4] = {false, false, false, false};
-    QStringView text0{};
+    QStringView text0{};   // texts left out keep what the table holds
     QStringView text1{};
     QStringView text2{};
 };

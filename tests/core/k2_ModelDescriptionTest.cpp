@@ -126,6 +126,7 @@ TEST(ModelDescription, BindingFillsTheCore)
     EXPECT_EQ(dd.LowLevel().get_sBytesDescription(0, 0), QStringLiteral("Syntax error"));
     EXPECT_EQ(dd.LowLevel().get_sBytesDescription(0, 0, 0), QStringLiteral("Синтактична грешка"));
     EXPECT_FALSE(dd.LowLevel().get_sBytesBitInUse(0, 7));
+    EXPECT_EQ(dd.LowLevel().get_sBytesDescription(0, 7), QStringLiteral("Status bit[0,7]"));
     EXPECT_TRUE(dd.LowLevel().get_sBytesCheckingFor(2, 0, ccProduction));
     EXPECT_EQ(dd.cmds().Count(), 2);
     EXPECT_EQ(dd.pcrs().Count(), 2);
