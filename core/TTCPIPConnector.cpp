@@ -83,6 +83,8 @@ int TTCPIPConnector::openConnection()
             fTCPIP_Client->abort();
         }
     }
+    if (Active()) // each request goes out in one write; there is nothing to coalesce
+        fTCPIP_Client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     setCode(Active() ? 0 : -23001);
     if (code() == 0) {
         try {
