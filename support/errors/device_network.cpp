@@ -987,7 +987,7 @@ static const TErrorRow rows_27[] = {
       "Błąd pinpada: Nie skonfigurowano połączenia między urządzeniem fiskalnym a PinPadem"},
      authBG | authRO | authPL},
     {-111556,
-     {"Грешка при работа с пинпад: Успех в пинпада, неуспех в касовия апарат",
+     {"Грешка при работа с пинпад: Успешно в пинпада, неуспешно в касовия апарат",
       "Pinpad error: Success in pinpad, unsuccess in ECR",
       "Pinpad error: Success in pinpad, unsuccess in ECR",
       "Eroare PinPad: Succes in pinpad, esec in AMEF",
