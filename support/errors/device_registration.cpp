@@ -525,7 +525,7 @@ const TErrorTable tbl_fd_ExtFD{17, "errors.fd.ExtFD", -110112, -110100, langAll5
 // Russian -111092 is the device's placeholder text; Romanian -111092, -111093 are constant names.
 // No codes -111037..-111039. Romanian -111087, -111088 keep the device's question marks for the Cyrillic words.
 static const TErrorRow rows_26[] = {
-    {-111094, {"Плащането в сторно не може да има ресто",
+    {-111094, {"Плащането при сторно не може да има ресто",
                "Payment in storno can not have change",
                "Payment in storno can not have change",
                "Payment in storno can not have change",
