@@ -63,6 +63,8 @@ QMessageBox* MessageBoxes::build(const TMessageBoxRequest& request)
 {
     QWidget* owner = request.owner ? request.owner.data() : QApplication::activeWindow();
     auto* box = new QMessageBox(owner);
+    // Texts carry device data and file names; "<" in them is never markup.
+    box->setTextFormat(Qt::PlainText);
     box->setText(request.text);
     box->setIcon(qtIconOf(request.icon));
     if (!request.platformInformation)

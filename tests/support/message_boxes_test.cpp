@@ -116,7 +116,10 @@ TEST(MessageBoxes, RealBoxHasTheRequestedButtonsAndDefault)
 
     r.buttons = TBoxButtons::Ok;
     r.icon = TBoxIcon::None;
+    r.text = "<b>Answer</b> <1B> & more";
     const std::unique_ptr<QMessageBox> alert(MessageBoxes::build(r));
     EXPECT_EQ(alert->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(alert->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(alert->textFormat(), Qt::PlainText); // shown as it stands, never as markup
+    EXPECT_EQ(alert->text(), r.text);
 }

@@ -47,6 +47,36 @@ TEST(SpecialSymbols, ExpandsBracketTokens)
         EXPECT_EQ(TFDMisc::prepare_InputForSpecialSymbols(QString::fromLatin1(c.input)), c.expected) << c.input;
 }
 
+TEST(SpecialSymbols, EveryEscapePrefix)
+{
+    // one row per prefix, in the order they are tried: P1 as a character, as
+    // decimal digits, "0" for a zero parameter, two characters, or none
+    const ExpandCase cases[] = {
+        {"[1B!08]", esc("!\x08")},
+        {"[1B 05]", esc(" 5")},
+        {"[1B318]", esc("324")},
+        {"[1BE01]", esc("E1")},
+        {"[1BG00]", esc("G0")},
+        {"[1BI41]", esc("IA")},
+        {"[1BI00]", esc("I0")},
+        {"[1BA02]", esc("a\x02")},
+        {"[1BUFF]", esc("u255")},
+        {"[1BB0a]", esc("B10")},
+        {"[1BJ10]", esc("J\x10")},
+        {"[1BD00]", esc("d") + QChar(0)},
+        {"[1B$4142]", esc("$AB")},
+        {"[1B\\4142]", esc("\\AB")},
+        {"[1BM]", esc("m")},
+        {"[1bm]", esc("m")},
+        // the first prefix of the list found anywhere in the token wins, and the
+        // parameter is always the token's 4th and 5th characters
+        {"[X1BE30]", esc("E227")},
+        {"[1B$1B30]", esc("3") + "27"},
+    };
+    for (const ExpandCase& c : cases)
+        EXPECT_EQ(TFDMisc::prepare_InputForSpecialSymbols(QString::fromLatin1(c.input)), c.expected) << c.input;
+}
+
 TEST(SpecialSymbols, HighParameterBytesAreCharactersOfTheAnsiCodePage)
 {
     // 0xC8 in Windows-1251 is the Cyrillic capital I
