@@ -308,12 +308,12 @@ int TAppSettings::create_SettingsFolder()
     settings.ini_Path = tilsetDataFolder();
     if (!prepare_AppDataFolder()) {
         alert(kFolderDenied);
-        return kErrFolder;
+        return report(kErrFolder);
     }
     settings.ini_Path += QStringLiteral("Settings/");
     if (!QDir().mkpath(settings.ini_Path)) {
         alert(kFolderDenied);
-        return kErrFolder;
+        return report(kErrFolder);
     }
     return 0;
 }
@@ -324,7 +324,7 @@ int TAppSettings::create_TrackingFolder()
         return 0;
     alert(kFolderDenied);
     alert(settings.Tracking_Mode.Path);
-    return kErrFolder;
+    return report(kErrFolder);
 }
 
 void TAppSettings::readHeaderSettings(const TIniFile& ini)
@@ -474,7 +474,7 @@ int TAppSettings::load_FDConnection()
         s.Model = row->Device.MODEL;
     } else {
         s.GlobalIndex = TSupportedDevices::DefaultRow;
-        s.Model = TDEVICE_MODEL(TSupportedDevices::DefaultRow);
+        s.Model = dm_KC49;
     }
     return 0;
 }
@@ -505,20 +505,21 @@ int TAppSettings::load_Settings()
 
 int TAppSettings::save_Settings()
 {
-    const int app = save_AppSettings();
-    if (app == -1)
-        return -1;
-    const int connection = save_FDConnection();
-    if (connection == -1)
-        return -1;
-    return (app == 0 && connection == 0) ? 0 : report(kErrFileObject);
+    if (save_AppSettings() != 0 || save_FDConnection() != 0)
+        return report(kErrFileObject);
+    return 0;
 }
 
 int TAppSettings::startUp()
 {
-    if (set_DefaultSettings() == 0 && !QFileInfo::exists(iniFileName())) {
+    const int defaults = set_DefaultSettings();
+    if (defaults != 0)
+        return defaults;
+    if (!QFileInfo::exists(iniFileName())) {
         load_Settings();
-        save_Settings();
+        // A file that cannot be created ends the start-up here, with the defaults.
+        if (const int created = save_Settings(); created != 0)
+            return created;
     }
     return load_Settings();
 }

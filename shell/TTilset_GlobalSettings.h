@@ -160,16 +160,19 @@ struct TCType {
     TLogHeaderRec c;
 };
 
-struct TSettingsHexPacket {
+// The main data module's own packet colours, apart from the traffic monitor's THexPacket.
+namespace u_DM {
+struct THexPacket {
     TColor data_Color = 0, header_Color = 0, footer_Color = 0, error_Color = 0,
            reqwest_Color = 0, answer_Color = 0;
 };
+} // namespace u_DM
 
 struct TScryptLog {
     TLogHeaderRec unicID, cRepeatIndex, cCommand, cDateTime;
     TCType cType;
     TLogHeaderRec cHEX, cText;
-    TSettingsHexPacket hexPacket;
+    u_DM::THexPacket hexPacket;
     bool UseOwnColorsForHeader = false;
     bool AddSeparatorInHeader = false;
     bool AddBracketsInHeader = false;

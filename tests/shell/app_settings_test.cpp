@@ -88,6 +88,18 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
     EXPECT_EQ(ini.ReadString("DebugMode", "LogFolder", ""), KnownFolders::personal() + "/Tilset/Log/");
     EXPECT_EQ(ini.ReadString("DebugMode", "ScriptFolder", ""), KnownFolders::personal() + "/Tilset/Scripts/");
     EXPECT_EQ(ini.ReadSections(), QStringList({"Tilset", "HeaderSettings", "DebugMode"}));
+    // 13 connection and 94 application keys; 7 header columns of four keys, two type
+    // texts, six packet colours and ten further keys; five debug keys.
+    EXPECT_EQ(ini.ReadSection("Tilset").size(), 107);
+    EXPECT_EQ(ini.ReadSection("HeaderSettings").size(), 46);
+    EXPECT_EQ(ini.ReadSection("DebugMode").size(), 5);
+    int refreshFlags = 0;
+    for (const QString& key : ini.ReadSection("Tilset"))
+        if (key.contains("autoRefresh_") || key.endsWith("useButtonsForReading")) {
+            ++refreshFlags;
+            EXPECT_EQ(ini.ReadString("Tilset", key, ""), "1") << qPrintable(key);
+        }
+    EXPECT_EQ(refreshFlags, 39); // every refresh and reading flag of the device tools
 
     // The readme is written once: a second start keeps what is there.
     QFile f(readme);
@@ -171,9 +183,10 @@ TEST_F(AppSettings, StoredValuesOutsideTheirRanges)
         SCOPED_TRACE(c.modelIndex);
         writeIni(QByteArray("[Tilset]\r\nModelIndex=") + c.modelIndex + "\r\nTransportProtocol=2\r\n"
                  "get_Behavior=0\r\nStartPage=9\r\nStartPage_AfterFDConnection=9\r\nFD_StartFocus=-1\r\n"
-                 "NavigationType=3\r\n");
+                 "NavigationType=3\r\nSIM_B_InvoiceData_Filter_InvoiceDataInList=2\r\n");
         TAppSettings app = make();
         app.set_DefaultSettings();
+        app.settings.NavigationSet.SIM_B_InvoiceData.Filter_InvoiceDataInList = fv_NotVisible;
         ASSERT_EQ(app.load_Settings(), 0);
         EXPECT_EQ(app.settings.GlobalIndex, c.globalIndex);
         EXPECT_EQ(int(app.settings.Model), c.model);
@@ -183,6 +196,7 @@ TEST_F(AppSettings, StoredValuesOutsideTheirRanges)
         EXPECT_EQ(app.settings.StartPage_AfterFDConnection, fdp_FD_Settings); // kept from the defaults
         EXPECT_EQ(app.settings.FD_StartFocus, fdfa_lbx_DEVICES);
         EXPECT_EQ(app.settings.NavigationSet.NavigationType, use_Pnl_Vertical);
+        EXPECT_EQ(app.settings.NavigationSet.SIM_B_InvoiceData.Filter_InvoiceDataInList, fv_NotVisible);
         ASSERT_EQ(app.save_Settings(), 0);
         EXPECT_EQ(TIniFile(iniPath()).ReadString("Tilset", "get_Behavior", ""), "0");
     }
@@ -223,23 +237,45 @@ TEST_F(AppSettings, DamagedFileGivesDefaultsForWhatCannotBeUsedAndKeepsTheRest)
     EXPECT_EQ(app.settings.GlobalIndex, 55);
 }
 
-TEST_F(AppSettings, UnwritableDataFolderAlertsAndTheProgramGoesOnWithDefaults)
+TEST_F(AppSettings, FolderThatCannotBeCreatedAlertsAndTheProgramGoesOnWithDefaults)
 {
-    // A file where the program's folder should be: no user, root included, can create it.
-    const QString common = KnownFolders::commonAppData();
-    QDir().mkpath(common);
-    QFile blocker(common + "/Tilset");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // A file where a folder should be: no user, root included, can create it.
+    const QString denied = "The program can't create the setting folder - access is denied.";
+    struct Case { const char* blocked; bool settingsAlert, trackingAlerts, fileCreated; };
+    const Case cases[] = {
+        {"", true, true, false},          // the program's data folder
+        {"Settings", true, false, false}, // the settings folder inside it
+        {"Log", false, true, true},       // the default tracking folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        TestFolders root;
+        KnownFolders::setRoot(root.path());
+        alerts.clear();
+        codes.clear();
+        QStringList expected;
+        if (c.settingsAlert)
+            expected << denied;
+        if (c.trackingAlerts)
+            expected << denied << TAppSettings::tilsetDataFolder() + "Log";
+        const QString blocker = TAppSettings::tilsetDataFolder() + c.blocked;
+        QDir().mkpath(QFileInfo(QDir::cleanPath(blocker)).path());
+        QFile f(QDir::cleanPath(blocker));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
 
-    TAppSettings app = make();
-    app.startUp();
-    ASSERT_FALSE(alerts.isEmpty());
-    EXPECT_EQ(alerts.first(), "The program can't create the setting folder - access is denied.");
-    EXPECT_TRUE(codes.contains(-43011));
-    EXPECT_EQ(app.settings.TCP.port, 4999);
-    EXPECT_EQ(app.settings.GlobalIndex, 55);
-    EXPECT_EQ(app.settings.RS232.BaudRate, 115200);
-    EXPECT_NE(app.save_Settings(), 0);
-    EXPECT_TRUE(QFileInfo(common + "/Tilset").isFile()); // nothing of the user's was replaced
+        TAppSettings app = make();
+        EXPECT_EQ(app.set_DefaultSettings(), 0);
+        EXPECT_EQ(alerts.join(" | "), expected.join(" | "));
+        ASSERT_FALSE(codes.isEmpty());
+        EXPECT_EQ(codes.last(), -43011);
+
+        EXPECT_EQ(app.startUp(), c.fileCreated ? 0 : -33047);
+        EXPECT_EQ(QFileInfo::exists(iniPath()), c.fileCreated);
+        EXPECT_EQ(app.settings.TCP.port, 4999);
+        EXPECT_EQ(app.settings.GlobalIndex, 55);
+        EXPECT_EQ(app.settings.RS232.BaudRate, 115200);
+        EXPECT_EQ(app.save_Settings(), c.fileCreated ? 0 : -33047);
+        EXPECT_TRUE(QFileInfo(QDir::cleanPath(blocker)).isFile()); // nothing of the user's was replaced
+    }
 }
