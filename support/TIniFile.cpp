@@ -12,6 +12,16 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// "key = value" as people write it by hand; trailing blanks stay, since texts
+// such as "Answer " end in one on purpose.
+QString withoutLeadingBlanks(QStringView value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t'))
+        ++i;
+    return value.mid(i).toString();
+}
+
 } // namespace
 
 TIniFile::TIniFile(const QString& fileName) : fileName_(fileName)
@@ -30,9 +40,9 @@ TIniFile::~TIniFile()
 }
 
 // Lines are "[section]", "key=value" or anything else. Blanks around section and
-// key names are dropped, a value is kept as it stands (trailing blanks of texts
-// such as "Answer " matter); lines before the first section and lines without
-// "=" are ignored, and the first occurrence of a key wins.
+// key names and before a value are dropped, the rest of the value is kept as it
+// stands; lines before the first section and lines without "=" are ignored, and
+// the first occurrence of a key wins.
 void TIniFile::parse(const QByteArray& data)
 {
     QByteArray bytes = data;
@@ -47,10 +57,11 @@ void TIniFile::parse(const QByteArray& data)
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
+            // An unclosed header still starts its section, so its keys never
+            // land in the section before it.
             const qsizetype close = line.indexOf(u']');
-            if (close < 0)
-                continue;
-            current = &sectionFor(line.mid(1, close - 1).trimmed().toString());
+            const QStringView name = close < 0 ? line.mid(1) : line.mid(1, close - 1);
+            current = &sectionFor(name.trimmed().toString());
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -63,7 +74,7 @@ void TIniFile::parse(const QByteArray& data)
         for (const Entry& e : current->entries)
             known = known || sameName(e.key, key);
         if (!known)
-            current->entries.push_back({key, raw.mid(raw.indexOf(u'=') + 1).toString()});
+            current->entries.push_back({key, withoutLeadingBlanks(raw.mid(raw.indexOf(u'=') + 1))});
     }
 }
 

@@ -59,7 +59,8 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
                    "Big=9999999999\n"
                    "Port=1\n"
                    "Text=  Фискално устройство  \n"
-                   "[Broken\n");
+                   "[Broken\n"
+                   "Port=7\n");
     TIniFile ini(path);
     EXPECT_TRUE(ini.loaded());
     EXPECT_EQ(ini.ReadInteger("main", "port", 0), 4999); // first occurrence wins, case-insensitive
@@ -70,9 +71,10 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
     EXPECT_TRUE(ini.ReadBool("Main", "Flag", false));
     EXPECT_TRUE(ini.ReadBool("Main", "Junk", true));
     EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "Rate", 0), 3.25);
-    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("  Фискално устройство  ")); // as it stands
+    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("Фискално устройство  ")); // trailing blanks kept
     EXPECT_EQ(ini.ReadString("Main", "NoEquals", "def"), "def");
     EXPECT_EQ(ini.ReadString("Other", "Port", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("Broken", "Port", 0), 7); // an unclosed header still opens its section
     EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text"}));
 }
 

@@ -1,6 +1,9 @@
 // The catalogue as a whole: every group has its table, and the tables add up.
 #include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
+#include "support/KnownFolders.h"
+#include "support/TErrContainer.h"
+#include "tests/common/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +38,24 @@ TEST(ErrorCatalogue, EveryDeviceErrorHasABulgarianText)
             EXPECT_FALSE(bg.isEmpty()) << row.code;
             EXPECT_FALSE(bg.startsWith("General error/Unknown error.")) << row.code;
         }
+}
+
+TEST(ErrorCatalogue, TheErrorContainerShowsADeviceCodeInTheChosenLanguage)
+{
+    TestFolders dir;
+    KnownFolders::setRoot(dir.path());
+    {
+        TErrContainer err;
+        err.set_Language(TErrorLanguages::Bulgarian);
+        err.set_LastErrorCode(-100100);
+        EXPECT_EQ(err.LastErrorMessage(), QString::fromUtf8("Грешка във фискалната памет: Фискалната памет е заета"));
+        err.set_Language(TErrorLanguages::Russian);
+        EXPECT_EQ(err.LastErrorMessage(), QString::fromUtf8("SD занята!"));
+        err.set_Language(TErrorLanguages::English);
+        EXPECT_EQ(err.LastErrorMessage(), "Fiscal memory error: Fiscal memory is busy");
+        err.set_Language(TErrorLanguages::Poland);
+        err.set_LastErrorCode(-150001); // the old-style table has no Polish texts
+        EXPECT_EQ(err.LastErrorMessage(), "General error/Unknown error. [-150001]");
+    }
+    KnownFolders::setRoot(QString());
 }
