@@ -8,6 +8,7 @@ TEST(StringHelpers, WideStringToAnsiString)
 {
     EXPECT_EQ(WideStringToAnsiString(QString::fromUtf8("Аб"), 1251), QByteArray("\xC0\xE1"));
     EXPECT_EQ(WideStringToAnsiString("", 1251), QByteArray());
+    EXPECT_EQ(WideStringToAnsiString(QString::fromUtf8("Я"), 1251), QByteArray("\xDF")); // one character is converted too
     EXPECT_EQ(WideStringToAnsiString(QString("a") + QChar(0) + "b", 1251), QByteArray("a\0b", 3));
     EXPECT_EQ(WideStringToAnsiString("abc", 65001), QByteArray());
 }
