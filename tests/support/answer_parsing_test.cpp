@@ -100,14 +100,33 @@ TEST(AnswerParsing, ValuesAfterDelimiters)
     EXPECT_FALSE(TFDMisc::it_IsDelimiter("x", {}));
 }
 
-TEST(AnswerParsing, FirstValueAfterDelimiterLeavesTheDelimiterInFront)
+TEST(AnswerParsing, FirstValueAfterDelimiter)
 {
-    QString s = "A,B";
-    EXPECT_EQ(TFDMisc::get_FirstValue_AfterDelimiter(s, false, true, true, {","}), "A");
-    EXPECT_EQ(s, ",B");
-    s = ",B"; // not deleted: the value before the delimiter is empty
-    EXPECT_EQ(TFDMisc::get_FirstValue_AfterDelimiter(s, false, false, false, {","}), "");
-    EXPECT_EQ(s, ",B");
+    struct Case {
+        QString source;
+        bool firstIsEmpty, deleteDelimiter, deleteData;
+        QStringList delimiters;
+        QString value, rest;
+    } const cases[] = {
+        {"A,B", false, true, true, {","}, "A", ",B"},       // the delimiter stays in front of the rest
+        {",A,B", false, true, true, {","}, "A", ",B"},      // a delimiter in front is deleted first
+        {",A,B", false, true, false, {","}, "A", "A,B"},
+        {",A,B", false, false, false, {","}, "", ",A,B"},   // not deleted: the value before it is empty
+        {",A", true, true, true, {","}, "A", ""},           // passed over, and removed with the value
+        {"AB", false, true, true, {","}, "AB", ""},         // no delimiter: the whole text
+        {"AB", false, true, false, {","}, "AB", "AB"},
+        {"a::b", false, true, true, {":", "::"}, "a", "::b"}, // the longest delimiter counts
+        {"aXb", false, true, true, {"x"}, "a", "Xb"},       // delimiters compare ignoring case
+        {"", false, true, true, {","}, "", ""},
+    };
+    for (const Case& c : cases) {
+        QString source = c.source;
+        EXPECT_EQ(TFDMisc::get_FirstValue_AfterDelimiter(source, c.firstIsEmpty, c.deleteDelimiter, c.deleteData,
+                                                         c.delimiters),
+                  c.value)
+            << c.source.toStdString();
+        EXPECT_EQ(source, c.rest) << c.source.toStdString();
+    }
 }
 
 TEST(AnswerParsing, PadString)
