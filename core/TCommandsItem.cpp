@@ -1,6 +1,7 @@
 #include "core/TCommandsItem.h"
 
 #include "core/NumberText.h"
+#include "core/SecretParameterNames.h"
 #include "core/TCustomCodePage.h"
 #include "core/TCustomCommands.h"
 #include "core/TDeviceDependent.h"
@@ -248,8 +249,11 @@ QStringList TCommandsItem::secretTexts() const
     QStringList secrets;
     const TFiscalDevice* c = core();
     const bool custom = c && c->dd().CustomCodePage();
+    // The variable a command 255 names may have been set after the table was built.
+    const QString variable = iParams.isEmpty() ? QString() : iParams[0].Value;
     for (const TIOItem& item : iParams) {
-        if (!item.Properties.Secret || item.Value.isEmpty())
+        const bool secret = item.Properties.Secret || isSecretVariableValue(fValue, variable, item.Name);
+        if (!secret || item.Value.isEmpty())
             continue;
         const QString expanded = expandSymbols(item.Value);
         for (const QString& form : {item.Value, expanded,
@@ -510,6 +514,11 @@ void TCommandsItem::parse_ByDelimiters()
         case Character:
             cutByCharacter(cut, oParams, i);
             break;
+        default:
+            // A delimiter of no known type: the answer stays whole.
+            if (QStringList* fields = answerFields())
+                fields->append(oString);
+            return;
         }
     }
 }
@@ -621,6 +630,8 @@ bool TCommandsItem::Execute()
                 if (c->dd().LowLevel().ProtocolType() == protocol_Type2 && !oParams.isEmpty())
                     oParams[0].Value = QString::number(exchangeCode);
             } else if (!parse_Answer()) {
+                // An answer not in the protocol's form (-33028) fails the command like a
+                // failed output check, so no caller takes its half-filled outputs for data.
                 result = false;
             }
         }

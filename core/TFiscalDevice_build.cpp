@@ -61,7 +61,9 @@ bool appendParam(TCommandsItem* command, const ParamSpec& p)
     item.Properties.MaxLengthValue = p.maxLength;
     item.Properties.MinLengthValue = p.minLength;
     item.Properties.PedalData = pedal;
-    item.Properties.Secret = isSecretParameterName(p.name);
+    // The first input of a command 255 names the device variable it reads or writes.
+    const QString variable = command->iParams.isEmpty() ? QString() : command->iParams[0].Value;
+    item.Properties.Secret = isSecretParameterName(p.name) || isSecretVariableValue(command->Value(), variable, p.name);
     item.Delimiter.RelativePosition = p.side;
     item.Delimiter.Value = p.delimiter;
     item.Delimiter.DelimiterType = p.delimiterType;
