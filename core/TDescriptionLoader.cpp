@@ -14,6 +14,17 @@ QString text(QStringView view)
     return view.toString();
 }
 
+// The four error flags of a row; a kept flag is not written.
+bool setErrorFlags(TLowLevel& low, const TStatusBitRow& row)
+{
+    for (int level = 0; level < 4; ++level) {
+        const TRowFlag flag = row.errorFor[level];
+        if (!flag.isKept() && !low.set_sBytesChecking(row.byteIndex, row.bitIndex, kLevels[level], flag.value()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TDescriptionLoader::load_Commands(std::span<const TCommandRow> rows)
@@ -85,15 +96,13 @@ bool TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
     TLowLevel& low = fCore.dd().LowLevel();
     for (const TStatusBitRow& row : rows) {
         const QStringView texts[3] = {row.text0, row.text1, row.text2};
-        bool ok = low.set_sBytesBitInUse(row.byteIndex, row.bitIndex, row.inUse);
+        bool ok = row.inUse.isKept() || low.set_sBytesBitInUse(row.byteIndex, row.bitIndex, row.inUse.value());
         // A text the row does not give stays as it is.
         for (int slot = 0; ok && slot < 3; ++slot) {
             if (!texts[slot].isNull())
                 ok = low.set_sBytesDescription(row.byteIndex, row.bitIndex, slot, text(texts[slot]));
         }
-        for (int level = 0; ok && level < 4; ++level)
-            ok = low.set_sBytesChecking(row.byteIndex, row.bitIndex, kLevels[level], row.errorFor[level]);
-        if (!ok)
+        if (!ok || !setErrorFlags(low, row))
             return false;
     }
     return true;
@@ -103,12 +112,8 @@ bool TDescriptionLoader::load_StatusErrors(std::span<const TStatusBitRow> rows, 
 {
     TLowLevel& low = fCore.dd().LowLevel();
     for (const TStatusBitRow& row : rows) {
-        if (row.byteIndex != byteIndex)
-            continue;
-        for (int level = 0; level < 4; ++level) {
-            if (!low.set_sBytesChecking(row.byteIndex, row.bitIndex, kLevels[level], row.errorFor[level]))
-                return false;
-        }
+        if (row.byteIndex == byteIndex && !setErrorFlags(low, row))
+            return false;
     }
     return true;
 }

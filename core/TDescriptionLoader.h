@@ -16,7 +16,8 @@ public:
     bool load_Commands(std::span<const TCommandRow> rows);
     bool load_Command(const TCommandRow& row);
     bool load_StatusBits(std::span<const TStatusBitRow> rows);
-    // The four error flags of the rows of one status byte; other bytes' rows are skipped.
+    // The four error flags of the rows of one status byte, kept flags left out;
+    // other bytes' rows are skipped.
     bool load_StatusErrors(std::span<const TStatusBitRow> rows, int byteIndex);
     bool load_PCRs(std::span<const TPCRRow> rows);
     bool load_OPOS(std::span<const TOPOSRow> rows);

@@ -137,12 +137,33 @@ struct TCommandRow {
     std::initializer_list<TParamRow> params{};
 };
 
+// A flag of a status-bit row: yes, no, or `kept`, where the row writes nothing and
+// the bit keeps what an earlier binding or the application left in the table.
+class TRowFlag {
+public:
+    constexpr TRowFlag(bool value) : fState(value ? State::yes : State::no) {}
+    static constexpr TRowFlag keptFlag()
+    {
+        TRowFlag flag(false);
+        flag.fState = State::kept;
+        return flag;
+    }
+    constexpr bool isKept() const { return fState == State::kept; }
+    constexpr bool value() const { return fState == State::yes; }
+
+private:
+    enum class State : std::uint8_t { no, yes, kept };
+    State fState;
+};
+
+inline constexpr TRowFlag kept = TRowFlag::keptFlag();
+
 struct TStatusBitRow {
     int byteIndex = 0;
     int bitIndex = 0;
-    bool inUse = true;
+    TRowFlag inUse = true;
     // Error at the levels ccProduction, ccDevelopmentAndTest, ccService, ccEndUser.
-    bool errorFor[4] = {false, false, false, false};
+    TRowFlag errorFor[4] = {false, false, false, false};
     QStringView text0{};   // texts left out keep what the table holds
     QStringView text1{};
     QStringView text2{};

@@ -1,0 +1,67 @@
+// Status-bit rows whose flags are kept: the row writes nothing there, and the bit
+// keeps what an earlier binding or the application left in the table.
+#include "tests/core/k1_CoreRig.h"
+
+#include "core/TDescriptionLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TStatusBitRow kRows[] = {
+    {.byteIndex = 0, .bitIndex = 7, .inUse = false, .errorFor = {kept, kept, kept, kept}, .text1 = u"Резервиран."},
+    {.byteIndex = 1, .bitIndex = 6, .inUse = kept, .errorFor = {kept, kept, kept, kept}, .text2 = u"Not used."},
+    {.byteIndex = 2, .bitIndex = 0, .errorFor = {false, kept, true, true}},
+};
+
+} // namespace
+
+TEST(StatusRows, KeptFlagsLeaveTheTableAsItWas)
+{
+    RootedFolders root;
+    TFiscalDevice core;
+    TLowLevel& low = core.dd().LowLevel();
+    // What an earlier binding left: every flag of the three bits set, bit 1.6 not in use.
+    for (const TStatusBitRow& row : kRows)
+        ASSERT_TRUE(low.set_sBytesCheckingForAll(row.byteIndex, row.bitIndex, true));
+    low.set_sBytesBitInUse(1, 6, false);
+
+    ASSERT_TRUE(TDescriptionLoader(core).load_StatusBits(kRows));
+    struct Expected {
+        int byteIndex, bitIndex;
+        bool inUse;
+        bool errorFor[4];
+    };
+    const Expected expected[] = {
+        {0, 7, false, {true, true, true, true}},
+        {1, 6, false, {true, true, true, true}},
+        {2, 0, true, {false, true, true, true}},
+    };
+    const TErrorChecking levels[] = {ccProduction, ccDevelopmentAndTest, ccService, ccEndUser};
+    for (const Expected& e : expected) {
+        EXPECT_EQ(low.get_sBytesBitInUse(e.byteIndex, e.bitIndex), e.inUse) << e.byteIndex << "." << e.bitIndex;
+        for (int level = 0; level < 4; ++level)
+            EXPECT_EQ(low.get_sBytesCheckingFor(e.byteIndex, e.bitIndex, levels[level]), e.errorFor[level])
+                << e.byteIndex << "." << e.bitIndex << " level " << level;
+    }
+    EXPECT_EQ(low.get_sBytesDescription(0, 7, 1), QStringLiteral("Резервиран."));
+    EXPECT_EQ(low.get_sBytesDescription(1, 6, 2), QStringLiteral("Not used."));
+    EXPECT_EQ(low.get_sBytesDescription(1, 6, 1), QStringLiteral("Status bit[1,6]"));
+}
+
+TEST(StatusRows, RestoringTheErrorsOfAByteKeepsTheKeptFlags)
+{
+    RootedFolders root;
+    TFiscalDevice core;
+    TLowLevel& low = core.dd().LowLevel();
+    for (int bit = 0; bit < 8; ++bit)
+        low.set_sBytesCheckingForAll(2, bit, false);
+    low.set_sBytesChecking(2, 0, ccDevelopmentAndTest, true);
+    ASSERT_TRUE(TDescriptionLoader(core).load_StatusErrors(kRows, 2));
+    EXPECT_FALSE(low.get_sBytesCheckingFor(2, 0, ccProduction));
+    EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccDevelopmentAndTest));
+    EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccService));
+    EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccEndUser));
+    // Rows of other bytes are not touched.
+    EXPECT_TRUE(TDescriptionLoader(core).load_StatusErrors(kRows, 3));
+}
