@@ -1,5 +1,7 @@
 #include "core/TPCRItem.h"
 
+#include "core/NumberText.h"
+
 bool TPCRItem::set_PCRValues(const QString& t_StrCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
                              TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType,
                              TPacValueType t_ValueType, const QString& t_Value, int t_SourceIndex_1,
@@ -14,9 +16,7 @@ bool TPCRItem::set_PCRValues(const QString& t_StrCode, const QString& t_Name, TK
     SourceIndex_1 = t_SourceIndex_1;
     SourceIndex_2 = t_SourceIndex_2;
     CodeTxt = t_StrCode;
-    bool ok = false;
-    const int code = CodeTxt.toInt(&ok, 10);
-    CodeInt = ok ? code : -1;
+    CodeInt = numtext::toInt32(CodeTxt).value_or(-1);
     Version = t_Version;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "core/TROPOS.h"
 
-#include <cmath>
+#include "core/NumberText.h"
 
 namespace {
 
@@ -16,11 +16,10 @@ bool toBoolean(const QString& text, bool& value)
         value = false;
         return true;
     }
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    const auto number = numtext::toReal(text);
+    if (!number)
         return false;
-    value = number != 0.0;
+    value = *number != 0.0;
     return true;
 }
 
@@ -36,10 +35,8 @@ bool fill(Item& item, const Value& value, int tDCode, const QString& tName, cons
 bool TROPOS::opos_AddProperties(int tDCode, const QString& tName, const QString& tValue,
                                 const QString& tVersion, TMayUseAfter tUseAfter, TRWType tMutability)
 {
-    bool ok = false;
-    const int number = tValue.toInt(&ok, 10);
-    if (ok)
-        return fill(fProps.iValues.Add(), number, tDCode, tName, tVersion, tUseAfter, tMutability);
+    if (const auto number = numtext::toInt32(tValue))
+        return fill(fProps.iValues.Add(), *number, tDCode, tName, tVersion, tUseAfter, tMutability);
     bool flag = false;
     if (toBoolean(tValue, flag))
         return fill(fProps.bValues.Add(), flag, tDCode, tName, tVersion, tUseAfter, tMutability);

@@ -67,6 +67,8 @@ TEST_F(InputChecks, EachOptionInItsOrderWithItsCode)
         {"integer below 6", ptInteger, {ParamType, LowLimit}, "5", "6", {}, {}, -10512},
         {"integer within 4..6", ptInteger, {ParamType, UpperLimit, LowLimit}, "5", "4", "6", {}, 0},
         {"integer not a number", ptInteger, {ParamType}, "5a", {}, {}, {}, -10510},
+        {"integer with a trailing blank", ptInteger, {ParamType}, "5 ", {}, {}, {}, -10510},
+        {"limit check of an integer with a trailing blank", ptInteger, {UpperLimit}, "5 ", {}, "9", {}, -10510},
         {"integer limit not a number", ptInteger, {UpperLimit}, "5", {}, "x", {}, -10511},
         {"64-bit value against 64-bit limits", ptInteger, {UpperLimit, LowLimit}, "2147483648", "0", "9999999999", {}, 0},
         {"64-bit lower limit", ptInteger, {LowLimit}, "9999999998", "9999999999", {}, {}, -10512},
