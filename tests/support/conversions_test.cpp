@@ -80,6 +80,23 @@ TEST(Conversions, TextToBytes)
     EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8("e\u0301"), 1252), QByteArray("\xE9"));
 }
 
+TEST(Conversions, EachCodePageHasItsOwnBytesAndQuestionMarksForTheRest)
+{
+    const struct {
+        const char* text; // UTF-8
+        quint32 codePage;
+        QByteArray bytes;
+    } cases[] = {
+        {"€", 1250, "\x80"}, {"€", 1251, "\x88"}, {"€", 1252, "\x80"},
+        {"ł", 1250, "\xB3"}, {"ł", 1251, "?"},    {"ł", 1252, "?"}, // no accent to drop: not a base letter
+        {"Ж", 1250, "?"},    {"Ж", 1251, "\xC6"}, {"Ж", 1252, "?"},
+        {"№", 1251, "\xB9"}, {"№", 1252, "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8(c.text), c.codePage), c.bytes)
+            << c.text << " " << c.codePage;
+}
+
 TEST(Conversions, ZeroBytesOfExpandedSymbolsReachTheWire)
 {
     const QString input = TFDMisc::prepare_InputForSpecialSymbols("[1B$1000]X");
