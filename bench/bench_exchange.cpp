@@ -10,6 +10,7 @@
 #include "support/TFDMisc.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFrame.h"
+#include "tests/core/k1_MemoryLink.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -60,46 +61,6 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// A link in memory: it answers each Type1 request at once with a six-status-byte
-// frame, so the exchange costs only the core's own work.
-class MemoryLink final : public TConnector {
-public:
-    using TConnector::TConnector;
-    int openConnection() override { return 0; }
-    int closeConnection() override { return 0; }
-    int clearIOBuffers() override
-    {
-        setCode(0);
-        return 0;
-    }
-    bool readByte(uint8_t& b, uint32_t& bytesCount) override
-    {
-        bytesCount = 0;
-        if (pos_ >= answer_.size()) {
-            setCode(-10);
-            return false;
-        }
-        b = uint8_t(answer_[pos_++]);
-        bytesCount = 1;
-        setCode(0);
-        return true;
-    }
-    uint32_t readBuffer(uint8_t*, uint32_t) override { return 0; }
-    uint32_t writeBuffer(const uint8_t* buffer, uint32_t length) override
-    {
-        setCode(-10);
-        answer_ = sim::frame::buildAnswer({sim::PacketFormat::Type1, buffer[2], buffer[3], {}, QByteArray(6, '\x80'), 0});
-        pos_ = 0;
-        setCode(0);
-        return length;
-    }
-    bool Active() const override { return true; }
-
-private:
-    QByteArray answer_;
-    qsizetype pos_ = 0;
-};
-
 void exchange74(benchmark::State& state, Rig& rig)
 {
     QString output;
@@ -115,7 +76,11 @@ void exchange74(benchmark::State& state, Rig& rig)
 void BM_Exchange74_CoreOnly(benchmark::State& state)
 {
     Rig rig(Link::tcp);
-    MemoryLink link(rig.core);
+    // Each Type1 request answered at once with six status bytes: only the core's own work counts.
+    MemoryLink link(rig.core, [](const uint8_t* frame, uint32_t) {
+        return sim::frame::buildAnswer({sim::PacketFormat::Type1, frame[2], frame[3], {}, QByteArray(6, '\x80'), 0});
+    });
+    link.keepWrites = false;
     rig.core.set_LinkOverride(&link);
     exchange74(state, rig);
 }

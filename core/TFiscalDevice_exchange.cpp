@@ -95,6 +95,7 @@ bool TFiscalDevice::dispatch_Command(uint16_t command, const QString& text, QStr
         if (bytes.size() > wire::maxRequestData(format)) {
             // LEN could not express it (or the buffer could not hold it): refuse before sending.
             fRequestRefused = true;
+            fAnsiTextOutput.clear(); // the previous answer is not this command's output
             setCode(-10502);
         } else {
             result = execute(format, format == protocol_Type2 ? command : uint16_t(command & 0xFF), bytes);
@@ -144,7 +145,11 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
             });
         }
     } catch (...) {
-        ok = false; // a send that raised, or an event handler that let an exception out
+        // A send that raised, or an event handler that let an exception out: the
+        // exchange failed, and the code must not read as success.
+        ok = false;
+        if (lastCode() == 0)
+            setCode(-1);
     }
     release_Link();
     return ok;

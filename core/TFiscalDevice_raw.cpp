@@ -65,11 +65,15 @@ bool TFiscalDevice::raw_Exchange(const QByteArray& bytes, bool readAnswer)
     clear_SnifferDirection(fromDevice);
     fRawAnswer.clear();
     TSniffer* sniffer = activeSniffer();
-    fMessage.buildRaw(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()),
-                      sniffer ? *sniffer : fNoSniffer);
     const uint8_t command = uint8_t(bytes[0]);
     bool ok = false;
     if (prepare_Link()) {
+        // Built only now: an identification read while opening the link has used the
+        // request buffer and the monitor's request parts for its own exchange.
+        clear_SnifferDirection(toDevice);
+        clear_SnifferDirection(fromDevice);
+        fMessage.buildRaw(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()),
+                          sniffer ? *sniffer : fNoSniffer);
         mark_SnifferResult(true);
         stamp_SnifferValues(1, command, toDevice);
         if (sniffer)
@@ -96,12 +100,19 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
     QByteArray bytes;
-    if (!raw_HexInput(inputText, bytes))
+    // The text frame is told by its first byte alone: after its header comes text,
+    // which is no hexadecimal.
+    QString prepared = TFDMisc::prepare_InputForSpecialSymbols(inputText);
+    prepared.remove(QLatin1Char(' '));
+    const bool textFrame = prepared.startsWith(QLatin1String("29"));
+    if (!raw_HexInput(textFrame ? inputText.left(sumUpTextStart) : inputText, bytes))
         return false;
-    if (uint8_t(bytes[0]) == sumUpTextFrame) {
-        const QByteArray text = toCodePage(inputText.mid(sumUpTextStart)) + '\n';
-        if (!raw_HexInput(inputText.left(sumUpTextStart), bytes) || bytes.size() < 4)
+    if (textFrame) {
+        if (bytes.size() < 4) {
+            setCode(-9);
             return false;
+        }
+        const QByteArray text = toCodePage(inputText.mid(sumUpTextStart)) + '\n';
         bytes[0] = char(sumUpTextFrame);
         bytes[1] = 0;
         bytes[2] = char((text.size() >> 8) & 0xFF);

@@ -58,8 +58,9 @@ QString TRS232Connector::portPath() const
 
 // Owner check, pre-set code, body on an open port; a closed port fails with the
 // pre-set code. A code left set raises while the container's RaiseMode is on.
+// `fallback` answers a missing owner component, `closed` a closed port.
 template <class Body, class Fallback>
-auto TRS232Connector::guarded(int presetCode, Fallback fallback, Body body)
+auto TRS232Connector::guarded(int presetCode, Fallback fallback, Fallback closed, Body body)
 {
     if (!ownerReady())
         return fallback;
@@ -68,7 +69,7 @@ auto TRS232Connector::guarded(int presetCode, Fallback fallback, Body body)
         logError(lastMessage());
         if (raiseMode())
             raise(lastMessage());
-        return fallback;
+        return closed;
     }
     auto result = body();
     raiseOnFailure();
@@ -183,7 +184,9 @@ int TRS232Connector::closeConnection()
 
 int TRS232Connector::clearIOBuffers()
 {
-    return guarded(-3, -3, [this] {
+    if (!ownerReady())
+        return code();
+    return guarded(-3, -3, -3, [this] {
         setCode(-10);
         fHandle->clear(QSerialPort::AllDirections);
         setCode(0);
@@ -193,7 +196,7 @@ int TRS232Connector::clearIOBuffers()
 
 int TRS232Connector::set_DTRState(bool newStateValue)
 {
-    return guarded(-3, -33019, [this, newStateValue] {
+    return guarded(-3, -33019, -3, [this, newStateValue] {
         if (!fHandle->setDataTerminalReady(newStateValue))
             return code();
         fDTRState = newStateValue;
@@ -204,7 +207,7 @@ int TRS232Connector::set_DTRState(bool newStateValue)
 
 int TRS232Connector::set_RTSState(bool newStateValue)
 {
-    return guarded(-3, -33019, [this, newStateValue] {
+    return guarded(-3, -33019, -3, [this, newStateValue] {
         if (!fHandle->setRequestToSend(newStateValue))
             return code();
         fRTSState = newStateValue;
@@ -225,7 +228,7 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
                                        uint32_t writeTotalConstant)
 {
     // The blocking reads and writes take their waits from these values.
-    return guarded(-3, -33019, [&] {
+    return guarded(-3, -33019, -3, [&] {
         init_TimeoutValues(readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier,
                            writeTotalConstant);
         setCode(0);
@@ -260,7 +263,7 @@ uint8_t TRS232Connector::readByte()
 
 uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), [&] {
+    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
         uint32_t count = 0;
         QDeadlineTimer deadline(readWaitMs(buffLength));
         while (count < buffLength) {
@@ -283,7 +286,7 @@ uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 
 uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), [&] {
+    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
         const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
         QDeadlineTimer deadline(writeWaitMs(buffLength));
         while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) {

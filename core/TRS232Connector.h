@@ -72,7 +72,7 @@ public:
 
 private:
     template <class Body, class Fallback>
-    auto guarded(int presetCode, Fallback fallback, Body body);
+    auto guarded(int presetCode, Fallback fallback, Fallback closed, Body body);
     bool applyPortSettings();
     void logPortSettings();
     int readWaitMs(uint32_t bytes) const;

@@ -183,10 +183,12 @@ TEST_P(Exchange, InputLongerThanTheFrameCanCarryIsRefusedBeforeSending)
     };
     start(protocol_Type1);
     rig.core.set_firstCommand(false);
+    simulator.setAnswer(48, "previous");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         simulator.setFormat(simFormat(c.format));
         rig.setFormat(c.format);
+        ASSERT_TRUE(send(48)); // leaves an answer text behind
         simulator.clearRequests();
         rig.core.answerFieldsList = QStringList{QStringLiteral("kept")};
         EXPECT_EQ(send(48, QString(c.length, QLatin1Char('A'))), c.sent);
@@ -194,7 +196,29 @@ TEST_P(Exchange, InputLongerThanTheFrameCanCarryIsRefusedBeforeSending)
         if (!c.sent) {
             EXPECT_EQ(rig.code(), -10502);
             EXPECT_EQ(rig.core.answerFieldsList, QStringList{QStringLiteral("kept")});
+            // The earlier answer is not handed out as this command's output.
+            EXPECT_TRUE(lastOutput.isEmpty());
+            EXPECT_TRUE(rig.core.text_Output().isEmpty());
         }
+    }
+}
+
+TEST_P(Exchange, AnExceptionFromATrafficEventFailsTheExchangeWithACode)
+{
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    rig.core.activeLink()->Sniffer().set_Active(true);
+    const TCommunicationEvent thrower = [](TFiscalDevice*, bool, qint64, const QString&, const QString&,
+                                           const QString&, const QString&, const QString&, const QString&,
+                                           const QString&) { throw std::runtime_error("log pane gone"); };
+    for (TCommunicationEvent* event : {&rig.core.OnSendCommand, &rig.core.OnReceiveAnswer}) {
+        rig.core.OnSendCommand = nullptr;
+        rig.core.OnReceiveAnswer = nullptr;
+        *event = thrower;
+        EXPECT_FALSE(send(74));
+        EXPECT_EQ(rig.code(), -1);
+        *event = nullptr;
+        EXPECT_TRUE(send(74)); // the core keeps working
     }
 }
 

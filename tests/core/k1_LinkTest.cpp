@@ -72,6 +72,11 @@ TEST(SerialLink, ReadsOnAClosedPortRaiseWithTheirCode)
     EXPECT_EQ(rig.code(), -10);
     rig.err.set_RaiseMode(false);
     EXPECT_EQ(link.clearIOBuffers(), -3);
+    // The port-state steps answer the closed port's code too.
+    EXPECT_EQ(link.set_DTRState(false), -3);
+    EXPECT_EQ(link.set_RTSState(false), -3);
+    EXPECT_EQ(link.set_TimeoutValues(1, 2, 3, 4, 5), -3);
+    EXPECT_EQ(rig.code(), -3);
 }
 
 TEST(SerialLink, FailedIdentificationAfterOpeningLeavesThePortOpen)

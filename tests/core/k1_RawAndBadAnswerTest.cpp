@@ -1,6 +1,8 @@
 #include "k1_CoreRig.h"
+#include "k1_MemoryLink.h"
 
 #include "core/TConnector.h"
+#include "core/TI90.h"
 
 #include <random>
 
@@ -21,6 +23,55 @@ struct Connected {
 };
 
 } // namespace
+
+TEST(RawPassThrough, SumUpTextFrameCarriesItsTextAfterTheHeader)
+{
+    CoreRig rig;
+    MemoryLink link(rig.core);
+    link.set_exitByTimeValue(50);
+    rig.core.set_LinkOverride(&link);
+    struct Case {
+        const char* input;
+        QByteArray sent;
+    };
+    const Case cases[] = {
+        // The length counts the text and the line feed; what follows the header is not hex.
+        {"29 00 00 00 Hello", QByteArray::fromHex("29000006") + "Hello\n"},
+        {"29 FF FF FF ", QByteArray::fromHex("29000001") + "\n"},
+        {"24 00 00 00", QByteArray::fromHex("24000000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        link.written.clear();
+        link.answer = QByteArray::fromHex("2400000000");
+        QString output;
+        EXPECT_TRUE(rig.core.ba_SumUp3G(QString::fromLatin1(c.input), output));
+        EXPECT_EQ(link.written, c.sent);
+    }
+    link.written.clear();
+    QString output;
+    EXPECT_FALSE(rig.core.ba_SumUp3G(QStringLiteral("29 00 Hello"), output)); // header too short
+    EXPECT_EQ(rig.code(), -9);
+    EXPECT_TRUE(link.written.isEmpty());
+}
+
+TEST(RawPassThrough, IdentificationWhileOpeningDoesNotReplaceTheRawBytes)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startPty());
+    CoreRig rig;
+    ASSERT_TRUE(rig.connect(device, Link::pty));
+    rig.core.set_firstCommand(false);
+    rig.core.activeLink()->closeConnection();
+    rig.core.set_ocoecModeOn(true);
+    rig.core.dd().i90().set_getAfterConnect(true);
+    const QByteArray frame74 = QByteArray::fromHex("0124204a053030393303");
+    EXPECT_TRUE(rig.core.ba_KG95_JPN_04(QStringLiteral("01 24 20 4A 05 30 30 39 33 03")));
+    ASSERT_TRUE(device.waitForRequests(3, std::chrono::seconds(5))); // 90 "#", 90, the raw bytes
+    const auto sent = device.requests();
+    EXPECT_EQ(sent.front().cmd, 90);
+    EXPECT_EQ(sent.back().raw, frame74);
+}
 
 TEST(RawPassThrough, SendsHexPairsAndReadsAnUnframedAnswer)
 {
