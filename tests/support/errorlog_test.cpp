@@ -102,6 +102,18 @@ TEST_F(ErrorLogTest, AppendOffKeepsOnlyTheNewRow)
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("]: new")));
 }
 
+TEST_F(ErrorLogTest, OnlyNonZeroCodesAreLoggedAndEachTime)
+{
+    err.set_LastErrorCode(-23);
+    err.set_LastErrorCode(-23); // the same code again is logged again
+    err.set_Language(TErrorLanguages::Bulgarian); // a new language logs nothing
+    err.set_LastErrorCode(0);   // success never logs
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].section(QLatin1Char(']'), 1), lines[1].section(QLatin1Char(']'), 1));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("[ErrorCode:-23]: ")));
+}
+
 TEST_F(ErrorLogTest, LastErrorZeroWritesNothing)
 {
     writeRows({QStringLiteral("kept")});
