@@ -84,6 +84,8 @@ bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
         if (!fCore.add_EnumValue(&command, list, name, text(value)))
             return false;
     }
+    if (row.presetAllowed && !fCore.add_EnumValue(&command, list, name, text(row.value)))
+        return false;
     if (!row.canBeGenerated) {
         TIOParameters& params = list == inputParam ? command.iParams : command.oParams;
         params.last()->Properties.CanBeGenerated = false;

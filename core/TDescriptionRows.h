@@ -73,6 +73,7 @@ struct TParamRow {
     TSeparatorRow sep = after();
     int valueLength = 0;
     bool canBeGenerated = true;
+    bool presetAllowed = false;                 // the preset is also the one allowed value
     TParamFragment fragment = nullptr;          // when set, the row is this builder alone
 
     // Chained forms for the columns a row may add; allowed values are given with
@@ -122,6 +123,13 @@ constexpr TParamRow out(QStringView name, TParameterType type, std::uint16_t min
 {
     return {.list = outputParam, .name = name, .type = type, .minLength = minLength, .maxLength = maxLength,
             .checks = checks};
+}
+
+// A fixed one-value input, `Option` fixed "0": str len 1..1 PXNE ="0" {0}.
+constexpr TParamRow fixed(QStringView name, QStringView value)
+{
+    return {.list = inputParam, .name = name, .type = ptString, .minLength = 1, .maxLength = 1,
+            .checks = chk("PXNE"), .value = value, .presetAllowed = true};
 }
 
 // A command: with a group it is named "<code>_<group>_<name>" (the named form),
