@@ -61,7 +61,9 @@ TEST_F(SnifferTest, SettingsKeysInTheWrittenOrder)
                                  "fRowsDescription.ExternalInfo.Delimiter", "fRowsDescription.ExternalInfo.Marker_To",
                                  "fRowsDescription.ExternalInfo.Marker_From"}));
     EXPECT_TRUE(text.contains(QStringLiteral("RowsDescription.Limitation.Active=1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("fRowsDescription.ExternalInfo.Marker_To= -> ")));
+    // blanks at the ends of a text survive only in quotes
+    EXPECT_TRUE(text.contains(QStringLiteral("fRowsDescription.ExternalInfo.Marker_To=\" -> \"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("DataFile.FileName=Data\r\n")));
 }
 
 TEST_F(SnifferTest, SettingsRoundTrip)
@@ -77,6 +79,24 @@ TEST_F(SnifferTest, SettingsRoundTrip)
     EXPECT_FALSE(sniffer.RowsDescription().ExternalInfo.UseBrackets);
     EXPECT_EQ(sniffer.DataFile().FileName, QStringLiteral("Traffic"));
     EXPECT_EQ(sniffer.Settings().Folder, root.path(QStringLiteral("settings/")));
+}
+
+TEST_F(SnifferTest, TextSettingsRoundTripAsTheyStand)
+{
+    const QString texts[] = {" -> ", " : ", "\t<-", "\"q\"", "plain", ""};
+    for (const QString& t : texts) {
+        sniffer.RowsDescription().ExternalInfo.Marker_To = t;
+        ASSERT_EQ(sniffer.Save_Settings(), 0);
+        sniffer.RowsDescription().ExternalInfo.Marker_To = QStringLiteral("changed");
+        ASSERT_EQ(sniffer.Load_Settings(), 0);
+        EXPECT_EQ(sniffer.RowsDescription().ExternalInfo.Marker_To, t) << t.toStdString();
+    }
+    // a hand-written value without quotes reads as before
+    TIniFile ini(root.path(QStringLiteral("settings/SnifferSettings")));
+    ini.WriteString(QStringLiteral("FileSniffer"), QStringLiteral("fRowsDescription.ExternalInfo.Delimiter"), QStringLiteral("|"));
+    ASSERT_TRUE(ini.UpdateFile());
+    ASSERT_EQ(sniffer.Load_Settings(), 0);
+    EXPECT_EQ(sniffer.RowsDescription().ExternalInfo.Delimiter, QStringLiteral("|"));
 }
 
 TEST_F(SnifferTest, LowerCaseCsvSelectsCsv)
