@@ -199,6 +199,16 @@ TEST_F(Execute, OutputCheckOfAnEmptyInteger)
     }
 }
 
+TEST_F(Execute, OutputCheckOfACommandWithoutOutputsFails)
+{
+    start(protocol_Type1);
+    TCommandsItem& c = load({.code = 86, .group = u"t", .name = u"NoOutputs"});
+    c.CheckOutput = true;
+    simulator.setAnswer(86, "P");
+    EXPECT_FALSE(c.Execute());
+    EXPECT_EQ(rig.code(), -33015);
+}
+
 TEST_F(Execute, AFailedInputCheckSendsNothing)
 {
     start(protocol_Type1);
