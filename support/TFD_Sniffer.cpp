@@ -31,34 +31,14 @@ QString folderFromIni(const QString& value)
     return QString(value).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// A text setting with blanks at an end is written in double quotes, the INI way
-// of keeping them: INI readers drop blanks before a value, and the markers
-// " -> " and " <- " would lose theirs.
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-bool isQuoted(const QString& value)
-{
-    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
-}
-
-QString quotedWhereBlanksMatter(const QString& value)
-{
-    const bool blankAtAnEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
-    return blankAtAnEnd || isQuoted(value) ? u'"' + value + u'"' : value;
-}
-
 QString readText(const TIniFile& ini, const QString& key, const QString& def)
 {
-    const QString value = ini.ReadString(kSection, key, def);
-    return isQuoted(value) ? value.mid(1, value.size() - 2) : value;
+    return ini.ReadString(kSection, key, def);
 }
 
 void writeText(TIniFile& ini, const QString& key, const QString& value)
 {
-    ini.WriteString(kSection, key, quotedWhereBlanksMatter(value));
+    ini.WriteString(kSection, key, value);
 }
 
 // The row list lives for one call only, so every call reads the file again.

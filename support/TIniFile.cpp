@@ -12,14 +12,30 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// "key = value" as people write it by hand; trailing blanks stay, since texts
-// such as "Answer " end in one on purpose.
-QString withoutLeadingBlanks(QStringView value)
+bool isBlank(QChar c)
 {
-    qsizetype i = 0;
-    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t'))
-        ++i;
-    return value.mid(i).toString();
+    return c == u' ' || c == u'\t';
+}
+
+bool isQuoted(QStringView value)
+{
+    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+}
+
+// As the Windows reader does: blanks around a value are dropped and one pair of
+// enclosing double quotes is removed, so a quoted value keeps its blanks.
+QString decodeValue(QStringView raw)
+{
+    const QStringView v = raw.trimmed();
+    return (isQuoted(v) ? v.mid(1, v.size() - 2) : v).toString();
+}
+
+// Only values whose ends would otherwise be lost are written in quotes
+// (" -> ", "Answer "), and values that are themselves enclosed in quotes.
+QString encodeValue(const QString& value)
+{
+    const bool blankAtAnEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
+    return blankAtAnEnd || isQuoted(value) ? u'"' + value + u'"' : value;
 }
 
 } // namespace
@@ -39,10 +55,10 @@ TIniFile::~TIniFile()
         UpdateFile();
 }
 
-// Lines are "[section]", "key=value" or anything else. Blanks around section and
-// key names and before a value are dropped, the rest of the value is kept as it
-// stands; lines before the first section and lines without "=" are ignored, and
-// the first occurrence of a key wins.
+// Lines are "[section]", "key=value" or anything else. Blanks around names and
+// values are dropped (a value in double quotes keeps its own); lines before the
+// first section and lines without "=" are ignored, and the first occurrence of a
+// key wins.
 void TIniFile::parse(const QByteArray& data)
 {
     QByteArray bytes = data;
@@ -74,7 +90,7 @@ void TIniFile::parse(const QByteArray& data)
         for (const Entry& e : current->entries)
             known = known || sameName(e.key, key);
         if (!known)
-            current->entries.push_back({key, withoutLeadingBlanks(raw.mid(raw.indexOf(u'=') + 1))});
+            current->entries.push_back({key, decodeValue(raw.mid(raw.indexOf(u'=') + 1))});
     }
 }
 
@@ -246,7 +262,7 @@ bool TIniFile::UpdateFile()
             out += "\r\n";
         out += '[' + s.name.toUtf8() + "]\r\n";
         for (const Entry& e : s.entries)
-            out += e.key.toUtf8() + '=' + e.value.toUtf8() + "\r\n";
+            out += e.key.toUtf8() + '=' + encodeValue(e.value).toUtf8() + "\r\n";
     }
     const QFileInfo info(fileName_);
     if (fileName_.isEmpty() || !QDir(info.absolutePath()).exists())

@@ -34,12 +34,21 @@ TEST(IniFile, WritesSectionsAndKeysInTheOrderFirstWritten)
         ini.WriteBool("HeaderSettings", "ShowTime", false);
         ini.WriteString("Tilset", "zeta", "again"); // same key, other case: replaced in place
         ini.WriteString("DebugMode", "Path", "C:\\Log\\ \"quoted\" = kept");
+        ini.WriteString("DebugMode", "Marker", " -> ");
+        ini.WriteString("DebugMode", "Header", "Answer ");
+        ini.WriteString("DebugMode", "InQuotes", "\"x\"");
         ASSERT_TRUE(ini.UpdateFile());
     }
     EXPECT_EQ(readAll(path),
               "[Tilset]\r\nZeta=again\r\nAlpha=-42\r\n\r\n"
               "[HeaderSettings]\r\nShowDate=1\r\nShowTime=0\r\n\r\n"
-              "[DebugMode]\r\nPath=C:\\Log\\ \"quoted\" = kept\r\n");
+              "[DebugMode]\r\nPath=C:\\Log\\ \"quoted\" = kept\r\n"
+              "Marker=\" -> \"\r\nHeader=\"Answer \"\r\nInQuotes=\"\"x\"\"\r\n");
+    const TIniFile back(path);
+    EXPECT_EQ(back.ReadString("DebugMode", "Marker", ""), " -> ");
+    EXPECT_EQ(back.ReadString("DebugMode", "Header", ""), "Answer ");
+    EXPECT_EQ(back.ReadString("DebugMode", "InQuotes", ""), "\"x\"");
+    EXPECT_EQ(back.ReadString("DebugMode", "Path", ""), "C:\\Log\\ \"quoted\" = kept");
 }
 
 TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
@@ -59,6 +68,7 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
                    "Big=9999999999\n"
                    "Port=1\n"
                    "Text=  Фискално устройство  \n"
+                   "Quoted= \" -> \" \n"
                    "[Broken\n"
                    "Port=7\n");
     TIniFile ini(path);
@@ -71,11 +81,12 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
     EXPECT_TRUE(ini.ReadBool("Main", "Flag", false));
     EXPECT_TRUE(ini.ReadBool("Main", "Junk", true));
     EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "Rate", 0), 3.25);
-    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("Фискално устройство  ")); // trailing blanks kept
+    EXPECT_EQ(ini.ReadString("Main", "Text", ""), QString::fromUtf8("Фискално устройство"));
+    EXPECT_EQ(ini.ReadString("Main", "Quoted", ""), " -> ");
     EXPECT_EQ(ini.ReadString("Main", "NoEquals", "def"), "def");
     EXPECT_EQ(ini.ReadString("Other", "Port", "def"), "def");
     EXPECT_EQ(ini.ReadInteger("Broken", "Port", 0), 7); // an unclosed header still opens its section
-    EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text"}));
+    EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text", "Quoted"}));
 }
 
 TEST(IniFile, BinaryJunkGivesDefaultsAndNeverCrashes)
