@@ -170,8 +170,7 @@ int TRS232Connector::openConnection()
 
 int TRS232Connector::closeConnection()
 {
-    if (!ownerReady())
-        return -1;
+    // Not guarded: a port is closed also when the owner has lost its components.
     if (!Active()) {
         setCode(0);
         return -1;

@@ -48,6 +48,12 @@ TEST(SerialLink, OpenCloseAndPurgeOnAPseudoTerminal)
     rig.err.set_LastErrorCode(-9);
     EXPECT_EQ(link.closeConnection(), -1);
     EXPECT_EQ(rig.code(), 0);
+
+    // Closing needs no utility component.
+    ASSERT_TRUE(rig.connect(device, Link::pty));
+    rig.core.set_Misc(nullptr);
+    EXPECT_EQ(link.closeConnection(), 0);
+    EXPECT_FALSE(link.Active());
 }
 
 TEST(SerialLink, ModemLinesAPtyCannotSetFailTheOpening)
