@@ -5,6 +5,10 @@
 
 #include <QSerialPort>
 #include <QDeadlineTimer>
+#include <QThread>
+
+#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace {
 
@@ -175,10 +179,23 @@ int TRS232Connector::closeConnection()
         setCode(0);
         return -1;
     }
+    drainOutput();
     fHandle->close();
     fHandle.reset();
     setCode(0);
     return 0;
+}
+
+// Bytes already written are the request: the purge lets the line carry them and
+// discards only what came in. Discarding output as well would cut a frame that a
+// purge (or a close) follows right after the write.
+void TRS232Connector::drainOutput()
+{
+    const int fd = int(fHandle->handle());
+    QDeadlineTimer deadline(1000);
+    int pending = 0;
+    while (fd >= 0 && ::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0 && !deadline.hasExpired())
+        QThread::msleep(1);
 }
 
 int TRS232Connector::clearIOBuffers()
@@ -187,7 +204,8 @@ int TRS232Connector::clearIOBuffers()
         return code();
     return guarded(-3, -3, -3, [this] {
         setCode(-10);
-        fHandle->clear(QSerialPort::AllDirections);
+        drainOutput();
+        fHandle->clear(QSerialPort::Input);
         setCode(0);
         return code();
     });

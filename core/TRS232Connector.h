@@ -74,6 +74,7 @@ private:
     template <class Body, class Fallback>
     auto guarded(int presetCode, Fallback fallback, Fallback closed, Body body);
     bool applyPortSettings();
+    void drainOutput();
     void logPortSettings();
     int readWaitMs(uint32_t bytes) const;
     int writeWaitMs(uint32_t bytes) const;
