@@ -10,7 +10,7 @@
 #include "support/TFDMisc.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFrame.h"
-#include "tests/core/k1_MemoryLink.h"
+#include "tests/core/MemoryLink.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -116,8 +116,7 @@ public:
     void set_LinkOverride(TConnector* link) { fLinkOverride = link; }
     TSniffer* activeSniffer();
 
-    // Description building and lookup (TFiscalDevice_build.cpp)
-    // -- begin k2 --
+    // Description building and lookup (TFiscalDevice_build.cpp).
     // Commands. Every adder answers False when adding fails; the descriptions stop
     // at the first False. The new command is the last item of dd().cmds().
     bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion);
@@ -209,7 +208,6 @@ public:
     TCommandsItem* find(int command_Value, uint16_t command_Variant, uint16_t command_Version);
     bool findAndExecute(const QString& command_Name);
     bool findAndExecute(int command_Value, uint16_t command_Variant, uint16_t command_Version);
-    // -- end k2 --
 
 private:
     friend class TConnector;

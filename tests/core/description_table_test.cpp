@@ -1,5 +1,5 @@
 // Model tables written as rows and fed through the building operations.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TDescriptionLoader.h"
 #include "core/TROPOS.h"

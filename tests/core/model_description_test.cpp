@@ -1,6 +1,6 @@
 // A small model description on the common frame, bound to a core and driven by
 // name against the simulator.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TDescriptionLoader.h"
 #include "core/TModelDescription.h"

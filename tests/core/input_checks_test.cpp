@@ -1,4 +1,4 @@
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TCustomCommands.h"
 

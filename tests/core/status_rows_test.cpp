@@ -1,6 +1,6 @@
 // Status-bit rows whose flags are kept: the row writes nothing there, and the bit
 // keeps what an earlier binding or the application left in the table.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TDescriptionLoader.h"
 

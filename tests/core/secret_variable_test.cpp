@@ -1,6 +1,6 @@
 // Device variables of command 255 that hold passwords and PIN codes: their values
 // are secrets like any password parameter.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TSniffer.h"
 

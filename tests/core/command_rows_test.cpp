@@ -1,5 +1,5 @@
 // Command rows in the notations of the model tables.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TDescriptionLoader.h"
 

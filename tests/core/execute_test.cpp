@@ -1,5 +1,5 @@
 // Commands of a description driven by name over a real link to the simulator.
-#include "tests/core/k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TDescriptionLoader.h"
 #include "core/TSniffer.h"

@@ -1,5 +1,5 @@
-#include "k1_CoreRig.h"
-#include "k1_MemoryLink.h"
+#include "tests/core/CoreRig.h"
+#include "tests/core/MemoryLink.h"
 
 #include "core/TConnector.h"
 #include "core/TI90.h"

@@ -1,4 +1,4 @@
-#include "k1_CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/TI90.h"
 
