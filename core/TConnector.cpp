@@ -27,13 +27,21 @@ int TConnector::identify_AfterOpening(int delayMs)
     return FOwner->identify_AfterOpening(delayMs);
 }
 
-bool TConnector::refuseClosedRead(int presetCode)
+void TConnector::openingStep(const std::function<void()>& step)
 {
-    setCode(presetCode);
-    logError(lastMessage());
+    try {
+        step();
+    } catch (const std::exception&) {
+        setCode(-3);
+        logError(lastMessage());
+    }
+}
+
+void TConnector::refuseClosed(const QString& message)
+{
+    logError(message);
     if (raiseMode())
-        raise(lastMessage());
-    return false;
+        raise(message);
 }
 
 bool TConnector::failRead()

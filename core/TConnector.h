@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 class TFiscalDevice;
@@ -42,6 +43,8 @@ public:
 
     TFiscalDevice& GetOwner() const { return *FOwner; }
 
+    bool writeByte(uint8_t byteValue) { return writeBuffer(&byteValue, 1) == 1; }
+
 protected:
     // Services of the owning core's error container, shared by both links.
     bool ownerReady() const;                    // error container and utility component present
@@ -52,16 +55,56 @@ protected:
     void raiseOnFailure() const;                // throws when a code is set and RaiseMode is on
     [[noreturn]] void raise(const QString& message) const;
     void logError(const QString& message);      // to the monitor's log, when saving is on
-    // The one-byte read's endings: not open (pre-set code), no byte, a byte.
-    bool refuseClosedRead(int presetCode);
-    bool failRead();
-    bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
     // The identification read after opening, when the description asks for it:
     // 0 when not asked or read, -3 when it failed.
     int identify_AfterOpening(int delayMs);
+    // An opening step that throws leaves -3, logged.
+    void openingStep(const std::function<void()>& step);
+
+    // Owner check, pre-set code, body while the link is open. A closed link fails with
+    // the pre-set code, logged and raised (RaiseMode) with closedText or the code's
+    // message. A code the body leaves set raises while RaiseMode is on.
+    // `fallback` answers a missing owner component, `closed` a closed link.
+    template <class Result, class Body>
+    Result guarded(int presetCode, Result fallback, Result closed, Body body, const char* closedText = nullptr)
+    {
+        if (!ownerReady())
+            return fallback;
+        setCode(presetCode);
+        if (!Active()) {
+            refuseClosed(closedText ? QString::fromLatin1(closedText) : lastMessage());
+            return closed;
+        }
+        Result result = body();
+        raiseOnFailure();
+        return result;
+    }
+
+    // The one-byte read; readChar waits for and takes a byte in the link's own way.
+    // Not guarded: this runs once per byte, and the failure code is set only when the
+    // read fails (the outcome is the same).
+    template <class ReadChar>
+    bool readOneByte(int closedCode, uint8_t& b, uint32_t& bytesCount, ReadChar readChar)
+    {
+        bytesCount = 0;
+        if (!ownerReady())
+            return false;
+        if (!Active()) {
+            setCode(closedCode);
+            refuseClosed(lastMessage());
+            return false;
+        }
+        char c = 0;
+        return readChar(c) ? takeByte(c, b, bytesCount) : failRead();
+    }
 
     TFiscalDevice* FOwner;
     TSniffer fSniffer;
     uint32_t fExitByTimeValue = 1000;
     bool fExitByTimeIsOn = true;
+
+private:
+    void refuseClosed(const QString& message);  // logged, raised while RaiseMode is on
+    bool failRead();
+    bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
 };

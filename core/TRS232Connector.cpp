@@ -60,26 +60,6 @@ QString TRS232Connector::portPath() const
     return fDevicePath.isEmpty() ? ComPorts::devicePath(fPort) : fDevicePath;
 }
 
-// Owner check, pre-set code, body on an open port; a closed port fails with the
-// pre-set code. A code left set raises while the container's RaiseMode is on.
-// `fallback` answers a missing owner component, `closed` a closed port.
-template <class Body, class Fallback>
-auto TRS232Connector::guarded(int presetCode, Fallback fallback, Fallback closed, Body body)
-{
-    if (!ownerReady())
-        return fallback;
-    setCode(presetCode);
-    if (!Active()) {
-        logError(lastMessage());
-        if (raiseMode())
-            raise(lastMessage());
-        return closed;
-    }
-    auto result = body();
-    raiseOnFailure();
-    return result;
-}
-
 int TRS232Connector::readWaitMs(uint32_t bytes) const
 {
     uint32_t wait = fCommTimeouts.ReadTotalTimeoutConstant + fCommTimeouts.ReadTotalTimeoutMultiplier * bytes;
@@ -162,12 +142,7 @@ int TRS232Connector::openConnection()
         return 0;
     }
     setCode(-3);
-    try {
-        openSteps();
-    } catch (const std::exception&) {
-        setCode(-3);
-        logError(lastMessage());
-    }
+    openingStep([this] { openSteps(); });
     raiseOnFailure();
     return code();
 }
@@ -255,17 +230,11 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
 
 bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
-    // The guard of every operation, written out: this runs once per byte, and the
-    // failure code is set only when the read fails (the outcome is the same).
-    bytesCount = 0;
-    if (!ownerReady())
-        return false;
-    if (!Active())
-        return refuseClosedRead(-10);
-    if (fHandle->bytesAvailable() == 0)
-        fHandle->waitForReadyRead(readWaitMs(1));
-    char c = 0;
-    return fHandle->read(&c, 1) == 1 ? takeByte(c, b, bytesCount) : failRead();
+    return readOneByte(-10, b, bytesCount, [this](char& c) {
+        if (fHandle->bytesAvailable() == 0)
+            fHandle->waitForReadyRead(readWaitMs(1));
+        return fHandle->read(&c, 1) == 1;
+    });
 }
 
 uint8_t TRS232Connector::readByte()
@@ -318,9 +287,4 @@ uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength
         }
         return written;
     });
-}
-
-bool TRS232Connector::writeByte(uint8_t byteValue)
-{
-    return writeBuffer(&byteValue, 1) == 1;
 }

@@ -35,7 +35,6 @@ public:
     uint8_t readByte();
     uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) override;
     uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) override;
-    bool writeByte(uint8_t byteValue);
     bool Active() const override;
 
     int set_DTRState(bool newStateValue);
@@ -71,8 +70,6 @@ public:
     bool rts_State() const { return fRTSState; }
 
 private:
-    template <class Body, class Fallback>
-    auto guarded(int presetCode, Fallback fallback, Fallback closed, Body body);
     bool applyPortSettings();
     void drainOutput();
     void logPortSettings();

@@ -44,26 +44,6 @@ void TTCPIPConnector::set_port(uint16_t value)
         fPort = value;
 }
 
-// Owner check, pre-set code, body while connected; not connected fails with the
-// pre-set code. A code left set raises while the container's RaiseMode is on.
-template <class Body, class Fallback>
-auto TTCPIPConnector::guarded(int presetCode, Fallback fallback, const char* notConnectedText, Body body)
-{
-    if (!ownerReady())
-        return fallback;
-    setCode(presetCode);
-    if (!Active()) {
-        const QString message = notConnectedText ? QString::fromLatin1(notConnectedText) : lastMessage();
-        logError(message);
-        if (raiseMode())
-            raise(message);
-        return fallback;
-    }
-    auto result = body();
-    raiseOnFailure();
-    return result;
-}
-
 bool TTCPIPConnector::waitForByte(int timeoutMs)
 {
     return fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(timeoutMs);
@@ -86,14 +66,8 @@ int TTCPIPConnector::openConnection()
     if (Active()) // each request goes out in one write; there is nothing to coalesce
         fTCPIP_Client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     setCode(Active() ? 0 : -23001);
-    if (code() == 0) {
-        try {
-            setCode(identify_AfterOpening(identifyDelayMs));
-        } catch (const std::exception&) {
-            setCode(-3);
-            logError(lastMessage());
-        }
-    }
+    if (code() == 0)
+        openingStep([this] { setCode(identify_AfterOpening(identifyDelayMs)); });
     raiseOnFailure();
     return code();
 }
@@ -133,17 +107,11 @@ bool TTCPIPConnector::check_Readable()
 
 bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
-    // The guard of every operation, written out: this runs once per byte, and the
-    // failure codes are set only when the read fails (the outcome is the same).
-    bytesCount = 0;
-    if (!ownerReady())
-        return false;
-    if (!Active())
-        return refuseClosedRead(-1);
-    // A single byte waits no longer than the core's per-byte time.
-    const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
-    char c = 0;
-    return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1 ? takeByte(c, b, bytesCount) : failRead();
+    return readOneByte(-1, b, bytesCount, [this](char& c) {
+        // A single byte waits no longer than the core's per-byte time.
+        const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
+        return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1;
+    });
 }
 
 uint8_t TTCPIPConnector::readByte()
@@ -155,7 +123,7 @@ uint8_t TTCPIPConnector::readByte()
 
 uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-1, uint32_t(0), nullptr, [&] {
+    return guarded(-1, uint32_t(0), uint32_t(0), [&] {
         setCode(-10);
         uint32_t count = 0;
         if (fTCPIP_Client->bytesAvailable() > 0) {
@@ -182,7 +150,7 @@ uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 
 uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), "TTCPIPConnector.writeBuffer: not connected", [&] {
+    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
         const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
         while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) {
         }
@@ -194,10 +162,5 @@ uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength
             fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
         setCode(0);
         return buffLength;
-    });
-}
-
-bool TTCPIPConnector::writeByte(uint8_t byteValue)
-{
-    return writeBuffer(&byteValue, 1) == 1;
+    }, "TTCPIPConnector.writeBuffer: not connected");
 }

@@ -29,7 +29,6 @@ public:
     uint8_t readByte();
     uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) override;
     uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) override;
-    bool writeByte(uint8_t byteValue);
     bool Active() const override;
 
     // Both apply at the next connect: changing them while connected does nothing.
@@ -39,8 +38,6 @@ public:
     void set_port(uint16_t value);
 
 private:
-    template <class Body, class Fallback>
-    auto guarded(int presetCode, Fallback fallback, const char* notConnectedText, Body body);
     bool waitForByte(int timeoutMs);
 
     std::unique_ptr<QTcpSocket> fTCPIP_Client;
