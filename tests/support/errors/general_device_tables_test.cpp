@@ -2,45 +2,39 @@
 // journal, database and security-module groups: shape, coverage and exact texts.
 #include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
+#include "tests/support/errors/TableChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace {
 
-struct TableCase {
-    const TErrorTable* table;
-    uint8_t group;
-    const char* name;
-    int32_t low, high;
-    size_t rows;
-};
+using table_checks::TableCase;
 
 const TableCase kTables[] = {
-    {&tbl_fd_Generic, 3, "errors.fd.Generic", -100008, -100001, 8},
-    {&tbl_fd_FM, 4, "errors.fd.FM", -100116, -100100, 17},
-    {&tbl_fd_PrinterDrivers, 5, "errors.fd.PrinterDrivers", -100414, -100400, 15},
-    {&tbl_fd_System, 6, "errors.fd.System", -100511, -100500, 12},
-    {&tbl_fd_Common, 7, "errors.fd.Common", -101016, -101000, 16},
-    {&tbl_fd_Update, 8, "errors.fd.Update", -101500, -101500, 1},
-    {&tbl_fd_Battery, 9, "errors.fd.Battery", -102018, -102000, 19},
-    {&tbl_fd_SmartCard, 15, "errors.fd.SmartCard", -109986, -109981, 6},
-    {&tbl_fd_Work, 20, "errors.fd.Work", -110301, -110300, 2},
-    {&tbl_fd_FlashMemory, 31, "errors.fd.FlashMemory", -113001, -113000, 2},
-    {&tbl_fd_PenDrive, 35, "errors.fd.PenDrive", -170005, -170000, 6},
-    {&tbl_fd_Programming, 36, "errors.fd.Programming", -120003, -120000, 4},
-    {&tbl_fd_PLU, 10, "errors.fd.PLU", -103008, -103000, 9},
-    {&tbl_fd_Service, 11, "errors.fd.Service", -104012, -104000, 13},
-    {&tbl_fd_EJ, 12, "errors.fd.EJ", -105013, -105000, 14},
-    {&tbl_fd_ClientsDB, 13, "errors.fd.ClientsDB", -106004, -106000, 5},
-    {&tbl_fd_CertificatesDB, 14, "errors.fd.CertificatesDB", -107007, -107001, 7},
-    {&tbl_fd_SAMModule, 16, "errors.fd.SAMModule", -110025, -110000, 17},
-    {&tbl_fd_ExtFD, 17, "errors.fd.ExtFD", -110112, -110100, 13},
-    {&tbl_fd_RegMode, 26, "errors.fd.RegMode", -111094, -111000, 92},
-    {&tbl_fd_CryptoModule, 33, "errors.fd.CryptoModule", -117999, -114998, 7},
+    {&tbl_fd_Generic, 3, "errors.fd.Generic", -100008, -100001, langAll5, 8},
+    {&tbl_fd_FM, 4, "errors.fd.FM", -100116, -100100, langAll5, 17},
+    {&tbl_fd_PrinterDrivers, 5, "errors.fd.PrinterDrivers", -100414, -100400, langAll5, 15},
+    {&tbl_fd_System, 6, "errors.fd.System", -100511, -100500, langAll5, 12},
+    {&tbl_fd_Common, 7, "errors.fd.Common", -101016, -101000, langAll5, 16},
+    {&tbl_fd_Update, 8, "errors.fd.Update", -101500, -101500, langAll5, 1},
+    {&tbl_fd_Battery, 9, "errors.fd.Battery", -102018, -102000, langAll5, 19},
+    {&tbl_fd_SmartCard, 15, "errors.fd.SmartCard", -109986, -109981, langAll5, 6},
+    {&tbl_fd_Work, 20, "errors.fd.Work", -110301, -110300, langAll5, 2},
+    {&tbl_fd_FlashMemory, 31, "errors.fd.FlashMemory", -113001, -113000, langAll5, 2},
+    {&tbl_fd_PenDrive, 35, "errors.fd.PenDrive", -170005, -170000, langAll5, 6},
+    {&tbl_fd_Programming, 36, "errors.fd.Programming", -120003, -120000, langAll5, 4},
+    {&tbl_fd_PLU, 10, "errors.fd.PLU", -103008, -103000, langAll5, 9},
+    {&tbl_fd_Service, 11, "errors.fd.Service", -104012, -104000, langAll5, 13},
+    {&tbl_fd_EJ, 12, "errors.fd.EJ", -105013, -105000, langAll5, 14},
+    {&tbl_fd_ClientsDB, 13, "errors.fd.ClientsDB", -106004, -106000, langAll5, 5},
+    {&tbl_fd_CertificatesDB, 14, "errors.fd.CertificatesDB", -107007, -107001, langAll5, 7},
+    {&tbl_fd_SAMModule, 16, "errors.fd.SAMModule", -110025, -110000, langAll5, 17},
+    {&tbl_fd_ExtFD, 17, "errors.fd.ExtFD", -110112, -110100, langAll5, 13},
+    {&tbl_fd_RegMode, 26, "errors.fd.RegMode", -111094, -111000, langAll5, 92},
+    {&tbl_fd_CryptoModule, 33, "errors.fd.CryptoModule", -117999, -114998, langAll5, 7},
 };
 
 constexpr uint8_t authEN = 1u << slotEnglish;
@@ -59,61 +53,18 @@ std::string_view textOf(int32_t code, ErrorSlot slot)
 
 TEST(DeviceErrorTables, DeclaredShape)
 {
+    table_checks::expectDeclaredShape(kTables);
     size_t total = 0;
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorTableOfGroup(c.group), c.table);
-        EXPECT_EQ(c.table->group, c.group);
-        EXPECT_STREQ(c.table->name, c.name);
-        EXPECT_EQ(c.table->low, c.low);
-        EXPECT_EQ(c.table->high, c.high);
-        EXPECT_EQ(c.table->languages, langAll5);
-        EXPECT_EQ(c.table->rows.size(), c.rows);
+    for (const auto& c : kTables)
         total += c.table->rows.size();
-    }
     EXPECT_EQ(total, 108u + 177u);
 }
 
-TEST(DeviceErrorTables, EveryRowLiesInItsGroupAndIsFound)
-{
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        int32_t previous = INT32_MIN;
-        for (const TErrorRow& row : c.table->rows) {
-            SCOPED_TRACE(row.code);
-            EXPECT_GT(row.code, previous) << "rows must ascend without repeats";
-            previous = row.code;
-            EXPECT_GE(row.code, c.low);
-            EXPECT_LE(row.code, c.high);
-            EXPECT_EQ(classify_ErrorCode(row.code), c.group);
-            EXPECT_EQ(findErrorRow(*c.table, row.code), &row);
-        }
-    }
-}
+TEST(DeviceErrorTables, EveryRowLiesInItsGroupAndIsFound) { table_checks::expectRowsInsideTheGroupAndFound(kTables); }
 
 TEST(DeviceErrorTables, SlotsAreOneLineTextsAndAuthoredMarksArePlausible)
 {
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        for (const TErrorRow& row : c.table->rows) {
-            SCOPED_TRACE(row.code);
-            EXPECT_EQ(row.authored & ~c.table->languages, 0) << "authored mark on a missing slot";
-            for (int slot = 0; slot < 5; ++slot) {
-                const char* text = row.text[slot];
-                if (!((c.table->languages >> slot) & 1u)) {
-                    EXPECT_EQ(text, nullptr);
-                    continue;
-                }
-                ASSERT_NE(text, nullptr) << "slot " << slot;
-                EXPECT_GT(std::strlen(text), 0u) << "slot " << slot;
-                EXPECT_EQ(std::strpbrk(text, "\r\n"), nullptr) << "slot " << slot;
-                // A translation written here never just repeats the English text.
-                if (slot != slotEnglish && ((row.authored >> slot) & 1u)) {
-                    EXPECT_STRNE(text, row.text[slotEnglish]) << "slot " << slot;
-                }
-            }
-        }
-    }
+    table_checks::expectSlotsExactlyForTheTableLanguages(kTables);
 }
 
 TEST(DeviceErrorTables, CodesOfTheRangeWithoutRowsAreNotFound)

@@ -2,23 +2,17 @@
 // network, terminals, pin pad) and of the fiscal-printer and old-style codes.
 #include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
+#include "tests/support/errors/TableChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
 
-struct TableCase {
-    const TErrorTable* table;
-    uint8_t group;
-    const char* name;
-    int32_t low, high;
-    uint8_t languages;
-    size_t rows;
-};
+using table_checks::hasSlot;
+using table_checks::TableCase;
 
 const TableCase kTables[] = {
     {&tbl_fd_NREServer, 18, "errors.fd.NREServer", -110226, -110200, langAll5, 27},
@@ -37,8 +31,6 @@ const TableCase kTables[] = {
     {&tbl_fd_OldStyle, 2, "errors.fd.OldStyle", -150608, -150001, langNoPolish, 108},
 };
 
-bool hasSlot(uint8_t mask, int slot) { return (mask >> slot) & 1u; }
-
 const char* textOf(const TErrorTable& table, int32_t code, ErrorSlot slot)
 {
     const TErrorRow* row = findErrorRow(table, code);
@@ -47,57 +39,19 @@ const char* textOf(const TErrorTable& table, int32_t code, ErrorSlot slot)
 
 std::string resolved(int32_t code, TErrorLanguages language) { return resolve_ErrorText(code, language).toStdString(); }
 
-TEST(NetworkPrinterDeviceTables, DeclaredShape)
-{
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorTableOfGroup(c.group), c.table);
-        EXPECT_EQ(c.table->group, c.group);
-        EXPECT_STREQ(c.table->name, c.name);
-        EXPECT_EQ(c.table->low, c.low);
-        EXPECT_EQ(c.table->high, c.high);
-        EXPECT_EQ(c.table->languages, c.languages);
-        EXPECT_EQ(c.table->rows.size(), c.rows);
-    }
-}
+TEST(NetworkPrinterDeviceTables, DeclaredShape) { table_checks::expectDeclaredShape(kTables); }
 
 TEST(NetworkPrinterDeviceTables, RowsSortedInsideTheGroupAndFound)
 {
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        int32_t previous = INT32_MIN;
-        for (const auto& row : c.table->rows) {
-            SCOPED_TRACE(row.code);
-            EXPECT_GE(row.code, c.low);
-            EXPECT_LE(row.code, c.high);
-            EXPECT_EQ(classify_ErrorCode(row.code), c.group);
-            EXPECT_GT(row.code, previous) << "rows must be strictly ascending";
-            previous = row.code;
-            EXPECT_EQ(findErrorRow(*c.table, row.code), &row);
-        }
-    }
+    table_checks::expectRowsInsideTheGroupAndFound(kTables);
 }
 
 TEST(NetworkPrinterDeviceTables, SlotsPresentExactlyForTheTableLanguages)
 {
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(c.name);
-        for (const auto& row : c.table->rows) {
-            SCOPED_TRACE(row.code);
-            EXPECT_FALSE(hasSlot(row.authored, slotEnglish)) << "the English text is never a translation";
-            for (int slot = 0; slot < 5; ++slot) {
-                const char* text = row.text[slot];
-                if (!hasSlot(c.languages, slot)) {
-                    EXPECT_EQ(text, nullptr) << "slot " << slot;
-                    EXPECT_FALSE(hasSlot(row.authored, slot)) << "slot " << slot;
-                    continue;
-                }
-                ASSERT_NE(text, nullptr) << "slot " << slot;
-                EXPECT_GT(std::strlen(text), 0u) << "slot " << slot;
-                EXPECT_EQ(std::strpbrk(text, "\r\n"), nullptr) << "slot " << slot;
-            }
-        }
-    }
+    table_checks::expectSlotsExactlyForTheTableLanguages(kTables);
+    for (const auto& c : kTables)
+        for (const auto& row : c.table->rows)
+            EXPECT_FALSE(hasSlot(row.authored, slotEnglish)) << row.code << ": the English text is never a translation";
 }
 
 // A translation written for the program opens with the table's prefix for that

@@ -1,59 +1,39 @@
 // Software-range and pin-pad text tables: shape of every table and a few exact texts.
 #include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
+#include "tests/support/errors/TableChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
 
-struct TableCase {
-    const TErrorTable* table;
-    uint8_t group;
-    int32_t low, high;
-    uint8_t languages;
-    size_t rows;
-};
+using table_checks::hasSlot;
+using table_checks::TableCase;
 
 const TableCase kTables[] = {
-    {&tbl_sf_Generic, 37, -25, -1, langAll5, 22},
-    {&tbl_sf_ParamCheck, 39, -10530, -10500, langAll5, 30},
-    {&tbl_sf_Program, 49, -33062, -33000, langAll5, 63},
-    {&tbl_PinPadEngine, 1, 1, 52, langThree, 52},
-    {&tbl_sf_Mifare, 38, -10014, -10000, langAll5, 15},
-    {&tbl_sf_PinPadThread, 40, -16517, -16500, langNoPolish, 18},
-    {&tbl_sf_ClientServer, 41, -23007, -23000, langAll5, 8},
-    {&tbl_sf_HTTPS_VaucherServer, 43, -20566, -20500, langNoPolish, 62},
-    {&tbl_sf_UpdateServerDevice, 44, -26017, -26000, langNoPolish, 17},
-    {&tbl_sf_UpdateServerList, 45, -27015, -27000, langNoPolish, 15},
-    {&tbl_sf_ServerFile, 47, -29010, -29000, langNoPolish, 11},
-    {&tbl_sf_TaskDate, 48, -35006, -35000, langNoPolish, 7},
-    {&tbl_sf_ServerDB, 42, -43145, -43001, langNoPolish, 142},
-    {&tbl_sf_ProductionDB, 50, -38014, -38000, langAll5, 14},
-    {&tbl_sf_FirmwareHeader, 46, -28025, -28000, langNoPolish, 25},
-    {&tbl_sf_LogoReadBack, 51, -42005, -42000, langNoPolish, 6},
+    {&tbl_sf_Generic, 37, "errors.sf.Generic", -25, -1, langAll5, 22},
+    {&tbl_sf_ParamCheck, 39, "errors.sf.ParamCheck", -10530, -10500, langAll5, 30},
+    {&tbl_sf_Program, 49, "errors.sf.Program", -33062, -33000, langAll5, 63},
+    {&tbl_PinPadEngine, 1, "errors.PinPadEngine", 1, 52, langThree, 52},
+    {&tbl_sf_Mifare, 38, "errors.sf.Mifare", -10014, -10000, langAll5, 15},
+    {&tbl_sf_PinPadThread, 40, "errors.sf.PinPadThread", -16517, -16500, langNoPolish, 18},
+    {&tbl_sf_ClientServer, 41, "errors.sf.ClientServer", -23007, -23000, langAll5, 8},
+    {&tbl_sf_HTTPS_VaucherServer, 43, "errors.sf.HTTPS.VaucherServer", -20566, -20500, langNoPolish, 62},
+    {&tbl_sf_UpdateServerDevice, 44, "errors.sf.UpdateServerDevice", -26017, -26000, langNoPolish, 17},
+    {&tbl_sf_UpdateServerList, 45, "errors.sf.UpdateServerList", -27015, -27000, langNoPolish, 15},
+    {&tbl_sf_ServerFile, 47, "errors.sf.ServerFile", -29010, -29000, langNoPolish, 11},
+    {&tbl_sf_TaskDate, 48, "errors.sf.TaskDate", -35006, -35000, langNoPolish, 7},
+    {&tbl_sf_ServerDB, 42, "errors.sf.ServerDB", -43145, -43001, langNoPolish, 142},
+    {&tbl_sf_ProductionDB, 50, "errors.sf.ProductionDB", -38014, -38000, langAll5, 14},
+    {&tbl_sf_FirmwareHeader, 46, "errors.sf.FirmwareHeader", -28025, -28000, langNoPolish, 25},
+    {&tbl_sf_LogoReadBack, 51, "errors.sf.LogoReadBack", -42005, -42000, langNoPolish, 6},
 };
 
 constexpr const char* kBulgarianMissing = "Моля въведете Българския вариант на обяснението на грешката!";
 
-std::string caseName(const TableCase& c) { return std::string(c.table->name) + " (group " + std::to_string(c.group) + ")"; }
-
-bool hasSlot(uint8_t mask, int slot) { return (mask >> slot) & 1u; }
-
-TEST(ProgramTables, DeclaredShape)
-{
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(caseName(c));
-        EXPECT_EQ(errorTableOfGroup(c.group), c.table);
-        EXPECT_EQ(c.table->group, c.group);
-        EXPECT_EQ(c.table->low, c.low);
-        EXPECT_EQ(c.table->high, c.high);
-        EXPECT_EQ(c.table->languages, c.languages);
-        EXPECT_EQ(c.table->rows.size(), c.rows);
-    }
-}
+TEST(ProgramTables, DeclaredShape) { table_checks::expectDeclaredShape(kTables); }
 
 TEST(ProgramTables, RowCountsAddUp)
 {
@@ -63,50 +43,18 @@ TEST(ProgramTables, RowCountsAddUp)
     EXPECT_EQ(total, 507u); // group 1 and groups 37..51
 }
 
-TEST(ProgramTables, RowsSortedInsideTheGroupAndFound)
-{
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(caseName(c));
-        EXPECT_EQ(classify_ErrorCode(c.low), c.group);
-        EXPECT_EQ(classify_ErrorCode(c.high), c.group);
-        int32_t previous = INT32_MIN;
-        for (const auto& row : c.table->rows) {
-            EXPECT_EQ(classify_ErrorCode(row.code), c.group) << row.code;
-            EXPECT_GE(row.code, c.low);
-            EXPECT_LE(row.code, c.high);
-            EXPECT_GT(row.code, previous) << "rows must be strictly ascending";
-            previous = row.code;
-            EXPECT_EQ(findErrorRow(*c.table, row.code), &row);
-        }
-    }
-}
+TEST(ProgramTables, RowsSortedInsideTheGroupAndFound) { table_checks::expectRowsInsideTheGroupAndFound(kTables); }
 
 TEST(ProgramTables, SlotsPresentExactlyForTheTableLanguages)
 {
-    for (const auto& c : kTables) {
-        SCOPED_TRACE(caseName(c));
-        for (const auto& row : c.table->rows) {
-            SCOPED_TRACE(row.code);
-            for (int slot = 0; slot < 5; ++slot) {
-                const char* text = row.text[slot];
-                if (!hasSlot(c.languages, slot)) {
-                    EXPECT_EQ(text, nullptr) << "slot " << slot;
-                    EXPECT_FALSE(hasSlot(row.authored, slot)) << "slot " << slot;
-                    continue;
-                }
-                ASSERT_NE(text, nullptr) << "slot " << slot;
-                EXPECT_GT(std::strlen(text), 0u) << "slot " << slot;
-                EXPECT_EQ(std::strpbrk(text, "\r\n"), nullptr) << "slot " << slot;
-            }
-        }
-    }
+    table_checks::expectSlotsExactlyForTheTableLanguages(kTables);
 }
 
 // In all these tables Russian and Romanian (where present) are the English text.
 TEST(ProgramTables, RussianAndRomanianCarryTheEnglishText)
 {
     for (const auto& c : kTables) {
-        SCOPED_TRACE(caseName(c));
+        SCOPED_TRACE(table_checks::traceOf(c));
         for (const auto& row : c.table->rows) {
             SCOPED_TRACE(row.code);
             EXPECT_STREQ(row.text[slotRussian], row.text[slotEnglish]);
