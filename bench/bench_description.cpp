@@ -5,7 +5,6 @@
 #include "core/TFiscalDevice.h"
 #include "core/TModelDescription.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -90,12 +89,3 @@ void BM_FindByName(benchmark::State& state)
 BENCHMARK(BM_FindByName)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "support/TErrContainer.h"
 #include "support/errors/ErrorCatalogue.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,12 +34,3 @@ void BM_LogRowIntoAFullLog(benchmark::State& state)
 BENCHMARK(BM_LogRowIntoAFullLog)->Arg(256)->Arg(2048);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

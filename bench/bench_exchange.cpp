@@ -12,7 +12,6 @@
 #include "tests/sim/SimFrame.h"
 #include "tests/core/MemoryLink.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -123,12 +122,3 @@ BENCHMARK(BM_Exchange74_CoreOnly)->MinTime(1.0);
 BENCHMARK(BM_Exchange74_Tcp)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Exchange74_Pty)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WaitKeptAliveBySyn)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

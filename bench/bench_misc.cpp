@@ -4,7 +4,6 @@
 // loaders and tools run over whole files.
 #include "support/TFDMisc.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -89,12 +88,3 @@ void BM_ReadCsvRow(benchmark::State& state)
 BENCHMARK(BM_ReadCsvRow);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
