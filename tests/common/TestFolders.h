@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,3 +15,9 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// The whole file, or nothing when it cannot be read.
+QByteArray readAll(const QString& path);
+
+// Writes the file anew; a file that cannot be opened fails the test.
+void writeAll(const QString& path, const QByteArray& data);

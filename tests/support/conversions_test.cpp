@@ -4,20 +4,8 @@
 #include "tests/support/IconvReference.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-namespace {
-
-void writeFile(const QString& name, const QByteArray& data)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-} // namespace
 
 TEST(Conversions, HexHelpers)
 {
@@ -135,19 +123,19 @@ TEST(Conversions, StreamsAsHex)
 TEST(Conversions, Crc32OfFiles)
 {
     TestFolders tmp;
-    writeFile(tmp.file("check"), "123456789");
+    writeAll(tmp.file("check"), "123456789");
     EXPECT_EQ(TFDMisc::GetCRC32(tmp.file("check")), "$CBF43926");
     EXPECT_EQ(TFDMisc::crc32_LowerCase(tmp.file("check")), "cbf43926");
     EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("check")), "CBF43926");
 
-    writeFile(tmp.file("empty"), "");
+    writeAll(tmp.file("empty"), "");
     EXPECT_EQ(TFDMisc::GetCRC32(tmp.file("empty")), "$00000000");
 
     // exactly two blocks and one byte more: the blocked reading sees every byte
     QByteArray big(513, '\0');
     for (int i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>(i * 7);
-    writeFile(tmp.file("big"), big);
+    writeAll(tmp.file("big"), big);
     const auto expected = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(big.constData()), 513));
     EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("big")), QString::number(expected, 16).rightJustified(8, '0').toUpper());
 
@@ -160,7 +148,7 @@ TEST(Conversions, Md5)
     EXPECT_EQ(TFDMisc::md5_UpperCase("abc"), "900150983CD24FB0D6963F7D28E17F72");
 
     TestFolders tmp;
-    writeFile(tmp.file("abc"), "abc");
+    writeAll(tmp.file("abc"), "abc");
     EXPECT_EQ(TFDMisc::md5File(tmp.file("abc")), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_THROW(TFDMisc::md5File(tmp.file("missing")), EInOutError);
 

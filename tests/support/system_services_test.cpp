@@ -15,19 +15,6 @@
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& data)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The alerts shown while it lives.
 class AlertRecorder {
 public:
@@ -61,7 +48,7 @@ TEST(SystemServices, VersionOfTheProgramAndOfFiles)
     EXPECT_EQ(QStringList({major, minor, revision, build}).join('.'), TILSET_VERSION);
 
     TestFolders tmp;
-    writeFile(tmp.file("plain.bin"), "abc");
+    writeAll(tmp.file("plain.bin"), "abc");
     EXPECT_EQ(TFDMisc::get_VersionInfo_ForFile(tmp.file("plain.bin")), "0.0.0.0");
     EXPECT_EQ(TFDMisc::get_VersionInfo_ForFile(tmp.file("missing")), "");
     EXPECT_EQ(TFDMisc::get_VersionInfo_ForFile(QCoreApplication::applicationFilePath()), TILSET_VERSION);
@@ -83,7 +70,7 @@ TEST(SystemServices, ShellFailuresAreShownInTheChosenLanguage)
     EXPECT_FALSE(misc.myShellExecute(nullptr, "open", tmp.file("missing.txt"), "", "", 1, true, false));
     EXPECT_FALSE(misc.myShellExecute(nullptr, "open", tmp.file("missing.txt"), "", "", 1, false, false));
     EXPECT_FALSE(misc.myShellExecute(nullptr, "open", "x", "", tmp.file("no-folder"), 1, false, false));
-    writeFile(tmp.file("doc.txt"), "x");
+    writeAll(tmp.file("doc.txt"), "x");
     EXPECT_FALSE(misc.myShellExecute(nullptr, "runas", tmp.file("doc.txt"), "", "", 1, false, false));
     ASSERT_EQ(alerts.texts.size(), 4u);
     EXPECT_EQ(alerts.texts[0], QString::fromUtf8("Файлът, който се опитвате да стартирате - липсва."));
@@ -140,7 +127,7 @@ TEST(SystemServices, FolderTexts)
     EXPECT_EQ(misc.logFolder(), tmp.file("Data/Logs/"));
     EXPECT_TRUE(QFileInfo(tmp.file("Data/Logs")).isDir());
 
-    writeFile(tmp.file("file"), "x"); // a folder cannot be made under a file
+    writeAll(tmp.file("file"), "x"); // a folder cannot be made under a file
     EXPECT_FALSE(misc.set_PersonalFolder(tmp.file("file"), "sub"));
     EXPECT_EQ(misc.personalFolder(), "./");
 }
@@ -148,7 +135,7 @@ TEST(SystemServices, FolderTexts)
 TEST(SystemServices, DeleteByMaskRefusesFoldersThatAreNotMeant)
 {
     TestFolders tmp;
-    writeFile(tmp.file("a.txt"), "x");
+    writeAll(tmp.file("a.txt"), "x");
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(tmp.path());
     for (const char* folder : {"", "  ", ".", "relative", "/"})
@@ -165,11 +152,11 @@ TEST(SystemServices, DeleteByMask)
     const QDir dir(tmp.path());
     dir.mkpath("work/sub");
     dir.mkpath("outside");
-    writeFile(tmp.file("work/a.txt"), "x");
-    writeFile(tmp.file("work/b.log"), "x");
-    writeFile(tmp.file("work/noext"), "x");
-    writeFile(tmp.file("work/sub/c.txt"), "x");
-    writeFile(tmp.file("outside/keep.txt"), "x");
+    writeAll(tmp.file("work/a.txt"), "x");
+    writeAll(tmp.file("work/b.log"), "x");
+    writeAll(tmp.file("work/noext"), "x");
+    writeAll(tmp.file("work/sub/c.txt"), "x");
+    writeAll(tmp.file("outside/keep.txt"), "x");
     QFile::link(tmp.file("outside"), tmp.file("work/link"));
 
     EXPECT_TRUE(TFDMisc::delete_FilesFromDir(tmp.file("work"), "*.txt", false, true));
@@ -188,18 +175,18 @@ TEST(SystemServices, CopyAllFromTo)
     const QDir dir(tmp.path());
     dir.mkpath("src/sub");
     dir.mkpath("dst");
-    writeFile(tmp.file("src/a.txt"), "new a");
-    writeFile(tmp.file("src/sub/b.txt"), "b");
-    writeFile(tmp.file("src/c.log"), "c");
-    writeFile(tmp.file("dst/a.txt"), "old a");
+    writeAll(tmp.file("src/a.txt"), "new a");
+    writeAll(tmp.file("src/sub/b.txt"), "b");
+    writeAll(tmp.file("src/c.log"), "c");
+    writeAll(tmp.file("dst/a.txt"), "old a");
 
     TFDMisc::copy_AllFromTo(tmp.file("src"), tmp.file("dst"), "*.txt");
-    EXPECT_EQ(readFile(tmp.file("dst/a.txt")), "new a");
-    EXPECT_EQ(readFile(tmp.file("dst/b.txt")), "b");
+    EXPECT_EQ(readAll(tmp.file("dst/a.txt")), "new a");
+    EXPECT_EQ(readAll(tmp.file("dst/b.txt")), "b");
     EXPECT_FALSE(QFileInfo::exists(tmp.file("dst/c.log")));
 
     TFDMisc::copy_AllFromTo(tmp.file("src"), tmp.file("dst"), "");
-    EXPECT_EQ(readFile(tmp.file("dst/c.log")), "c");
+    EXPECT_EQ(readAll(tmp.file("dst/c.log")), "c");
 
     EXPECT_THROW(TFDMisc::copy_AllFromTo(tmp.file("src"), tmp.file("no/such"), "*.txt"), EInOutError);
 }
@@ -218,7 +205,7 @@ TEST(SystemServices, DatedTextLog)
 
     misc.log_Text(QString::fromUtf8("Грешка"));
     misc.log_Text("");
-    const QByteArray bytes = readFile(misc.logFile());
+    const QByteArray bytes = readAll(misc.logFile());
     EXPECT_TRUE(bytes.contains(":Log file creation\r\n"));
     EXPECT_TRUE(bytes.contains("]: \xC3\xF0\xE5\xF8\xEA\xE0\r\n")); // Windows-1251
     const QString whole = misc.get_LogFile();
@@ -229,7 +216,7 @@ TEST(SystemServices, DatedTextLog)
     EXPECT_TRUE(lines[1].endsWith(QString::fromUtf8("]: Грешка")));
 
     ASSERT_TRUE(misc.set_LogFile()); // an existing log is kept as it is
-    EXPECT_EQ(readFile(misc.logFile()), bytes);
+    EXPECT_EQ(readAll(misc.logFile()), bytes);
 
     TFDMisc other;
     EXPECT_TRUE(other.set_LogFolder(root.tmp.path(), "Gone"));
@@ -242,11 +229,11 @@ TEST(SystemServices, LogTextToFolder)
     TestFolders tmp;
     TFDMisc::log_TextToFolder(tmp.file("new/folder"), "notes.txt", "one");
     TFDMisc::log_TextToFolder(tmp.file("new/folder/"), "notes.txt", "two");
-    EXPECT_EQ(readFile(tmp.file("new/folder/notes.txt")), "one\r\ntwo\r\n");
+    EXPECT_EQ(readAll(tmp.file("new/folder/notes.txt")), "one\r\ntwo\r\n");
 
     EXPECT_THROW(TFDMisc::log_TextToFolder(tmp.file("new"), "../escape.txt", "x"), EInOutError);
     EXPECT_FALSE(QFileInfo::exists(tmp.file("escape.txt")));
-    writeFile(tmp.file("file"), "x");
+    writeAll(tmp.file("file"), "x");
     EXPECT_THROW(TFDMisc::log_TextToFolder(tmp.file("file/sub"), "a.txt", "x"), EInOutError);
 }
 
@@ -284,8 +271,8 @@ TEST(SystemServices, UnwritableFoldersFailAndKeepTheirFiles)
     TestFolders tmp;
     QDir(tmp.path()).mkpath("locked");
     QDir(tmp.path()).mkpath("src");
-    writeFile(tmp.file("locked/a.txt"), "old");
-    writeFile(tmp.file("src/a.txt"), "new");
+    writeAll(tmp.file("locked/a.txt"), "old");
+    writeAll(tmp.file("src/a.txt"), "new");
     QFile::setPermissions(tmp.file("locked"), QFile::ReadOwner | QFile::ExeOwner);
 
     TFDMisc misc;
@@ -293,7 +280,7 @@ TEST(SystemServices, UnwritableFoldersFailAndKeepTheirFiles)
     EXPECT_EQ(misc.logFolder(), "./");
     EXPECT_THROW(TFDMisc::copy_AllFromTo(tmp.file("src"), tmp.file("locked"), "*.txt"), EInOutError);
     EXPECT_THROW(TFDMisc::log_TextToFolder(tmp.file("locked"), "b.txt", "x"), EInOutError);
-    EXPECT_EQ(readFile(tmp.file("locked/a.txt")), "old");
+    EXPECT_EQ(readAll(tmp.file("locked/a.txt")), "old");
 
     QFile::setPermissions(tmp.file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
