@@ -328,36 +328,51 @@ bool fill_Write255(TCommandsItem* c, ErrorOutput output, const QString& name, co
         && addErrorOutput(c, output);
 }
 
+// The plain read and write: named "read_<name>" or "write_<name>", and answering
+// with the given error output. The callers choose the variant from their counters.
+bool addPlainRead(TFiscalDevice& core, int variant, ErrorOutput output, const QString& name, int index,
+                  TParameterType type, const QString& low, const QString& upp, bool presence)
+{
+    try {
+        TCommandsItem* c = addVariableCommand(core, variant, 0);
+        if (c)
+            c->set_HumanName2(QStringLiteral("read_") + name);
+        return fill_Read255(c, output, kPlainRead, name, index, type, low, upp, presence);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool addPlainWrite(TFiscalDevice& core, int variant, ErrorOutput output, const QString& name,
+                   const QString& value, TParameterType type, const QString& low, const QString& upp,
+                   uint16_t minLength, uint16_t maxLength, TCheckOptions checks)
+{
+    try {
+        TCommandsItem* c = addVariableCommand(core, variant, 1);
+        if (c)
+            c->set_HumanName2(QStringLiteral("write_") + name);
+        return fill_Write255(c, output, name, value, type, low, upp, minLength, maxLength, checks);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool TFiscalDevice::add_Read_255_ErrCode(const QString& variable_Name, int index, TParameterType output_Type,
                                          const QString& output_LowLimit, const QString& output_UpperLimit,
                                          bool check_OutputForPresence)
 {
-    try {
-        TCommandsItem* c = addVariableCommand(*this, ++fIndex_Read255, 0);
-        if (c)
-            c->set_HumanName2(QStringLiteral("read_") + variable_Name);
-        return fill_Read255(c, ErrorOutput::code, kPlainRead, variable_Name, index, output_Type,
-                            output_LowLimit, output_UpperLimit, check_OutputForPresence);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return addPlainRead(*this, ++fIndex_Read255, ErrorOutput::code, variable_Name, index, output_Type,
+                        output_LowLimit, output_UpperLimit, check_OutputForPresence);
 }
 
 bool TFiscalDevice::add_Read_255_ErrStatus(const QString& variable_Name, int index, TParameterType output_Type,
                                            const QString& output_LowLimit, const QString& output_UpperLimit,
                                            bool check_OutputForPresence)
 {
-    try {
-        TCommandsItem* c = addVariableCommand(*this, ++fIndex_Read255, 0);
-        if (c)
-            c->set_HumanName2(QStringLiteral("read_") + variable_Name);
-        return fill_Read255(c, ErrorOutput::status, kPlainRead, variable_Name, index, output_Type,
-                            output_LowLimit, output_UpperLimit, check_OutputForPresence);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return addPlainRead(*this, ++fIndex_Read255, ErrorOutput::status, variable_Name, index, output_Type,
+                        output_LowLimit, output_UpperLimit, check_OutputForPresence);
 }
 
 bool TFiscalDevice::add_Read_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
@@ -385,16 +400,9 @@ bool TFiscalDevice::add_Write_255(const QString& variable_Name, int variable_Ind
 {
     if (variable_Index < 0)
         return false;
-    try {
-        ++fIndex_Write255;
-        TCommandsItem* c = addVariableCommand(*this, fIndex_Read255, 1);
-        if (c)
-            c->set_HumanName2(QStringLiteral("write_") + variable_Name);
-        return fill_Write255(c, ErrorOutput::code, variable_Name, variable_Value, variable_Type, low_LimitValue,
-                             upp_LimitValue, min_StringLength, max_StringLength, check_ValueFor);
-    } catch (const std::exception&) {
-        return false;
-    }
+    ++fIndex_Write255;
+    return addPlainWrite(*this, fIndex_Read255, ErrorOutput::code, variable_Name, variable_Value, variable_Type,
+                         low_LimitValue, upp_LimitValue, min_StringLength, max_StringLength, check_ValueFor);
 }
 
 bool TFiscalDevice::add_Write_255_ErrStatus(const QString& variable_Name, int variable_Index,
@@ -405,15 +413,9 @@ bool TFiscalDevice::add_Write_255_ErrStatus(const QString& variable_Name, int va
 {
     if (variable_Index < 0)
         return false;
-    try {
-        TCommandsItem* c = addVariableCommand(*this, ++fIndex_Write255, 1);
-        if (c)
-            c->set_HumanName2(QStringLiteral("write_") + variable_Name);
-        return fill_Write255(c, ErrorOutput::status, variable_Name, variable_Value, variable_Type,
-                             low_LimitValue, upp_LimitValue, min_StringLength, max_StringLength, check_ValueFor);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return addPlainWrite(*this, ++fIndex_Write255, ErrorOutput::status, variable_Name, variable_Value,
+                         variable_Type, low_LimitValue, upp_LimitValue, min_StringLength, max_StringLength,
+                         check_ValueFor);
 }
 
 bool TFiscalDevice::add_Write_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
