@@ -88,4 +88,23 @@ inline void expectSlotsExactlyForTheTableLanguages(std::span<const TableCase> ta
     }
 }
 
+// One slot of one row, to the letter.
+struct TextCase {
+    const TErrorTable* table;
+    int32_t code;
+    ErrorSlot slot;
+    const char* text;
+};
+
+inline void expectExactTexts(std::span<const TextCase> cases)
+{
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.table->name) + " " + std::to_string(t.code) + " slot " + std::to_string(t.slot));
+        const TErrorRow* row = findErrorRow(*t.table, t.code);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->text[t.slot], nullptr);
+        EXPECT_STREQ(row->text[t.slot], t.text);
+    }
+}
+
 } // namespace table_checks

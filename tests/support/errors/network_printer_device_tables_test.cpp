@@ -160,13 +160,7 @@ TEST(NetworkPrinterDeviceTables, SlotsFilledWithTheEnglishText)
 
 TEST(NetworkPrinterDeviceTables, ExactTexts)
 {
-    struct TextCase {
-        const TErrorTable* table;
-        int32_t code;
-        ErrorSlot slot;
-        const char* text;
-    };
-    const TextCase cases[] = {
+    const table_checks::TextCase cases[] = {
         {&tbl_fd_NREServer, -110207, slotEnglish, "NAP server error: Server HOSTDI is zerro"},
         {&tbl_fd_NREServer, -110201, slotRussian, "Ошибка подготовки данных"},
         {&tbl_fd_NREServer, -110223, slotRussian, "ERR_NAP_INVALID_OPERATOR_INN"},
@@ -205,12 +199,7 @@ TEST(NetworkPrinterDeviceTables, ExactTexts)
         {&tbl_fd_OldStyle, -150311, slotRomanian, "Fiscal memory in \"Read only\" mode"},
         {&tbl_fd_OldStyle, -150600, slotBulgarian, "ERR_SKNO_NOT_RESPONDING"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.table->name) + " " + std::to_string(c.code) + " slot " + std::to_string(c.slot));
-        const char* text = textOf(*c.table, c.code, c.slot);
-        ASSERT_NE(text, nullptr);
-        EXPECT_STREQ(text, c.text);
-    }
+    table_checks::expectExactTexts(cases);
 }
 
 TEST(NetworkPrinterDeviceTables, BeginAndEndNamesInEveryLanguage)

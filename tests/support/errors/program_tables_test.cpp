@@ -101,14 +101,7 @@ TEST(ProgramTables, AuthoredTranslationsPerLanguage)
     EXPECT_EQ(findErrorRow(tbl_sf_Program, -33000)->authored, authPL);
 }
 
-struct TextCase {
-    const TErrorTable* table;
-    int32_t code;
-    ErrorSlot slot;
-    const char* text;
-};
-
-const TextCase kTexts[] = {
+const table_checks::TextCase kTexts[] = {
     {&tbl_sf_Generic, -23, slotEnglish,
      "Error which was obtained in GetStatus method. Some bits in the status bytes of the fiscal device was raised."},
     {&tbl_sf_Generic, -23, slotBulgarian,
@@ -158,16 +151,7 @@ const TextCase kTexts[] = {
     {&tbl_sf_LogoReadBack, -42002, slotBulgarian, "getLogoFromPrinterToFile: can not save logo to file;"},
 };
 
-TEST(ProgramTables, ExactTexts)
-{
-    for (const auto& t : kTexts) {
-        SCOPED_TRACE(std::string(t.table->name) + " " + std::to_string(t.code) + " slot " + std::to_string(t.slot));
-        const TErrorRow* row = findErrorRow(*t.table, t.code);
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->text[t.slot], nullptr);
-        EXPECT_STREQ(row->text[t.slot], t.text);
-    }
-}
+TEST(ProgramTables, ExactTexts) { table_checks::expectExactTexts(kTexts); }
 
 TEST(ProgramTables, SharedTextsOfRepeatedMessages)
 {
