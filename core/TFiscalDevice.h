@@ -252,6 +252,9 @@ private:
     bool raw_Exchange(const QByteArray& bytes, bool readAnswer);
     void read_RawAnswer();
     bool raw_HexInput(const QString& inputText, QByteArray& bytes);
+    // A pass-through of hex pairs; with takeAnswer the answer is read, and taken
+    // while the core is still locked.
+    bool raw_HexPassThrough(const QString& inputText, const std::function<void()>& takeAnswer);
 
     // Traffic monitor steps.
     void next_ExchangeID();

@@ -23,6 +23,14 @@ bool hexPairs(const QByteArray& digits, QByteArray& bytes)
 
 QString upperHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
 
+// The answer's text ends at its first zero byte; it is read in code page 1251.
+QString upperTextToZero(const QByteArray& bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    const QByteArray text = zero < 0 ? bytes : bytes.left(zero);
+    return TFDMisc::convert_PByteArray_ToString(text, int(text.size()), 1251).toUpper();
+}
+
 } // namespace
 
 bool TFiscalDevice::raw_HexInput(const QString& inputText, QByteArray& bytes)
@@ -128,7 +136,7 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
     return ok;
 }
 
-bool TFiscalDevice::ba_KG95_JPN_01(const QString& inputText, QString& outputText)
+bool TFiscalDevice::raw_HexPassThrough(const QString& inputText, const std::function<void()>& takeAnswer)
 {
     if (check_Components() != 0 || inputText.isEmpty())
         return false;
@@ -136,24 +144,20 @@ bool TFiscalDevice::ba_KG95_JPN_01(const QString& inputText, QString& outputText
     QByteArray bytes;
     if (!raw_HexInput(inputText, bytes))
         return false;
-    const bool ok = raw_Exchange(bytes, true);
-    outputText = upperHex(fRawAnswer);
+    const bool ok = raw_Exchange(bytes, bool(takeAnswer));
+    if (takeAnswer)
+        takeAnswer();
     return ok;
+}
+
+bool TFiscalDevice::ba_KG95_JPN_01(const QString& inputText, QString& outputText)
+{
+    return raw_HexPassThrough(inputText, [&] { outputText = upperHex(fRawAnswer); });
 }
 
 bool TFiscalDevice::ba_KG95_JPN_02(const QString& inputText, QString& outputText)
 {
-    if (check_Components() != 0 || inputText.isEmpty())
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(fLock);
-    QByteArray bytes;
-    if (!raw_HexInput(inputText, bytes))
-        return false;
-    const bool ok = raw_Exchange(bytes, true);
-    const qsizetype zero = fRawAnswer.indexOf('\0');
-    const QByteArray text = zero < 0 ? fRawAnswer : fRawAnswer.left(zero);
-    outputText = TFDMisc::convert_PByteArray_ToString(text, int(text.size()), 1251).toUpper();
-    return ok;
+    return raw_HexPassThrough(inputText, [&] { outputText = upperTextToZero(fRawAnswer); });
 }
 
 bool TFiscalDevice::ba_KG95_JPN_03(const QString& inputText)
@@ -166,9 +170,5 @@ bool TFiscalDevice::ba_KG95_JPN_03(const QString& inputText)
 
 bool TFiscalDevice::ba_KG95_JPN_04(const QString& inputText)
 {
-    if (check_Components() != 0 || inputText.isEmpty())
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(fLock);
-    QByteArray bytes;
-    return raw_HexInput(inputText, bytes) && raw_Exchange(bytes, false);
+    return raw_HexPassThrough(inputText, {});
 }
