@@ -23,6 +23,13 @@ QString hexOf(const QByteArray& bytes)
     return hex;
 }
 
+// The monitor that records an exchange: the link's, while the link is open and
+// the monitor on.
+TSniffer* recordingSniffer(TConnector* link)
+{
+    return link && link->Active() && link->Sniffer().Active() ? &link->Sniffer() : nullptr;
+}
+
 // The stamp reads as the short date, a blank and the time with milliseconds.
 QString stampNow()
 {
@@ -63,10 +70,10 @@ void TFiscalDevice::clear_SnifferDirection(TDataDirection direction)
 
 void TFiscalDevice::stamp_SnifferValues(int attempt, uint16_t command, TDataDirection direction)
 {
-    TConnector* link = activeLink();
-    if (!link || !link->Active() || !link->Sniffer().Active())
+    TSniffer* recording = recordingSniffer(activeLink());
+    if (!recording)
         return;
-    TSnifferValues& v = link->Sniffer().values;
+    TSnifferValues& v = recording->values;
     const bool to = direction == toDevice;
     (to ? v.cRepeatIndex.toDeviceValue : v.cRepeatIndex.fromDeviceValue) = QString::number(attempt);
     (to ? v.cCommand.toDeviceValue : v.cCommand.fromDeviceValue) = QString::number(command);
@@ -75,10 +82,10 @@ void TFiscalDevice::stamp_SnifferValues(int attempt, uint16_t command, TDataDire
 
 void TFiscalDevice::build_RequestRows()
 {
-    TConnector* link = activeLink();
-    if (!link || !link->Active() || !link->Sniffer().Active())
+    TSniffer* recording = recordingSniffer(activeLink());
+    if (!recording)
         return;
-    TSniffer& sniffer = link->Sniffer();
+    TSniffer& sniffer = *recording;
     if (!fTrafficSecrets.empty()) {
         maskHex(sniffer.hexPacket.data.toDeviceValue, fTrafficSecrets);
         maskHex(sniffer.values.cHEX.toDeviceValue, fTrafficSecrets);
@@ -96,10 +103,10 @@ void TFiscalDevice::build_RequestRows()
 
 void TFiscalDevice::build_AnswerRows()
 {
-    TConnector* link = activeLink();
-    if (!link || !link->Active() || !link->Sniffer().Active())
+    TSniffer* recording = recordingSniffer(activeLink());
+    if (!recording)
         return;
-    TSniffer& sniffer = link->Sniffer();
+    TSniffer& sniffer = *recording;
     if (!fTrafficSecrets.empty()) {
         maskHex(sniffer.hexPacket.data.fromDevceValue, fTrafficSecrets);
         maskHex(sniffer.values.cHEX.fromDeviceValue, fTrafficSecrets);
@@ -120,10 +127,10 @@ void TFiscalDevice::build_AnswerRows()
 
 void TFiscalDevice::mark_SnifferResult(bool ok)
 {
-    TConnector* link = activeLink();
-    if (!link || !link->Active() || !link->Sniffer().Active())
+    TSniffer* recording = recordingSniffer(activeLink());
+    if (!recording)
         return;
-    TSniffer& sniffer = link->Sniffer();
+    TSniffer& sniffer = *recording;
     if (ok) {
         sniffer.setColorsFromMyColors();
         return;
