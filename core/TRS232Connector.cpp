@@ -186,26 +186,26 @@ int TRS232Connector::clearIOBuffers()
     });
 }
 
-int TRS232Connector::set_DTRState(bool newStateValue)
+// DTR and RTS alike: the state is kept only when the port took the new one.
+int TRS232Connector::set_LineState(bool (QSerialPort::*setLine)(bool), bool& state, bool newStateValue)
 {
-    return guarded(-3, -33019, -3, [this, newStateValue] {
-        if (!fHandle->setDataTerminalReady(newStateValue))
+    return guarded(-3, -33019, -3, [&] {
+        if (!(fHandle.get()->*setLine)(newStateValue))
             return code();
-        fDTRState = newStateValue;
+        state = newStateValue;
         setCode(0);
         return 0;
     });
 }
 
+int TRS232Connector::set_DTRState(bool newStateValue)
+{
+    return set_LineState(&QSerialPort::setDataTerminalReady, fDTRState, newStateValue);
+}
+
 int TRS232Connector::set_RTSState(bool newStateValue)
 {
-    return guarded(-3, -33019, -3, [this, newStateValue] {
-        if (!fHandle->setRequestToSend(newStateValue))
-            return code();
-        fRTSState = newStateValue;
-        setCode(0);
-        return 0;
-    });
+    return set_LineState(&QSerialPort::setRequestToSend, fRTSState, newStateValue);
 }
 
 void TRS232Connector::init_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier,

@@ -70,6 +70,7 @@ public:
     bool rts_State() const { return fRTSState; }
 
 private:
+    int set_LineState(bool (QSerialPort::*setLine)(bool), bool& state, bool newStateValue);
     bool applyPortSettings();
     void drainOutput();
     void logPortSettings();
