@@ -21,6 +21,12 @@ bool hexPairs(const QByteArray& digits, QByteArray& bytes)
         && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
 }
 
+// The digits of a hex input: special symbols resolved, blanks dropped.
+QString hexDigitsOf(const QString& inputText)
+{
+    return TFDMisc::prepare_InputForSpecialSymbols(inputText).remove(QLatin1Char(' '));
+}
+
 QString upperHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
 
 // The answer's text ends at its first zero byte; it is read in code page 1251.
@@ -35,9 +41,7 @@ QString upperTextToZero(const QByteArray& bytes)
 
 bool TFiscalDevice::raw_HexInput(const QString& inputText, QByteArray& bytes)
 {
-    QString prepared = TFDMisc::prepare_InputForSpecialSymbols(inputText);
-    prepared.remove(QLatin1Char(' '));
-    if (!hexPairs(toCodePage(prepared), bytes) || bytes.isEmpty()) {
+    if (!hexPairs(toCodePage(hexDigitsOf(inputText)), bytes) || bytes.isEmpty()) {
         setCode(-9); // not pairs of hexadecimal digits: nothing is sent
         return false;
     }
@@ -110,9 +114,7 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
     QByteArray bytes;
     // The text frame is told by its first byte alone: after its header comes text,
     // which is no hexadecimal.
-    QString prepared = TFDMisc::prepare_InputForSpecialSymbols(inputText);
-    prepared.remove(QLatin1Char(' '));
-    const bool textFrame = prepared.startsWith(QLatin1String("29"));
+    const bool textFrame = hexDigitsOf(inputText).startsWith(QLatin1String("29"));
     if (!raw_HexInput(textFrame ? inputText.left(sumUpTextStart) : inputText, bytes))
         return false;
     if (textFrame) {
