@@ -105,8 +105,6 @@ TEST(RawPassThrough, RefusesTextThatIsNotHexPairs)
 TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
 {
     Connected c;
-    c.rig.core.TCPIP().set_exitByTimeValue(150);
-    c.rig.core.set_repeatCount(1);
     std::mt19937 random(4711);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 24; ++round) {
@@ -122,11 +120,17 @@ TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
         default: f.closeAfter = byte(random) % 18; break;
         }
         c.device.setFaults(f, 1);
+        // The bad answer gets one short attempt; the next command runs with the
+        // usual per-byte time and retry, as after any broken answer on a busy machine.
+        c.rig.core.TCPIP().set_exitByTimeValue(150);
+        c.rig.core.set_repeatCount(1);
         QString output;
         if (!c.rig.core.customCommand(74, QString(), output)) {
             EXPECT_NE(c.rig.code(), 0);
             EXPECT_TRUE(output.isEmpty());
         }
+        c.rig.core.TCPIP().set_exitByTimeValue(3000);
+        c.rig.core.set_repeatCount(2);
         if (!c.rig.core.TCPIP().Active()) {
             ASSERT_EQ(c.rig.core.TCPIP().openConnection(), 0);
         }
