@@ -9,6 +9,7 @@
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -263,6 +264,60 @@ QStringList TCommandsItem::secretTexts() const
         }
     }
     return secrets;
+}
+
+// Mirrors parse_Answer. What is located before the answer arrives: a field of the
+// answer as the core splits it, or characters at fixed places. An output whose place
+// depends on the answer's text (the second and third of pct_BGKLEN_03, a character
+// or text delimited output next to position ones) hides the span it is cut from.
+std::optional<TAnswerSecret> TCommandsItem::answerPartOf(int output) const
+{
+    const TAnswerSecret whole{};
+    const TAnswerSecret status{-1, 0, 1}; // the "P" or "F" of pct_BGKLEN
+    switch (ParsingCase) {
+    case pct_WithoutParsing:
+        return output == 0 ? std::optional(whole) : std::nullopt;
+    case pct_BGKLEN_02:
+    case pct_BGKLEN_03:
+        if (output == 0)
+            return status;
+        return output == 1 || (output == 2 && ParsingCase == pct_BGKLEN_03) ? std::optional(TAnswerSecret{-1, 2, -1})
+                                                                            : std::nullopt;
+    case pct_StandartDelimiters:
+        break;
+    }
+    if (has_PositionDelimiter()) {
+        const TDelimiterAttribute& d = oParams[output].Delimiter;
+        if (d.DelimiterType != Position)
+            return whole;
+        const bool before = d.RelativePosition == BeforeParameter;
+        if (output == 0)
+            return TAnswerSecret{-1, 0, std::max(before ? d.Length : d.Position, 0)};
+        if (before)
+            return TAnswerSecret{-1, std::max(d.Position - 1, 0), std::max(d.Length, 0)};
+        const int from = std::max(oParams[output - 1].Delimiter.Position - 1, 0);
+        return TAnswerSecret{-1, from, output == oParams.Count() - 1 ? -1 : std::max(d.Position, 0)};
+    }
+    if (has_PedalOutput()) {
+        if (output < 2)
+            return TAnswerSecret{0, output, output == 0 ? 1 : -1};
+        return TAnswerSecret{output - 1, 0, -1};
+    }
+    return TAnswerSecret{output, 0, -1};
+}
+
+std::vector<TAnswerSecret> TCommandsItem::secretAnswerParts() const
+{
+    std::vector<TAnswerSecret> parts;
+    const QString variable = iParams.isEmpty() ? QString() : iParams[0].Value;
+    for (int i = 0; i < oParams.Count(); ++i) {
+        const TIOItem& item = oParams[i];
+        if (!item.Properties.Secret && !isSecretVariableValue(fValue, variable, item.Name))
+            continue;
+        if (const std::optional<TAnswerSecret> part = answerPartOf(i))
+            parts.push_back(*part);
+    }
+    return parts;
 }
 
 // ---- access to the core ------------------------------------------------------
@@ -625,6 +680,7 @@ bool TCommandsItem::Execute()
         if (prepare_OutputParams() && (fPrepared || Prepare())) {
             if (const QStringList secrets = secretTexts(); !secrets.isEmpty())
                 c->mask_InTraffic(secrets);
+            c->mask_AnswerInTraffic(secretAnswerParts());
             result = c->customCommand(std::uint16_t(fValue & 0xFFFF), iString, oString);
             if (const int exchangeCode = code(); exchangeCode != 0) {
                 if (c->dd().LowLevel().ProtocolType() == protocol_Type2 && !oParams.isEmpty())

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class TCustomCommands;
 class TFiscalDevice;
+struct TAnswerSecret;
 
 // One command of a description: its numbers, three names, parameters and the
 // flags that steer checking and parsing. Execute is the typed road of the command:
@@ -55,6 +58,9 @@ public:
     bool prepared() const { return fPrepared; }
     // The values of secret inputs, as they may appear in the traffic.
     QStringList secretTexts() const;
+    // Where the answer carries the values of secret outputs, as the parsing will
+    // find them (see answerPartOf in the source for what cannot be located).
+    std::vector<TAnswerSecret> secretAnswerParts() const;
 
     bool Prepare();
     bool Execute();
@@ -73,6 +79,7 @@ private:
     bool prepare_OutputParams();
     bool has_PositionDelimiter() const;
     bool has_PedalOutput() const;
+    std::optional<TAnswerSecret> answerPartOf(int output) const;
     bool parse_Answer();
     void parse_ByDelimiters();
     void parse_PedalOutput();

@@ -29,6 +29,15 @@ class TRS232Connector;
 class TTCPIPConnector;
 class TCommandsItem;
 
+// A part of an answer that the traffic shows as '*': `count` characters (-1: all)
+// from `from` of answer field `field` as customCommand splits the answer at
+// delimitersList, or of the whole answer data when `field` is negative.
+struct TAnswerSecret {
+    int field = -1;
+    int from = 0;
+    int count = -1;
+};
+
 class TFiscalDevice {
 public:
     TFiscalDevice();
@@ -104,6 +113,9 @@ public:
     // Values shown as '*' in the traffic (events, monitor rows) of the next
     // customCommand only; the device still gets the real bytes.
     void mask_InTraffic(const QStringList& secrets);
+    // Parts of the next customCommand's answer shown as '*' in its traffic only;
+    // answerFieldsList and the output text keep the real values.
+    void mask_AnswerInTraffic(std::vector<TAnswerSecret> parts) { fAnswerSecrets = std::move(parts); }
 
     // Objects holding a pointer to this core; told at the start of the destructor.
     void FreeNotification(TFreeNotification* target);
@@ -295,6 +307,7 @@ private:
     QByteArray fAnsiTextInput;
     QByteArray fRawAnswer; // the bytes of the last raw (unframed) answer
     std::vector<QByteArray> fTrafficSecrets;
+    std::vector<TAnswerSecret> fAnswerSecrets;
     TSniffer fNoSniffer; // stands in for a monitor when no link is selected
 
     TFDMisc* fMisc = nullptr;

@@ -6,6 +6,8 @@
 #include "core/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
+#include <utility>
+
 namespace {
 
 const QString comma = QStringLiteral(",");
@@ -13,6 +15,34 @@ const QString blank = QStringLiteral(" ");
 
 // An exception while the request was being sent ends the whole exchange.
 struct SendAborted {};
+
+// Sets one command's traffic masks aside while exchanges of its own run first
+// (command 74, an identification while opening the link), and puts them back
+// with the delimiters its answer is split at.
+class MasksAside {
+public:
+    MasksAside(std::vector<QByteArray>& texts, std::vector<TAnswerSecret>& parts, QStringList& delimiters)
+        : fTexts(texts), fParts(parts), fDelimiters(delimiters), fKeptTexts(std::exchange(texts, {})),
+          fKeptParts(std::exchange(parts, {})), fKeptDelimiters(delimiters)
+    {
+    }
+    ~MasksAside()
+    {
+        fTexts = std::move(fKeptTexts);
+        fParts = std::move(fKeptParts);
+        fDelimiters = std::move(fKeptDelimiters);
+    }
+    MasksAside(const MasksAside&) = delete;
+    MasksAside& operator=(const MasksAside&) = delete;
+
+private:
+    std::vector<QByteArray>& fTexts;
+    std::vector<TAnswerSecret>& fParts;
+    QStringList& fDelimiters;
+    std::vector<QByteArray> fKeptTexts;
+    std::vector<TAnswerSecret> fKeptParts;
+    QStringList fKeptDelimiters;
+};
 
 } // namespace
 
@@ -30,16 +60,19 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
             delimitersList.removeAll(blank);
         }
         fTrafficSecrets.clear();
+        fAnswerSecrets.clear();
         return result;
     };
     if (fFirstCommand) {
-        QString ignored;
-        const std::vector<QByteArray> secrets = std::move(fTrafficSecrets);
-        fTrafficSecrets.clear();
-        if (!dispatch_Command(74, QString(), ignored))
+        bool sent = false;
+        {
+            MasksAside aside(fTrafficSecrets, fAnswerSecrets, delimitersList);
+            QString ignored;
+            sent = dispatch_Command(74, QString(), ignored);
+        }
+        if (!sent)
             return leave(false);
         fFirstCommand = false;
-        fTrafficSecrets = secrets;
     }
     if (plain90) {
         if (!delimitersList.contains(comma))
@@ -210,10 +243,12 @@ bool TFiscalDevice::prepare_Link()
         return false;
     try {
         if (!link->Active()) {
-            if (fOCOEC_Mode)
+            if (fOCOEC_Mode) {
+                MasksAside aside(fTrafficSecrets, fAnswerSecrets, delimitersList);
                 link->openConnection();
-            else
+            } else {
                 setCode(-3);
+            }
             if (lastCode() != 0)
                 return false;
         }

@@ -5,8 +5,10 @@
 #include "core/TConnector.h"
 #include "core/TCustomCodePage.h"
 #include "core/TDeviceDependent.h"
+#include "support/TFDMisc.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +53,82 @@ static void maskHex(QString& hex, const std::vector<QByteArray>& secrets)
     for (const QByteArray& secret : secrets)
         hex.replace(hexOf(secret), hexOf(QByteArray(secret.size(), '*')));
 }
+
+namespace {
+
+// A run of bytes of the answer data.
+struct TByteRange {
+    qsizetype from;
+    qsizetype count;
+};
+
+// Where the secret parts lie in the answer data. The code pages have one byte per
+// character, and every delimiter fillAnswerList splits at is one character.
+std::vector<TByteRange> secretRanges(const QString& text, const QStringList& delimiters,
+                                     const std::vector<TAnswerSecret>& parts)
+{
+    std::vector<TByteRange> ranges;
+    if (parts.empty() || text.isEmpty())
+        return ranges;
+    QStringList fields;
+    TFDMisc::fillAnswerList(text, delimiters, fields);
+    std::vector<qsizetype> starts;
+    qsizetype at = 0;
+    for (const QString& field : fields) {
+        starts.push_back(at);
+        at += field.size() + 1;
+    }
+    for (const TAnswerSecret& part : parts) {
+        if (part.field >= fields.size())
+            continue; // the answer has no such field
+        const qsizetype base = part.field < 0 ? 0 : starts[size_t(part.field)];
+        const qsizetype size = part.field < 0 ? text.size() : fields[part.field].size();
+        const qsizetype from = std::clamp<qsizetype>(part.from, 0, size);
+        const qsizetype count = part.count < 0 ? size - from : std::min<qsizetype>(part.count, size - from);
+        if (count > 0)
+            ranges.push_back({base + from, count});
+    }
+    return ranges;
+}
+
+void maskRanges(QByteArray& bytes, const std::vector<TByteRange>& ranges)
+{
+    for (const TByteRange& r : ranges) {
+        for (qsizetype i = r.from; i < r.from + r.count && i < bytes.size(); ++i)
+            bytes[i] = '*';
+    }
+}
+
+// Hex text holds three characters a byte ("XX "); byte 0 of the data starts at `base`.
+void maskHexRanges(QString& hex, qsizetype base, const std::vector<TByteRange>& ranges)
+{
+    const QString star = hexOf(QByteArray(1, '*')).left(2);
+    for (const TByteRange& r : ranges) {
+        for (qsizetype i = r.from; i < r.from + r.count && base + 3 * i + 2 <= hex.size(); ++i)
+            hex.replace(base + 3 * i, 2, star);
+    }
+}
+
+// The answer's data hex, and the same bytes at the end of the whole-packet hex,
+// which ends with the data and footer bytes of the monitor.
+void maskHexParts(TSniffer& sniffer, const QByteArray& shown, const std::vector<TByteRange>& hidden)
+{
+    if (hidden.empty())
+        return;
+    QString& whole = sniffer.values.cHEX.fromDeviceValue;
+    const QString tail = sniffer.hexPacket.data.fromDevceValue + sniffer.hexPacket.footer.fromDevceValue;
+    if (const qsizetype at = whole.lastIndexOf(tail); at >= 0) {
+        maskHexRanges(whole, at, hidden);
+    } else {
+        std::vector<QByteArray> pieces;
+        for (const TByteRange& r : hidden)
+            pieces.push_back(shown.mid(r.from, r.count));
+        maskHex(whole, pieces);
+    }
+    maskHexRanges(sniffer.hexPacket.data.fromDevceValue, 0, hidden);
+}
+
+} // namespace
 
 void TFiscalDevice::next_ExchangeID()
 {
@@ -103,25 +181,34 @@ void TFiscalDevice::build_RequestRows()
 
 void TFiscalDevice::build_AnswerRows()
 {
-    TSniffer* recording = recordingSniffer(activeLink());
-    if (!recording)
+    TSniffer* sniffer = activeSniffer();
+    if (!sniffer || !sniffer->Active())
         return;
-    TSniffer& sniffer = *recording;
+    const auto asText = [this](const QByteArray& bytes) {
+        const QString text = fromCodePage(bytes);
+        return fDD->CustomCodePage() ? decode_CustomCodePage(text, fDD->CustomCodePageCode()) : text;
+    };
+    // Located in the data bytes the monitor holds, so an answer that failed half-way
+    // is masked too; the event shows the hex parts even when the link closed meanwhile.
+    const QByteArray shown = QByteArray::fromHex(sniffer->hexPacket.data.fromDevceValue.toLatin1());
+    const std::vector<TByteRange> hidden = secretRanges(asText(shown), delimitersList, fAnswerSecrets);
+    maskHexParts(*sniffer, shown, hidden);
+    QByteArray data = fAnsiTextOutput;
+    maskRanges(data, hidden);
     if (!fTrafficSecrets.empty()) {
-        maskHex(sniffer.hexPacket.data.fromDevceValue, fTrafficSecrets);
-        maskHex(sniffer.values.cHEX.fromDeviceValue, fTrafficSecrets);
+        maskHex(sniffer->hexPacket.data.fromDevceValue, fTrafficSecrets);
+        maskHex(sniffer->values.cHEX.fromDeviceValue, fTrafficSecrets);
     }
-    QString text = fromCodePage(maskedBytes(fAnsiTextOutput, fTrafficSecrets));
-    if (fDD->CustomCodePage())
-        text = decode_CustomCodePage(text, fDD->CustomCodePageCode());
-    sniffer.values.cText.fromDeviceValue = text;
-    if (!sniffer.calc_FullRows())
+    if (!recordingSniffer(activeLink()))
         return;
-    sniffer.calculate_Headers(fromDevice);
-    sniffer.calculate_FullRows(fromDevice);
-    if (sniffer.saveToFile_isOn()) {
-        sniffer.logThis(sniffer.full.text_FromDeviceRow, true);
-        sniffer.logThis(sniffer.full.hex_FromDeviceRow, true);
+    sniffer->values.cText.fromDeviceValue = asText(maskedBytes(data, fTrafficSecrets));
+    if (!sniffer->calc_FullRows())
+        return;
+    sniffer->calculate_Headers(fromDevice);
+    sniffer->calculate_FullRows(fromDevice);
+    if (sniffer->saveToFile_isOn()) {
+        sniffer->logThis(sniffer->full.text_FromDeviceRow, true);
+        sniffer->logThis(sniffer->full.hex_FromDeviceRow, true);
     }
 }
 
