@@ -17,4 +17,19 @@ ctest --preset asan -j "$jobs" --timeout 300
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
+
+# The tests of files and folders that cannot be written skip for root, who may
+# write anywhere; as root, run them once more as an unprivileged user.
+permission_tests='*Unwritable*:*ReadOnly*:*FailsWhereNoFileCanBeMade*:*FailedWriteLeaves*'
+support_tests=$PWD/build/default/tests/support/support_tests
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1 \
+   && runuser -u nobody -- test -x "$support_tests"; then
+  echo "File-permission tests as an unprivileged user:"
+  scratch=$(mktemp -d)
+  chown nobody "$scratch"
+  runuser -u nobody -- env HOME="$scratch" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch" \
+    "$support_tests" --gtest_filter="$permission_tests" --gtest_brief=1
+  rm -rf "$scratch"
+fi
+
 ctest --preset default -j "$jobs" --timeout 300
