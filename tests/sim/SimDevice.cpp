@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -140,11 +141,13 @@ void SimDevice::clearFaults()
 SimFaults SimDevice::takeFaults()
 {
     std::lock_guard lock(mutex_);
+    SimFaults taken;
     if (faultAnswers_ == 0)
-        return {};
-    SimFaults taken = faults_;
+        return taken;
     if (faultAnswers_ > 0 && --faultAnswers_ == 0)
-        faults_ = {};
+        taken = std::exchange(faults_, SimFaults{});
+    else
+        taken = faults_;
     return taken;
 }
 
