@@ -131,6 +131,9 @@ TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
         }
         c.rig.core.TCPIP().set_exitByTimeValue(3000);
         c.rig.core.set_repeatCount(2);
+        // The simulator hung up in the close rounds; the socket may not know it yet.
+        if (round % 4 == 3 && c.rig.core.TCPIP().Active())
+            c.rig.core.TCPIP().closeConnection();
         if (!c.rig.core.TCPIP().Active()) {
             ASSERT_EQ(c.rig.core.TCPIP().openConnection(), 0);
         }
