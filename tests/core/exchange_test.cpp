@@ -4,6 +4,7 @@
 #include "core/TI90.h"
 
 #include <QStringDecoder>
+#include <QThread>
 #include <QStringEncoder>
 
 using sim::FiscalSimulator;
@@ -215,8 +216,14 @@ TEST_P(Exchange, AnExceptionFromATrafficEventFailsTheExchangeWithACode)
         rig.core.OnSendCommand = nullptr;
         rig.core.OnReceiveAnswer = nullptr;
         *event = thrower;
+        const std::size_t before = simulator.requestCount();
         EXPECT_FALSE(send(74));
         EXPECT_EQ(rig.code(), -1);
+        // The device still answers the aborted exchange: let that answer arrive and
+        // drop it, so the next exchange does not meet it.
+        ASSERT_TRUE(simulator.waitForRequests(before + 1, std::chrono::seconds(5)));
+        QThread::msleep(100);
+        rig.core.activeLink()->clearIOBuffers();
         *event = nullptr;
         EXPECT_TRUE(send(74)); // the core keeps working
     }
