@@ -31,16 +31,6 @@ QString folderFromIni(const QString& value)
     return QString(value).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QString readText(const TIniFile& ini, const QString& key, const QString& def)
-{
-    return ini.ReadString(kSection, key, def);
-}
-
-void writeText(TIniFile& ini, const QString& key, const QString& value)
-{
-    ini.WriteString(kSection, key, value);
-}
-
 // The row list lives for one call only, so every call reads the file again.
 struct TRowListScope {
     std::optional<QStringList>& list;
@@ -102,9 +92,9 @@ int TFD_Sniffer::Load_Settings()
     if (!prepare_SettingsFolder())
         return E_ACCESSDENIED;
     const TIniFile ini(settingsPath());
-    fDataFile.Folder = folderFromIni(readText(ini, QStringLiteral("DataFile.Folder"), QStringLiteral("./LogData/")));
-    fDataFile.FileName = readText(ini, QStringLiteral("DataFile.FileName"), QStringLiteral("LogFile"));
-    const QString format = readText(ini, QStringLiteral("DataFile.FileFormat"), QStringLiteral("TXT"));
+    fDataFile.Folder = folderFromIni(ini.ReadString(kSection, QStringLiteral("DataFile.Folder"), QStringLiteral("./LogData/")));
+    fDataFile.FileName = ini.ReadString(kSection, QStringLiteral("DataFile.FileName"), QStringLiteral("LogFile"));
+    const QString format = ini.ReadString(kSection, QStringLiteral("DataFile.FileFormat"), QStringLiteral("TXT"));
     fDataFile.FileFormat = format.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0
         ? TSnifferFileFormats::snif_CSV
         : TSnifferFileFormats::snif_TXT;
@@ -117,9 +107,9 @@ int TFD_Sniffer::Load_Settings()
     info.AddDate = ini.ReadBool(kSection, prefix + QStringLiteral("AddDate"), true);
     info.AddTime = ini.ReadBool(kSection, prefix + QStringLiteral("AddTime"), true);
     info.UseBrackets = ini.ReadBool(kSection, prefix + QStringLiteral("UseBrackets"), true);
-    info.Delimiter = readText(ini, prefix + QStringLiteral("Delimiter"), QStringLiteral(" : "));
-    info.Marker_To = readText(ini, prefix + QStringLiteral("Marker_To"), QStringLiteral(" -> "));
-    info.Marker_From = readText(ini, prefix + QStringLiteral("Marker_From"), QStringLiteral(" <- "));
+    info.Delimiter = ini.ReadString(kSection, prefix + QStringLiteral("Delimiter"), QStringLiteral(" : "));
+    info.Marker_To = ini.ReadString(kSection, prefix + QStringLiteral("Marker_To"), QStringLiteral(" -> "));
+    info.Marker_From = ini.ReadString(kSection, prefix + QStringLiteral("Marker_From"), QStringLiteral(" <- "));
     return 0;
 }
 
@@ -130,8 +120,8 @@ int TFD_Sniffer::Save_Settings()
     if (!prepare_SettingsFolder())
         return E_ACCESSDENIED;
     TIniFile ini(settingsPath());
-    writeText(ini, QStringLiteral("DataFile.Folder"), fDataFile.Folder);
-    writeText(ini, QStringLiteral("DataFile.FileName"), fDataFile.FileName);
+    ini.WriteString(kSection, QStringLiteral("DataFile.Folder"), fDataFile.Folder);
+    ini.WriteString(kSection, QStringLiteral("DataFile.FileName"), fDataFile.FileName);
     ini.WriteString(kSection, QStringLiteral("DataFile.FileFormat"),
                     fDataFile.FileFormat == TSnifferFileFormats::snif_CSV ? QStringLiteral("CSV") : QStringLiteral("TXT"));
     const TFileLimits& limits = fRowsDescription.Limitation;
@@ -143,9 +133,9 @@ int TFD_Sniffer::Save_Settings()
     ini.WriteBool(kSection, prefix + QStringLiteral("AddDate"), info.AddDate);
     ini.WriteBool(kSection, prefix + QStringLiteral("AddTime"), info.AddTime);
     ini.WriteBool(kSection, prefix + QStringLiteral("UseBrackets"), info.UseBrackets);
-    writeText(ini, prefix + QStringLiteral("Delimiter"), info.Delimiter);
-    writeText(ini, prefix + QStringLiteral("Marker_To"), info.Marker_To);
-    writeText(ini, prefix + QStringLiteral("Marker_From"), info.Marker_From);
+    ini.WriteString(kSection, prefix + QStringLiteral("Delimiter"), info.Delimiter);
+    ini.WriteString(kSection, prefix + QStringLiteral("Marker_To"), info.Marker_To);
+    ini.WriteString(kSection, prefix + QStringLiteral("Marker_From"), info.Marker_From);
     return ini.UpdateFile() ? 0 : E_ACCESSDENIED;
 }
 
