@@ -355,9 +355,9 @@ void TAppSettings::readHeaderSettings(const TIniFile& ini)
     l.HexLog_RowCount = ini.ReadInteger(kHeader, "HexLog_RowCount", 1000);
 }
 
-void TAppSettings::writeHeaderSettings(TIniFile& ini) const
+void TAppSettings::writeHeaderSettings(TIniFile& ini)
 {
-    S& s = const_cast<S&>(settings);
+    S& s = settings;
     for (const HeaderColumn& c : kHeaderColumns) {
         const TLogHeaderRec& r = c.field(s);
         const QString n = QString::fromLatin1(c.name);

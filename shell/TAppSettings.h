@@ -40,7 +40,7 @@ private:
     int report(int code) const;
 
     void readHeaderSettings(const TIniFile& ini);
-    void writeHeaderSettings(TIniFile& ini) const;
+    void writeHeaderSettings(TIniFile& ini);
     void computeFolders();
 
     const TSupportedDevices& devices_;
