@@ -8,9 +8,9 @@
 #include "support/KnownFolders.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
+#include "tests/core/MemoryLink.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFrame.h"
-#include "tests/core/MemoryLink.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

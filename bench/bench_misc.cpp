@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString commandInput = QString::fromUtf8("[1B!08]Фискален бон № 000123[LF][1BA01]ОБЩО[TAB]12.50[NEW LINE][\\0D]\\tEnd");
+const QString commandInput =
+    QString::fromUtf8("[1B!08]Фискален бон № 000123[LF][1BA01]ОБЩО[TAB]12.50[NEW LINE][\\0D]\\tEnd");
 
 void BM_ExpandSpecialSymbols(benchmark::State& state)
 {
@@ -79,7 +80,8 @@ BENCHMARK(BM_DecodeHexText);
 
 void BM_ReadCsvRow(benchmark::State& state)
 {
-    const QString row = QStringLiteral("\"1\";\"Хляб \"\"Добруджа\"\"\";\"1.20\";\"Б\";\"0\";\"1000\";\"2000\";\"a;b\";");
+    const QString row =
+        QStringLiteral("\"1\";\"Хляб \"\"Добруджа\"\"\";\"1.20\";\"Б\";\"0\";\"1000\";\"2000\";\"a;b\";");
     QStringList fields;
     for (auto _ : state)
         benchmark::DoNotOptimize(TFDMisc::fill_CSV_ToList(row, fields));

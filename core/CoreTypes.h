@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <initializer_list>
 
-enum TParameterType : std::uint8_t {
-    ptInteger, ptString, ptRealForCurrency, ptRealForQuantity, ptRealForExchange
-};
+enum TParameterType : std::uint8_t { ptInteger, ptString, ptRealForCurrency, ptRealForQuantity, ptRealForExchange };
 
 enum TCheckParamOption : std::uint8_t {
-    Presence, ParamType, UpperLimit, LowLimit, MaxLength, MinLength, EnumeratedList
+    Presence,
+    ParamType,
+    UpperLimit,
+    LowLimit,
+    MaxLength,
+    MinLength,
+    EnumeratedList
 };
 
 // A set of TCheckParamOption held in one byte, bit n for the option of ordinal n,
@@ -43,15 +47,9 @@ private:
 
 enum TDelimiterPositionStyle : std::uint8_t { BeforeParameter, AfterParameter };
 enum TDelimiterType : std::uint8_t { Character, SomeText, Position };
-enum TParamCase : std::uint8_t {
-    inputParam, outputParam, pedalOutput_FirstSymbol, pedalOutput_RestData
-};
-enum TPedalOutputCase : std::uint8_t {
-    noIndirectPedalData, pedalDataAsFirstSymbol, pedalDataAsRestData
-};
-enum TParsingCaseType : std::uint8_t {
-    pct_WithoutParsing, pct_StandartDelimiters, pct_BGKLEN_02, pct_BGKLEN_03
-};
+enum TParamCase : std::uint8_t { inputParam, outputParam, pedalOutput_FirstSymbol, pedalOutput_RestData };
+enum TPedalOutputCase : std::uint8_t { noIndirectPedalData, pedalDataAsFirstSymbol, pedalDataAsRestData };
+enum TParsingCaseType : std::uint8_t { pct_WithoutParsing, pct_StandartDelimiters, pct_BGKLEN_02, pct_BGKLEN_03 };
 enum TPacketFormat : std::uint8_t { protocol_Type1, protocol_Type2 };
 enum TTargetSize : std::uint8_t { tsByte, tsWord };
 enum TErrorChecking : std::uint8_t { ccProduction, ccDevelopmentAndTest, ccService, ccEndUser };
@@ -64,14 +62,33 @@ enum TErrorStyle : std::uint8_t { errorCode, pfStyle };
 // `Unknown` or `Poland` from clashing with other enumerations.
 namespace TSCountriesNS {
 enum TSCountries : std::uint8_t {
-    Unknown, Bulgaria, Georgia, Moldova, Romania, Austria, Kosovo, Ethiopia, Malawi, Kenya,
-    Russia, Kazakhstan, Belarus, FederationBosniaAndHerzegovina, Poland, Albania
+    Unknown,
+    Bulgaria,
+    Georgia,
+    Moldova,
+    Romania,
+    Austria,
+    Kosovo,
+    Ethiopia,
+    Malawi,
+    Kenya,
+    Russia,
+    Kazakhstan,
+    Belarus,
+    FederationBosniaAndHerzegovina,
+    Poland,
+    Albania
 };
 }
 using TSCountriesNS::TSCountries;
 
 enum TMayUseAfter : std::uint8_t {
-    mua_NotSupported, mua_Deprecated, mua_Always, mua_Open, mua_OpenClaim, mua_OpenClaimEnable
+    mua_NotSupported,
+    mua_Deprecated,
+    mua_Always,
+    mua_Open,
+    mua_OpenClaim,
+    mua_OpenClaimEnable
 };
 enum TRWType : std::uint8_t { rwt_ReadWrite, rwt_ReadOnly };
 enum TPacValueType : std::uint8_t { pvt_String, pvt_Integer, pvt_Boolean };

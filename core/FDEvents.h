@@ -8,10 +8,10 @@
 class TFiscalDevice;
 
 // One traffic row: hex parts, text, date-time stamp, attempt number and command.
-using TCommunicationEvent = std::function<void(TFiscalDevice* Sender, bool success, qint64 ID,
-    const QString& repeatIndex, const QString& hexPacketHeader, const QString& hexPacketData,
-    const QString& hexPacketFooter, const QString& textValue, const QString& dateTimeValue,
-    const QString& command)>;
+using TCommunicationEvent =
+    std::function<void(TFiscalDevice* Sender, bool success, qint64 ID, const QString& repeatIndex,
+                       const QString& hexPacketHeader, const QString& hexPacketData, const QString& hexPacketFooter,
+                       const QString& textValue, const QString& dateTimeValue, const QString& command)>;
 
 // The byte the device sent while the core waited: 0x16 (busy) or 0x15 (NAK).
 using TWaitEvent = std::function<void(TFiscalDevice* Sender, uint8_t waitMessage)>;

@@ -5,8 +5,8 @@ namespace {
 // The names the command tables give operator and service passwords and PIN codes,
 // as parameters and as device variables.
 constexpr const char16_t* kSecretNames[] = {
-    u"OpPwd", u"Password", u"OldPassword", u"NewPassword", u"OperPasw", u"ServPasw", u"SimPin",
-    u"BthPinCode", u"OperatorPassword", u"OldPass", u"NewPass", u"Pass", u"ServicePassword",
+    u"OpPwd",      u"Password",         u"OldPassword", u"NewPassword", u"OperPasw", u"ServPasw",        u"SimPin",
+    u"BthPinCode", u"OperatorPassword", u"OldPass",     u"NewPass",     u"Pass",     u"ServicePassword",
 };
 
 constexpr int kVariableCommand = 255;
@@ -33,6 +33,6 @@ bool isSecretParameterName(const QString& name)
 
 bool isSecretVariableValue(int commandCode, const QString& variableName, const QString& parameterName)
 {
-    return commandCode == kVariableCommand && isOneOf(parameterName, kVariableValueNames)
-        && isSecretParameterName(variableName);
+    return commandCode == kVariableCommand && isOneOf(parameterName, kVariableValueNames) &&
+        isSecretParameterName(variableName);
 }

@@ -10,15 +10,24 @@ struct FaultCodeRow {
 // A wrong byte gets the catalogue's code for it; a missing byte keeps the link's
 // code (-10), except where the catalogue names the byte.
 constexpr FaultCodeRow faultCodes[] = {
-    {TAnswerFault::none, 0},           {TAnswerFault::noByte, -6},
-    {TAnswerFault::nak, -20},          {TAnswerFault::noPreamble, -33002},
-    {TAnswerFault::lenMissing, 0},     {TAnswerFault::seqMissing, -33003},
-    {TAnswerFault::seqWrong, -33003},  {TAnswerFault::cmdMissing, 0},
-    {TAnswerFault::cmdWrong, -33028},  {TAnswerFault::dataMissing, 0},
-    {TAnswerFault::eotMissing, -33004}, {TAnswerFault::eotWrong, -33004},
-    {TAnswerFault::statusMissing, 0},  {TAnswerFault::enqMissing, -33005},
-    {TAnswerFault::enqWrong, -33005},  {TAnswerFault::bccMissing, -33006},
-    {TAnswerFault::bccWrong, -11},     {TAnswerFault::etxMissing, -33007},
+    {TAnswerFault::none, 0},
+    {TAnswerFault::noByte, -6},
+    {TAnswerFault::nak, -20},
+    {TAnswerFault::noPreamble, -33002},
+    {TAnswerFault::lenMissing, 0},
+    {TAnswerFault::seqMissing, -33003},
+    {TAnswerFault::seqWrong, -33003},
+    {TAnswerFault::cmdMissing, 0},
+    {TAnswerFault::cmdWrong, -33028},
+    {TAnswerFault::dataMissing, 0},
+    {TAnswerFault::eotMissing, -33004},
+    {TAnswerFault::eotWrong, -33004},
+    {TAnswerFault::statusMissing, 0},
+    {TAnswerFault::enqMissing, -33005},
+    {TAnswerFault::enqWrong, -33005},
+    {TAnswerFault::bccMissing, -33006},
+    {TAnswerFault::bccWrong, -11},
+    {TAnswerFault::etxMissing, -33007},
     {TAnswerFault::etxWrong, -33007},
 };
 
@@ -117,8 +126,7 @@ TAnswerFault TAnswerReader::read_Trailer(TPacketFormat format, TAnswerByteSource
     return b == wire::ETX ? TAnswerFault::none : TAnswerFault::etxWrong;
 }
 
-TAnswerFault TAnswerReader::read(TPacketFormat format, uint16_t command, uint8_t expectedSeq,
-                                 TAnswerByteSource& source)
+TAnswerFault TAnswerReader::read(TPacketFormat format, uint16_t command, uint8_t expectedSeq, TAnswerByteSource& source)
 {
     clear();
     source.markPart(sbcHeader);

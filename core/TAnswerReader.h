@@ -23,10 +23,25 @@ protected:
 
 // Why an answer was not accepted; each has its result code in the reader's table.
 enum class TAnswerFault : uint8_t {
-    none, noByte, nak, noPreamble,
-    lenMissing, seqMissing, seqWrong, cmdMissing, cmdWrong, dataMissing,
-    eotMissing, eotWrong, statusMissing, enqMissing, enqWrong,
-    bccMissing, bccWrong, etxMissing, etxWrong,
+    none,
+    noByte,
+    nak,
+    noPreamble,
+    lenMissing,
+    seqMissing,
+    seqWrong,
+    cmdMissing,
+    cmdWrong,
+    dataMissing,
+    eotMissing,
+    eotWrong,
+    statusMissing,
+    enqMissing,
+    enqWrong,
+    bccMissing,
+    bccWrong,
+    etxMissing,
+    etxWrong,
 };
 
 class TAnswerReader {

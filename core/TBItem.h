@@ -5,5 +5,9 @@
 class TBItem : public TOPItem {
 public:
     bool Value = false;
-    bool set_ItemValue(bool tValue) { Value = tValue; return true; }
+    bool set_ItemValue(bool tValue)
+    {
+        Value = tValue;
+        return true;
+    }
 };

@@ -72,8 +72,8 @@ int checkLimit(const TIOItem& item, bool upper, Direction direction)
     if (limitText.isEmpty() || p.ValueType == ptString)
         return 0;
     const TTypeRule& rule = ruleOf(p.ValueType);
-    const int limitCode = direction == Direction::input ? (upper ? rule.inUpper : rule.inLower)
-                                                        : (upper ? rule.outUpper : rule.outLower);
+    const int limitCode =
+        direction == Direction::input ? (upper ? rule.inUpper : rule.inLower) : (upper ? rule.outUpper : rule.outLower);
     if (p.ValueType == ptInteger) {
         const auto value = numtext::toInt64(item.Value);
         if (!value)
@@ -174,8 +174,7 @@ int runChecks(const TOptionCheck (&checks)[N], const TIOItem& item)
 
 } // namespace
 
-TCommandsItem::TCommandsItem(TCustomCommands* table)
-    : fTable(table)
+TCommandsItem::TCommandsItem(TCustomCommands* table) : fTable(table)
 {
 }
 
@@ -210,8 +209,8 @@ void TCommandsItem::set_HumanName3(const QString& value)
 
 void TCommandsItem::rename_FromNumbers()
 {
-    set_HumanName(QLatin1String("command") + QString::number(fValue) + QLatin1String("Variant")
-                  + QString::number(fVariant) + QLatin1String("Version") + QString::number(fVersion));
+    set_HumanName(QLatin1String("command") + QString::number(fValue) + QLatin1String("Variant") +
+                  QString::number(fVariant) + QLatin1String("Version") + QString::number(fVersion));
 }
 
 void TCommandsItem::set_Value(int value)
@@ -257,8 +256,9 @@ QStringList TCommandsItem::secretTexts() const
         if (!secret || item.Value.isEmpty())
             continue;
         const QString expanded = expandSymbols(item.Value);
-        for (const QString& form : {item.Value, expanded,
-                                    custom ? encode_CustomCodePage(expanded, c->dd().CustomCodePageCode()) : QString()}) {
+        for (const QString& form :
+             {item.Value, expanded,
+              custom ? encode_CustomCodePage(expanded, c->dd().CustomCodePageCode()) : QString()}) {
             if (!form.isEmpty() && !secrets.contains(form))
                 secrets.append(form);
         }

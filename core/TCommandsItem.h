@@ -32,8 +32,8 @@ public:
     bool CheckInput = true;
     bool VisibleForExport = true;
     TParsingCaseType ParsingCase = pct_StandartDelimiters;
-    QString iString;   // the input text of the last Prepare
-    QString oString;   // the answer text of the last exchange
+    QString iString; // the input text of the last Prepare
+    QString oString; // the answer text of the last exchange
 
     int iParamsCount() const { return iParams.Count(); }
     int oParamsCount() const { return oParams.Count(); }

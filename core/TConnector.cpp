@@ -2,13 +2,31 @@
 
 #include "core/TFiscalDevice.h"
 
-bool TConnector::ownerReady() const { return FOwner->check_Components() == 0; }
-void TConnector::setCode(int code) const { FOwner->setCode(code); }
-int TConnector::code() const { return FOwner->lastCode(); }
-QString TConnector::lastMessage() const { return FOwner->lastMessage(); }
-bool TConnector::raiseMode() const { return FOwner->raiseMode(); }
+bool TConnector::ownerReady() const
+{
+    return FOwner->check_Components() == 0;
+}
+void TConnector::setCode(int code) const
+{
+    FOwner->setCode(code);
+}
+int TConnector::code() const
+{
+    return FOwner->lastCode();
+}
+QString TConnector::lastMessage() const
+{
+    return FOwner->lastMessage();
+}
+bool TConnector::raiseMode() const
+{
+    return FOwner->raiseMode();
+}
 
-void TConnector::raise(const QString& message) const { throw EConnectorError(message); }
+void TConnector::raise(const QString& message) const
+{
+    throw EConnectorError(message);
+}
 
 void TConnector::raiseOnFailure() const
 {

@@ -13,12 +13,12 @@ class TFiscalDevice;
 // Raised by a link operation that failed while the error container's RaiseMode is on.
 class EConnectorError : public std::runtime_error {
 public:
-    explicit EConnectorError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit EConnectorError(const QString& message) : std::runtime_error(message.toStdString()) { }
 };
 
 class TConnector {
 public:
-    explicit TConnector(TFiscalDevice& owner) : FOwner(&owner) {}
+    explicit TConnector(TFiscalDevice& owner) : FOwner(&owner) { }
     virtual ~TConnector() = default;
     TConnector(const TConnector&) = delete;
     TConnector& operator=(const TConnector&) = delete;
@@ -47,14 +47,14 @@ public:
 
 protected:
     // Services of the owning core's error container, shared by both links.
-    bool ownerReady() const;                    // error container and utility component present
+    bool ownerReady() const; // error container and utility component present
     void setCode(int code) const;
     int code() const;
     QString lastMessage() const;
     bool raiseMode() const;
-    void raiseOnFailure() const;                // throws when a code is set and RaiseMode is on
+    void raiseOnFailure() const; // throws when a code is set and RaiseMode is on
     [[noreturn]] void raise(const QString& message) const;
-    void logError(const QString& message);      // to the monitor's log, when saving is on
+    void logError(const QString& message); // to the monitor's log, when saving is on
     // The identification read after opening, when the description asks for it:
     // 0 when not asked or read, -3 when it failed.
     int identify_AfterOpening(int delayMs);
@@ -104,7 +104,7 @@ protected:
     bool fExitByTimeIsOn = true;
 
 private:
-    void refuseClosed(const QString& message);  // logged, raised while RaiseMode is on
+    void refuseClosed(const QString& message); // logged, raised while RaiseMode is on
     bool failRead();
     bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
 };

@@ -16,8 +16,7 @@ void addFirst(QHash<QString, int>& map, const QString& name, int position)
 
 } // namespace
 
-TCustomCommands::TCustomCommands(TFiscalDevice* owner)
-    : fOwner(owner)
+TCustomCommands::TCustomCommands(TFiscalDevice* owner) : fOwner(owner)
 {
 }
 

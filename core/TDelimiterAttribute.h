@@ -5,9 +5,9 @@
 
 // Where a parameter's separator stands and what it is.
 struct TDelimiterAttribute {
-    QString Value;                                          // may hold a bracketed symbol such as "[TAB]"
+    QString Value; // may hold a bracketed symbol such as "[TAB]"
     TDelimiterPositionStyle RelativePosition = AfterParameter;
     TDelimiterType DelimiterType = Character;
-    int Length = 1;                                         // of the text (SomeText) or of the field (Position)
-    int Position = -1;                                      // 1-based field position (Position)
+    int Length = 1; // of the text (SomeText) or of the field (Position)
+    int Position = -1; // 1-based field position (Position)
 };

@@ -69,11 +69,11 @@ bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
                                   text(row.upp), row.minLength, row.maxLength, row.checks, sep.side, sep.type,
                                   text(sep.text), sep.position, sep.length, row.valueLength);
     } else {
-        const auto adder = sep.adder == TParamAdder::FirstR ? &TFiscalDevice::add_DDP_FirstR
-                                                            : &TFiscalDevice::add_DDP_NextR;
+        const auto adder =
+            sep.adder == TParamAdder::FirstR ? &TFiscalDevice::add_DDP_FirstR : &TFiscalDevice::add_DDP_NextR;
         added = (fCore.*adder)(&command, row.list, text(row.value), text(row.name), row.type, text(row.low),
-                               text(row.upp), row.minLength, row.maxLength, row.checks, sep.type,
-                               text(sep.text), sep.position, sep.length, row.valueLength);
+                               text(row.upp), row.minLength, row.maxLength, row.checks, sep.type, text(sep.text),
+                               sep.position, sep.length, row.valueLength);
     }
     if (!added)
         return false;
@@ -133,8 +133,7 @@ bool TDescriptionLoader::load_PCRs(std::span<const TPCRRow> rows)
 bool TDescriptionLoader::load_OPOS(std::span<const TOPOSRow> rows)
 {
     for (const TOPOSRow& r : rows) {
-        if (!fCore.opos_AddProperties(r.dCode, text(r.name), text(r.value), text(r.version), r.useAfter,
-                                      r.mutability))
+        if (!fCore.opos_AddProperties(r.dCode, text(r.name), text(r.value), text(r.version), r.useAfter, r.mutability))
             return false;
     }
     return true;

@@ -11,7 +11,7 @@ class TLowLevel;
 // False and keep what was added before it; they answer whether every row went in.
 class TDescriptionLoader {
 public:
-    explicit TDescriptionLoader(TFiscalDevice& core) : fCore(core) {}
+    explicit TDescriptionLoader(TFiscalDevice& core) : fCore(core) { }
 
     bool load_Commands(std::span<const TCommandRow> rows);
     bool load_Command(const TCommandRow& row);

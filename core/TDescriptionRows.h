@@ -51,10 +51,22 @@ struct TSeparatorRow {
 
 // The usual separators: nothing before the first parameter of a list, "," (or
 // another text) before the next ones, a TAB (or another text) after a parameter.
-constexpr TSeparatorRow first(QStringView text = {}) { return {TParamAdder::FirstR, BeforeParameter, Character, text}; }
-constexpr TSeparatorRow next(QStringView text = u",") { return {TParamAdder::NextR, BeforeParameter, Character, text}; }
-constexpr TSeparatorRow before(QStringView text) { return {TParamAdder::DDParam, BeforeParameter, Character, text}; }
-constexpr TSeparatorRow after(QStringView text = u"\t") { return {TParamAdder::DDParam, AfterParameter, Character, text}; }
+constexpr TSeparatorRow first(QStringView text = {})
+{
+    return {TParamAdder::FirstR, BeforeParameter, Character, text};
+}
+constexpr TSeparatorRow next(QStringView text = u",")
+{
+    return {TParamAdder::NextR, BeforeParameter, Character, text};
+}
+constexpr TSeparatorRow before(QStringView text)
+{
+    return {TParamAdder::DDParam, BeforeParameter, Character, text};
+}
+constexpr TSeparatorRow after(QStringView text = u"\t")
+{
+    return {TParamAdder::DDParam, AfterParameter, Character, text};
+}
 
 // A builder of several parameters at once (a standard parameter kind of a series).
 using TParamFragment = bool (*)(TFiscalDevice& core, TCommandsItem& command);
@@ -68,13 +80,13 @@ struct TParamRow {
     TCheckOptions checks{};
     QStringView low{};
     QStringView upp{};
-    QStringView value{};                          // the preset value
-    std::initializer_list<QStringView> enums{};   // allowed values, in the order added
+    QStringView value{}; // the preset value
+    std::initializer_list<QStringView> enums{}; // allowed values, in the order added
     TSeparatorRow sep = after();
     int valueLength = 0;
     bool canBeGenerated = true;
-    bool presetAllowed = false;                 // the preset is also the one allowed value
-    TParamFragment fragment = nullptr;          // when set, the row is this builder alone
+    bool presetAllowed = false; // the preset is also the one allowed value
+    TParamFragment fragment = nullptr; // when set, the row is this builder alone
 
     // Chained forms for the columns a row may add; allowed values are given with
     // the designated member `.enums = {...}` only, so their list lives as long as the table.
@@ -114,22 +126,36 @@ struct TParamRow {
 constexpr TParamRow in(QStringView name, TParameterType type, std::uint16_t minLength, std::uint16_t maxLength,
                        TCheckOptions checks)
 {
-    return {.list = inputParam, .name = name, .type = type, .minLength = minLength, .maxLength = maxLength,
+    return {.list = inputParam,
+            .name = name,
+            .type = type,
+            .minLength = minLength,
+            .maxLength = maxLength,
             .checks = checks};
 }
 
 constexpr TParamRow out(QStringView name, TParameterType type, std::uint16_t minLength, std::uint16_t maxLength,
                         TCheckOptions checks)
 {
-    return {.list = outputParam, .name = name, .type = type, .minLength = minLength, .maxLength = maxLength,
+    return {.list = outputParam,
+            .name = name,
+            .type = type,
+            .minLength = minLength,
+            .maxLength = maxLength,
             .checks = checks};
 }
 
 // A fixed one-value input, `Option` fixed "0": str len 1..1 PXNE ="0" {0}.
 constexpr TParamRow fixed(QStringView name, QStringView value)
 {
-    return {.list = inputParam, .name = name, .type = ptString, .minLength = 1, .maxLength = 1,
-            .checks = chk("PXNE"), .value = value, .presetAllowed = true};
+    return {.list = inputParam,
+            .name = name,
+            .type = ptString,
+            .minLength = 1,
+            .maxLength = 1,
+            .checks = chk("PXNE"),
+            .value = value,
+            .presetAllowed = true};
 }
 
 // A command: with a group it is named "<code>_<group>_<name>" (the named form),
@@ -149,7 +175,7 @@ struct TCommandRow {
 // the bit keeps what an earlier binding or the application left in the table.
 class TRowFlag {
 public:
-    constexpr TRowFlag(bool value) : fState(value ? State::yes : State::no) {}
+    constexpr TRowFlag(bool value) : fState(value ? State::yes : State::no) { }
     static constexpr TRowFlag keptFlag()
     {
         TRowFlag flag(false);
@@ -172,7 +198,7 @@ struct TStatusBitRow {
     TRowFlag inUse = true;
     // Error at the levels ccProduction, ccDevelopmentAndTest, ccService, ccEndUser.
     TRowFlag errorFor[4] = {false, false, false, false};
-    QStringView text0{};   // texts left out keep what the table holds
+    QStringView text0{}; // texts left out keep what the table holds
     QStringView text1{};
     QStringView text2{};
 };

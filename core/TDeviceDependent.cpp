@@ -1,11 +1,7 @@
 #include "core/TDeviceDependent.h"
 
 TDeviceDependent::TDeviceDependent(TFiscalDevice* owner)
-    : fOwner(owner)
-    , fCmds(owner)
-    , fLowLevel(owner)
-    , fPcrs(owner)
-    , fI90(owner)
+    : fOwner(owner), fCmds(owner), fLowLevel(owner), fPcrs(owner), fI90(owner)
 {
 }
 

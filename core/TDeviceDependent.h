@@ -16,7 +16,7 @@ class TFiscalDevice;
 class TDeviceDependent {
 public:
     explicit TDeviceDependent(TFiscalDevice* owner = nullptr);
-    explicit TDeviceDependent(TFiscalDevice& owner) : TDeviceDependent(&owner) {}
+    explicit TDeviceDependent(TFiscalDevice& owner) : TDeviceDependent(&owner) { }
     virtual ~TDeviceDependent() = default;
     TDeviceDependent(const TDeviceDependent&) = delete;
     TDeviceDependent& operator=(const TDeviceDependent&) = delete;

@@ -48,7 +48,10 @@ bool TFPStatuses::set_StatusPacketFormat(TPacketFormat targetPacketFormat)
     return true;
 }
 
-bool TFPStatuses::get_State(int byteIndex, int bitIndex) const { return bit(byteIndex, bitIndex).currentState; }
+bool TFPStatuses::get_State(int byteIndex, int bitIndex) const
+{
+    return bit(byteIndex, bitIndex).currentState;
+}
 
 bool TFPStatuses::set_State(int byteIndex, int bitIndex, bool toValue)
 {
@@ -56,7 +59,10 @@ bool TFPStatuses::set_State(int byteIndex, int bitIndex, bool toValue)
     return true;
 }
 
-bool TFPStatuses::get_BitInUse(int byteIndex, int bitIndex) const { return bit(byteIndex, bitIndex).inUse; }
+bool TFPStatuses::get_BitInUse(int byteIndex, int bitIndex) const
+{
+    return bit(byteIndex, bitIndex).inUse;
+}
 
 bool TFPStatuses::set_BitInUse(int byteIndex, int bitIndex, bool toValue)
 {
@@ -78,10 +84,14 @@ auto* TFPStatuses::flagFor(Bit& b, TErrorChecking forCase)
 {
     using Flag = decltype(&b.itIsError_ForEndUser);
     switch (forCase) {
-    case ccProduction: return Flag(&b.itIsError_ForProduction);
-    case ccDevelopmentAndTest: return Flag(&b.itIsError_ForDevelopmentAndTest);
-    case ccService: return Flag(&b.itIsError_ForService);
-    case ccEndUser: return Flag(&b.itIsError_ForEndUser);
+    case ccProduction:
+        return Flag(&b.itIsError_ForProduction);
+    case ccDevelopmentAndTest:
+        return Flag(&b.itIsError_ForDevelopmentAndTest);
+    case ccService:
+        return Flag(&b.itIsError_ForService);
+    case ccEndUser:
+        return Flag(&b.itIsError_ForEndUser);
     }
     return Flag(nullptr);
 }
@@ -109,9 +119,12 @@ QString TFPStatuses::get_Description(int byteIndex, int bitIndex, int languageIn
 {
     const TBitStauts& b = bit(byteIndex, bitIndex);
     switch (languageIndex) {
-    case 1: return b.description_01;
-    case 2: return b.description_02;
-    default: return b.description_00;
+    case 1:
+        return b.description_01;
+    case 2:
+        return b.description_02;
+    default:
+        return b.description_00;
     }
 }
 
@@ -133,9 +146,15 @@ bool TFPStatuses::set_Description(int byteIndex, int bitIndex, int languageIndex
 {
     TBitStauts& b = bitRef(byteIndex, bitIndex);
     switch (languageIndex) {
-    case 1: b.description_01 = toValue; break;
-    case 2: b.description_02 = toValue; break;
-    default: b.description_00 = toValue; break;
+    case 1:
+        b.description_01 = toValue;
+        break;
+    case 2:
+        b.description_02 = toValue;
+        break;
+    default:
+        b.description_00 = toValue;
+        break;
     }
     return true;
 }

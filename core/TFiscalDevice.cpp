@@ -13,10 +13,8 @@
 #include <algorithm>
 
 TFiscalDevice::TFiscalDevice()
-    : fRS232(std::make_unique<TRS232Connector>(*this)),
-      fTCPIP(std::make_unique<TTCPIPConnector>(*this)),
-      fDD(std::make_unique<TDeviceDependent>(*this)),
-      fOPOS(std::make_unique<TROPOS>(*this))
+    : fRS232(std::make_unique<TRS232Connector>(*this)), fTCPIP(std::make_unique<TTCPIPConnector>(*this)),
+      fDD(std::make_unique<TDeviceDependent>(*this)), fOPOS(std::make_unique<TROPOS>(*this))
 {
 }
 
@@ -93,9 +91,12 @@ TConnector* TFiscalDevice::activeLink()
     if (fLinkOverride)
         return fLinkOverride;
     switch (fCommunicationType) {
-    case ct_RS232: return fRS232.get();
-    case ct_TCPIP: return fTCPIP.get();
-    default: return nullptr;
+    case ct_RS232:
+        return fRS232.get();
+    case ct_TCPIP:
+        return fTCPIP.get();
+    default:
+        return nullptr;
     }
 }
 
@@ -133,11 +134,20 @@ void TFiscalDevice::setCode(int code)
         fErrContainer->set_LastErrorCode(code);
 }
 
-int TFiscalDevice::lastCode() const { return fErrContainer ? fErrContainer->LastErrorCode() : -33017; }
+int TFiscalDevice::lastCode() const
+{
+    return fErrContainer ? fErrContainer->LastErrorCode() : -33017;
+}
 
-QString TFiscalDevice::lastMessage() const { return fErrContainer ? fErrContainer->LastErrorMessage() : QString(); }
+QString TFiscalDevice::lastMessage() const
+{
+    return fErrContainer ? fErrContainer->LastErrorMessage() : QString();
+}
 
-bool TFiscalDevice::raiseMode() const { return fErrContainer && fErrContainer->RaiseMode(); }
+bool TFiscalDevice::raiseMode() const
+{
+    return fErrContainer && fErrContainer->RaiseMode();
+}
 
 void TFiscalDevice::showMessage(const QString& text) const
 {
@@ -162,4 +172,7 @@ bool TFiscalDevice::set_PacketFormat(TPacketFormat packetFormat)
     }
 }
 
-TPacketFormat TFiscalDevice::packetFormat() const { return fDD->LowLevel().ProtocolType(); }
+TPacketFormat TFiscalDevice::packetFormat() const
+{
+    return fDD->LowLevel().ProtocolType();
+}

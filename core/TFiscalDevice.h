@@ -135,8 +135,7 @@ public:
     bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion, const QString& HumanName_2);
     bool add_DDCommand(int tempCmd, int tempVariant, int tempVersion, const QString& group_Name,
                        const QString& HumanName_3, bool VisibleForExport);
-    bool add_DDCommand(int tempCmd, const QString& group_Name, const QString& HumanName_3,
-                       bool VisibleForExport);
+    bool add_DDCommand(int tempCmd, const QString& group_Name, const QString& HumanName_3, bool VisibleForExport);
     bool add_ErrorCode(TCommandsItem* myCmd);
     bool add_AdditionalDelimiter(TCommandsItem* myCmd, const QString& Value);
     bool add_DefaultDelimiters();
@@ -147,30 +146,28 @@ public:
                      const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
                      uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
                      TCheckOptions properties_CheckOptions, TDelimiterPositionStyle delimiter_RelativePosition,
-                     TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value,
-                     int delimiter_Position, int delimiter_Length, int value_Length);
+                     TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value, int delimiter_Position,
+                     int delimiter_Length, int value_Length);
     bool add_DDParam_R(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
                        const QString& parameter_Name, TParameterType properties_ValueType,
                        const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
                        uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
                        TCheckOptions properties_CheckOptions, TDelimiterPositionStyle delimiter_RelativePosition,
-                       TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value,
-                       int delimiter_Position, int delimiter_Length, int value_Length);
+                       TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value, int delimiter_Position,
+                       int delimiter_Length, int value_Length);
     // The delimiter stands before the parameter.
     bool add_DDP_FirstR(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
                         const QString& parameter_Name, TParameterType properties_ValueType,
                         const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
                         uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
                         TCheckOptions properties_CheckOptions, TDelimiterType delimiter_DelimiterType,
-                        const QString& delimiter_Value, int delimiter_Position, int delimiter_Length,
-                        int value_Length);
+                        const QString& delimiter_Value, int delimiter_Position, int delimiter_Length, int value_Length);
     bool add_DDP_NextR(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
                        const QString& parameter_Name, TParameterType properties_ValueType,
                        const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
                        uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
                        TCheckOptions properties_CheckOptions, TDelimiterType delimiter_DelimiterType,
-                       const QString& delimiter_Value, int delimiter_Position, int delimiter_Length,
-                       int value_Length);
+                       const QString& delimiter_Value, int delimiter_Position, int delimiter_Length, int value_Length);
     // Only the LAST parameter of the list, and only when it carries parameterName.
     bool add_EnumValue(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameterName,
                        const QString& enumValue);
@@ -190,19 +187,17 @@ public:
                        uint16_t min_StringLength, uint16_t max_StringLength, TCheckOptions check_ValueFor);
     bool add_Write_255_ErrStatus(const QString& variable_Name, int variable_Index, const QString& variable_Value,
                                  TParameterType variable_Type, const QString& low_LimitValue,
-                                 const QString& upp_LimitValue, uint16_t min_StringLength,
-                                 uint16_t max_StringLength, TCheckOptions check_ValueFor);
-    bool add_Write_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
-                                    const QString& variable_Name, int variable_Index,
-                                    const QString& variable_Value, TParameterType variable_Type,
+                                 const QString& upp_LimitValue, uint16_t min_StringLength, uint16_t max_StringLength,
+                                 TCheckOptions check_ValueFor);
+    bool add_Write_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name, const QString& variable_Name,
+                                    int variable_Index, const QString& variable_Value, TParameterType variable_Type,
                                     const QString& low_LimitValue, const QString& upp_LimitValue,
-                                    uint16_t min_StringLength, uint16_t max_StringLength,
-                                    TCheckOptions check_ValueFor);
+                                    uint16_t min_StringLength, uint16_t max_StringLength, TCheckOptions check_ValueFor);
 
     // Property records and UnifiedPOS properties.
-    bool add_PCR(const QString& t_UnicCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
-                 TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,
-                 const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version);
+    bool add_PCR(const QString& t_UnicCode, const QString& t_Name, TKorvel_ItIsType t_ItIs, TMayUseAfter t_MayUseAfter,
+                 TRWType t_ReadWriteType, TPacValueType t_ValueType, const QString& t_Value, int t_SourceIndex_1,
+                 int t_SourceIndex_2, const QString& t_Version);
     bool opos_AddProperties(int tDCode, const QString& tName, const QString& tValue, const QString& tVersion,
                             TMayUseAfter tUseAfter, TRWType tMutability);
 
@@ -298,9 +293,9 @@ private:
     bool fHardExitByTime = false;
     bool fOCOEC_Mode = false;
     bool fErrorInStatuses = false;
-    bool fStatusEvalFailed = false;  // calculating the status bits raised: the attempt fails
-    bool fRequestRefused = false;    // the input did not fit a frame; nothing was sent
-    uint8_t fRequestSeq = 0;         // the sequence byte of the frame being exchanged
+    bool fStatusEvalFailed = false; // calculating the status bits raised: the attempt fails
+    bool fRequestRefused = false; // the input did not fit a frame; nothing was sent
+    uint8_t fRequestSeq = 0; // the sequence byte of the frame being exchanged
     uint64_t fExchangeCount = 0;
     int fRepeatCount = 2;
     QByteArray fAnsiTextOutput;

@@ -43,10 +43,20 @@ bool appendParam(TCommandsItem* command, const ParamSpec& p)
     TIOParameters* target = nullptr;
     TPedalOutputCase pedal = noIndirectPedalData;
     switch (p.list) {
-    case inputParam: target = &command->iParams; break;
-    case outputParam: target = &command->oParams; break;
-    case pedalOutput_FirstSymbol: target = &command->oParams; pedal = pedalDataAsFirstSymbol; break;
-    case pedalOutput_RestData: target = &command->oParams; pedal = pedalDataAsRestData; break;
+    case inputParam:
+        target = &command->iParams;
+        break;
+    case outputParam:
+        target = &command->oParams;
+        break;
+    case pedalOutput_FirstSymbol:
+        target = &command->oParams;
+        pedal = pedalDataAsFirstSymbol;
+        break;
+    case pedalOutput_RestData:
+        target = &command->oParams;
+        pedal = pedalDataAsRestData;
+        break;
     }
     if (!target)
         return false;
@@ -73,12 +83,12 @@ bool appendParam(TCommandsItem* command, const ParamSpec& p)
 }
 
 // Parameters of the generated command-255 commands: a TAB after each.
-bool tabParam(TCommandsItem* command, TParamCase list, const QString& name, const QString& value,
-              TParameterType type, TCheckOptions checks, const QString& low, const QString& upp,
-              uint16_t minLength, uint16_t maxLength)
+bool tabParam(TCommandsItem* command, TParamCase list, const QString& name, const QString& value, TParameterType type,
+              TCheckOptions checks, const QString& low, const QString& upp, uint16_t minLength, uint16_t maxLength)
 {
-    return appendParam(command, {list, value, name, type, low, upp, minLength, maxLength, checks,
-                                 AfterParameter, Character, kTab, 1, 1, 0});
+    return appendParam(
+        command,
+        {list, value, name, type, low, upp, minLength, maxLength, checks, AfterParameter, Character, kTab, 1, 1, 0});
 }
 
 bool variableNameInput(TCommandsItem* c, const QString& paramName, const QString& variable)
@@ -100,8 +110,8 @@ bool errCodeOutput(TCommandsItem* c)
 
 bool errStatusOutput(TCommandsItem* c)
 {
-    return tabParam(c, outputParam, QStringLiteral("ErrorStatus"), {}, ptString,
-                    {Presence, MaxLength, MinLength}, QStringLiteral("P"), QStringLiteral("F"), 1, 1);
+    return tabParam(c, outputParam, QStringLiteral("ErrorStatus"), {}, ptString, {Presence, MaxLength, MinLength},
+                    QStringLiteral("P"), QStringLiteral("F"), 1, 1);
 }
 
 bool valueOutput(TCommandsItem* c, const QString& paramName, TParameterType type, const QString& low,
@@ -111,8 +121,8 @@ bool valueOutput(TCommandsItem* c, const QString& paramName, TParameterType type
     if (presence)
         checks = checks + Presence;
     const bool text = type == ptString;
-    return tabParam(c, outputParam, paramName, {}, type, checks, text ? QString() : low,
-                    text ? QString() : upp, 0, 65535);
+    return tabParam(c, outputParam, paramName, {}, type, checks, text ? QString() : low, text ? QString() : upp, 0,
+                    65535);
 }
 
 // The three names of a command added with a group: "033_display_Clear",
@@ -198,11 +208,11 @@ bool TFiscalDevice::add_DefaultDelimiters()
 
 // ---- parameters ----------------------------------------------------------------
 
-bool TFiscalDevice::add_DDParam(TCommandsItem* targetCommand, TParamCase parameter_Type,
-                                const QString& parameter_Value, const QString& parameter_Name,
-                                TParameterType properties_ValueType, const QString& properties_LowLimitValue,
-                                const QString& properties_UpperLimitValue, uint16_t properties_MinLengthValue,
-                                uint16_t properties_MaxLengthValue, TCheckOptions properties_CheckOptions,
+bool TFiscalDevice::add_DDParam(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameter_Value,
+                                const QString& parameter_Name, TParameterType properties_ValueType,
+                                const QString& properties_LowLimitValue, const QString& properties_UpperLimitValue,
+                                uint16_t properties_MinLengthValue, uint16_t properties_MaxLengthValue,
+                                TCheckOptions properties_CheckOptions,
                                 TDelimiterPositionStyle delimiter_RelativePosition,
                                 TDelimiterType delimiter_DelimiterType, const QString& delimiter_Value,
                                 int delimiter_Position, int delimiter_Length, int value_Length)
@@ -231,8 +241,7 @@ bool TFiscalDevice::add_DDParam_R(TCommandsItem* targetCommand, TParamCase param
     return add_DDParam(targetCommand, parameter_Type, parameter_Value, parameter_Name, properties_ValueType,
                        properties_LowLimitValue, properties_UpperLimitValue, properties_MinLengthValue,
                        properties_MaxLengthValue, properties_CheckOptions, delimiter_RelativePosition,
-                       delimiter_DelimiterType, delimiter_Value, delimiter_Position, delimiter_Length,
-                       value_Length);
+                       delimiter_DelimiterType, delimiter_Value, delimiter_Position, delimiter_Length, value_Length);
 }
 
 bool TFiscalDevice::add_DDP_FirstR(TCommandsItem* targetCommand, TParamCase parameter_Type,
@@ -245,9 +254,8 @@ bool TFiscalDevice::add_DDP_FirstR(TCommandsItem* targetCommand, TParamCase para
 {
     return add_DDParam(targetCommand, parameter_Type, parameter_Value, parameter_Name, properties_ValueType,
                        properties_LowLimitValue, properties_UpperLimitValue, properties_MinLengthValue,
-                       properties_MaxLengthValue, properties_CheckOptions, BeforeParameter,
-                       delimiter_DelimiterType, delimiter_Value, delimiter_Position, delimiter_Length,
-                       value_Length);
+                       properties_MaxLengthValue, properties_CheckOptions, BeforeParameter, delimiter_DelimiterType,
+                       delimiter_Value, delimiter_Position, delimiter_Length, value_Length);
 }
 
 bool TFiscalDevice::add_DDP_NextR(TCommandsItem* targetCommand, TParamCase parameter_Type,
@@ -260,12 +268,12 @@ bool TFiscalDevice::add_DDP_NextR(TCommandsItem* targetCommand, TParamCase param
 {
     return add_DDP_FirstR(targetCommand, parameter_Type, parameter_Value, parameter_Name, properties_ValueType,
                           properties_LowLimitValue, properties_UpperLimitValue, properties_MinLengthValue,
-                          properties_MaxLengthValue, properties_CheckOptions, delimiter_DelimiterType,
-                          delimiter_Value, delimiter_Position, delimiter_Length, value_Length);
+                          properties_MaxLengthValue, properties_CheckOptions, delimiter_DelimiterType, delimiter_Value,
+                          delimiter_Position, delimiter_Length, value_Length);
 }
 
-bool TFiscalDevice::add_EnumValue(TCommandsItem* targetCommand, TParamCase parameter_Type,
-                                  const QString& parameterName, const QString& enumValue)
+bool TFiscalDevice::add_EnumValue(TCommandsItem* targetCommand, TParamCase parameter_Type, const QString& parameterName,
+                                  const QString& enumValue)
 {
     if (!targetCommand)
         return false;
@@ -313,19 +321,18 @@ const ReadNames kEx01Read{QStringLiteral("variable_Name"), QStringLiteral("input
 bool fill_Read255(TCommandsItem* c, ErrorOutput output, const ReadNames& names, const QString& name, int index,
                   TParameterType type, const QString& low, const QString& upp, bool presence)
 {
-    return c && variableNameInput(c, names.variable, name)
-        && indexInput(c, index < 0 ? QString() : QString::number(index))
-        && tabParam(c, inputParam, names.input, {}, ptString, {}, {}, {}, 0, 11)
-        && addErrorOutput(c, output) && valueOutput(c, names.output, type, low, upp, presence);
+    return c && variableNameInput(c, names.variable, name) &&
+        indexInput(c, index < 0 ? QString() : QString::number(index)) &&
+        tabParam(c, inputParam, names.input, {}, ptString, {}, {}, {}, 0, 11) && addErrorOutput(c, output) &&
+        valueOutput(c, names.output, type, low, upp, presence);
 }
 
-bool fill_Write255(TCommandsItem* c, ErrorOutput output, const QString& name, const QString& value,
-                          TParameterType type, const QString& low, const QString& upp, uint16_t minLength,
-                          uint16_t maxLength, TCheckOptions checks)
+bool fill_Write255(TCommandsItem* c, ErrorOutput output, const QString& name, const QString& value, TParameterType type,
+                   const QString& low, const QString& upp, uint16_t minLength, uint16_t maxLength, TCheckOptions checks)
 {
-    return c && variableNameInput(c, QStringLiteral("Name"), name) && indexInput(c, {})
-        && tabParam(c, inputParam, QStringLiteral("Value"), value, type, checks, low, upp, minLength, maxLength)
-        && addErrorOutput(c, output);
+    return c && variableNameInput(c, QStringLiteral("Name"), name) && indexInput(c, {}) &&
+        tabParam(c, inputParam, QStringLiteral("Value"), value, type, checks, low, upp, minLength, maxLength) &&
+        addErrorOutput(c, output);
 }
 
 // The plain read and write: named "read_<name>" or "write_<name>", and answering
@@ -343,9 +350,9 @@ bool addPlainRead(TFiscalDevice& core, int variant, ErrorOutput output, const QS
     }
 }
 
-bool addPlainWrite(TFiscalDevice& core, int variant, ErrorOutput output, const QString& name,
-                   const QString& value, TParameterType type, const QString& low, const QString& upp,
-                   uint16_t minLength, uint16_t maxLength, TCheckOptions checks)
+bool addPlainWrite(TFiscalDevice& core, int variant, ErrorOutput output, const QString& name, const QString& value,
+                   TParameterType type, const QString& low, const QString& upp, uint16_t minLength, uint16_t maxLength,
+                   TCheckOptions checks)
 {
     try {
         TCommandsItem* c = addVariableCommand(core, variant, 1);
@@ -363,8 +370,8 @@ bool TFiscalDevice::add_Read_255_ErrCode(const QString& variable_Name, int index
                                          const QString& output_LowLimit, const QString& output_UpperLimit,
                                          bool check_OutputForPresence)
 {
-    return addPlainRead(*this, ++fIndex_Read255, ErrorOutput::code, variable_Name, index, output_Type,
-                        output_LowLimit, output_UpperLimit, check_OutputForPresence);
+    return addPlainRead(*this, ++fIndex_Read255, ErrorOutput::code, variable_Name, index, output_Type, output_LowLimit,
+                        output_UpperLimit, check_OutputForPresence);
 }
 
 bool TFiscalDevice::add_Read_255_ErrStatus(const QString& variable_Name, int index, TParameterType output_Type,
@@ -376,9 +383,8 @@ bool TFiscalDevice::add_Read_255_ErrStatus(const QString& variable_Name, int ind
 }
 
 bool TFiscalDevice::add_Read_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
-                                              const QString& variable_Name, int index,
-                                              TParameterType output_Type, const QString& output_LowLimit,
-                                              const QString& output_UpperLimit)
+                                              const QString& variable_Name, int index, TParameterType output_Type,
+                                              const QString& output_LowLimit, const QString& output_UpperLimit)
 {
     try {
         TCommandsItem* c = addVariableCommand(*this, ++fIndex_Read255, 0);
@@ -386,8 +392,8 @@ bool TFiscalDevice::add_Read_255_ErrCode_ex01(bool VisibleForExport, const QStri
             nameInGroup(*c, QStringLiteral("255"), group_Name, QStringLiteral("Get_") + variable_Name);
             c->VisibleForExport = VisibleForExport;
         }
-        return fill_Read255(c, ErrorOutput::code, kEx01Read, variable_Name, index, output_Type,
-                            output_LowLimit, output_UpperLimit, false);
+        return fill_Read255(c, ErrorOutput::code, kEx01Read, variable_Name, index, output_Type, output_LowLimit,
+                            output_UpperLimit, false);
     } catch (const std::exception&) {
         return false;
     }
@@ -395,8 +401,8 @@ bool TFiscalDevice::add_Read_255_ErrCode_ex01(bool VisibleForExport, const QStri
 
 bool TFiscalDevice::add_Write_255(const QString& variable_Name, int variable_Index, const QString& variable_Value,
                                   TParameterType variable_Type, const QString& low_LimitValue,
-                                  const QString& upp_LimitValue, uint16_t min_StringLength,
-                                  uint16_t max_StringLength, TCheckOptions check_ValueFor)
+                                  const QString& upp_LimitValue, uint16_t min_StringLength, uint16_t max_StringLength,
+                                  TCheckOptions check_ValueFor)
 {
     if (variable_Index < 0)
         return false;
@@ -413,9 +419,8 @@ bool TFiscalDevice::add_Write_255_ErrStatus(const QString& variable_Name, int va
 {
     if (variable_Index < 0)
         return false;
-    return addPlainWrite(*this, ++fIndex_Write255, ErrorOutput::status, variable_Name, variable_Value,
-                         variable_Type, low_LimitValue, upp_LimitValue, min_StringLength, max_StringLength,
-                         check_ValueFor);
+    return addPlainWrite(*this, ++fIndex_Write255, ErrorOutput::status, variable_Name, variable_Value, variable_Type,
+                         low_LimitValue, upp_LimitValue, min_StringLength, max_StringLength, check_ValueFor);
 }
 
 bool TFiscalDevice::add_Write_255_ErrCode_ex01(bool VisibleForExport, const QString& group_Name,
@@ -445,20 +450,18 @@ bool TFiscalDevice::add_Write_255_ErrCode_ex01(bool VisibleForExport, const QStr
 
 bool TFiscalDevice::add_PCR(const QString& t_UnicCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
                             TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,
-                            const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2,
-                            const QString& t_Version)
+                            const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version)
 {
     try {
-        return dd().pcrs().Add().set_PCRValues(t_UnicCode, t_Name, t_ItIs, t_MayUseAfter, t_ReadWriteType,
-                                               t_ValueType, t_Value, t_SourceIndex_1, t_SourceIndex_2,
-                                               t_Version);
+        return dd().pcrs().Add().set_PCRValues(t_UnicCode, t_Name, t_ItIs, t_MayUseAfter, t_ReadWriteType, t_ValueType,
+                                               t_Value, t_SourceIndex_1, t_SourceIndex_2, t_Version);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TFiscalDevice::opos_AddProperties(int tDCode, const QString& tName, const QString& tValue,
-                                       const QString& tVersion, TMayUseAfter tUseAfter, TRWType tMutability)
+bool TFiscalDevice::opos_AddProperties(int tDCode, const QString& tName, const QString& tValue, const QString& tVersion,
+                                       TMayUseAfter tUseAfter, TRWType tMutability)
 {
     try {
         return OPOS().opos_AddProperties(tDCode, tName, tValue, tVersion, tUseAfter, tMutability);

@@ -14,7 +14,7 @@ const QString comma = QStringLiteral(",");
 const QString blank = QStringLiteral(" ");
 
 // An exception while the request was being sent ends the whole exchange.
-struct SendAborted {};
+struct SendAborted { };
 
 // Sets one command's traffic masks aside while exchanges of its own run first
 // (command 74, an identification while opening the link), and puts them back
@@ -52,8 +52,8 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
     // Command 90 without a TAB is split at commas and blanks as well, for this answer only.
-    const bool plain90 = packetFormat() == protocol_Type2 && CommandValue == 90
-                      && !inputText.contains(QLatin1Char('\t'));
+    const bool plain90 =
+        packetFormat() == protocol_Type2 && CommandValue == 90 && !inputText.contains(QLatin1Char('\t'));
     const auto leave = [&](bool result) {
         if (plain90) {
             delimitersList.removeAll(comma);

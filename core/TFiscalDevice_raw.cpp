@@ -17,8 +17,8 @@ bool hexPairs(const QByteArray& digits, QByteArray& bytes)
     if (digits.size() % 2 != 0)
         return false;
     bytes = QByteArray::fromHex(digits);
-    return bytes.size() * 2 == digits.size()
-        && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+    return bytes.size() * 2 == digits.size() &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
 }
 
 // The digits of a hex input: special symbols resolved, blanks dropped.
@@ -27,7 +27,10 @@ QString hexDigitsOf(const QString& inputText)
     return TFDMisc::prepare_InputForSpecialSymbols(inputText).remove(QLatin1Char(' '));
 }
 
-QString upperHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
+QString upperHex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
 
 // The answer's text ends at its first zero byte; it is read in code page 1251.
 QString upperTextToZero(const QByteArray& bytes)
@@ -133,8 +136,8 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
     if (uint8_t(bytes[0]) == sumUpHexAnswer)
         outputText = upperHex(fRawAnswer);
     else
-        outputText = fDD->CustomCodePage() ? decode_CustomCodePage(text_Output(), fDD->CustomCodePageCode())
-                                           : text_Output();
+        outputText =
+            fDD->CustomCodePage() ? decode_CustomCodePage(text_Output(), fDD->CustomCodePageCode()) : text_Output();
     return ok;
 }
 

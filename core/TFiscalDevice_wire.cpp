@@ -23,14 +23,14 @@ constexpr unsigned long retryPauseMs = 10;
 // Hands the answer reader the bytes of the active link, feeding the traffic monitor.
 class TFiscalDevice::ByteSource final : public TAnswerByteSource {
 public:
-    explicit ByteSource(TFiscalDevice& core) : core_(core), sniffer_(core.activeSniffer()) {}
+    explicit ByteSource(TFiscalDevice& core) : core_(core), sniffer_(core.activeSniffer()) { }
 
     bool readAnswerByte(uint8_t& b) override
     {
         if (!core_.read_AnswerByte(b))
             return false;
-        if (sniffer_ && sniffer_->Active()
-            && !(sniffer_->byteCursor == sbcHeader && (b == wire::SYN || b == wire::NAK)))
+        if (sniffer_ && sniffer_->Active() &&
+            !(sniffer_->byteCursor == sbcHeader && (b == wire::SYN || b == wire::NAK)))
             sniffer_->addPacketByte(fromDevice, b);
         return true;
     }
@@ -50,7 +50,10 @@ private:
     TSniffer* sniffer_;
 };
 
-uint8_t TFiscalDevice::get_NextSeqNumber() { return wire::nextSeq(fSeqNumber, packetFormat()); }
+uint8_t TFiscalDevice::get_NextSeqNumber()
+{
+    return wire::nextSeq(fSeqNumber, packetFormat());
+}
 
 void TFiscalDevice::build_Packet(TPacketFormat format, uint16_t command, const uint8_t* data, int length)
 {
@@ -71,8 +74,14 @@ void TFiscalDevice::build_Packet_Type2(uint16_t command, const uint8_t* data, in
     build_Packet(protocol_Type2, command, data, length);
 }
 
-bool TFiscalDevice::read_Answer_Type1(uint8_t command) { return read_Answer(protocol_Type1, command); }
-bool TFiscalDevice::read_Answer_Type2(uint16_t command) { return read_Answer(protocol_Type2, command); }
+bool TFiscalDevice::read_Answer_Type1(uint8_t command)
+{
+    return read_Answer(protocol_Type1, command);
+}
+bool TFiscalDevice::read_Answer_Type2(uint16_t command)
+{
+    return read_Answer(protocol_Type2, command);
+}
 
 void TFiscalDevice::clear_AnswerMirrors()
 {

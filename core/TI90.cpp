@@ -80,8 +80,8 @@ bool TI90::read_90Sharp(TFiscalDevice& core)
 {
     resetLists(core);
     const bool wide = formatOf(core) == protocol_Type2;
-    const QString input = TFDMisc::prepare_InputForSpecialSymbols(
-        wide ? fSpecialParam + QStringLiteral("[\\t]") : fSpecialParam);
+    const QString input =
+        TFDMisc::prepare_InputForSpecialSymbols(wide ? fSpecialParam + QStringLiteral("[\\t]") : fSpecialParam);
     QString answer;
     if (!core.customCommand(kIdentification, input, answer) || core.answerFieldsList.isEmpty())
         return false;
@@ -89,7 +89,7 @@ bool TI90::read_90Sharp(TFiscalDevice& core)
     const int first = wide ? 1 : 0;
     const QStringList& f = core.answerFieldsList;
     QString* values[] = {&fSharp.DTP, &fSharp.CCC, &fSharp.NNNNNN, &fSharp.DD, &fSharp.OMV,
-                         &fSharp.OBV, &fSharp.IBV, &fSharp.SN, &fSharp.HV, &fSharp.BLV};
+                         &fSharp.OBV, &fSharp.IBV, &fSharp.SN,     &fSharp.HV, &fSharp.BLV};
     for (int i = 0; i < 10; ++i)
         *values[i] = fieldOr(f, first + i, *values[i]);
     return f.size() > first + 9;
@@ -124,8 +124,8 @@ void TI90::fill_PlainType1(QString answer)
 
 void TI90::fill_PlainType2(const QStringList& fields)
 {
-    QString* values[] = {&fPlain.deviceName, &fPlain.firmwareRevision, &fPlain.firmwareDate,
-                         &fPlain.firmwareTime, &fPlain.checkSum, &fPlain.softwareSwitches,
+    QString* values[] = {&fPlain.deviceName,   &fPlain.firmwareRevision,  &fPlain.firmwareDate,
+                         &fPlain.firmwareTime, &fPlain.checkSum,          &fPlain.softwareSwitches,
                          &fPlain.serialNumber, &fPlain.fiscalMemoryNumber};
     for (int i = 0; i < 8; ++i)
         *values[i] = fieldOr(fields, 1 + i, *values[i]);

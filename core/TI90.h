@@ -10,7 +10,7 @@ class TFiscalDevice;
 // plain form; the values are read-only texts filled by getFromDevice.
 class TI90 {
 public:
-    explicit TI90(TFiscalDevice* owner = nullptr) : fOwner(owner) {}
+    explicit TI90(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
 
     bool getAfterConnect() const { return fGetAfterConnect; }
     void set_getAfterConnect(bool value) { fGetAfterConnect = value; }

@@ -6,5 +6,9 @@ class TIItem : public TOPItem {
 public:
     TIItem() { Version.clear(); }
     int Value = -1;
-    bool set_ItemValue(int tValue) { Value = tValue; return true; }
+    bool set_ItemValue(int tValue)
+    {
+        Value = tValue;
+        return true;
+    }
 };

@@ -6,8 +6,8 @@
 
 // One input or output parameter of a command.
 struct TIOItem {
-    int Length = 0;              // given by the description; not evaluated
-    QString Name;                // lookups by name are exact and case-sensitive
+    int Length = 0; // given by the description; not evaluated
+    QString Name; // lookups by name are exact and case-sensitive
     QString Value;
     TDelimiterAttribute Delimiter;
     TParamAttribute Properties;

@@ -51,11 +51,16 @@ public:
     class const_iterator {
     public:
         using Inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
-        explicit const_iterator(Inner it) : it_(it) {}
+        explicit const_iterator(Inner it) : it_(it) { }
         T& operator*() const { return **it_; }
         T* operator->() const { return it_->get(); }
-        const_iterator& operator++() { ++it_; return *this; }
+        const_iterator& operator++()
+        {
+            ++it_;
+            return *this;
+        }
         bool operator==(const const_iterator&) const = default;
+
     private:
         Inner it_;
     };

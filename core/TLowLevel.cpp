@@ -4,8 +4,7 @@ namespace {
 constexpr TErrorChecking kAllCases[] = {ccProduction, ccDevelopmentAndTest, ccService, ccEndUser};
 }
 
-TLowLevel::TLowLevel(TFiscalDevice* owner)
-    : fStatusBytes(owner)
+TLowLevel::TLowLevel(TFiscalDevice* owner) : fStatusBytes(owner)
 {
 }
 

@@ -8,7 +8,7 @@ class TFiscalDevice;
 // may repeat.
 class TPCR {
 public:
-    explicit TPCR(TFiscalDevice* owner = nullptr) : fOwner(owner) {}
+    explicit TPCR(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
 
     TFiscalDevice* owner() const { return fOwner; }
     TPCRItem& Add() { return fItems.Add(fOwner); }

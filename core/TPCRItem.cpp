@@ -3,9 +3,8 @@
 #include "core/NumberText.h"
 
 bool TPCRItem::set_PCRValues(const QString& t_StrCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
-                             TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType,
-                             TPacValueType t_ValueType, const QString& t_Value, int t_SourceIndex_1,
-                             int t_SourceIndex_2, const QString& t_Version)
+                             TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,
+                             const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version)
 {
     Name = t_Name;
     ItIs = t_ItIs;

@@ -9,7 +9,7 @@ class TFiscalDevice;
 // name and the source of its value.
 class TPCRItem {
 public:
-    explicit TPCRItem(TFiscalDevice* owner = nullptr) : fOwner(owner) {}
+    explicit TPCRItem(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
 
     TFiscalDevice* owner() const { return fOwner; }
 
@@ -20,7 +20,7 @@ public:
     TRWType rwType = rwt_ReadOnly;
     TPacValueType ValueType = pvt_String;
     QString CodeTxt;
-    int CodeInt = -1;      // -1 when CodeTxt is not an integer
+    int CodeInt = -1; // -1 when CodeTxt is not an integer
     QString Value;
     TMayUseAfter MayUseAfter = mua_OpenClaimEnable;
     TKorvel_ItIsType ItIs = st_Constant;
@@ -28,8 +28,7 @@ public:
 
     bool set_PCRValues(const QString& t_StrCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
                        TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,
-                       const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2,
-                       const QString& t_Version);
+                       const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version);
 
 private:
     TFiscalDevice* fOwner;

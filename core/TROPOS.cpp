@@ -32,8 +32,8 @@ bool fill(Item& item, const Value& value, int tDCode, const QString& tName, cons
 
 } // namespace
 
-bool TROPOS::opos_AddProperties(int tDCode, const QString& tName, const QString& tValue,
-                                const QString& tVersion, TMayUseAfter tUseAfter, TRWType tMutability)
+bool TROPOS::opos_AddProperties(int tDCode, const QString& tName, const QString& tValue, const QString& tVersion,
+                                TMayUseAfter tUseAfter, TRWType tMutability)
 {
     if (const auto number = numtext::toInt32(tValue))
         return fill(fProps.iValues.Add(), *number, tDCode, tName, tVersion, tUseAfter, tMutability);

@@ -8,8 +8,8 @@ class TFiscalDevice;
 // The UnifiedPOS fiscal-printer properties the bound model supports.
 class TROPOS {
 public:
-    explicit TROPOS(TFiscalDevice* owner = nullptr) : fOwner(owner) {}
-    explicit TROPOS(TFiscalDevice& owner) : fOwner(&owner) {}
+    explicit TROPOS(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
+    explicit TROPOS(TFiscalDevice& owner) : fOwner(&owner) { }
     TROPOS(const TROPOS&) = delete;
     TROPOS& operator=(const TROPOS&) = delete;
 
@@ -19,8 +19,8 @@ public:
     const TProps& Props() const { return fProps; }
 
     // Files the property by the form of its value text: integer, Boolean, or text.
-    bool opos_AddProperties(int tDCode, const QString& tName, const QString& tValue,
-                            const QString& tVersion, TMayUseAfter tUseAfter, TRWType tMutability);
+    bool opos_AddProperties(int tDCode, const QString& tName, const QString& tValue, const QString& tVersion,
+                            TMayUseAfter tUseAfter, TRWType tMutability);
     void oposProperties_Clear();
 
 private:

@@ -3,8 +3,8 @@
 #include "core/TFiscalDevice.h"
 #include "support/ComPorts.h"
 
-#include <QSerialPort>
 #include <QDeadlineTimer>
+#include <QSerialPort>
 #include <QThread>
 
 #include <sys/ioctl.h>
@@ -14,8 +14,8 @@ namespace {
 
 QSerialPort::Parity parityOf(uint8_t parity)
 {
-    constexpr QSerialPort::Parity values[] = {QSerialPort::NoParity, QSerialPort::OddParity,
-        QSerialPort::EvenParity, QSerialPort::MarkParity, QSerialPort::SpaceParity};
+    constexpr QSerialPort::Parity values[] = {QSerialPort::NoParity, QSerialPort::OddParity, QSerialPort::EvenParity,
+                                              QSerialPort::MarkParity, QSerialPort::SpaceParity};
     return parity < 5 ? values[parity] : QSerialPort::NoParity;
 }
 
@@ -53,7 +53,10 @@ void TRS232Connector::Assign(const TRS232Connector& source)
     fSniffer = source.fSniffer;
 }
 
-bool TRS232Connector::Active() const { return fHandle && fHandle->isOpen(); }
+bool TRS232Connector::Active() const
+{
+    return fHandle && fHandle->isOpen();
+}
 
 QString TRS232Connector::portPath() const
 {
@@ -71,8 +74,8 @@ int TRS232Connector::readWaitMs(uint32_t bytes) const
 
 int TRS232Connector::writeWaitMs(uint32_t bytes) const
 {
-    const uint64_t wait = uint64_t(fCommTimeouts.WriteTotalTimeoutConstant)
-                        + uint64_t(fCommTimeouts.WriteTotalTimeoutMultiplier) * bytes;
+    const uint64_t wait =
+        uint64_t(fCommTimeouts.WriteTotalTimeoutConstant) + uint64_t(fCommTimeouts.WriteTotalTimeoutMultiplier) * bytes;
     return int(qMin<uint64_t>(wait, INT32_MAX));
 }
 
@@ -215,9 +218,8 @@ void TRS232Connector::init_TimeoutValues(uint32_t readInterval, uint32_t readTot
     fCommTimeouts = {readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier, writeTotalConstant};
 }
 
-int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier,
-                                       uint32_t readTotalConstant, uint32_t writeTotalMultiplier,
-                                       uint32_t writeTotalConstant)
+int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier, uint32_t readTotalConstant,
+                                       uint32_t writeTotalMultiplier, uint32_t writeTotalConstant)
 {
     // The blocking reads and writes take their waits from these values.
     return guarded(-3, -33019, -3, [&] {
@@ -275,8 +277,7 @@ uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength
     return guarded(-10, uint32_t(0), uint32_t(0), [&] {
         const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
         QDeadlineTimer deadline(writeWaitMs(buffLength));
-        while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) {
-        }
+        while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) { }
         const uint32_t written = n < 0 ? 0 : uint32_t(n - fHandle->bytesToWrite());
         if (written == buffLength) {
             if (fSniffer.Active())

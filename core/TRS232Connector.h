@@ -54,7 +54,7 @@ public:
     void set_devicePath(const QString& value) { fDevicePath = value; }
     uint8_t byteSize() const { return fByteSize; }
     void set_byteSize(uint8_t value) { fByteSize = value; }
-    uint8_t parity() const { return fParity; }     // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    uint8_t parity() const { return fParity; } // 0 none, 1 odd, 2 even, 3 mark, 4 space
     void set_parity(uint8_t value) { fParity = value; }
     uint8_t stopBits() const { return fStopBits; } // 0 one, 1 one and a half, 2 two
     void set_stopBits(uint8_t value) { fStopBits = value; }

@@ -26,8 +26,8 @@ uint16_t TRequestFrame::calculate_BCC() const
     return sum;
 }
 
-void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data,
-                          int length, TSniffer& sniffer, QByteArray& dataText)
+void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length,
+                          TSniffer& sniffer, QByteArray& dataText)
 {
     fMessage_Position = 0;
     sniffer.byteCursor = sbcHeader;

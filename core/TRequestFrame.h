@@ -14,8 +14,8 @@ public:
     // against wire::maxRequestData. Each byte is also handed to the sniffer's packet
     // part (header, data, footer); the data bytes are collected in `dataText` when
     // the sniffer is Active.
-    void build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length,
-               TSniffer& sniffer, QByteArray& dataText);
+    void build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length, TSniffer& sniffer,
+               QByteArray& dataText);
     // A frame of raw bytes, sent as they stand (the first byte shown as header).
     void buildRaw(const uint8_t* data, int length, TSniffer& sniffer);
 

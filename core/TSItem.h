@@ -5,5 +5,9 @@
 class TSItem : public TOPItem {
 public:
     QString Value;
-    bool set_ItemValue(const QString& tValue) { Value = tValue; return true; }
+    bool set_ItemValue(const QString& tValue)
+    {
+        Value = tValue;
+        return true;
+    }
 };

@@ -30,8 +30,12 @@ struct HeaderKey {
 };
 
 constexpr HeaderKey valueKeys[] = {
-    {"cRepeatIndex", "Repeat count = "}, {"cCommand", "Command = "}, {"cDateTime", "Date time = "},
-    {"cType", "Type = "}, {"cHEX", "hex "}, {"cText", "text"},
+    {"cRepeatIndex", "Repeat count = "},
+    {"cCommand", "Command = "},
+    {"cDateTime", "Date time = "},
+    {"cType", "Type = "},
+    {"cHEX", "hex "},
+    {"cText", "text"},
 };
 
 const QString headerSection = QStringLiteral("HeaderSettings");
@@ -39,7 +43,7 @@ const QString headerSection = QStringLiteral("HeaderSettings");
 TSnifferValueRec& valueOf(TSnifferValues& values, int index)
 {
     TSnifferValueRec* recs[] = {&values.cRepeatIndex, &values.cCommand, &values.cDateTime,
-                                &values.cType, &values.cHEX, &values.cText};
+                                &values.cType,        &values.cHEX,     &values.cText};
     return *recs[index];
 }
 
@@ -105,11 +109,11 @@ void TSniffer::initSniffer()
 
 void TSniffer::copyColorsToMyColors()
 {
-    myColors = TMyColors{hexPacket.header.color, hexPacket.data.color, hexPacket.footer.color,
-                         hexPacket.errorColor, hexPacket.reqwestColor, hexPacket.answerColor,
-                         values.cText.cColor, values.cHEX.cColor, values.cType.cColor,
-                         values.cDateTime.cColor, values.cCommand.cColor, values.cRepeatIndex.cColor,
-                         snifferUIDRec.cColor};
+    myColors =
+        TMyColors{hexPacket.header.color, hexPacket.data.color,    hexPacket.footer.color, hexPacket.errorColor,
+                  hexPacket.reqwestColor, hexPacket.answerColor,   values.cText.cColor,    values.cHEX.cColor,
+                  values.cType.cColor,    values.cDateTime.cColor, values.cCommand.cColor, values.cRepeatIndex.cColor,
+                  snifferUIDRec.cColor};
 }
 
 void TSniffer::setColorsFromMyColors()
@@ -139,18 +143,22 @@ bool TSniffer::loadFromFile()
     };
     snifferUIDRec.addToHeader = ini.ReadBool(headerSection, key("unicID", "addToHeader"), true);
     snifferUIDRec.addDescriptionToHeader = ini.ReadBool(headerSection, key("unicID", "addDescriptionToHeader"), true);
-    snifferUIDRec.headerDescription = ini.ReadString(headerSection, key("unicID", "headerDescription"), QStringLiteral("UnicID = "));
+    snifferUIDRec.headerDescription =
+        ini.ReadString(headerSection, key("unicID", "headerDescription"), QStringLiteral("UnicID = "));
     snifferUIDRec.cColor = ini.ReadInteger(headerSection, key("unicID", "cColor"), green);
     for (int i = 0; i < 6; ++i) {
         TSnifferValueRec& rec = valueOf(values, i);
         const char* p = valueKeys[i].prefix;
         rec.addToHeader = ini.ReadBool(headerSection, key(p, "addToHeader"), true);
         rec.addDescriptionToHeader = ini.ReadBool(headerSection, key(p, "addDescriptionToHeader"), true);
-        rec.headerDescription = ini.ReadString(headerSection, key(p, "headerDescription"), QLatin1String(valueKeys[i].description));
+        rec.headerDescription =
+            ini.ReadString(headerSection, key(p, "headerDescription"), QLatin1String(valueKeys[i].description));
         rec.cColor = ini.ReadInteger(headerSection, key(p, "cColor"), green);
     }
-    values.cType.fromDeviceValue = ini.ReadString(headerSection, key("cType", "fromDeviceValue"), QStringLiteral("Answer "));
-    values.cType.toDeviceValue = ini.ReadString(headerSection, key("cType", "toDeviceValue"), QStringLiteral("Request"));
+    values.cType.fromDeviceValue =
+        ini.ReadString(headerSection, key("cType", "fromDeviceValue"), QStringLiteral("Answer "));
+    values.cType.toDeviceValue =
+        ini.ReadString(headerSection, key("cType", "toDeviceValue"), QStringLiteral("Request"));
     hexPacket.header.color = ini.ReadInteger(headerSection, QStringLiteral("hexPacket.header.color"), lightBlue);
     hexPacket.data.color = ini.ReadInteger(headerSection, QStringLiteral("hexPacket.data.color"), green);
     hexPacket.footer.color = ini.ReadInteger(headerSection, QStringLiteral("hexPacket.footer.color"), lightBlue);
@@ -172,15 +180,16 @@ bool TSniffer::saveToFile()
         return false;
     const QString fileName = fSettingsFolder + fSettingsFileName;
     TIniFile ini(fileName);
-    const auto write = [&ini](const char* prefix, bool add, bool addDescription, const QString& description, int color) {
+    const auto write = [&ini](const char* prefix, bool add, bool addDescription, const QString& description,
+                              int color) {
         const QString p = QLatin1String(prefix) + QLatin1Char('.');
         ini.WriteBool(headerSection, p + QStringLiteral("addToHeader"), add);
         ini.WriteBool(headerSection, p + QStringLiteral("addDescriptionToHeader"), addDescription);
         ini.WriteString(headerSection, p + QStringLiteral("headerDescription"), description);
         ini.WriteInteger(headerSection, p + QStringLiteral("cColor"), color);
     };
-    write("unicID", snifferUIDRec.addToHeader, snifferUIDRec.addDescriptionToHeader,
-          snifferUIDRec.headerDescription, snifferUIDRec.cColor);
+    write("unicID", snifferUIDRec.addToHeader, snifferUIDRec.addDescriptionToHeader, snifferUIDRec.headerDescription,
+          snifferUIDRec.cColor);
     for (int i = 0; i < 6; ++i) {
         const TSnifferValueRec& rec = valueOf(values, i);
         write(valueKeys[i].prefix, rec.addToHeader, rec.addDescriptionToHeader, rec.headerDescription, rec.cColor);
@@ -244,9 +253,9 @@ void TSniffer::calculate_Headers(TDataDirection direction)
     textHeader.clear();
     if (!(direction == toDevice ? fCalc_Header_ToDevice : fCalc_Header_FromDevice))
         return;
-    const QString common = uidPiece(direction) + headerPiece(direction, values.cRepeatIndex, true)
-        + headerPiece(direction, values.cCommand, true) + headerPiece(direction, values.cDateTime, true)
-        + headerPiece(direction, values.cType, true);
+    const QString common = uidPiece(direction) + headerPiece(direction, values.cRepeatIndex, true) +
+        headerPiece(direction, values.cCommand, true) + headerPiece(direction, values.cDateTime, true) +
+        headerPiece(direction, values.cType, true);
     hexHeader = common + headerPiece(direction, values.cHEX, false);
     textHeader = common + headerPiece(direction, values.cText, false);
 }
@@ -271,7 +280,7 @@ void TSniffer::calculate_FullRows(TDataDirection direction)
 void TSniffer::addPacketByte(TDataDirection direction, uint8_t b)
 {
     TPacketValueRec& part = byteCursor == sbcHeader ? hexPacket.header
-                          : byteCursor == sbcData   ? hexPacket.data
+        : byteCursor == sbcData                     ? hexPacket.data
                                                     : hexPacket.footer;
     appendHex(direction == toDevice ? part.toDeviceValue : part.fromDevceValue, b);
 }

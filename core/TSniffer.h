@@ -23,7 +23,7 @@ public:
     void setColorsFromMyColors();
 
     // Fed by the core and the links.
-    void addPacketByte(TDataDirection direction, uint8_t b);  // to the part byteCursor names
+    void addPacketByte(TDataDirection direction, uint8_t b); // to the part byteCursor names
     void addWholePacketByte(TDataDirection direction, uint8_t b); // values.cHEX
     void addWholePacketBytes(TDataDirection direction, const uint8_t* data, std::size_t length);
     void clearDirection(TDataDirection direction);

@@ -1,7 +1,6 @@
 #include "core/TStatusBytes.h"
 
-TStatusBytes::TStatusBytes(TFiscalDevice* owner)
-    : fOwner(owner)
+TStatusBytes::TStatusBytes(TFiscalDevice* owner) : fOwner(owner)
 {
     fTable.set_currentSBytesCase(ccEndUser);
     fTable.set_StatusPacketFormat(protocol_Type1);

@@ -79,8 +79,8 @@ int TTCPIPConnector::closeConnection()
         return -1;
     }
     fTCPIP_Client->disconnectFromHost();
-    if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState
-        && !fTCPIP_Client->waitForDisconnected(readTimeoutMs))
+    if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState &&
+        !fTCPIP_Client->waitForDisconnected(readTimeoutMs))
         fTCPIP_Client->abort();
     setCode(0);
     return 0;
@@ -150,17 +150,19 @@ uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 
 uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
-        const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
-        while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) {
-        }
-        if (n != qint64(buffLength) || fTCPIP_Client->bytesToWrite() > 0) {
-            logError(lastMessage());
-            return uint32_t(0);
-        }
-        if (fSniffer.Active())
-            fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
-        setCode(0);
-        return buffLength;
-    }, "TTCPIPConnector.writeBuffer: not connected");
+    return guarded(
+        -10, uint32_t(0), uint32_t(0),
+        [&] {
+            const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
+            while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) { }
+            if (n != qint64(buffLength) || fTCPIP_Client->bytesToWrite() > 0) {
+                logError(lastMessage());
+                return uint32_t(0);
+            }
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
+            setCode(0);
+            return buffLength;
+        },
+        "TTCPIPConnector.writeBuffer: not connected");
 }

@@ -26,10 +26,13 @@ constexpr int answerLenBase2 = 0x33;
 
 // The most data a request can carry: Type1 by its one-byte LEN, Type2 by its
 // 16-bit LEN (the 64 KiB buffer would allow 65,520).
-constexpr int maxRequestData1 = 0xFF - requestLenBase1;   // 219
+constexpr int maxRequestData1 = 0xFF - requestLenBase1; // 219
 constexpr int maxRequestData2 = 0xFFFF - requestLenBase2; // 65,493
 
-constexpr int statusCount(TPacketFormat format) { return format == protocol_Type2 ? 8 : 6; }
+constexpr int statusCount(TPacketFormat format)
+{
+    return format == protocol_Type2 ? 8 : 6;
+}
 constexpr int maxRequestData(TPacketFormat format)
 {
     return format == protocol_Type2 ? maxRequestData2 : maxRequestData1;
@@ -51,7 +54,10 @@ inline uint16_t nibbleWordValue(const uint8_t* in)
     return value;
 }
 
-inline uint8_t seqTop(TPacketFormat format) { return format == protocol_Type2 ? 0xFF : 0x7F; }
+inline uint8_t seqTop(TPacketFormat format)
+{
+    return format == protocol_Type2 ? 0xFF : 0x7F;
+}
 
 // The sequence byte a new frame carries; advances the counter. A counter left above
 // the Type1 range by a Type2 description is brought back into range first, so that

@@ -27,11 +27,25 @@ QString withSlash(const QString& folder)
 
 // Booleans and integers of section "Tilset" that are stored as they stand, in the
 // order they are written.
-struct BoolKey { const char* key; bool& (*field)(S&); bool def; };
-struct IntKey { const char* key; int32_t& (*field)(S&); int32_t def; };
+struct BoolKey {
+    const char* key;
+    bool& (*field)(S&);
+    bool def;
+};
+struct IntKey {
+    const char* key;
+    int32_t& (*field)(S&);
+    int32_t def;
+};
 
-#define BOOL_KEY(name, expr, def) {name, [](S& s) -> bool& { return s.expr; }, def}
-#define INT_KEY(name, expr, def) {name, [](S& s) -> int32_t& { return s.expr; }, def}
+#define BOOL_KEY(name, expr, def)                                                                                      \
+    {                                                                                                                  \
+        name, [](S& s) -> bool& { return s.expr; }, def                                                                \
+    }
+#define INT_KEY(name, expr, def)                                                                                       \
+    {                                                                                                                  \
+        name, [](S& s) -> int32_t& { return s.expr; }, def                                                             \
+    }
 
 const BoolKey kQuestionKeys[] = {
     BOOL_KEY("SIM_S_AutoRefresh_MobileOperatorStatus", MobileOpsSettings.SIM_S_AutoRefresh_MobileOperatorStatus, true),
@@ -55,8 +69,15 @@ const BoolKey kQuestionKeys[] = {
 };
 
 // The navigation values are enumerations stored by ordinal, each with its own range.
-struct EnumKey { const char* key; uint8_t& (*field)(S&); int max; };
-#define ENUM_KEY(name, expr, max) {name, [](S& s) -> uint8_t& { return reinterpret_cast<uint8_t&>(s.expr); }, max}
+struct EnumKey {
+    const char* key;
+    uint8_t& (*field)(S&);
+    int max;
+};
+#define ENUM_KEY(name, expr, max)                                                                                      \
+    {                                                                                                                  \
+        name, [](S& s) -> uint8_t& { return reinterpret_cast<uint8_t&>(s.expr); }, max                                 \
+    }
 const EnumKey kNavigationKeys[] = {
     ENUM_KEY("NavigationType", NavigationSet.NavigationType, 2),
     ENUM_KEY("NavigationButtonsType", NavigationSet.NavigationButtonsType, 1),
@@ -75,25 +96,25 @@ const EnumKey kPageKeys[] = {
 // The two fiscal-tab flags are not read: they are always on and written as on.
 #define TALLION_BOOL(field) BOOL_KEY(#field, Tallion.field, true)
 const BoolKey kTallionFlags[] = {
-    TALLION_BOOL(a_autoRefresh_ClicheTab), TALLION_BOOL(a_autoRefresh_VATTab),
-    TALLION_BOOL(a_autoRefresh_FiscalTab), TALLION_BOOL(a_autoRefresh_ParamsTab),
-    TALLION_BOOL(autoRefresh_ClicheTab), TALLION_BOOL(autoRefresh_VATTab),
-    TALLION_BOOL(autoRefresh_FiscalTab), TALLION_BOOL(autoRefresh_ParamsTab),
-    TALLION_BOOL(autoRefresh_FormatTab), TALLION_BOOL(autoRefresh_ServiceTab),
-    TALLION_BOOL(autoRefresh_StockTab), TALLION_BOOL(autoRefresh_DepartmentTab),
-    TALLION_BOOL(autoRefresh_PaymentsTab), TALLION_BOOL(autoRefresh_CurrencyTab),
-    TALLION_BOOL(autoRefresh_OperatorTab), TALLION_BOOL(autoRefresh_KeysTab),
-    TALLION_BOOL(autoRefresh_CorrectionsTab), TALLION_BOOL(autoRefresh_ClientInfoTab),
-    TALLION_BOOL(autoRefresh_InvoicesTab), TALLION_BOOL(useButtonsForReading),
-    TALLION_BOOL(x_autoRefresh_ClicheTab), TALLION_BOOL(x_autoRefresh_VATTab),
-    TALLION_BOOL(x_autoRefresh_FiscalTab), TALLION_BOOL(x_autoRefresh_ParamsTab),
-    TALLION_BOOL(x_autoRefresh_FormatTab), TALLION_BOOL(x_autoRefresh_ServiceTab),
-    TALLION_BOOL(x_autoRefresh_StockTab), TALLION_BOOL(x_autoRefresh_DepartmentTab),
-    TALLION_BOOL(x_autoRefresh_PaymentsTab), TALLION_BOOL(x_autoRefresh_CurrencyTab),
-    TALLION_BOOL(x_autoRefresh_OperatorTab), TALLION_BOOL(x_autoRefresh_KeysTab),
+    TALLION_BOOL(a_autoRefresh_ClicheTab),      TALLION_BOOL(a_autoRefresh_VATTab),
+    TALLION_BOOL(a_autoRefresh_FiscalTab),      TALLION_BOOL(a_autoRefresh_ParamsTab),
+    TALLION_BOOL(autoRefresh_ClicheTab),        TALLION_BOOL(autoRefresh_VATTab),
+    TALLION_BOOL(autoRefresh_FiscalTab),        TALLION_BOOL(autoRefresh_ParamsTab),
+    TALLION_BOOL(autoRefresh_FormatTab),        TALLION_BOOL(autoRefresh_ServiceTab),
+    TALLION_BOOL(autoRefresh_StockTab),         TALLION_BOOL(autoRefresh_DepartmentTab),
+    TALLION_BOOL(autoRefresh_PaymentsTab),      TALLION_BOOL(autoRefresh_CurrencyTab),
+    TALLION_BOOL(autoRefresh_OperatorTab),      TALLION_BOOL(autoRefresh_KeysTab),
+    TALLION_BOOL(autoRefresh_CorrectionsTab),   TALLION_BOOL(autoRefresh_ClientInfoTab),
+    TALLION_BOOL(autoRefresh_InvoicesTab),      TALLION_BOOL(useButtonsForReading),
+    TALLION_BOOL(x_autoRefresh_ClicheTab),      TALLION_BOOL(x_autoRefresh_VATTab),
+    TALLION_BOOL(x_autoRefresh_FiscalTab),      TALLION_BOOL(x_autoRefresh_ParamsTab),
+    TALLION_BOOL(x_autoRefresh_FormatTab),      TALLION_BOOL(x_autoRefresh_ServiceTab),
+    TALLION_BOOL(x_autoRefresh_StockTab),       TALLION_BOOL(x_autoRefresh_DepartmentTab),
+    TALLION_BOOL(x_autoRefresh_PaymentsTab),    TALLION_BOOL(x_autoRefresh_CurrencyTab),
+    TALLION_BOOL(x_autoRefresh_OperatorTab),    TALLION_BOOL(x_autoRefresh_KeysTab),
     TALLION_BOOL(x_autoRefresh_CorrectionsTab), TALLION_BOOL(x_autoRefresh_Communication),
-    TALLION_BOOL(x_autoRefresh_InvoicesTab), TALLION_BOOL(x_autoRefresh_Measures),
-    TALLION_BOOL(x_autoRefresh_PPad), TALLION_BOOL(x_autoRefresh_ClientInfoTab),
+    TALLION_BOOL(x_autoRefresh_InvoicesTab),    TALLION_BOOL(x_autoRefresh_Measures),
+    TALLION_BOOL(x_autoRefresh_PPad),           TALLION_BOOL(x_autoRefresh_ClientInfoTab),
     TALLION_BOOL(x_useButtonsForReading),
 };
 bool alwaysOn(const char* key)
@@ -147,8 +168,10 @@ struct HeaderColumn {
     TColor color;
     bool constantDescription; // written back as the default text, whatever the field holds
 };
-#define COLUMN(name, expr, add, desc, color, constant) \
-    {name, [](S& s) -> TLogHeaderRec& { return s.ScryptLog.expr; }, add, desc, color, constant}
+#define COLUMN(name, expr, add, desc, color, constant)                                                                 \
+    {                                                                                                                  \
+        name, [](S& s) -> TLogHeaderRec& { return s.ScryptLog.expr; }, add, desc, color, constant                      \
+    }
 const HeaderColumn kHeaderColumns[] = {
     COLUMN("unicID", unicID, false, "UnicID = ", 16744576, false),
     COLUMN("cRepeatIndex", cRepeatIndex, true, "Repeat count = ", 12632256, false),
@@ -161,8 +184,15 @@ const HeaderColumn kHeaderColumns[] = {
 const QString kAnswer = QStringLiteral("Answer ");
 const QString kRequest = QStringLiteral("Request");
 
-struct ColorKey { const char* key; TColor& (*field)(S&); TColor def; };
-#define COLOR_KEY(name, member, def) {name, [](S& s) -> TColor& { return s.ScryptLog.hexPacket.member; }, def}
+struct ColorKey {
+    const char* key;
+    TColor& (*field)(S&);
+    TColor def;
+};
+#define COLOR_KEY(name, member, def)                                                                                   \
+    {                                                                                                                  \
+        name, [](S& s) -> TColor& { return s.ScryptLog.hexPacket.member; }, def                                        \
+    }
 const ColorKey kHexColors[] = {
     COLOR_KEY("hexPacket.data.color", data_Color, 33023),
     COLOR_KEY("hexPacket.header.color", header_Color, 16759413),
@@ -236,7 +266,8 @@ QString TAppSettings::tilsetDataFolder()
 
 QString TAppSettings::iniFileName() const
 {
-    return tilsetDataFolder() + QStringLiteral("Settings/") + (settings.ini_File.isEmpty() ? QStringLiteral("settings.ini") : settings.ini_File);
+    return tilsetDataFolder() + QStringLiteral("Settings/") +
+        (settings.ini_File.isEmpty() ? QStringLiteral("settings.ini") : settings.ini_File);
 }
 
 void TAppSettings::alert(const QString& text) const

@@ -41,24 +41,15 @@ constexpr RevisionWindow w2618[] = {{0, 0, 1, 100, 11, 15}};
 constexpr RevisionWindow w2664[] = {{0, 0, 60, 100, 5, 100}};
 
 const RevisionPrefix kRevisionPrefixes[] = {
-    {"2657", dm_KL_KA21, WindowRule::Always, w2657},
-    {"2655", dm_TKL_KA21, WindowRule::Always, w2655},
-    {"2636", dm_KL_KA13, WindowRule::Ranges, w2636},
-    {"2635", dm_TKL_KA13, WindowRule::Always, w2635},
-    {"2646", dm_KL_KA14, WindowRule::Ranges, w2646},
-    {"2645", dm_TKL_KA14, WindowRule::Always, w2645},
-    {"2616", dm_KL_KA11, WindowRule::Ranges, w2616},
-    {"2656", dm_KL_KA12, WindowRule::Always, w2656},
-    {"2675", dm_TKL_KA12, WindowRule::Always, w2675},
-    {"2615", dm_TKL_KB31, WindowRule::Always, w2615},
-    {"2614", dm_KB31, WindowRule::Always, w2614},
-    {"2674", dm_KA12, WindowRule::Always, w2674},
-    {"2624", dm_KA11, WindowRule::Ranges, w2624},
-    {"2644", dm_KA14, WindowRule::Ranges, w2644},
-    {"2634", dm_KA13, WindowRule::Ranges, w2634},
-    {"2654", dm_KA21, WindowRule::Digits, w2654},
-    {"2618", dm_KL_KA11B, WindowRule::Digits, w2618},
-    {"2664", dm_KA11B, WindowRule::Digits, w2664},
+    {"2657", dm_KL_KA21, WindowRule::Always, w2657},  {"2655", dm_TKL_KA21, WindowRule::Always, w2655},
+    {"2636", dm_KL_KA13, WindowRule::Ranges, w2636},  {"2635", dm_TKL_KA13, WindowRule::Always, w2635},
+    {"2646", dm_KL_KA14, WindowRule::Ranges, w2646},  {"2645", dm_TKL_KA14, WindowRule::Always, w2645},
+    {"2616", dm_KL_KA11, WindowRule::Ranges, w2616},  {"2656", dm_KL_KA12, WindowRule::Always, w2656},
+    {"2675", dm_TKL_KA12, WindowRule::Always, w2675}, {"2615", dm_TKL_KB31, WindowRule::Always, w2615},
+    {"2614", dm_KB31, WindowRule::Always, w2614},     {"2674", dm_KA12, WindowRule::Always, w2674},
+    {"2624", dm_KA11, WindowRule::Ranges, w2624},     {"2644", dm_KA14, WindowRule::Ranges, w2644},
+    {"2634", dm_KA13, WindowRule::Ranges, w2634},     {"2654", dm_KA21, WindowRule::Digits, w2654},
+    {"2618", dm_KL_KA11B, WindowRule::Digits, w2618}, {"2664", dm_KA11B, WindowRule::Digits, w2664},
 };
 
 void recordWindow(TSupportedDevicesRec& rec, const QString& revision, const RevisionWindow& w)
@@ -175,9 +166,8 @@ QString TSupportedDevices::GetListName_ByGlobalIndex(int GlobalIndex) const
     return rec ? rec->Device.ListName : QString();
 }
 
-int TSupportedDevices::GetDeviceIndex_ByFirmware(const QString& Revision, const QString& DTP,
-                                                 const QString& CCC, const QString& NNNNNN,
-                                                 const QString&, const QString&, const QString&,
+int TSupportedDevices::GetDeviceIndex_ByFirmware(const QString& Revision, const QString& DTP, const QString& CCC,
+                                                 const QString& NNNNNN, const QString&, const QString&, const QString&,
                                                  const QString&, const QString&, const QString&)
 {
     int result = -1;

@@ -9,7 +9,7 @@
 // One published row of the table, as data.
 struct TSupportedDeviceRow {
     int row;
-    const char* model;    // model string: device name, NNNNNN and (mostly) list name
+    const char* model; // model string: device name, NNNNNN and (mostly) list name
     const char* listName; // nullptr: the model string
     TDEVICE_TYPE type;
     TDEVICE_MODEL code;
@@ -44,9 +44,8 @@ public:
     // Finds the row from the identification fields and records in it the firmware
     // revision window an update may use. Only Revision, DTP, CCC and NNNNNN are read.
     int GetDeviceIndex_ByFirmware(const QString& Revision, const QString& DTP, const QString& CCC,
-                                  const QString& NNNNNN, const QString& DD, const QString& OMV,
-                                  const QString& OBV, const QString& IBV, const QString& HRDWR,
-                                  const QString& BLDR);
+                                  const QString& NNNNNN, const QString& DD, const QString& OMV, const QString& OBV,
+                                  const QString& IBV, const QString& HRDWR, const QString& BLDR);
 
 private:
     // The first row whose list name, then whose service name equals `name`, then the

@@ -8,16 +8,23 @@
 
 enum TAppPages : uint8_t { ap_Global_AppSettings, ap_FiscalDevice, ap_SIM, ap_Reports };
 enum TFD_Pages : uint8_t {
-    fdp_FD_Connection, fdp_FD_Settings, fdp_FD_NAPConfig, fdp_FD_Archive,
-    fdp_FD_FMI, fdp_FD_Haldor, fdp_FD_ScriptTool, fdp_FD_StatusBytes
+    fdp_FD_Connection,
+    fdp_FD_Settings,
+    fdp_FD_NAPConfig,
+    fdp_FD_Archive,
+    fdp_FD_FMI,
+    fdp_FD_Haldor,
+    fdp_FD_ScriptTool,
+    fdp_FD_StatusBytes
 };
 enum TFD_StartFocus : uint8_t {
-    fdfa_lbx_DEVICES, fdfa_ed_DevicesFilter, fdfa_cbx_CommunicationType,
-    fdfa_btn_ConnectToDevice, fdfa_btn_AutoLoop
+    fdfa_lbx_DEVICES,
+    fdfa_ed_DevicesFilter,
+    fdfa_cbx_CommunicationType,
+    fdfa_btn_ConnectToDevice,
+    fdfa_btn_AutoLoop
 };
-enum TGet_FDValues_Behavior : uint8_t {
-    getBhv_None, getBhv_FromDB, getBhv_Mics, getBhv_DeviceOnly, getBhv_HandMode
-};
+enum TGet_FDValues_Behavior : uint8_t { getBhv_None, getBhv_FromDB, getBhv_Mics, getBhv_DeviceOnly, getBhv_HandMode };
 enum TNavigationType : uint8_t { use_Pnl_Vertical, use_Pnl_Horizontal, use_Menu };
 enum TNavigationButtonsType : uint8_t { btns_Wide, btns_Narrow };
 enum TFilterVisibility : uint8_t { fv_Visible, fv_NotVisible };
@@ -100,28 +107,23 @@ struct TNavigationSet {
 };
 
 struct TTallionSett {
-    bool a_autoRefresh_ClicheTab = false, a_autoRefresh_VATTab = false,
-         a_autoRefresh_FiscalTab = false, a_autoRefresh_ParamsTab = false;
+    bool a_autoRefresh_ClicheTab = false, a_autoRefresh_VATTab = false, a_autoRefresh_FiscalTab = false,
+         a_autoRefresh_ParamsTab = false;
     bool autoRefresh_ClicheTab = false, autoRefresh_VATTab = false, autoRefresh_FiscalTab = false,
          autoRefresh_ParamsTab = false, autoRefresh_FormatTab = false, autoRefresh_ServiceTab = false,
-         autoRefresh_StockTab = false, autoRefresh_DepartmentTab = false,
-         autoRefresh_PaymentsTab = false, autoRefresh_CurrencyTab = false,
-         autoRefresh_OperatorTab = false, autoRefresh_KeysTab = false,
-         autoRefresh_CorrectionsTab = false, autoRefresh_ClientInfoTab = false,
-         autoRefresh_InvoicesTab = false, useButtonsForReading = false;
-    int32_t O_Items_DefVAT = 0, O_Items_DefStock = 0, O_Items_DefDepartment = 0,
-            O_Items_DefTypePrice = 0;
-    int32_t X_Items_DefVAT = 0, X_Items_DefStock = 0, X_Items_DefDepartment = 0,
-            X_Items_DefTypePrice = 0, X_Items_DefmUnit = 0;
-    bool x_autoRefresh_ClicheTab = false, x_autoRefresh_VATTab = false,
-         x_autoRefresh_FiscalTab = false, x_autoRefresh_ParamsTab = false,
-         x_autoRefresh_FormatTab = false, x_autoRefresh_ServiceTab = false,
-         x_autoRefresh_StockTab = false, x_autoRefresh_DepartmentTab = false,
-         x_autoRefresh_PaymentsTab = false, x_autoRefresh_CurrencyTab = false,
-         x_autoRefresh_OperatorTab = false, x_autoRefresh_KeysTab = false,
-         x_autoRefresh_CorrectionsTab = false, x_autoRefresh_Communication = false,
-         x_autoRefresh_InvoicesTab = false, x_autoRefresh_Measures = false,
-         x_autoRefresh_PPad = false, x_autoRefresh_ClientInfoTab = false,
+         autoRefresh_StockTab = false, autoRefresh_DepartmentTab = false, autoRefresh_PaymentsTab = false,
+         autoRefresh_CurrencyTab = false, autoRefresh_OperatorTab = false, autoRefresh_KeysTab = false,
+         autoRefresh_CorrectionsTab = false, autoRefresh_ClientInfoTab = false, autoRefresh_InvoicesTab = false,
+         useButtonsForReading = false;
+    int32_t O_Items_DefVAT = 0, O_Items_DefStock = 0, O_Items_DefDepartment = 0, O_Items_DefTypePrice = 0;
+    int32_t X_Items_DefVAT = 0, X_Items_DefStock = 0, X_Items_DefDepartment = 0, X_Items_DefTypePrice = 0,
+            X_Items_DefmUnit = 0;
+    bool x_autoRefresh_ClicheTab = false, x_autoRefresh_VATTab = false, x_autoRefresh_FiscalTab = false,
+         x_autoRefresh_ParamsTab = false, x_autoRefresh_FormatTab = false, x_autoRefresh_ServiceTab = false,
+         x_autoRefresh_StockTab = false, x_autoRefresh_DepartmentTab = false, x_autoRefresh_PaymentsTab = false,
+         x_autoRefresh_CurrencyTab = false, x_autoRefresh_OperatorTab = false, x_autoRefresh_KeysTab = false,
+         x_autoRefresh_CorrectionsTab = false, x_autoRefresh_Communication = false, x_autoRefresh_InvoicesTab = false,
+         x_autoRefresh_Measures = false, x_autoRefresh_PPad = false, x_autoRefresh_ClientInfoTab = false,
          x_useButtonsForReading = false;
 };
 
@@ -135,13 +137,12 @@ struct TNAPConfigSett {
         TDBSearchSett DBSearch;
         TChoose_ObjectType ObjectType;
     };
-    TNAPConfigSett() : DBSearch() {}
+    TNAPConfigSett() : DBSearch() { }
 };
 
 struct TScryptBehaviour {
-    bool stopOnError = false, ShowStatusError = false, AddStatusErrorToLog = false,
-         ClearHumanLogBeforeStart = false, ClearHEXLogBeforeStart = false,
-         GotoScriptPageOnError = false, ShowScriptEngineError = false,
+    bool stopOnError = false, ShowStatusError = false, AddStatusErrorToLog = false, ClearHumanLogBeforeStart = false,
+         ClearHEXLogBeforeStart = false, GotoScriptPageOnError = false, ShowScriptEngineError = false,
          TrimLineBeforeExecution = false, ClearScriptWithoutQuestion = false;
     int32_t GotoPageAfterScriptStart = 0;
     int32_t OnStatusErrorGotoPage = 0;
@@ -163,8 +164,7 @@ struct TCType {
 // The main data module's own packet colours, apart from the traffic monitor's THexPacket.
 namespace u_DM {
 struct THexPacket {
-    TColor data_Color = 0, header_Color = 0, footer_Color = 0, error_Color = 0,
-           reqwest_Color = 0, answer_Color = 0;
+    TColor data_Color = 0, header_Color = 0, footer_Color = 0, error_Color = 0, reqwest_Color = 0, answer_Color = 0;
 };
 } // namespace u_DM
 

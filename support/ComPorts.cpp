@@ -3,9 +3,9 @@
 namespace {
 
 struct DeviceFamily {
-    const char* name;   // device name without its number
-    int firstCom;       // COM number of device 0
-    int count;          // devices 0 .. count-1
+    const char* name; // device name without its number
+    int firstCom; // COM number of device 0
+    int count; // devices 0 .. count-1
 };
 
 constexpr DeviceFamily deviceFamilies[] = {

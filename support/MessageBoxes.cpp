@@ -12,10 +12,8 @@ struct IconRow {
 };
 
 constexpr IconRow iconRows[] = {
-    {TBoxIcon::None, QMessageBox::NoIcon},
-    {TBoxIcon::Information, QMessageBox::Information},
-    {TBoxIcon::Question, QMessageBox::Question},
-    {TBoxIcon::Warning, QMessageBox::Warning},
+    {TBoxIcon::None, QMessageBox::NoIcon},       {TBoxIcon::Information, QMessageBox::Information},
+    {TBoxIcon::Question, QMessageBox::Question}, {TBoxIcon::Warning, QMessageBox::Warning},
     {TBoxIcon::Critical, QMessageBox::Critical},
 };
 
@@ -31,18 +29,24 @@ QMessageBox::Icon qtIconOf(TBoxIcon icon)
 QMessageBox::StandardButton qtButtonOf(int answer)
 {
     switch (answer) {
-    case idYes: return QMessageBox::Yes;
-    case idNo: return QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case idYes:
+        return QMessageBox::Yes;
+    case idNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 int answerOf(int qtButton)
 {
     switch (qtButton) {
-    case QMessageBox::Yes: return idYes;
-    case QMessageBox::No: return idNo;
-    default: return idOk;
+    case QMessageBox::Yes:
+        return idYes;
+    case QMessageBox::No:
+        return idNo;
+    default:
+        return idOk;
     }
 }
 

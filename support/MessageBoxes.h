@@ -21,10 +21,10 @@ struct TMessageBoxRequest {
     QString text;
     QString caption;
     TBoxButtons buttons = TBoxButtons::Ok;
-    int defaultButton = idOk;        // idOk, idYes or idNo
+    int defaultButton = idOk; // idOk, idYes or idNo
     TBoxIcon icon = TBoxIcon::None;
-    QPointer<QWidget> owner;         // none: the application's active window
-    bool platformInformation = false;// the platform's own information dialog: its own title, default position
+    QPointer<QWidget> owner; // none: the application's active window
+    bool platformInformation = false; // the platform's own information dialog: its own title, default position
     bool topmost = false;
 };
 

@@ -6,7 +6,7 @@ namespace {
 
 struct ByteRangeShift {
     quint8 first, last; // inclusive range of code page 866
-    int shift;          // added to reach Windows-1251
+    int shift; // added to reach Windows-1251
 };
 
 // 866 -> 1251: А..Я and а..п; р..я; Ё; ё.

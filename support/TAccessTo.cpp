@@ -30,11 +30,16 @@ void TAccessTo::check_AccessTo(const QString& targetFolder, TFolderTargetType fo
 {
     const auto flag = [&]() -> bool* {
         switch (folderTargetType) {
-        case TFolderTargetType::ftt_Log: return &fLogFolder;
-        case TFolderTargetType::ftt_AppData: return &fAppDataFolder;
-        case TFolderTargetType::ftt_RealApp: return &fRealAppFolder;
-        case TFolderTargetType::ftt_Personal: return &fPersonalFolder;
-        case TFolderTargetType::ftt_Unknown: break;
+        case TFolderTargetType::ftt_Log:
+            return &fLogFolder;
+        case TFolderTargetType::ftt_AppData:
+            return &fAppDataFolder;
+        case TFolderTargetType::ftt_RealApp:
+            return &fRealAppFolder;
+        case TFolderTargetType::ftt_Personal:
+            return &fPersonalFolder;
+        case TFolderTargetType::ftt_Unknown:
+            break;
         }
         return nullptr;
     }();

@@ -4,9 +4,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <QEventLoop>
 #include <exception>
 
 namespace {
@@ -29,14 +29,10 @@ void waitKeepingEventsAlive(int ms)
 } // namespace
 
 TFDMisc::TFDMisc(QObject* owner)
-    : QObject(owner)
-    , comPorts(std::make_unique<TComPortsUsage>())
-    , fVersion(QLatin1String(componentVersion))
-    , fPersonalFolder(QLatin1String(currentFolder))
-    , fSettingsFolder(QLatin1String(currentFolder))
-    , fLogFolder(QLatin1String(currentFolder))
-    , fApplicationFolder(QLatin1String(currentFolder))
-    , fSleepStep(waitKeepingEventsAlive)
+    : QObject(owner), comPorts(std::make_unique<TComPortsUsage>()), fVersion(QLatin1String(componentVersion)),
+      fPersonalFolder(QLatin1String(currentFolder)), fSettingsFolder(QLatin1String(currentFolder)),
+      fLogFolder(QLatin1String(currentFolder)), fApplicationFolder(QLatin1String(currentFolder)),
+      fSleepStep(waitKeepingEventsAlive)
 {
 }
 

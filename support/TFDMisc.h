@@ -58,8 +58,10 @@ public:
     // An empty messageCaption means myMessagesCaption.
     void myAlert(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const;
     void myInformation(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const;
-    int myQuestion(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const; // idYes or idNo
-    bool myQuestion_Boolean(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const;
+    int myQuestion(const QString& messageText, const QString& messageCaption,
+                   TMiscDialogTypes messageType) const; // idYes or idNo
+    bool myQuestion_Boolean(const QString& messageText, const QString& messageCaption,
+                            TMiscDialogTypes messageType) const;
     void show_MyAlert(const QString& target_Message) const;
     void show_MyInfo(const QString& target_Message) const;
     bool show_MyQuestion_Def_No(const QString& target_Message) const;
@@ -79,8 +81,8 @@ public:
     // ---- Answers and fields ----------------------------------------------------
     // Splits at every character that is an entry of delimiterList; an empty
     // field between two delimiters is kept, a trailing empty one is not.
-    static int fillAnswerList(const QString& sourceString, const QStringList& delimiterList,
-                              QStringList& targetList, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+    static int fillAnswerList(const QString& sourceString, const QStringList& delimiterList, QStringList& targetList,
+                              Qt::CaseSensitivity cs = Qt::CaseInsensitive);
     // The same with the delimiters as an array; with none the source is the one field.
     static int fillAnswerList(const QString& sourceString, std::span<const QString> delimiterList,
                               QStringList& targetList);
@@ -89,8 +91,8 @@ public:
     static QString get_Value_Before(QString& source_String, const QString& target_Delimiter,
                                     bool delete_BeforeDelimiter, const QString& charactersForDelete);
     static QString get_Value_BetweenDelimiters(QString& source_String, bool delete_Delimiter,
-                                               bool delete_DataAfterDelimiter,
-                                               const QString& delimiter_Value1, const QString& delimiter_Value2);
+                                               bool delete_DataAfterDelimiter, const QString& delimiter_Value1,
+                                               const QString& delimiter_Value2);
     static bool it_IsDelimiter(const QString& targetText, const QStringList& delimiters);
     // With first_DelimiterIsEmpty a delimiter in front of the source is passed
     // over (the value runs from after it) and, when the value is removed, goes too.
@@ -107,7 +109,8 @@ public:
     // page lacks become '?' (a letter whose accent it lacks: the bare letter).
     // A code page that is not a single-byte one gives
     // an empty result.
-    static QString convert_AnsiString_ToWideString(const QByteArray& aStr, quint32 codePage); // up to the first zero byte
+    static QString convert_AnsiString_ToWideString(const QByteArray& aStr,
+                                                   quint32 codePage); // up to the first zero byte
     static QByteArray convert_String_ToAnsiString(const QString& sourceString, quint32 codePage);
     static QByteArray convert_WideString_ToAnsiString(const QString& wStr, quint32 codePage);
     static bool convert_AnsiString_ToPByteArray(const QByteArray& ansiSourceString, QByteArray& targetPByteArray,
@@ -123,7 +126,7 @@ public:
     static QString convert_Stream_ToString(QIODevice& Stream, bool itisLowerCase);
 
     // ---- Hexadecimal -----------------------------------------------------------
-    static QString byteToHex(quint8 B);  // lower case, two digits
+    static QString byteToHex(quint8 B); // lower case, two digits
     static quint8 hexDigit(char c);
     static quint8 hexToByte(QAnyStringView S); // the first two characters
     // Raises EConvertError("No Hex-Number") for a character that is no hex digit;
@@ -165,8 +168,8 @@ public:
     // (Bulgarian or English) and gives False. With waiting, returns when the
     // started program has ended, keeping the window alive meanwhile.
     bool myShellExecute(QWidget* targetHandle, const QString& targetOperation, const QString& targetFileName,
-                        const QString& inputParameters, const QString& targetDir, int showType,
-                        bool bgErrorAnswer, bool waitTheExecutoin) const;
+                        const QString& inputParameters, const QString& targetDir, int showType, bool bgErrorAnswer,
+                        bool waitTheExecutoin) const;
     // The message of a shell result code; empty for a code without one.
     static QString get_ShellExecuteErrorText(int code, bool bgErrorAnswer);
     // Starts targetApplication with inputParameters split into arguments.
@@ -242,7 +245,7 @@ public:
     static bool itIs_SummerDTFor(const QDateTime& targetDT);
     static QString Date_ToLogHeader(const QDateTime& DT); // 2021.03.07
     static QString Time_ToLogHeader(const QDateTime& DT); // 14:05:09:7
-    static QString DateAndTimeToFilename();               // 2021_03_07_14_05_09_123
+    static QString DateAndTimeToFilename(); // 2021_03_07_14_05_09_123
     static QString DateAndTimeToFilename(const QDateTime& DT);
     static QString get_YearFor_FName();
     static QString get_MonthFor_FName();

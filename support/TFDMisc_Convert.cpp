@@ -42,9 +42,18 @@ QString hexOfStream(QIODevice& stream, const char* digits)
     return text;
 }
 
-char ansiOf(QChar c) { return c.toLatin1(); }
-char ansiOf(QLatin1Char c) { return c.toLatin1(); }
-char ansiOf(char c) { return c; }
+char ansiOf(QChar c)
+{
+    return c.toLatin1();
+}
+char ansiOf(QLatin1Char c)
+{
+    return c.toLatin1();
+}
+char ansiOf(char c)
+{
+    return c;
+}
 
 bool isUpperHexDigit(char c)
 {

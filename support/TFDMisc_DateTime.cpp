@@ -78,8 +78,8 @@ QString TFDMisc::Time_ToLogHeader(const QDateTime& DT)
     if (!DT.isValid())
         return QLatin1String(failedStamp);
     const QTime t = DT.time();
-    return twoDigits(t.hour()) + u':' + twoDigits(t.minute()) + u':' + twoDigits(t.second()) + u':'
-        + QString::number(t.msec());
+    return twoDigits(t.hour()) + u':' + twoDigits(t.minute()) + u':' + twoDigits(t.second()) + u':' +
+        QString::number(t.msec());
 }
 
 QString TFDMisc::DateAndTimeToFilename()
@@ -94,8 +94,8 @@ QString TFDMisc::DateAndTimeToFilename(const QDateTime& DT)
                    QStringLiteral("yyyy.mm.dd"), QStringLiteral("HH:MM:SS:ZZZ"));
     const TFormatSettings& f = TFormatSettings::global();
     const QDate d = DT.date();
-    return QString::number(d.year()) + u'_' + twoDigits(d.month()) + u'_' + twoDigits(d.day()) + u'_'
-        + f.FormatDateTime(f.LongTimeFormat, DT);
+    return QString::number(d.year()) + u'_' + twoDigits(d.month()) + u'_' + twoDigits(d.day()) + u'_' +
+        f.FormatDateTime(f.LongTimeFormat, DT);
 }
 
 QString TFDMisc::get_YearFor_FName()

@@ -64,12 +64,13 @@ struct DelimiterNameRow {
 };
 
 constexpr DelimiterNameRow delimiterNameRows[] = {
-    {"LF", "\n"},          {"\\N", "\n"},          {"TAB", "\t"},         {"HT", "\t"},
-    {"\\T", "\t"},         {"CR", "\r"},           {"\\R", "\r"},         {"NEW LINE", "\r\n"},
-    {"LINE BREAK", "\r\n"}, {"#9", "\t"},          {"#10", "\n"},         {"#13", "\r"},
-    {"[LF]", "\n"},        {"[\\N]", "\n"},        {"[TAB]", "\t"},       {"[HT]", "\t"},
-    {"[\\T]", "\t"},       {"[CR]", "\r"},         {"[\\R]", "\r"},       {"[NEW LINE]", "\r\n"},
-    {"[LINE BREAK]", "\r\n"},
+    {"LF", "\n"},    {"\\N", "\n"},          {"TAB", "\t"},
+    {"HT", "\t"},    {"\\T", "\t"},          {"CR", "\r"},
+    {"\\R", "\r"},   {"NEW LINE", "\r\n"},   {"LINE BREAK", "\r\n"},
+    {"#9", "\t"},    {"#10", "\n"},          {"#13", "\r"},
+    {"[LF]", "\n"},  {"[\\N]", "\n"},        {"[TAB]", "\t"},
+    {"[HT]", "\t"},  {"[\\T]", "\t"},        {"[CR]", "\r"},
+    {"[\\R]", "\r"}, {"[NEW LINE]", "\r\n"}, {"[LINE BREAK]", "\r\n"},
 };
 
 QString upperAscii(const QString& s)
@@ -107,21 +108,26 @@ bool buildEscape(const EscapeRow& row, const QString& token, QString& out)
     const int p2 = hexParam(token, 5);
     QString seq = QString(QChar(ESC)) + QLatin1Char(row.command);
     switch (row.param) {
-    case Param::None: break;
+    case Param::None:
+        break;
     case Param::Char:
-        if (p1 < 0) return false;
+        if (p1 < 0)
+            return false;
         seq += ansiChar(p1);
         break;
     case Param::CharOrZeroDigit:
-        if (p1 < 0) return false;
+        if (p1 < 0)
+            return false;
         seq += p1 == 0 ? QChar(u'0') : ansiChar(p1);
         break;
     case Param::Decimal:
-        if (p1 < 0) return false;
+        if (p1 < 0)
+            return false;
         seq += QString::number(p1);
         break;
     case Param::TwoChars:
-        if (p1 < 0 || p2 < 0) return false;
+        if (p1 < 0 || p2 < 0)
+            return false;
         seq += ansiChar(p1);
         seq += ansiChar(p2);
         break;
@@ -400,13 +406,16 @@ QString padSide(const QString& src, const QString& pad, int count, bool left)
 QString TFDMisc::padString(const QString& src_Value, const QString& pad_Value, int pad_Count, TPadCase pad_Case)
 {
     switch (pad_Case) {
-    case pcLeft: return padSide(src_Value, pad_Value, pad_Count, true);
-    case pcRight: return padSide(src_Value, pad_Value, pad_Count, false);
-    case pcCenter: break;
+    case pcLeft:
+        return padSide(src_Value, pad_Value, pad_Count, true);
+    case pcRight:
+        return padSide(src_Value, pad_Value, pad_Count, false);
+    case pcCenter:
+        break;
     }
     const qsizetype half = src_Value.size() / 2;
-    const QString joined = padSide(src_Value.left(half), pad_Value, pad_Count / 2, true)
-        + padSide(src_Value.mid(half), pad_Value, pad_Count / 2, false);
+    const QString joined = padSide(src_Value.left(half), pad_Value, pad_Count / 2, true) +
+        padSide(src_Value.mid(half), pad_Value, pad_Count / 2, false);
     // an odd count leaves the halves one short: complete on the right
     return padSide(joined, pad_Value, pad_Count, false);
 }

@@ -19,8 +19,8 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 #include <cerrno>
 #include <csignal>
 
@@ -33,19 +33,27 @@ struct ShellErrorRow {
 };
 
 constexpr ShellErrorRow shellErrorRows[] = {
-    {0, "Операционната система е с недостатъчно памет или ресурси.", "The operating system is out of memory or resources."},
+    {0, "Операционната система е с недостатъчно памет или ресурси.",
+     "The operating system is out of memory or resources."},
     {2, "Файлът, който се опитвате да стартирате - липсва.", "The specified file was not found."},
     {3, "Посочения път до файла липсва.", "The specified path was not found."},
-    {5, "Операционната система забранява достъпа до дадения файл.", "The operating system denied access to the specified file."},
+    {5, "Операционната система забранява достъпа до дадения файл.",
+     "The operating system denied access to the specified file."},
     {8, "Няма достатъчно памет за да се извърши операцията.", "There was not enough memory to complete the operation."},
-    {11, "Посочената програма е невалидна (non-Win32 .exe or error in .exe image).", "The .exe file is invalid (non-Win32 .exe or error in .exe image)."},
+    {11, "Посочената програма е невалидна (non-Win32 .exe or error in .exe image).",
+     "The .exe file is invalid (non-Win32 .exe or error in .exe image)."},
     {26, "A sharing violation occurred.", "A sharing violation occurred."},
     {27, "Името на файла е непълно или невалидно.", "The file name association is incomplete or invalid."},
-    {28, "The DDE transaction could not be completed because the request timed out.", "The DDE transaction could not be completed because the request timed out."},
+    {28, "The DDE transaction could not be completed because the request timed out.",
+     "The DDE transaction could not be completed because the request timed out."},
     {29, "The DDE transaction failed.", "The DDE transaction failed."},
-    {30, "The DDE transaction could not be completed because other DDE transactions were being processed.", "The DDE transaction could not be completed because other DDE transactions were being processed."},
-    {31, "Няма програма, която да е асоциирана с даденото разширение на файла. Тази грешка се връща също, ако се опитате да изпечатате файл, който е непринтируем.",
-     "There is no application associated with the given file name extension. This error will also be returned if you attempt to print a file that is not printable."},
+    {30, "The DDE transaction could not be completed because other DDE transactions were being processed.",
+     "The DDE transaction could not be completed because other DDE transactions were being processed."},
+    {31,
+     "Няма програма, която да е асоциирана с даденото разширение на файла. Тази грешка се връща също, ако се опитате "
+     "да изпечатате файл, който е непринтируем.",
+     "There is no application associated with the given file name extension. This error will also be returned if you "
+     "attempt to print a file that is not printable."},
     {32, "Посочения DLL файл не е намерен.", "The specified DLL was not found."},
 };
 
@@ -134,8 +142,8 @@ QList<QByteArray> processStatFields(qint64 pid)
     return nameEnd < 0 ? QList<QByteArray>() : all.mid(nameEnd + 2).split(' ');
 }
 
-constexpr int statState = 0;       // field 3 of the stat line
-constexpr int statStartTime = 19;  // field 22
+constexpr int statState = 0; // field 3 of the stat line
+constexpr int statStartTime = 19; // field 22
 
 qint64 processStartTicks(qint64 pid)
 {
@@ -236,8 +244,8 @@ bool anyInterfaceOnline()
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : interfaces) {
         const auto f = i.flags();
-        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning)
-            && !f.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
+        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
+            !f.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
             return true;
     }
     return false;
@@ -262,8 +270,8 @@ QString TFDMisc::get_VersionInfo_ForFile(const QString& AFileName)
     return isOwnProgram(AFileName) ? versionParts().join(u'.') : QLatin1String(noVersion);
 }
 
-QString TFDMisc::get_VersionInfo_ForFile(const QString& AFileName, int& AMajor, int& AMinor, int& ARelease,
-                                         int& ABuild, QString& AFileDescription, QString& md5Sum)
+QString TFDMisc::get_VersionInfo_ForFile(const QString& AFileName, int& AMajor, int& AMinor, int& ARelease, int& ABuild,
+                                         QString& AFileDescription, QString& md5Sum)
 {
     AMajor = AMinor = ARelease = ABuild = 0;
     AFileDescription.clear();
@@ -402,8 +410,8 @@ bool TFDMisc::set_LogFile()
 {
     if (!QFileInfo(fLogFolder).isDir())
         return false;
-    const QString file = withSeparator(fLogFolder) + QFileInfo(KnownFolders::programFileName()).completeBaseName()
-        + QStringLiteral("_Log.txt");
+    const QString file = withSeparator(fLogFolder) + QFileInfo(KnownFolders::programFileName()).completeBaseName() +
+        QStringLiteral("_Log.txt");
     try {
         if (!QFileInfo::exists(file))
             appendLine(file, nowText() + QStringLiteral(":Log file creation"));

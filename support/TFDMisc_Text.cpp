@@ -62,7 +62,8 @@ bool anyChar(const QString& s, bool (QChar::*test)() const)
 bool hasSpecial(const QString& s)
 {
     for (QChar c : s) {
-        if (std::find(std::begin(passwordSpecials), std::end(passwordSpecials), c.unicode()) != std::end(passwordSpecials))
+        if (std::find(std::begin(passwordSpecials), std::end(passwordSpecials), c.unicode()) !=
+            std::end(passwordSpecials))
             return true;
     }
     return false;

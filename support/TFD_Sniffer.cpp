@@ -92,7 +92,8 @@ int TFD_Sniffer::Load_Settings()
     if (!prepare_SettingsFolder())
         return E_ACCESSDENIED;
     const TIniFile ini(settingsPath());
-    fDataFile.Folder = folderFromIni(ini.ReadString(kSection, QStringLiteral("DataFile.Folder"), QStringLiteral("./LogData/")));
+    fDataFile.Folder =
+        folderFromIni(ini.ReadString(kSection, QStringLiteral("DataFile.Folder"), QStringLiteral("./LogData/")));
     fDataFile.FileName = ini.ReadString(kSection, QStringLiteral("DataFile.FileName"), QStringLiteral("LogFile"));
     const QString format = ini.ReadString(kSection, QStringLiteral("DataFile.FileFormat"), QStringLiteral("TXT"));
     fDataFile.FileFormat = format.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0
@@ -123,7 +124,8 @@ int TFD_Sniffer::Save_Settings()
     ini.WriteString(kSection, QStringLiteral("DataFile.Folder"), fDataFile.Folder);
     ini.WriteString(kSection, QStringLiteral("DataFile.FileName"), fDataFile.FileName);
     ini.WriteString(kSection, QStringLiteral("DataFile.FileFormat"),
-                    fDataFile.FileFormat == TSnifferFileFormats::snif_CSV ? QStringLiteral("CSV") : QStringLiteral("TXT"));
+                    fDataFile.FileFormat == TSnifferFileFormats::snif_CSV ? QStringLiteral("CSV")
+                                                                          : QStringLiteral("TXT"));
     const TFileLimits& limits = fRowsDescription.Limitation;
     ini.WriteBool(kSection, QStringLiteral("RowsDescription.Limitation.Active"), limits.Active);
     ini.WriteInteger(kSection, QStringLiteral("RowsDescription.Limitation.Count"), limits.Count);
@@ -164,8 +166,8 @@ int TFD_Sniffer::create_DataFile()
     try {
         const QDateTime now = QDateTime::currentDateTime();
         const TFormatSettings& fs = TFormatSettings::global();
-        fStringList->append(QStringLiteral("File is created on: ") + fs.DateToStr(now) + QLatin1Char(' ')
-                            + fs.TimeToStr(now));
+        fStringList->append(QStringLiteral("File is created on: ") + fs.DateToStr(now) + QLatin1Char(' ') +
+                            fs.TimeToStr(now));
         TCodePageLines::save(fTempFile, *fStringList, kSystemCodePage);
         return QFile::exists(fTempFile) ? 0 : E_ACCESSDENIED;
     } catch (const std::exception&) {

@@ -3,8 +3,7 @@
 #include <QFileInfo>
 
 TFolders::TFolders()
-    : fLogFolder(QStringLiteral("/KorvelApplications/Log/")),
-      fAppData(QStringLiteral("/KorvelApplications/AppData/")),
+    : fLogFolder(QStringLiteral("/KorvelApplications/Log/")), fAppData(QStringLiteral("/KorvelApplications/AppData/")),
       fPersonal(QStringLiteral("/KorvelApplications/Personal/")),
       fRealApp(QStringLiteral("/KorvelApplications/RealApp/"))
 {

@@ -23,7 +23,7 @@ int runLength(const QString& format, qsizetype i)
 
 class Formatter {
 public:
-    Formatter(const TFormatSettings& settings, const QDateTime& dt) : s_(settings), dt_(dt) {}
+    Formatter(const TFormatSettings& settings, const QDateTime& dt) : s_(settings), dt_(dt) { }
 
     void write(const QString& format, int depth)
     {

@@ -35,7 +35,7 @@ struct TFormatSettings {
 // routine that changes them for a while restores them also on an exception.
 class TFormatSettingsGuard {
 public:
-    TFormatSettingsGuard() : saved_(TFormatSettings::global()) {}
+    TFormatSettingsGuard() : saved_(TFormatSettings::global()) { }
     ~TFormatSettingsGuard() { TFormatSettings::global() = saved_; }
     TFormatSettingsGuard(const TFormatSettingsGuard&) = delete;
     TFormatSettingsGuard& operator=(const TFormatSettingsGuard&) = delete;

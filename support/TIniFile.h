@@ -47,8 +47,14 @@ public:
     bool modified() const { return modified_; }
 
 private:
-    struct Entry { QString key; QString value; };
-    struct Section { QString name; std::vector<Entry> entries; };
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
 
     const Section* findSection(const QString& name) const;
     Section& sectionFor(const QString& name);

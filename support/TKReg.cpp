@@ -21,8 +21,8 @@ QString scopeFolderName(TRegTarget root)
 // AppName becomes part of a file name: it must not lead out of the folder.
 bool safeAppName(const QString& name)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+        name != QLatin1String("..");
 }
 
 void showPlainMessage(const QString& text)
@@ -76,8 +76,8 @@ std::unique_ptr<QSettings> TKReg::openKey() const
 {
     std::unique_ptr<QSettings> reg;
     if (!KnownFolders::root().isEmpty()) {
-        const QString file = KnownFolders::root() + QStringLiteral("/Registry/") + scopeFolderName(FRootKey)
-            + QLatin1Char('/') + FMyAppName + QStringLiteral(".conf");
+        const QString file = KnownFolders::root() + QStringLiteral("/Registry/") + scopeFolderName(FRootKey) +
+            QLatin1Char('/') + FMyAppName + QStringLiteral(".conf");
         reg = std::make_unique<QSettings>(file, QSettings::NativeFormat);
     } else {
         const auto scope = FRootKey == TRegTarget::trg_Local_Machine ? QSettings::SystemScope : QSettings::UserScope;
@@ -183,7 +183,8 @@ bool TKReg::SaveOwner(const TFormLayout& Value)
             FValueName = Value.name + QLatin1String(part.suffix);
             if (!SaveIntValue(Value.*part.field)) {
                 allSaved = false;
-                showPlainMessage(Value.name + QLatin1String(part.suffix + 1) + QStringLiteral(" is not saved properly"));
+                showPlainMessage(Value.name + QLatin1String(part.suffix + 1) +
+                                 QStringLiteral(" is not saved properly"));
             }
         }
         return allSaved;
@@ -276,8 +277,8 @@ bool TKReg::SaveListView(const TListViewColumns* LV, int ColumnsCount)
     for (int i = 0; i < ColumnsCount; ++i) {
         for (size_t k = 0; k < std::size(lists); ++k) {
             if (i >= lists[k]->size())
-                throw std::runtime_error("Exception in method: \"SaveListView\"List index out of bounds ("
-                                         + std::to_string(i) + ")");
+                throw std::runtime_error("Exception in method: \"SaveListView\"List index out of bounds (" +
+                                         std::to_string(i) + ")");
             FValueName = QLatin1String(kColumnPrefixes[k]) + QString::number(i);
             SaveStringValue(lists[k]->at(i)); // an empty entry is skipped
         }
@@ -317,8 +318,8 @@ bool TKReg::LoadListView(TListViewColumns* LV, int& ColumnsCount)
         bool ok = false;
         const int width = WidthList.at(i).toInt(&ok);
         if (!ok)
-            throw std::runtime_error("Exception in method: \"LoadListView\"'" + WidthList.at(i).toStdString()
-                                     + "' is not a valid integer value");
+            throw std::runtime_error("Exception in method: \"LoadListView\"'" + WidthList.at(i).toStdString() +
+                                     "' is not a valid integer value");
         LV->addColumn(CaptionList.at(i), width);
     }
     return true;
@@ -385,13 +386,16 @@ bool TKReg::eventFilter(QObject* watched, QEvent* event)
             if (!event->spontaneous()) // not when the window system merely restores it
                 OwnerFormShow();
             break;
-        case QEvent::Close: fClosing = true; break;
+        case QEvent::Close:
+            fClosing = true;
+            break;
         case QEvent::Hide:
             if (fClosing)
                 OwnerFormCloseQuery();
             fClosing = false;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -7,8 +7,8 @@ class TListViewColumns {
 public:
     virtual ~TListViewColumns() = default;
     virtual QString name() const = 0;
-    virtual void beginUpdate() {}
-    virtual void endUpdate() {}
+    virtual void beginUpdate() { }
+    virtual void endUpdate() { }
     virtual void clearColumns() = 0;
     virtual void addColumn(const QString& caption, int width) = 0;
 };

@@ -13,13 +13,11 @@ struct CodePageRow {
 
 // The single-byte code pages a device or a file of the program may use.
 constexpr CodePageRow codePageRows[] = {
-    {437, "IBM437"},          {850, "IBM850"},          {852, "IBM852"},
-    {855, "IBM855"},          {866, "IBM866"},          {874, "windows-874"},
-    {1250, "windows-1250"},   {1251, "windows-1251"},   {1252, "windows-1252"},
-    {1253, "windows-1253"},   {1254, "windows-1254"},   {1255, "windows-1255"},
-    {1256, "windows-1256"},   {1257, "windows-1257"},   {1258, "windows-1258"},
-    {20866, "KOI8-R"},        {21866, "KOI8-U"},        {28591, "ISO-8859-1"},
-    {28592, "ISO-8859-2"},    {28595, "ISO-8859-5"},
+    {437, "IBM437"},        {850, "IBM850"},        {852, "IBM852"},        {855, "IBM855"},
+    {866, "IBM866"},        {874, "windows-874"},   {1250, "windows-1250"}, {1251, "windows-1251"},
+    {1252, "windows-1252"}, {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"},
+    {1256, "windows-1256"}, {1257, "windows-1257"}, {1258, "windows-1258"}, {20866, "KOI8-R"},
+    {21866, "KOI8-U"},      {28591, "ISO-8859-1"},  {28592, "ISO-8859-2"},  {28595, "ISO-8859-5"},
 };
 
 constexpr quint32 ansiCodePage = 1251; // the system's ANSI code page: that of the devices' market
@@ -29,8 +27,7 @@ constexpr char unmappedByte = '?';
 
 } // namespace
 
-TSingleByteCodePage::TSingleByteCodePage(quint32 number, const char* converterName)
-    : number_(number)
+TSingleByteCodePage::TSingleByteCodePage(quint32 number, const char* converterName) : number_(number)
 {
     QStringDecoder decoder(converterName, QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())

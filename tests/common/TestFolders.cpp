@@ -3,7 +3,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-TestFolders::TestFolders() : dir_(std::make_unique<QTemporaryDir>()) {}
+TestFolders::TestFolders() : dir_(std::make_unique<QTemporaryDir>())
+{
+}
 
 QByteArray readAll(const QString& path)
 {

@@ -15,7 +15,10 @@
 
 enum class Link { tcp, pty };
 
-inline const char* linkName(Link link) { return link == Link::tcp ? "tcp" : "pty"; }
+inline const char* linkName(Link link)
+{
+    return link == Link::tcp ? "tcp" : "pty";
+}
 
 // Roots the known folders in a temporary folder before the container reads them.
 struct RootedFolders {

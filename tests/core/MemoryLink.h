@@ -10,7 +10,7 @@ class MemoryLink final : public TConnector {
 public:
     using Reply = std::function<QByteArray(const uint8_t* frame, uint32_t length)>;
 
-    explicit MemoryLink(TFiscalDevice& owner, Reply reply = {}) : TConnector(owner), reply_(std::move(reply)) {}
+    explicit MemoryLink(TFiscalDevice& owner, Reply reply = {}) : TConnector(owner), reply_(std::move(reply)) { }
 
     int openConnection() override { return 0; }
     int closeConnection() override { return 0; }
@@ -46,7 +46,7 @@ public:
 
     bool keepWrites = true;
     QByteArray written; // every byte written, while keepWrites is on
-    QByteArray answer;  // what the reads hand out, from the start after each write
+    QByteArray answer; // what the reads hand out, from the start after each write
 
 private:
     Reply reply_;

@@ -11,7 +11,7 @@ namespace {
 // Bytes from memory; running out stands for a byte that never came.
 class MemorySource final : public TAnswerByteSource {
 public:
-    explicit MemorySource(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit MemorySource(QByteArray bytes) : bytes_(std::move(bytes)) { }
     bool readAnswerByte(uint8_t& b) override
     {
         ++reads;
@@ -32,7 +32,10 @@ private:
     qsizetype pos_ = 0;
 };
 
-sim::PacketFormat simOf(TPacketFormat f) { return f == protocol_Type2 ? sim::PacketFormat::Type2 : sim::PacketFormat::Type1; }
+sim::PacketFormat simOf(TPacketFormat f)
+{
+    return f == protocol_Type2 ? sim::PacketFormat::Type2 : sim::PacketFormat::Type1;
+}
 
 QByteArray answer(TPacketFormat f, uint16_t cmd, uint8_t seq, const QByteArray& data, const QByteArray& status = {})
 {
@@ -49,7 +52,7 @@ TEST(AnswerReader, AcceptsWellFormedAnswersOfBothFormats)
     };
     const Case cases[] = {
         {protocol_Type1, ""}, {protocol_Type1, "KC-49,1.00"}, {protocol_Type1, QByteArray(212, '\x01')},
-        {protocol_Type2, ""}, {protocol_Type2, "0\t"}, {protocol_Type2, QByteArray(3000, '\x16')},
+        {protocol_Type2, ""}, {protocol_Type2, "0\t"},        {protocol_Type2, QByteArray(3000, '\x16')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.format) << " " << c.data.size());

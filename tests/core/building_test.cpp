@@ -17,8 +17,8 @@ protected:
 
     bool addInput(TCommandsItem* c, const QString& name)
     {
-        return core.add_DDParam(c, inputParam, {}, name, ptString, {}, {}, 1, 255, {}, AfterParameter,
-                                Character, QStringLiteral("\t"), 1, 1, 0);
+        return core.add_DDParam(c, inputParam, {}, name, ptString, {}, {}, 1, 255, {}, AfterParameter, Character,
+                                QStringLiteral("\t"), 1, 1, 0);
     }
 };
 
@@ -105,14 +105,14 @@ TEST_F(Building, ParameterAddersFillTheChosenList)
     core.add_DDCommand(50, 0, 0);
     TCommandsItem* c = last();
     ASSERT_TRUE(core.add_DDP_FirstR(c, inputParam, QStringLiteral("1"), QStringLiteral("Op"), ptInteger,
-                                    QStringLiteral("1"), QStringLiteral("16"), 1, 2, {Presence, ParamType},
-                                    Character, {}, 1, 1, 0));
-    ASSERT_TRUE(core.add_DDP_NextR(c, pedalOutput_FirstSymbol, {}, QStringLiteral("Status"), ptString, {}, {}, 1,
-                                   1, {}, Character, QStringLiteral(","), 1, 1, 0));
-    ASSERT_TRUE(core.add_DDParam_R(c, pedalOutput_RestData, {}, QStringLiteral("Rest"), ptString, {}, {}, 0, 9,
-                                   {}, AfterParameter, Position, {}, 2, 3, 7));
-    EXPECT_FALSE(core.add_DDParam(c, TParamCase(9), {}, QStringLiteral("x"), ptString, {}, {}, 0, 9, {},
-                                  AfterParameter, Character, {}, 1, 1, 0));
+                                    QStringLiteral("1"), QStringLiteral("16"), 1, 2, {Presence, ParamType}, Character,
+                                    {}, 1, 1, 0));
+    ASSERT_TRUE(core.add_DDP_NextR(c, pedalOutput_FirstSymbol, {}, QStringLiteral("Status"), ptString, {}, {}, 1, 1, {},
+                                   Character, QStringLiteral(","), 1, 1, 0));
+    ASSERT_TRUE(core.add_DDParam_R(c, pedalOutput_RestData, {}, QStringLiteral("Rest"), ptString, {}, {}, 0, 9, {},
+                                   AfterParameter, Position, {}, 2, 3, 7));
+    EXPECT_FALSE(core.add_DDParam(c, TParamCase(9), {}, QStringLiteral("x"), ptString, {}, {}, 0, 9, {}, AfterParameter,
+                                  Character, {}, 1, 1, 0));
     EXPECT_FALSE(core.add_DDParam(nullptr, inputParam, {}, QStringLiteral("x"), ptString, {}, {}, 0, 9, {},
                                   AfterParameter, Character, {}, 1, 1, 0));
     ASSERT_EQ(c->iParamsCount(), 1);
@@ -167,8 +167,8 @@ TEST_F(Building, VariableCommandsCountTheirVariants)
     ASSERT_TRUE(write("Footer"));
     ASSERT_TRUE(read("Header"));
     ASSERT_TRUE(write("Logo"));
-    ASSERT_TRUE(core.add_Read_255_ErrCode_ex01(false, QStringLiteral("config"), QStringLiteral("Logo"), -1,
-                                               ptString, {}, {}));
+    ASSERT_TRUE(
+        core.add_Read_255_ErrCode_ex01(false, QStringLiteral("config"), QStringLiteral("Logo"), -1, ptString, {}, {}));
     ASSERT_TRUE(core.add_Write_255_ErrStatus(QStringLiteral("Fan"), 0, {}, ptString, {}, {}, 0, 1, {}));
     ASSERT_TRUE(core.add_Write_255_ErrCode_ex01(true, QStringLiteral("config"), QStringLiteral("Fan"), 0,
                                                 QStringLiteral("1"), ptInteger, QStringLiteral("0"),
@@ -247,8 +247,8 @@ TEST_F(Building, NegativeWriteIndexAddsNothing)
     ASSERT_TRUE(core.add_Read_255_ErrCode(QStringLiteral("A"), 0, ptString, {}, {}, false));
     EXPECT_FALSE(core.add_Write_255(QStringLiteral("A"), -1, {}, ptString, {}, {}, 0, 9, {}));
     EXPECT_FALSE(core.add_Write_255_ErrStatus(QStringLiteral("A"), -1, {}, ptString, {}, {}, 0, 9, {}));
-    EXPECT_FALSE(core.add_Write_255_ErrCode_ex01(true, QStringLiteral("g"), QStringLiteral("A"), -1, {}, ptString,
-                                                 {}, {}, 0, 9, {}));
+    EXPECT_FALSE(core.add_Write_255_ErrCode_ex01(true, QStringLiteral("g"), QStringLiteral("A"), -1, {}, ptString, {},
+                                                 {}, 0, 9, {}));
     EXPECT_EQ(count(), 1);
     ASSERT_TRUE(core.add_Write_255(QStringLiteral("A"), 0, {}, ptString, {}, {}, 0, 9, {}));
     EXPECT_EQ(last()->Variant(), 1); // the counters did not move either
@@ -292,9 +292,8 @@ TEST_F(Building, SecretParametersAreMarkedByName)
 TEST_F(Building, PropertyRecordsKeepDuplicates)
 {
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(core.add_PCR(QStringLiteral("000010001"), QStringLiteral("last_ErrorCode"), st_oParam,
-                                 mua_Always, rwt_ReadOnly, pvt_Integer, QStringLiteral("0"), 4, 0,
-                                 QStringLiteral("1.0.1")));
+        ASSERT_TRUE(core.add_PCR(QStringLiteral("000010001"), QStringLiteral("last_ErrorCode"), st_oParam, mua_Always,
+                                 rwt_ReadOnly, pvt_Integer, QStringLiteral("0"), 4, 0, QStringLiteral("1.0.1")));
     }
     ASSERT_EQ(core.dd().pcrs().Count(), 2);
     const TPCRItem& r = *core.dd().pcrs().GetItem(1);
@@ -312,8 +311,8 @@ TEST_F(Building, UnifiedPosPropertiesAreSortedByTheirValue)
         const char* value;
         char list; // i, b or s
     };
-    const Case cases[] = {{"0", 'i'}, {"-12", 'i'}, {"True", 'b'}, {"false", 'b'}, {"1.5", 'b'},
-                          {"", 's'}, {"ABC", 's'}, {"12,5", 's'}};
+    const Case cases[] = {{"0", 'i'},   {"-12", 'i'}, {"True", 'b'}, {"false", 'b'},
+                          {"1.5", 'b'}, {"", 's'},    {"ABC", 's'},  {"12,5", 's'}};
     const TProps& props = core.OPOS().Props();
     for (const Case& k : cases) {
         const int before[] = {props.iValues.Count(), props.bValues.Count(), props.sValues.Count()};

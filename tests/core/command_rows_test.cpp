@@ -10,9 +10,14 @@ namespace {
 // Fixed options first in a list and after a comma (series A), and with a TAB after
 // it (series C).
 const TCommandRow kFixed[] = {
-    {.code = 90, .group = u"info", .name = u"Get_DiagnosticInfo",
+    {.code = 90,
+     .group = u"info",
+     .name = u"Get_DiagnosticInfo",
      .params = {fixed(u"OptionOne", u"1").with(first()), fixed(u"Option", u"T").with(next())}},
-    {.code = 127, .variant = 1, .group = u"config", .name = u"Set_StampName",
+    {.code = 127,
+     .variant = 1,
+     .group = u"config",
+     .name = u"Set_StampName",
      .params = {fixed(u"Option", u"0"), in(u"StampName", ptString, 0, 12, chk("X"))}},
 };
 

@@ -10,34 +10,54 @@ namespace {
 
 // Rows in the series notation: 106/0/0 `Drawer_KickOut` of series B and C.
 const TCommandRow kSeriesB[] = {
-    {.code = 106, .group = u"receipt", .name = u"Drawer_KickOut",
+    {.code = 106,
+     .group = u"receipt",
+     .name = u"Drawer_KickOut",
      .params = {in(u"mSec", ptInteger, 1, 3, chk("PTUL")).limits(u"5", u"100").with(first())}},
 };
 const TCommandRow kSeriesC[] = {
-    {.code = 106, .group = u"receipt", .name = u"Drawer_KickOut",
+    {.code = 106,
+     .group = u"receipt",
+     .name = u"Drawer_KickOut",
      .params = {in(u"mSec", ptInteger, 1, 5, chk("TUL")).limits(u"0", u"65535"),
                 out(u"ErrorCode", ptInteger, 1, 11, chk("PT")).limits(u"-2147483648", u"2147483647")}},
 };
 
 // Rows in the table notation of a model: key, second name, parameters with separators.
 const TCommandRow kModelTable[] = {
-    {.code = 34, .name = u"read_PrintServiceContracts",
-     .params = {{.list = inputParam, .name = u"Text", .minLength = 1, .maxLength = 1, .checks = chk("TLE"),
-                 .enums = {u"P"}, .sep = first()},
+    {.code = 34,
+     .name = u"read_PrintServiceContracts",
+     .params = {{.list = inputParam,
+                 .name = u"Text",
+                 .minLength = 1,
+                 .maxLength = 1,
+                 .checks = chk("TLE"),
+                 .enums = {u"P"},
+                 .sep = first()},
                 out(u"Left_or_F", ptString, 1, 8, chk("PTXN")).with(first()),
                 out(u"EIK", ptInteger, 9, 13, chk("TUL")).with(next())}},
-    {.code = 58, .variant = 1, .name = u"sale_PLU",
-     .params = {in(u"Dept", ptInteger, 1, 2, chk("PT")).with(next(u"\t")),
-                in(u"Tab", ptString, 1, 1, {}).limits(u"\t", u"\t").preset(u"\t").with(next(u"")).vlen(1).notGenerated()}},
+    {.code = 58,
+     .variant = 1,
+     .name = u"sale_PLU",
+     .params =
+         {in(u"Dept", ptInteger, 1, 2, chk("PT")).with(next(u"\t")),
+          in(u"Tab", ptString, 1, 1, {}).limits(u"\t", u"\t").preset(u"\t").with(next(u"")).vlen(1).notGenerated()}},
 };
 
-bool failingFragment(TFiscalDevice&, TCommandsItem&) { return false; }
+bool failingFragment(TFiscalDevice&, TCommandsItem&)
+{
+    return false;
+}
 
 // The third parameter fails: the command keeps two, and no later row is added.
 const TCommandRow kStopsEarly[] = {
     {.code = 33, .group = u"display", .name = u"Clear"},
-    {.code = 35, .group = u"display", .name = u"Show_Text",
-     .params = {in(u"A", ptString, 0, 9, {}), in(u"B", ptString, 0, 9, {}), {.fragment = failingFragment},
+    {.code = 35,
+     .group = u"display",
+     .name = u"Show_Text",
+     .params = {in(u"A", ptString, 0, 9, {}),
+                in(u"B", ptString, 0, 9, {}),
+                {.fragment = failingFragment},
                 in(u"C", ptString, 0, 9, {})}},
     {.code = 47, .group = u"display", .name = u"Show_Upper"},
 };
@@ -100,8 +120,12 @@ TEST(DescriptionTable, StatusPropertyAndUnifiedPosRows)
     RootedFolders root;
     TFiscalDevice core;
     TDescriptionLoader loader(core);
-    const TStatusBitRow bits[] = {{.byteIndex = 1, .bitIndex = 6, .inUse = false, .errorFor = {false, false, true, false},
-                                   .text1 = u"Бит", .text2 = u"Bit"}};
+    const TStatusBitRow bits[] = {{.byteIndex = 1,
+                                   .bitIndex = 6,
+                                   .inUse = false,
+                                   .errorFor = {false, false, true, false},
+                                   .text1 = u"Бит",
+                                   .text2 = u"Bit"}};
     ASSERT_TRUE(loader.load_StatusBits(bits));
     const TLowLevel& low = core.dd().LowLevel();
     EXPECT_FALSE(low.get_sBytesBitInUse(1, 6));
@@ -110,8 +134,12 @@ TEST(DescriptionTable, StatusPropertyAndUnifiedPosRows)
     EXPECT_EQ(low.get_sBytesDescription(1, 6), QStringLiteral("Бит"));
     EXPECT_EQ(low.get_sBytesDescription(1, 6, 2), QStringLiteral("Bit"));
 
-    const TPCRRow records[] = {{.code = u"000021003", .name = u"fiscal_Memory", .itIs = st_StatusBit,
-                                .valueType = pvt_Boolean, .sourceIndex1 = 4, .sourceIndex2 = 3}};
+    const TPCRRow records[] = {{.code = u"000021003",
+                                .name = u"fiscal_Memory",
+                                .itIs = st_StatusBit,
+                                .valueType = pvt_Boolean,
+                                .sourceIndex1 = 4,
+                                .sourceIndex2 = 3}};
     ASSERT_TRUE(loader.load_PCRs(records));
     EXPECT_EQ(core.dd().pcrs().GetItem(0)->CodeInt, 21003);
     EXPECT_EQ(core.dd().pcrs().GetItem(0)->Version, QStringLiteral("1.0.0"));

@@ -4,8 +4,8 @@
 #include "core/TI90.h"
 
 #include <QStringDecoder>
-#include <QThread>
 #include <QStringEncoder>
+#include <QThread>
 
 using sim::FiscalSimulator;
 using sim::SimFaults;
@@ -36,7 +36,10 @@ protected:
     QString lastOutput;
 };
 
-QByteArray cp1251(const QString& text) { return QStringEncoder("windows-1251").encode(text); }
+QByteArray cp1251(const QString& text)
+{
+    return QStringEncoder("windows-1251").encode(text);
+}
 
 } // namespace
 
@@ -180,7 +183,9 @@ TEST_P(Exchange, InputLongerThanTheFrameCanCarryIsRefusedBeforeSending)
         bool sent;
     };
     const Case cases[] = {
-        {protocol_Type1, 219, true}, {protocol_Type1, 220, false}, {protocol_Type2, 65494, false},
+        {protocol_Type1, 219, true},
+        {protocol_Type1, 220, false},
+        {protocol_Type2, 65494, false},
     };
     start(protocol_Type1);
     rig.core.set_firstCommand(false);
@@ -209,8 +214,8 @@ TEST_P(Exchange, AnExceptionFromATrafficEventFailsTheExchangeWithACode)
     start(protocol_Type1);
     rig.core.set_firstCommand(false);
     rig.core.activeLink()->Sniffer().set_Active(true);
-    const TCommunicationEvent thrower = [](TFiscalDevice*, bool, qint64, const QString&, const QString&,
-                                           const QString&, const QString&, const QString&, const QString&,
+    const TCommunicationEvent thrower = [](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
+                                           const QString&, const QString&, const QString&,
                                            const QString&) { throw std::runtime_error("log pane gone"); };
     for (TCommunicationEvent* event : {&rig.core.OnSendCommand, &rig.core.OnReceiveAnswer}) {
         rig.core.OnSendCommand = nullptr;

@@ -1,9 +1,9 @@
 // Commands of a description driven by name over a real link to the simulator.
 #include "tests/core/CoreRig.h"
 
+#include "core/TConnector.h"
 #include "core/TDescriptionLoader.h"
 #include "core/TSniffer.h"
-#include "core/TConnector.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +40,23 @@ protected:
     }
 };
 
-TParamRow nextOut(QStringView name) { return out(name, ptString, 0, 255, {}).with(next()); }
-TParamRow firstOut(QStringView name) { return out(name, ptString, 0, 255, {}).with(first()); }
+TParamRow nextOut(QStringView name)
+{
+    return out(name, ptString, 0, 255, {}).with(next());
+}
+TParamRow firstOut(QStringView name)
+{
+    return out(name, ptString, 0, 255, {}).with(first());
+}
 
 } // namespace
 
 TEST_F(Execute, StandardAnswerFillsOutputsByField)
 {
     start(protocol_Type1);
-    TCommandsItem& c = load({.code = 64, .group = u"info", .name = u"Get_Last",
+    TCommandsItem& c = load({.code = 64,
+                             .group = u"info",
+                             .name = u"Get_Last",
                              .params = {firstOut(u"A"), nextOut(u"B"), nextOut(u"C"), nextOut(u"D")}});
     simulator.setAnswer(64, "1,2,3");
     ASSERT_TRUE(core.findAndExecute(QStringLiteral("Get_Last")));
@@ -69,31 +77,68 @@ TEST_F(Execute, ParsingCasesOfTheAnswer)
         bool result;
         int code;
     };
-    const TParamRow posOut = out(u"St", ptString, 1, 1, {}).with({TParamAdder::DDParam, AfterParameter, Position, {}, 1, 1});
+    const TParamRow posOut =
+        out(u"St", ptString, 1, 1, {}).with({TParamAdder::DDParam, AfterParameter, Position, {}, 1, 1});
     const Case cases[] = {
-        {"pedal outputs", pct_StandartDelimiters,
+        {"pedal outputs",
+         pct_StandartDelimiters,
          {{.list = pedalOutput_FirstSymbol, .name = u"ErrorCode", .sep = first()},
-          {.list = pedalOutput_RestData, .name = u"Rest", .sep = first()}, nextOut(u"X"), nextOut(u"Y")},
-         "PA,12,3.40", {"P", "A", "12", "3.40"}, true, 0},
-        {"first output by position", pct_StandartDelimiters, {posOut, nextOut(u"A"), nextOut(u"B")},
-         "P,12,34", {"P", "12", "34"}, true, 0},
+          {.list = pedalOutput_RestData, .name = u"Rest", .sep = first()},
+          nextOut(u"X"),
+          nextOut(u"Y")},
+         "PA,12,3.40",
+         {"P", "A", "12", "3.40"},
+         true,
+         0},
+        {"first output by position",
+         pct_StandartDelimiters,
+         {posOut, nextOut(u"A"), nextOut(u"B")},
+         "P,12,34",
+         {"P", "12", "34"},
+         true,
+         0},
         {"without parsing", pct_WithoutParsing, {firstOut(u"All"), nextOut(u"None")}, "A,B", {"A,B", ""}, true, 0},
         {"two fields", pct_BGKLEN_02, {firstOut(u"S"), nextOut(u"Rest")}, "P,ab,cd", {"P", "ab,cd"}, true, 0},
-        {"two fields, not the protocol's", pct_BGKLEN_02, {firstOut(u"S"), nextOut(u"Rest")}, "PX", {"P", ""},
-         false, -33028},
-        {"three fields", pct_BGKLEN_03, {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")}, "P,ab,cd",
-         {"P", "ab", "cd"}, true, 0},
-        {"three fields, one character", pct_BGKLEN_03, {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")}, "P",
-         {"P", "", ""}, true, 0},
-        {"three fields, second comma missing", pct_BGKLEN_03, {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")},
-         "P,ab", {"P", "", ""}, false, -33028},
-        {"three fields, not the protocol's", pct_BGKLEN_03, {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")}, "PX",
-         {"P", "", ""}, false, -33028},
+        {"two fields, not the protocol's",
+         pct_BGKLEN_02,
+         {firstOut(u"S"), nextOut(u"Rest")},
+         "PX",
+         {"P", ""},
+         false,
+         -33028},
+        {"three fields",
+         pct_BGKLEN_03,
+         {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")},
+         "P,ab,cd",
+         {"P", "ab", "cd"},
+         true,
+         0},
+        {"three fields, one character",
+         pct_BGKLEN_03,
+         {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")},
+         "P",
+         {"P", "", ""},
+         true,
+         0},
+        {"three fields, second comma missing",
+         pct_BGKLEN_03,
+         {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")},
+         "P,ab",
+         {"P", "", ""},
+         false,
+         -33028},
+        {"three fields, not the protocol's",
+         pct_BGKLEN_03,
+         {firstOut(u"S"), nextOut(u"A"), nextOut(u"B")},
+         "PX",
+         {"P", "", ""},
+         false,
+         -33028},
     };
     int code = 60;
     for (const Case& k : cases) {
-        TCommandsItem& c = load({.code = code, .group = u"t", .name = u"Case", .parsing = k.parsing,
-                                 .params = k.outputs});
+        TCommandsItem& c =
+            load({.code = code, .group = u"t", .name = u"Case", .parsing = k.parsing, .params = k.outputs});
         simulator.setAnswer(std::uint16_t(code), k.answer);
         EXPECT_EQ(c.Execute(), k.result) << k.title;
         EXPECT_EQ(rig.code(), k.code) << k.title;
@@ -106,7 +151,9 @@ TEST_F(Execute, ParsingByPositionAndText)
 {
     start(protocol_Type1);
     const TCommandsItem& c = load(
-        {.code = 50, .group = u"t", .name = u"Rates",
+        {.code = 50,
+         .group = u"t",
+         .name = u"Rates",
          .params = {out(u"D", ptString, 0, 9, {}).with({TParamAdder::DDParam, BeforeParameter, Position, {}, 1, 2}),
                     out(u"E", ptString, 0, 9, {}).with({TParamAdder::DDParam, AfterParameter, SomeText, u"::", 1, 2}),
                     out(u"F", ptString, 0, 9, {}).with({TParamAdder::DDParam, AfterParameter, Character, u";"}),
@@ -124,14 +171,30 @@ TEST_F(Execute, ArbitraryAnswersNeverBreakParsing)
     const TSeparatorRow pos1{TParamAdder::DDParam, AfterParameter, Position, {}, 3, 2};
     const TSeparatorRow text{TParamAdder::DDParam, BeforeParameter, SomeText, u"::", 1, 2};
     const TCommandRow layouts[] = {
-        {.code = 110, .group = u"f", .name = u"Pos", .params = {firstOut(u"A").with(pos1), nextOut(u"B"), nextOut(u"C")}},
-        {.code = 111, .group = u"f", .name = u"Text", .params = {firstOut(u"A").with(text), firstOut(u"B").with(text).with(pos1)}},
-        {.code = 112, .group = u"f", .name = u"Pedal", .params = {{.list = pedalOutput_FirstSymbol, .name = u"S"}, nextOut(u"B")}},
-        {.code = 113, .group = u"f", .name = u"Klen", .parsing = pct_BGKLEN_03, .params = {firstOut(u"A"), nextOut(u"B"), nextOut(u"C")}},
+        {.code = 110,
+         .group = u"f",
+         .name = u"Pos",
+         .params = {firstOut(u"A").with(pos1), nextOut(u"B"), nextOut(u"C")}},
+        {.code = 111,
+         .group = u"f",
+         .name = u"Text",
+         .params = {firstOut(u"A").with(text), firstOut(u"B").with(text).with(pos1)}},
+        {.code = 112,
+         .group = u"f",
+         .name = u"Pedal",
+         .params = {{.list = pedalOutput_FirstSymbol, .name = u"S"}, nextOut(u"B")}},
+        {.code = 113,
+         .group = u"f",
+         .name = u"Klen",
+         .parsing = pct_BGKLEN_03,
+         .params = {firstOut(u"A"), nextOut(u"B"), nextOut(u"C")}},
     };
     const char alphabet[] = ",;:P\tA1 ";
     std::uint32_t seed = 12345;
-    const auto next = [&seed] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
     for (const TCommandRow& layout : layouts) {
         TCommandsItem& c = load(layout);
         for (int round = 0; round < 25; ++round) {
@@ -154,11 +217,15 @@ TEST_F(Execute, DelimitersAreTheDefaultOnesAfterEveryExecute)
         SCOPED_TRACE(format);
         start(format);
         core.clear_DDCommands();
-        load({.code = 70, .group = u"t", .name = u"Semi",
-              .params = {out(u"A", ptString, 0, 9, {}).with(after(u";")), out(u"B", ptString, 0, 9, {}).with(after(u"|"))}});
+        load({.code = 70,
+              .group = u"t",
+              .name = u"Semi",
+              .params = {out(u"A", ptString, 0, 9, {}).with(after(u";")),
+                         out(u"B", ptString, 0, 9, {}).with(after(u"|"))}});
         core.delimitersList = QStringList{QStringLiteral("x"), QStringLiteral("y")};
         core.findAndExecute(QStringLiteral("t_Semi"));
-        EXPECT_EQ(core.delimitersList, QStringList{format == protocol_Type2 ? QStringLiteral("\t") : QStringLiteral(",")});
+        EXPECT_EQ(core.delimitersList,
+                  QStringList{format == protocol_Type2 ? QStringLiteral("\t") : QStringLiteral(",")});
         core.findAndExecute(QStringLiteral("none"));
         EXPECT_EQ(core.delimitersList.size(), 1);
     }
@@ -167,9 +234,12 @@ TEST_F(Execute, DelimitersAreTheDefaultOnesAfterEveryExecute)
 TEST_F(Execute, RefusalOfASecondFormatDeviceLandsInTheFirstOutput)
 {
     start(protocol_Type2);
-    const TCommandsItem& c = load({.code = 48, .group = u"receipt", .name = u"Fiscal_Open",
-                                   .params = {in(u"OpCode", ptInteger, 1, 2, chk("PT")).preset(u"1"),
-                                              out(u"ErrorCode", ptInteger, 1, 11, chk("PT")), out(u"Slip", ptInteger, 1, 11, {})}});
+    const TCommandsItem& c =
+        load({.code = 48,
+              .group = u"receipt",
+              .name = u"Fiscal_Open",
+              .params = {in(u"OpCode", ptInteger, 1, 2, chk("PT")).preset(u"1"),
+                         out(u"ErrorCode", ptInteger, 1, 11, chk("PT")), out(u"Slip", ptInteger, 1, 11, {})}});
     simulator.setAnswer(48, "-111008\t");
     EXPECT_TRUE(core.findAndExecute(QStringLiteral("Fiscal_Open")));
     EXPECT_EQ(rig.code(), -111008);
@@ -189,7 +259,9 @@ TEST_F(Execute, OutputCheckOfAnEmptyInteger)
     const Case cases[] = {{{ParamType}, false, -10510}, {{}, true, 0}, {{Presence}, false, -10524}};
     int code = 80;
     for (const Case& k : cases) {
-        TCommandsItem& c = load({.code = code, .group = u"t", .name = u"Out",
+        TCommandsItem& c = load({.code = code,
+                                 .group = u"t",
+                                 .name = u"Out",
                                  .params = {firstOut(u"A"), out(u"N", ptInteger, 1, 5, k.checks).with(next())}});
         c.CheckOutput = true;
         simulator.setAnswer(std::uint16_t(code), "P");
@@ -212,7 +284,10 @@ TEST_F(Execute, OutputCheckOfACommandWithoutOutputsFails)
 TEST_F(Execute, AFailedInputCheckSendsNothing)
 {
     start(protocol_Type1);
-    load({.code = 61, .group = u"t", .name = u"Date", .params = {in(u"Day", ptInteger, 1, 2, chk("PTUL")).limits(u"1", u"31").preset(u"32")}});
+    load({.code = 61,
+          .group = u"t",
+          .name = u"Date",
+          .params = {in(u"Day", ptInteger, 1, 2, chk("PTUL")).limits(u"1", u"31").preset(u"32")}});
     simulator.clearRequests();
     EXPECT_FALSE(core.findAndExecute(QStringLiteral("t_Date")));
     EXPECT_EQ(rig.code(), -10511);
@@ -232,7 +307,9 @@ TEST_F(Execute, SecretsAreMaskedInTheTrafficButSentAsTheyAre)
         texts << text;
         hexData << data;
     };
-    load({.code = 101, .group = u"config", .name = u"Set_Operator",
+    load({.code = 101,
+          .group = u"config",
+          .name = u"Set_Operator",
           .params = {in(u"Op", ptInteger, 1, 2, chk("PT")).with(first()).preset(u"3"),
                      in(u"OpPwd", ptString, 1, 8, chk("PXN")).with(next()).preset(u"4711")}});
     ASSERT_TRUE(core.findAndExecute(QStringLiteral("Set_Operator")));
@@ -259,7 +336,9 @@ TEST_F(Execute, SecretsAreMaskedAlsoAfterTheirSpecialSymbols)
     QString text;
     core.OnSendCommand = [&](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
                              const QString&, const QString& value, const QString&, const QString&) { text = value; };
-    load({.code = 102, .group = u"config", .name = u"Set_Pin",
+    load({.code = 102,
+          .group = u"config",
+          .name = u"Set_Pin",
           .params = {in(u"SimPin", ptString, 1, 9, {}).with(first()).preset(u"Q[LF]Z")}});
     ASSERT_TRUE(core.findAndExecute(QStringLiteral("Set_Pin")));
     EXPECT_EQ(simulator.requests().back().data, QByteArray("Q\nZ"));

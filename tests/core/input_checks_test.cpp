@@ -14,7 +14,7 @@ struct InputCase {
     QString low;
     QString upp;
     QStringList allowed;
-    int expectedCode;   // 0: the check passes
+    int expectedCode; // 0: the check passes
 };
 
 class InputChecks : public ::testing::Test {
@@ -70,12 +70,26 @@ TEST_F(InputChecks, EachOptionInItsOrderWithItsCode)
         {"integer with a trailing blank", ptInteger, {ParamType}, "5 ", {}, {}, {}, -10510},
         {"limit check of an integer with a trailing blank", ptInteger, {UpperLimit}, "5 ", {}, "9", {}, -10510},
         {"integer limit not a number", ptInteger, {UpperLimit}, "5", {}, "x", {}, -10511},
-        {"64-bit value against 64-bit limits", ptInteger, {UpperLimit, LowLimit}, "2147483648", "0", "9999999999", {}, 0},
+        {"64-bit value against 64-bit limits",
+         ptInteger,
+         {UpperLimit, LowLimit},
+         "2147483648",
+         "0",
+         "9999999999",
+         {},
+         0},
         {"64-bit lower limit", ptInteger, {LowLimit}, "9999999998", "9999999999", {}, {}, -10512},
         {"empty limits check nothing", ptInteger, {UpperLimit, LowLimit}, "5", {}, {}, {}, 0},
         {"text values pass limit checks", ptString, {UpperLimit, LowLimit}, "ABC", "1", "2", {}, 0},
         {"missing with Presence", ptString, {Presence}, kEmpty, {}, {}, {}, -10500},
-        {"empty without Presence skips checks", ptInteger, {ParamType, MinLength, EnumeratedList}, kEmpty, {}, {}, {"1"}, 0},
+        {"empty without Presence skips checks",
+         ptInteger,
+         {ParamType, MinLength, EnumeratedList},
+         kEmpty,
+         {},
+         {},
+         {"1"},
+         0},
         {"text too long", ptString, {MaxLength}, "ABCDE", {}, {}, {}, -10502},
         {"text too short", ptString, {MinLength}, "A", {}, {}, {}, -10503},
         {"length only for text", ptInteger, {MinLength, MaxLength}, "123456", {}, {}, {}, 0},
@@ -152,7 +166,8 @@ TEST_F(InputChecks, InputStringWritesDelimitersOnTheirSides)
          ",A,12.50"},
         {"TAB after each", {{"1", ptString, AfterParameter, "\t"}, {"2", ptString, AfterParameter, "\t"}}, "1\t2\t"},
         {"bracketed delimiter and an empty value",
-         {{"1", ptInteger, AfterParameter, "[TAB]"}, {{}, ptString, AfterParameter, "[TAB]"}}, "1\t\t"},
+         {{"1", ptInteger, AfterParameter, "[TAB]"}, {{}, ptString, AfterParameter, "[TAB]"}},
+         "1\t\t"},
         {"special symbols in values", {{"a[LF]b", ptString, BeforeParameter, {}}}, "a\nb"},
     };
     for (const Case& k : cases) {

@@ -152,7 +152,7 @@ TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
     peer->write("stale");
     ASSERT_TRUE(peer->waitForBytesWritten(1000));
     ASSERT_TRUE(link.check_Readable()); // the client takes the bytes in
-    peer->write("late");                // these stay in the socket for now
+    peer->write("late"); // these stay in the socket for now
     ASSERT_TRUE(peer->waitForBytesWritten(1000));
     QThread::msleep(50);
     EXPECT_EQ(link.clearIOBuffers(), 0);

@@ -13,9 +13,14 @@
 namespace {
 
 const TCommandRow kCommandsType1[] = {
-    {.code = 90, .group = u"info", .name = u"Get_Id",
+    {.code = 90,
+     .group = u"info",
+     .name = u"Get_Id",
      .params = {out(u"Name", ptString, 0, 32, {}).with(first()), out(u"Revision", ptString, 0, 32, {}).with(next())}},
-    {.code = 90, .variant = 1, .group = u"info", .name = u"Get_IdExtended",
+    {.code = 90,
+     .variant = 1,
+     .group = u"info",
+     .name = u"Get_IdExtended",
      .params = {in(u"Option", ptString, 1, 1, chk("PXNE")).with(first()).preset(u"#"),
                 out(u"DTP", ptString, 0, 9, {}).with(first()), out(u"CCC", ptString, 0, 9, {}).with(next()),
                 out(u"NNNNNN", ptString, 0, 9, {}).with(next())}},
@@ -23,17 +28,26 @@ const TCommandRow kCommandsType1[] = {
 };
 
 const TCommandRow kCommandsType2[] = {
-    {.code = 90, .group = u"info", .name = u"Get_Id",
+    {.code = 90,
+     .group = u"info",
+     .name = u"Get_Id",
      .params = {in(u"Dummy", ptString, 0, 1, {}), out(u"ErrorCode", ptInteger, 1, 11, chk("PT")),
                 out(u"Name", ptString, 0, 32, {}), out(u"Revision", ptString, 0, 32, {})}},
-    {.code = 90, .variant = 1, .group = u"info", .name = u"Get_IdExtended",
+    {.code = 90,
+     .variant = 1,
+     .group = u"info",
+     .name = u"Get_IdExtended",
      .params = {in(u"Option", ptString, 1, 1, chk("PXN")).preset(u"#"), out(u"ErrorCode", ptInteger, 1, 11, chk("PT")),
                 out(u"DTP", ptString, 0, 9, {}), out(u"CCC", ptString, 0, 9, {}), out(u"NNNNNN", ptString, 0, 9, {})}},
 };
 
 const TStatusBitRow kStatusBits[] = {
-    {.byteIndex = 0, .bitIndex = 0, .errorFor = {true, true, false, true}, .text0 = u"Синтактична грешка",
-     .text1 = u"Syntax error", .text2 = u"Syntax error"},
+    {.byteIndex = 0,
+     .bitIndex = 0,
+     .errorFor = {true, true, false, true},
+     .text0 = u"Синтактична грешка",
+     .text1 = u"Syntax error",
+     .text2 = u"Syntax error"},
     {.byteIndex = 0, .bitIndex = 7, .inUse = false},
     {.byteIndex = 2, .bitIndex = 0, .errorFor = {true, false, false, true}, .text1 = u"Paper out"},
 };
@@ -51,7 +65,7 @@ const TOPOSRow kOPOS[] = {
 
 class TBGR_TEST : public TModelDescription {
 public:
-    explicit TBGR_TEST(TPacketFormat format) : fFormat(format) {}
+    explicit TBGR_TEST(TPacketFormat format) : fFormat(format) { }
     int freed = 0;
     int commandsLeftWhenFreed = -1;
 
@@ -94,8 +108,8 @@ QStringList snapshot(TFiscalDevice& core)
     }
     for (int b = 0; b < 8; ++b) {
         for (int bit = 0; bit < 8; ++bit)
-            s << core.dd().LowLevel().get_sBytesDescription(b, bit, 0)
-                     + QString::number(core.dd().LowLevel().get_sBytesCheckingFor(b, bit, ccEndUser));
+            s << core.dd().LowLevel().get_sBytesDescription(b, bit, 0) +
+                    QString::number(core.dd().LowLevel().get_sBytesCheckingFor(b, bit, ccEndUser));
     }
     s << QString::number(core.dd().pcrs().Count()) << QString::number(core.OPOS().Props().bValues.Count());
     return s;
@@ -147,7 +161,7 @@ TEST(ModelDescription, StatusErrorsOfOneByte)
     EXPECT_TRUE(low.get_sBytesCheckingFor(0, 0, ccDevelopmentAndTest));
     EXPECT_FALSE(low.get_sBytesCheckingFor(0, 0, ccService));
     EXPECT_FALSE(low.get_sBytesCheckingFor(2, 0, ccEndUser)); // another byte stays
-    model.set_sByteErrors(7);                                 // not a byte of this model
+    model.set_sByteErrors(7); // not a byte of this model
     model.set_sByteErrors(-1);
     EXPECT_FALSE(low.get_sBytesCheckingFor(2, 0, ccEndUser));
 }
@@ -187,7 +201,7 @@ TEST(ModelDescription, ADescriptionGoneFirstIsForgottenByTheCore)
     EXPECT_EQ(core.dd().cmds().Count(), 2 + 1); // the commands stay; the core must not call the model back
 }
 
-class BoundModel : public ::testing::TestWithParam<TPacketFormat> {};
+class BoundModel : public ::testing::TestWithParam<TPacketFormat> { };
 
 TEST_P(BoundModel, DrivenByNameAndIdentified)
 {

@@ -93,8 +93,8 @@ TEST(PropertyItems, CodeIntIsTheNumberOfTheCodeText)
     const Case cases[] = {{"000021003", 21003}, {"000010001", 10001}, {"00002A003", -1}, {"", -1}};
     for (const Case& c : cases) {
         TPCRItem record;
-        ASSERT_TRUE(record.set_PCRValues(QString::fromLatin1(c.code), QStringLiteral("x"), st_Constant,
-                                         mua_Always, rwt_ReadOnly, pvt_String, {}, 1, 2, QStringLiteral("1.0.0")));
+        ASSERT_TRUE(record.set_PCRValues(QString::fromLatin1(c.code), QStringLiteral("x"), st_Constant, mua_Always,
+                                         rwt_ReadOnly, pvt_String, {}, 1, 2, QStringLiteral("1.0.0")));
         EXPECT_EQ(record.CodeInt, c.expected) << c.code;
         EXPECT_EQ(record.CodeTxt, QString::fromLatin1(c.code));
         EXPECT_EQ(record.ValueForTrue, QStringLiteral("1"));

@@ -114,10 +114,18 @@ TEST(BadAnswers, RandomReplaysNeverBreakTheCore)
         for (int i = byte(random); i > 0; --i)
             junk.append(char(byte(random)));
         switch (round % 4) {
-        case 0: f.rawAnswer = junk; break;
-        case 1: f.rawAnswer = QByteArray("\x01\x2A", 2) + junk; break; // LEN announcing 255 data bytes
-        case 2: f.cutAfter = byte(random) % 18; break;
-        default: f.closeAfter = byte(random) % 18; break;
+        case 0:
+            f.rawAnswer = junk;
+            break;
+        case 1:
+            f.rawAnswer = QByteArray("\x01\x2A", 2) + junk;
+            break; // LEN announcing 255 data bytes
+        case 2:
+            f.cutAfter = byte(random) % 18;
+            break;
+        default:
+            f.closeAfter = byte(random) % 18;
+            break;
         }
         c.device.setFaults(f, 1);
         // The bad answer gets one short attempt; the next command runs with the

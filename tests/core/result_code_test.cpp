@@ -40,29 +40,42 @@ struct Row {
 };
 
 const Row rows[] = {
-    {"error container missing", [](Arrange& s) { s.rig.core.set_errContainer(nullptr); }, false, std::nullopt, std::nullopt},
+    {"error container missing", [](Arrange& s) { s.rig.core.set_errContainer(nullptr); }, false, std::nullopt,
+     std::nullopt},
     {"utility component missing", [](Arrange& s) { s.rig.core.set_Misc(nullptr); }, false, -33016, -33016},
-    {"first command 74 failed", [](Arrange& s) {
+    {"first command 74 failed",
+     [](Arrange& s) {
          s.rig.core.set_firstCommand(true);
          s.faults(with([](SimFaults& f) { f.silence = true; }));
-     }, false, -6, -6},
+     },
+     false, -6, -6},
     {"link closed, ocoecModeOn off", [](Arrange& s) { s.rig.core.activeLink()->closeConnection(); }, false, -3, -10524},
-    {"link failed to open, ocoecModeOn on", [](Arrange& s) {
+    {"link failed to open, ocoecModeOn on",
+     [](Arrange& s) {
          s.rig.core.activeLink()->closeConnection();
          s.rig.core.TCPIP().set_port(closedPort());
          s.rig.core.set_ocoecModeOn(true);
-     }, false, -1, -10524},
-    {"no answer byte in time", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.silence = true; })); }, false, -6, -6},
-    {"28000 stray bytes", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.strayCount = 28000; })); }, false, -33002, -10524},
-    {"NAK on every attempt", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.nak = true; })); }, false, -20, -10524},
-    {"wrong checksum", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongChecksum = true; })); }, false, -11, -10524},
-    {"wrong sequence byte", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongSeq = true; })); }, false, -33003, -10524},
-    {"wrong command", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongCmd = true; })); }, false, -33028, -10524},
-    {"status error bit", [](Arrange& s) {
+     },
+     false, -1, -10524},
+    {"no answer byte in time", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.silence = true; })); }, false, -6,
+     -6},
+    {"28000 stray bytes", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.strayCount = 28000; })); }, false, -33002,
+     -10524},
+    {"NAK on every attempt", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.nak = true; })); }, false, -20,
+     -10524},
+    {"wrong checksum", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongChecksum = true; })); }, false, -11,
+     -10524},
+    {"wrong sequence byte", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongSeq = true; })); }, false, -33003,
+     -10524},
+    {"wrong command", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongCmd = true; })); }, false, -33028,
+     -10524},
+    {"status error bit",
+     [](Arrange& s) {
          s.rig.core.dd().LowLevel().set_sBytesChecking(0, 0, ccEndUser, true);
          s.device.setStatusBytes(QByteArray::fromHex("01"));
          s.device.setAnswer(48, "-100005\t");
-     }, false, -23, -100005},
+     },
+     false, -23, -100005},
     {"ct_Unknown", [](Arrange& s) { s.rig.core.set_CommunicationType(ct_Unknown); }, false, -1, -10524},
     {"accepted answer", [](Arrange& s) { s.device.setAnswer(48, "0\t"); }, true, 0, 0},
     {"device reports -1", [](Arrange& s) { s.device.setAnswer(48, "-1\tx"); }, true, 0, -1},

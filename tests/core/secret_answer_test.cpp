@@ -39,7 +39,9 @@ protected:
         monitor().set_calc_FullRows(true);
         rig.core.OnReceiveAnswer = [this](TFiscalDevice*, bool, qint64, const QString&, const QString& header,
                                           const QString& data, const QString& footer, const QString& text,
-                                          const QString&, const QString&) { event = {header, data, footer, text}; };
+                                          const QString&, const QString&) {
+            event = {header, data, footer, text};
+        };
     }
     TSniffer& monitor() { return rig.core.activeLink()->Sniffer(); }
 
@@ -162,24 +164,42 @@ TEST(SecretAnswerParsings, EachParsingHidesWhereItTakesTheSecretFrom)
         QString password;
     };
     const Case cases[] = {
-        {"by fields", pct_StandartDelimiters, {status, password, {"Rest", AfterParameter, Character, ",", 1, 1}},
-         "P,1234,1", "P,****,1", "1234"},
+        {"by fields",
+         pct_StandartDelimiters,
+         {status, password, {"Rest", AfterParameter, Character, ",", 1, 1}},
+         "P,1234,1",
+         "P,****,1",
+         "1234"},
         {"status and the rest", pct_BGKLEN_02, {status, password}, "P,12,34", "P,*****", "12,34"},
-        {"three fields", pct_BGKLEN_03, {status, password, {"Rest", AfterParameter, Character, ",", 1, 1}},
-         "P,12,34", "P,*****", "12"},
-        {"a status character before the secret", pct_StandartDelimiters,
+        {"three fields",
+         pct_BGKLEN_03,
+         {status, password, {"Rest", AfterParameter, Character, ",", 1, 1}},
+         "P,12,34",
+         "P,*****",
+         "12"},
+        {"a status character before the secret",
+         pct_StandartDelimiters,
          {{"Status", AfterParameter, Character, "", 1, 1, pedalOutput_FirstSymbol},
           {"Password", AfterParameter, Character, ",", 1, 1, pedalOutput_RestData},
           {"Rest", AfterParameter, Character, ",", 1, 1}},
-         "P1234,9", "P****,9", "1234"},
+         "P1234,9",
+         "P****,9",
+         "1234"},
         {"unparsed", pct_WithoutParsing, {password, status}, "P,12", "****", "P,12"},
-        {"by positions", pct_StandartDelimiters,
-         {{"Status", BeforeParameter, Position, "", 1, 1}, {"Password", BeforeParameter, Position, "", 3, 4},
+        {"by positions",
+         pct_StandartDelimiters,
+         {{"Status", BeforeParameter, Position, "", 1, 1},
+          {"Password", BeforeParameter, Position, "", 3, 4},
           {"Rest", BeforeParameter, Position, "", 8, 1}},
-         "P,1234,9", "P,****,9", "1234"},
-        {"a text delimiter beside positions", pct_StandartDelimiters,
+         "P,1234,9",
+         "P,****,9",
+         "1234"},
+        {"a text delimiter beside positions",
+         pct_StandartDelimiters,
          {{"Status", AfterParameter, Position, "", 1, 1}, {"Password", AfterParameter, SomeText, ";;", 1, 2}},
-         "P12;;", "*****", "12"},
+         "P12;;",
+         "*****",
+         "12"},
     };
     int variant = 0;
     for (const Case& k : cases) {
@@ -191,9 +211,9 @@ TEST(SecretAnswerParsings, EachParsingHidesWhereItTakesTheSecretFrom)
         for (const Output& o : k.outputs) {
             if (QLatin1String(o.name) == QLatin1String("Password"))
                 passwordAt = c->oParamsCount();
-            ASSERT_TRUE(rig.core.add_DDParam(c, o.list, {}, QString::fromLatin1(o.name), ptString, {}, {}, 0, 255,
-                                             {}, o.side, o.type, QString::fromLatin1(o.delimiter), o.position,
-                                             o.length, 0));
+            ASSERT_TRUE(rig.core.add_DDParam(c, o.list, {}, QString::fromLatin1(o.name), ptString, {}, {}, 0, 255, {},
+                                             o.side, o.type, QString::fromLatin1(o.delimiter), o.position, o.length,
+                                             0));
         }
         simulator.setAnswer(60, k.answer);
         ASSERT_TRUE(c->Execute()) << rig.code();

@@ -18,15 +18,16 @@ bool addLibraryWrite(TFiscalDevice& core, int variant, const QString& variable, 
         return false;
     TCommandsItem* c = core.dd().cmds().last();
     return core.add_DDParam(c, inputParam, variable, QStringLiteral("VariableName"), ptString, {}, {}, 1,
-                            uint16_t(variable.size()), {Presence, MinLength}, AfterParameter, Character, kTab, 1, 1, 0)
-        && core.add_DDParam(c, inputParam, QStringLiteral("0"), QStringLiteral("Index"), ptInteger,
-                            QStringLiteral("0"), QStringLiteral("2147483647"), 1, 11, {ParamType, UpperLimit, LowLimit},
-                            AfterParameter, Character, kTab, 1, 1, 0)
-        && core.add_DDParam(c, inputParam, value, QStringLiteral("Value"), ptString, {}, {}, 0, 8, {MaxLength},
-                            AfterParameter, Character, kTab, 1, 1, 0)
-        && core.add_DDParam(c, outputParam, {}, QStringLiteral("ErrorCode"), ptInteger, QStringLiteral("-2147483648"),
-                            QStringLiteral("2147483647"), 1, 11, {Presence, ParamType}, AfterParameter, Character,
-                            kTab, 1, 1, 0);
+                            uint16_t(variable.size()), {Presence, MinLength}, AfterParameter, Character, kTab, 1, 1,
+                            0) &&
+        core.add_DDParam(c, inputParam, QStringLiteral("0"), QStringLiteral("Index"), ptInteger, QStringLiteral("0"),
+                         QStringLiteral("2147483647"), 1, 11, {ParamType, UpperLimit, LowLimit}, AfterParameter,
+                         Character, kTab, 1, 1, 0) &&
+        core.add_DDParam(c, inputParam, value, QStringLiteral("Value"), ptString, {}, {}, 0, 8, {MaxLength},
+                         AfterParameter, Character, kTab, 1, 1, 0) &&
+        core.add_DDParam(c, outputParam, {}, QStringLiteral("ErrorCode"), ptInteger, QStringLiteral("-2147483648"),
+                         QStringLiteral("2147483647"), 1, 11, {Presence, ParamType}, AfterParameter, Character, kTab, 1,
+                         1, 0);
 }
 
 // Names of the secret parameters of a command, inputs then outputs.
@@ -54,34 +55,49 @@ TEST(SecretVariables, TheValueOfASecretVariableIsMarked)
         QStringList secrets;
     };
     const Case cases[] = {
-        {"write of the service password", [](TFiscalDevice& c) {
-             return c.add_Write_255(QStringLiteral("ServPasw"), 0, {}, ptString, {}, {}, 0, 8, {MaxLength}); },
+        {"write of the service password",
+         [](TFiscalDevice& c) {
+             return c.add_Write_255(QStringLiteral("ServPasw"), 0, {}, ptString, {}, {}, 0, 8, {MaxLength});
+         },
          {"Value"}},
-        {"write with a status answer", [](TFiscalDevice& c) {
-             return c.add_Write_255_ErrStatus(QStringLiteral("SimPin"), 0, {}, ptString, {}, {}, 0, 16, {}); },
+        {"write with a status answer",
+         [](TFiscalDevice& c) {
+             return c.add_Write_255_ErrStatus(QStringLiteral("SimPin"), 0, {}, ptString, {}, {}, 0, 16, {});
+         },
          {"Value"}},
-        {"named write", [](TFiscalDevice& c) {
+        {"named write",
+         [](TFiscalDevice& c) {
              return c.add_Write_255_ErrCode_ex01(true, QStringLiteral("config"), QStringLiteral("BthPinCode"), 0, {},
-                                                 ptString, {}, {}, 4, 4, {}); },
+                                                 ptString, {}, {}, 4, 4, {});
+         },
          {"Value"}},
-        {"read of an operator password", [](TFiscalDevice& c) {
-             return c.add_Read_255_ErrCode(QStringLiteral("OperPasw"), 3, ptString, {}, {}, false); },
+        {"read of an operator password",
+         [](TFiscalDevice& c) {
+             return c.add_Read_255_ErrCode(QStringLiteral("OperPasw"), 3, ptString, {}, {}, false);
+         },
          {"Value", "VarValue"}},
-        {"named read", [](TFiscalDevice& c) {
+        {"named read",
+         [](TFiscalDevice& c) {
              return c.add_Read_255_ErrCode_ex01(true, QStringLiteral("info"), QStringLiteral("ServPasw"), 0, ptString,
-                                                {}, {}); },
+                                                {}, {});
+         },
          {"output_Value"}},
-        {"library write", [](TFiscalDevice& c) { return addLibraryWrite(c, 73, QStringLiteral("ServPasw"), {}); },
+        {"library write",
+         [](TFiscalDevice& c) { return addLibraryWrite(c, 73, QStringLiteral("ServPasw"), {}); },
          {"Value"}},
-        {"a variable that is no secret", [](TFiscalDevice& c) {
-             return c.add_Write_255(QStringLiteral("FpComBaudRate"), 0, {}, ptInteger, {}, {}, 1, 1, {}); },
+        {"a variable that is no secret",
+         [](TFiscalDevice& c) {
+             return c.add_Write_255(QStringLiteral("FpComBaudRate"), 0, {}, ptInteger, {}, {}, 1, 1, {});
+         },
          {}},
-        {"a value input of another command", [](TFiscalDevice& c) {
-             return c.add_DDCommand(43, 0, 0)
-                 && c.add_DDP_FirstR(c.dd().cmds().last(), inputParam, QStringLiteral("ServPasw"), QStringLiteral("Item"),
-                                     ptString, {}, {}, 1, 8, {}, Character, {}, 1, 1, 0)
-                 && c.add_DDP_NextR(c.dd().cmds().last(), inputParam, {}, QStringLiteral("Value"), ptString, {}, {},
-                                    1, 8, {}, Character, QStringLiteral(","), 1, 1, 0); },
+        {"a value input of another command",
+         [](TFiscalDevice& c) {
+             return c.add_DDCommand(43, 0, 0) &&
+                 c.add_DDP_FirstR(c.dd().cmds().last(), inputParam, QStringLiteral("ServPasw"), QStringLiteral("Item"),
+                                  ptString, {}, {}, 1, 8, {}, Character, {}, 1, 1, 0) &&
+                 c.add_DDP_NextR(c.dd().cmds().last(), inputParam, {}, QStringLiteral("Value"), ptString, {}, {}, 1, 8,
+                                 {}, Character, QStringLiteral(","), 1, 1, 0);
+         },
          {}},
     };
     for (const Case& k : cases) {

@@ -13,7 +13,7 @@ TEST(Sniffer, LogFileNamesGetTheirExtension)
         const char* stored;
     };
     const Case cases[] = {
-        {"trace", "trace.txt"}, {"trace.TXT", "trace.TXT.txt"}, {" ", "connector_log.txt"},
+        {"trace", "trace.txt"},    {"trace.TXT", "trace.TXT.txt"}, {" ", "connector_log.txt"},
         {"", "connector_log.txt"}, {"a.txt.bak", "a.txt.bak"},
     };
     TSniffer sniffer;

@@ -65,7 +65,7 @@ TEST(StatusTable, CheckingFlagsAndTheOutOfRangeCase)
     EXPECT_TRUE(low.set_sBytesChecking(1, 4, ccEndUser, true));
     EXPECT_TRUE(low.set_sBytesChecking(1, 4, TErrorChecking(7), true)); // sets nothing
     EXPECT_FALSE(low.get_sBytesCheckingFor(1, 4, ccService));
-    EXPECT_TRUE(low.get_sBytesCheckingFor(1, 4, TErrorChecking(7)));    // reads the end-user flag
+    EXPECT_TRUE(low.get_sBytesCheckingFor(1, 4, TErrorChecking(7))); // reads the end-user flag
     EXPECT_TRUE(low.set_sBytesCheckingForAll(0, 0, true));
     for (TErrorChecking c : {ccProduction, ccDevelopmentAndTest, ccService, ccEndUser})
         EXPECT_TRUE(low.get_sBytesCheckingFor(0, 0, c));
@@ -129,8 +129,10 @@ TEST(StatusTextFile, SaveWritesRealFlagsAndLoadReadsBackWhatWasWritten)
 
     TIniFile ini(folders.file(QStringLiteral("model.ini")));
     EXPECT_EQ(ini.ReadSection(QStringLiteral("CheckForError")).size(), 48);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("CheckForError"), QStringLiteral("Bit[0,3].Check"), {}), QStringLiteral("1"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("CheckForError"), QStringLiteral("Bit[0,4].Check"), {}), QStringLiteral("0"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("CheckForError"), QStringLiteral("Bit[0,3].Check"), {}),
+              QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("CheckForError"), QStringLiteral("Bit[0,4].Check"), {}),
+              QStringLiteral("0"));
 
     TLowLevel other;
     other.set_descriptionsFolder(folders.path());
@@ -156,7 +158,8 @@ TEST(StatusTextFile, EightBytesWithTheSecondFormatAndDefaultsForMissingKeys)
     EXPECT_TRUE(low.get_sBytesCheckingFor(7, 0, ccEndUser));
     EXPECT_EQ(low.get_sBytesDescription(1, 2, 0), QStringLiteral("Meaning of Bit[1,2]"));
     ASSERT_TRUE(low.saveToFile(QStringLiteral("full")));
-    EXPECT_EQ(TIniFile(folders.file(QStringLiteral("full.ini"))).ReadSection(QStringLiteral("Descriptions")).size(), 64);
+    EXPECT_EQ(TIniFile(folders.file(QStringLiteral("full.ini"))).ReadSection(QStringLiteral("Descriptions")).size(),
+              64);
 }
 
 TEST(StatusTextFile, OtherFormatsAreRefusedAndTouchNothing)
@@ -210,10 +213,8 @@ TEST(DeviceDescription, CountrySetsTheCodePageData)
     };
     // Applied in order to one description: Bulgaria keeps Georgia's custom code page.
     const Step steps[] = {
-        {TSCountriesNS::Bulgaria, 1251, false, 0},
-        {TSCountriesNS::Georgia, 1251, true, 16},
-        {TSCountriesNS::Bulgaria, 1251, true, 16},
-        {TSCountriesNS::Unknown, 1252, true, 16},
+        {TSCountriesNS::Bulgaria, 1251, false, 0}, {TSCountriesNS::Georgia, 1251, true, 16},
+        {TSCountriesNS::Bulgaria, 1251, true, 16}, {TSCountriesNS::Unknown, 1252, true, 16},
         {TSCountriesNS::Romania, 1252, true, 16},
     };
     TDeviceDependent dd;

@@ -11,7 +11,8 @@ QByteArray frameOf(TPacketFormat format, uint16_t command, uint8_t seq, const QB
     TRequestFrame frame;
     TSniffer sniffer;
     QByteArray text;
-    frame.build(format, command, seq, reinterpret_cast<const uint8_t*>(data.constData()), int(data.size()), sniffer, text);
+    frame.build(format, command, seq, reinterpret_cast<const uint8_t*>(data.constData()), int(data.size()), sniffer,
+                text);
     return QByteArray(reinterpret_cast<const char*>(frame.data()), frame.size());
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class Bytes final : public TAnswerByteSource {
 public:
-    Bytes(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    Bytes(const uint8_t* data, std::size_t size) : data_(data), size_(size) { }
     bool readAnswerByte(uint8_t& b) override
     {
         if (pos_ >= size_)
@@ -17,8 +17,8 @@ public:
         b = data_[pos_++];
         return true;
     }
-    void markPart(TSnifferByteCursor) override {}
-    void waitByte(uint8_t) override {}
+    void markPart(TSnifferByteCursor) override { }
+    void waitByte(uint8_t) override { }
 
 private:
     const uint8_t* data_;

@@ -17,8 +17,8 @@ protected:
 
     TAppSettings make()
     {
-        return TAppSettings(devices, [this](const QString& t) { alerts << t; },
-                            [this](int c) { codes << c; });
+        return TAppSettings(
+            devices, [this](const QString& t) { alerts << t; }, [this](int c) { codes << c; });
     }
     QString iniPath() const { return TAppSettings::tilsetDataFolder() + "Settings/settings.ini"; }
     void writeIni(const QByteArray& text)
@@ -47,7 +47,11 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
     ASSERT_TRUE(QFileInfo::exists(readme));
 
     const TIniFile ini(iniPath());
-    struct Key { const char* section; const char* key; const char* value; };
+    struct Key {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
     const Key expected[] = {
         {"Tilset", "Show_TrayIcon", "1"},
         {"Tilset", "StartPage", "0"},
@@ -177,11 +181,16 @@ TEST_F(AppSettings, SaveAndLoadKeepEveryValue)
 
 TEST_F(AppSettings, StoredValuesOutsideTheirRanges)
 {
-    struct Case { const char* modelIndex; int globalIndex; int model; };
+    struct Case {
+        const char* modelIndex;
+        int globalIndex;
+        int model;
+    };
     const Case cases[] = {{"41", 41, 41}, {"20", 20, 21}, {"75", 75, 0}, {"76", 55, 55}, {"-3", 55, 55}, {"x", 55, 55}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modelIndex);
-        writeIni(QByteArray("[Tilset]\r\nModelIndex=") + c.modelIndex + "\r\nTransportProtocol=2\r\n"
+        writeIni(QByteArray("[Tilset]\r\nModelIndex=") + c.modelIndex +
+                 "\r\nTransportProtocol=2\r\n"
                  "get_Behavior=0\r\nStartPage=9\r\nStartPage_AfterFDConnection=9\r\nFD_StartFocus=-1\r\n"
                  "NavigationType=3\r\nSIM_B_InvoiceData_Filter_InvoiceDataInList=2\r\n");
         TAppSettings app = make();
@@ -241,11 +250,14 @@ TEST_F(AppSettings, FolderThatCannotBeCreatedAlertsAndTheProgramGoesOnWithDefaul
 {
     // A file where a folder should be: no user, root included, can create it.
     const QString denied = "The program can't create the setting folder - access is denied.";
-    struct Case { const char* blocked; bool settingsAlert, trackingAlerts, fileCreated; };
+    struct Case {
+        const char* blocked;
+        bool settingsAlert, trackingAlerts, fileCreated;
+    };
     const Case cases[] = {
-        {"", true, true, false},          // the program's data folder
+        {"", true, true, false}, // the program's data folder
         {"Settings", true, false, false}, // the settings folder inside it
-        {"Log", false, true, true},       // the default tracking folder
+        {"Log", false, true, true}, // the default tracking folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);

@@ -5,7 +5,17 @@
 namespace {
 
 // Every row of the supported-device table as published, checked field by field.
-struct ExpectedRow { int row; const char* model; const char* listName; TDEVICE_TYPE type; int model_code; const char* napNumber; const char* napDate; const char* napName; const char* serviceName; };
+struct ExpectedRow {
+    int row;
+    const char* model;
+    const char* listName;
+    TDEVICE_TYPE type;
+    int model_code;
+    const char* napNumber;
+    const char* napDate;
+    const char* napName;
+    const char* serviceName;
+};
 const ExpectedRow kExpected[] = {
     {1, "KC 43-05 DV", "KC 43-05 DV", dt_FPRINTER, 1, "525", "14.12.2010 г.", "KORVEL KC43-05 DV", ""},
     {2, "KC 48-02 DV", "KC 48-02 DV", dt_FPRINTER, 2, "533", "25.01.2011 г.", "KORVEL KC48-02 DV", ""},
@@ -137,17 +147,22 @@ TEST(SupportedDevices, ModelCodesFindTheirRows)
 TEST(SupportedDevices, NamesFindRowsModelsAndTypes)
 {
     const TSupportedDevices table;
-    struct Case { const char* name; int index; TDEVICE_MODEL model; TDEVICE_TYPE type; };
+    struct Case {
+        const char* name;
+        int index;
+        TDEVICE_MODEL model;
+        TDEVICE_TYPE type;
+    };
     const Case cases[] = {
-        {"KC-46", 41, dm_KC_46, dt_FPRINTER},         // by NNNNNN; model by the "KC-46" rule
-        {"KC-46 KL", 41, dm_KC_46, dt_FPRINTER},      // by list name
+        {"KC-46", 41, dm_KC_46, dt_FPRINTER}, // by NNNNNN; model by the "KC-46" rule
+        {"KC-46 KL", 41, dm_KC_46, dt_FPRINTER}, // by list name
         {"FP KC-46 rev.2", 41, dm_KC_46, dt_FPRINTER}, // contains "KC-46"
-        {"KD-63X Srv", 61, dm_KD63X, dt_FPRINTER},    // by service name
+        {"KD-63X Srv", 61, dm_KD63X, dt_FPRINTER}, // by service name
         {"KA-21X Srv", 74, dm_KA21X, dt_KASA},
         {"KA-19 TR", 35, dm_KL_KA19TR, dt_VENDING},
         {"KC 43-05 DV", 1, dm_DV_KC43_05, dt_FPRINTER},
         {"KC-49", 55, dm_KC49, dt_FPRINTER},
-        {"kc-49", -1, dm_UNKNOWN, dt_UNKNOWN},        // case-sensitive
+        {"kc-49", -1, dm_UNKNOWN, dt_UNKNOWN}, // case-sensitive
         {"Unknown printer", -1, dm_UNKNOWN, dt_UNKNOWN},
         {"", -1, dm_UNKNOWN, dt_UNKNOWN},
     };
@@ -171,28 +186,31 @@ TEST(SupportedDevices, ListNameByGlobalIndex)
 TEST(SupportedDevices, FirmwareRevisionRecordsTheUpdateWindow)
 {
     struct Case {
-        const char* revision; const char* dtp; const char* nnnnnn;
-        int index; bool recorded; int xxStart, xxEnd, ibvStart, ibvEnd;
+        const char* revision;
+        const char* dtp;
+        const char* nnnnnn;
+        int index;
+        bool recorded;
+        int xxStart, xxEnd, ibvStart, ibvEnd;
     };
     const Case cases[] = {
         {"263695", "1", "", 29, true, 91, 200, 91, 200},
         {"263610", "1", "", 29, true, 1, 50, 21, 30},
         {"263660", "1", "", 29, true, 51, 90, 71, 78},
-        {"263600", "1", "", 29, false, 0, 0, 0, 0},   // 0 lies in no range
-        {"2636xy", "1", "", 29, false, 0, 0, 0, 0},   // no number after the prefix
+        {"263600", "1", "", 29, false, 0, 0, 0, 0}, // 0 lies in no range
+        {"2636xy", "1", "", 29, false, 0, 0, 0, 0}, // no number after the prefix
         {"265712", "1", "", 42, true, 1, 100, 1, 12}, // always
         {"2657", "1", "", 42, true, 1, 100, 1, 12},
-        {"2654ab", "1", "", 52, false, 0, 0, 0, 0},   // digits required
+        {"2654ab", "1", "", 52, false, 0, 0, 0, 0}, // digits required
         {"266470", "1", "", 69, true, 60, 100, 5, 100},
         {"263695", "2", "KA-21X", 74, false, 0, 0, 0, 0}, // DTP not 1: by name
-        {"999999", "1", "KC-49", 55, false, 0, 0, 0, 0},  // unknown prefix: by name
+        {"999999", "1", "KC-49", 55, false, 0, 0, 0, 0}, // unknown prefix: by name
         {"999999", "1", "nothing", -1, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.revision);
         TSupportedDevices table;
-        const int index = table.GetDeviceIndex_ByFirmware(c.revision, c.dtp, "26", c.nnnnnn,
-                                                          "", "", "", "", "", "");
+        const int index = table.GetDeviceIndex_ByFirmware(c.revision, c.dtp, "26", c.nnnnnn, "", "", "", "", "", "");
         EXPECT_EQ(index, c.index);
         if (index < 1)
             continue;

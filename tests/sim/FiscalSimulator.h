@@ -80,18 +80,18 @@ public:
     bool isRunning() const;
     QString errorString() const;
 
-    std::uint16_t port() const;   // the TCP port actually bound; 0 when not serving TCP
-    QString ptyPath() const;      // the slave path; it changes when closeAfter drops a pty client
+    std::uint16_t port() const; // the TCP port actually bound; 0 when not serving TCP
+    QString ptyPath() const; // the slave path; it changes when closeAfter drops a pty client
 
     // Device behaviour.
     void setFormat(PacketFormat format);
     PacketFormat format() const;
-    void setStatusBytes(const QByteArray& bytes);   // padded with 0 or cut to 6 / 8 when sent
+    void setStatusBytes(const QByteArray& bytes); // padded with 0 or cut to 6 / 8 when sent
     void setAnswer(std::uint16_t cmd, const QByteArray& data);
     void clearAnswer(std::uint16_t cmd);
     void clearAnswers();
-    void setHandler(Handler handler);               // empty function removes it
-    void setDeviceName(const QByteArray& name);     // the name command 90 reports
+    void setHandler(Handler handler); // empty function removes it
+    void setDeviceName(const QByteArray& name); // the name command 90 reports
     void setIdentification(const SimIdentification& id);
     SimIdentification identification() const;
     void setFrameTimeout(std::chrono::milliseconds timeout);
@@ -105,7 +105,7 @@ public:
     std::size_t requestCount() const;
     void clearRequests();
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
-    int connectionsAccepted() const;   // clients accepted since start (pty: openings of the pair)
+    int connectionsAccepted() const; // clients accepted since start (pty: openings of the pair)
 
     void setObserver(Observer observer);
 

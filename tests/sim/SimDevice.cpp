@@ -39,11 +39,13 @@ QByteArray identificationData(PacketFormat format, const SimIdentification& id, 
         return joinFields(format, {id.DTP, id.CCC, name, id.DD, id.OMV, id.OBV, id.IBV, id.SN, id.HV, id.BLV});
     if (format == PacketFormat::Type1) {
         // name "," revision " " date " " time "," checksum "," switches "," serial "," memory
-        return joinFields(format, {name, id.firmwareRevision + ' ' + id.firmwareDate + ' ' + id.firmwareTime,
-                                   id.checkSum, id.softwareSwitches, id.serialNumber, id.fiscalMemoryNumber});
+        return joinFields(format,
+                          {name, id.firmwareRevision + ' ' + id.firmwareDate + ' ' + id.firmwareTime, id.checkSum,
+                           id.softwareSwitches, id.serialNumber, id.fiscalMemoryNumber});
     }
-    return joinFields(format, {name, id.firmwareRevision, id.firmwareDate, id.firmwareTime, id.checkSum,
-                               id.softwareSwitches, id.serialNumber, id.fiscalMemoryNumber});
+    return joinFields(format,
+                      {name, id.firmwareRevision, id.firmwareDate, id.firmwareTime, id.checkSum, id.softwareSwitches,
+                       id.serialNumber, id.fiscalMemoryNumber});
 }
 
 std::uint8_t nextSeq(PacketFormat format, std::uint8_t seq)

@@ -58,7 +58,7 @@ private:
     SimIdentification id_;
     std::chrono::milliseconds frameTimeout_{500};
     SimFaults faults_;
-    int faultAnswers_ = 0;   // < 0: until cleared
+    int faultAnswers_ = 0; // < 0: until cleared
 };
 
 } // namespace sim

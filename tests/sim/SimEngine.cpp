@@ -2,11 +2,11 @@
 #include "tests/sim/SimPtyTransport.h"
 #include "tests/sim/SimTcpTransport.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <exception>
-#include <QtGlobal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,9 +16,9 @@ namespace sim {
 
 namespace {
 
-constexpr std::size_t kLogLimit = 10000;   // oldest entries go first past this
+constexpr std::size_t kLogLimit = 10000; // oldest entries go first past this
 constexpr int kMaxStray = 100000;
-constexpr int kWriteTimeoutMs = 10000;     // a client that reads nothing for this long is dropped
+constexpr int kWriteTimeoutMs = 10000; // a client that reads nothing for this long is dropped
 
 ssize_t sendBytes(int fd, const char* data, std::size_t size)
 {
@@ -97,8 +97,7 @@ void SimEngine::stop()
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &b, 1);
     thread_.join();
     char drain[16];
-    while (::read(wake_[0], drain, sizeof drain) > 0) {
-    }
+    while (::read(wake_[0], drain, sizeof drain) > 0) { }
     transport_.reset();
     std::lock_guard lock(mutex_);
     port_ = 0;
@@ -130,7 +129,7 @@ bool SimEngine::waitForClient()
         return false;
     if (fds[0].revents)
         return false;
-    if (nfds == 1) {   // a pty pair that could not be reopened: try again later
+    if (nfds == 1) { // a pty pair that could not be reopened: try again later
         if (transport_->acceptClient())
             noteTransport();
         return true;
@@ -152,7 +151,7 @@ bool SimEngine::serveClient()
         return errno == EINTR;
     if (fds[0].revents)
         return false;
-    if (ready == 0) {   // a frame stopped half-way: drop it
+    if (ready == 0) { // a frame stopped half-way: drop it
         if (auto r = reader_.abandon()) {
             log(*r);
             notify(*r, {});
@@ -272,7 +271,8 @@ bool SimEngine::write(const QByteArray& bytes)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd fds[2] = {{wake_[0], POLLIN, 0}, {transport_->clientFd(), POLLOUT, 0}};
         if (left.count() <= 0 || ::poll(fds, 2, int(left.count())) <= 0 || fds[0].revents)
             break;

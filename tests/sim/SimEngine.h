@@ -58,14 +58,14 @@ private:
     std::unique_ptr<SimTransport> transport_;
     SimRequestReader reader_;
     std::thread thread_;
-    int wake_[2] = {-1, -1};   // a byte on wake_[1] tells the loop to stop
+    int wake_[2] = {-1, -1}; // a byte on wake_[1] tells the loop to stop
     std::atomic<bool> stopping_{false};
-    int generation_ = 0;   // counts dropped clients; touched by the simulator's thread only
+    int generation_ = 0; // counts dropped clients; touched by the simulator's thread only
 
     mutable std::mutex mutex_;
     mutable std::condition_variable logged_;
     std::vector<SimRequest> log_;
-    std::size_t total_ = 0;   // requests logged since the last clear
+    std::size_t total_ = 0; // requests logged since the last clear
     FiscalSimulator::Observer observer_;
     QString error_;
     std::uint16_t port_ = 0;

@@ -38,7 +38,7 @@ QByteArray buildAnswer(const AnswerFields& f)
     status.append(statusCount(f.format) - status.size(), '\0');
 
     const auto len = std::uint16_t(data.size() + answerLenBase(f.format));
-    QByteArray body;   // LEN .. ENQ, the part the checksum covers
+    QByteArray body; // LEN .. ENQ, the part the checksum covers
     if (f.format == PacketFormat::Type1) {
         body.append(char(len & 0xFF));
         body.append(char(f.seq));

@@ -8,15 +8,33 @@
 // frame. Kept apart from the core's codec so that each checks the other.
 namespace sim::frame {
 
-constexpr int statusCount(PacketFormat f) { return f == PacketFormat::Type1 ? 6 : 8; }
+constexpr int statusCount(PacketFormat f)
+{
+    return f == PacketFormat::Type1 ? 6 : 8;
+}
 // Bytes from LEN through ENQ on a 0x20 base, without the data.
-constexpr int requestLenBase(PacketFormat f) { return f == PacketFormat::Type1 ? 0x24 : 0x2A; }
-constexpr int answerLenBase(PacketFormat f) { return f == PacketFormat::Type1 ? 0x2B : 0x33; }
+constexpr int requestLenBase(PacketFormat f)
+{
+    return f == PacketFormat::Type1 ? 0x24 : 0x2A;
+}
+constexpr int answerLenBase(PacketFormat f)
+{
+    return f == PacketFormat::Type1 ? 0x2B : 0x33;
+}
 // The longest data a LEN field can express.
-constexpr int maxRequestData(PacketFormat f) { return (f == PacketFormat::Type1 ? 0xFF : 0xFFFF) - requestLenBase(f); }
-constexpr int maxAnswerData(PacketFormat f) { return (f == PacketFormat::Type1 ? 0xFF : 0xFFFF) - answerLenBase(f); }
+constexpr int maxRequestData(PacketFormat f)
+{
+    return (f == PacketFormat::Type1 ? 0xFF : 0xFFFF) - requestLenBase(f);
+}
+constexpr int maxAnswerData(PacketFormat f)
+{
+    return (f == PacketFormat::Type1 ? 0xFF : 0xFFFF) - answerLenBase(f);
+}
 // Bytes of a request frame besides its data.
-constexpr int requestOverhead(PacketFormat f) { return f == PacketFormat::Type1 ? 10 : 16; }
+constexpr int requestOverhead(PacketFormat f)
+{
+    return f == PacketFormat::Type1 ? 10 : 16;
+}
 
 // Four bytes 0x30 + nibble, most significant first.
 QByteArray nibbleWord(std::uint16_t value);
@@ -29,9 +47,9 @@ struct AnswerFields {
     PacketFormat format = PacketFormat::Type1;
     std::uint8_t seq = 0x20;
     std::uint16_t cmd = 0;
-    QByteArray data;        // cut to maxAnswerData
-    QByteArray status;      // padded with 0 or cut to statusCount
-    int bccOffset = 0;      // added to the true checksum (a wrong-checksum fault)
+    QByteArray data; // cut to maxAnswerData
+    QByteArray status; // padded with 0 or cut to statusCount
+    int bccOffset = 0; // added to the true checksum (a wrong-checksum fault)
 };
 
 // SOH LEN SEQ CMD DATA EOT STATUS ENQ BCC ETX.

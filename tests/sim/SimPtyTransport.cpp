@@ -2,15 +2,15 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
-#include <utility>
-#include <sys/ioctl.h>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace sim {
 

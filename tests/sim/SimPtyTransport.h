@@ -34,7 +34,7 @@ private:
 
     int master_ = -1;
     int slave_ = -1;
-    int oldMaster_ = -1;   // the pair being dropped, closed by releaseDropped
+    int oldMaster_ = -1; // the pair being dropped, closed by releaseDropped
     int oldSlave_ = -1;
     QString path_;
     QString error_;

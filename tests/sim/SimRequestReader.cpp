@@ -3,8 +3,7 @@
 
 namespace sim {
 
-SimRequestReader::SimRequestReader(PacketFormat format)
-    : next_(format), active_(format)
+SimRequestReader::SimRequestReader(PacketFormat format) : next_(format), active_(format)
 {
 }
 

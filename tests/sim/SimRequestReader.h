@@ -36,7 +36,7 @@ private:
     PacketFormat next_;
     PacketFormat active_;
     QByteArray buffer_;
-    int expected_ = 0;   // whole frame size, once LEN is read
+    int expected_ = 0; // whole frame size, once LEN is read
     std::uint64_t skipped_ = 0;
 };
 

@@ -18,7 +18,7 @@ public:
     // The client is gone or is to be cut off.
     virtual void dropClient() = 0;
     // Ends what dropClient left for after the new state was published (the old pty pair).
-    virtual void releaseDropped() {}
+    virtual void releaseDropped() { }
     virtual int connectionsAccepted() const = 0;
 };
 

@@ -4,8 +4,8 @@ namespace sim {
 
 bool SimFaults::any() const
 {
-    return synCount > 0 || nak || strayCount > 0 || wrongChecksum || wrongSeq || wrongCmd || cutAfter >= 0
-        || silence || closeAfter >= 0 || rawAnswer.has_value();
+    return synCount > 0 || nak || strayCount > 0 || wrongChecksum || wrongSeq || wrongCmd || cutAfter >= 0 || silence ||
+        closeAfter >= 0 || rawAnswer.has_value();
 }
 
 } // namespace sim

@@ -20,30 +20,30 @@ constexpr std::uint8_t SYN = 0x16;
 
 // One request frame as the simulator received it.
 struct SimRequest {
-    QByteArray raw;            // SOH .. ETX as read from the wire (or the bytes of a rejected frame)
-    std::uint16_t cmd = 0;     // CMD field (Type1: 0..255, Type2: the nibble word)
-    std::uint8_t seq = 0;      // SEQ field
-    QByteArray data;           // DATA bytes, unchanged
-    bool accepted = false;     // LEN, ENQ, checksum and ETX were all right
-    QString problem;           // why a frame was rejected; empty when accepted
+    QByteArray raw; // SOH .. ETX as read from the wire (or the bytes of a rejected frame)
+    std::uint16_t cmd = 0; // CMD field (Type1: 0..255, Type2: the nibble word)
+    std::uint8_t seq = 0; // SEQ field
+    QByteArray data; // DATA bytes, unchanged
+    bool accepted = false; // LEN, ENQ, checksum and ETX were all right
+    QString problem; // why a frame was rejected; empty when accepted
 };
 
 // Faults injected into the answers. Several may be combined; they apply in this
 // order: silence, stray bytes, SYN bytes, NAK (ends the answer), then the frame
 // with its field faults, cut or closed after a number of bytes.
 struct SimFaults {
-    int synCount = 0;               // SYN (0x16) bytes sent before the answer
-    int synIntervalMs = 0;          // pause before each SYN byte
-    bool nak = false;               // send one NAK (0x15) instead of the answer
-    int strayCount = 0;             // bytes sent before SOH (bounded to 100000)
-    std::uint8_t strayByte = 0x55;  // the stray byte value
-    bool wrongChecksum = false;     // BCC one higher than the true sum
-    bool wrongSeq = false;          // SEQ one higher than the request's (0x20 after the top)
-    bool wrongCmd = false;          // CMD one higher than the request's
-    int cutAfter = -1;              // >= 0: send only this many bytes of the answer frame, keep the link
-    bool silence = false;           // read the request, answer nothing
-    int closeAfter = -1;            // >= 0: send this many bytes of the answer frame, then drop the client
-    std::optional<QByteArray> rawAnswer;  // sent as it stands in place of the built frame
+    int synCount = 0; // SYN (0x16) bytes sent before the answer
+    int synIntervalMs = 0; // pause before each SYN byte
+    bool nak = false; // send one NAK (0x15) instead of the answer
+    int strayCount = 0; // bytes sent before SOH (bounded to 100000)
+    std::uint8_t strayByte = 0x55; // the stray byte value
+    bool wrongChecksum = false; // BCC one higher than the true sum
+    bool wrongSeq = false; // SEQ one higher than the request's (0x20 after the top)
+    bool wrongCmd = false; // CMD one higher than the request's
+    int cutAfter = -1; // >= 0: send only this many bytes of the answer frame, keep the link
+    bool silence = false; // read the request, answer nothing
+    int closeAfter = -1; // >= 0: send this many bytes of the answer frame, then drop the client
+    std::optional<QByteArray> rawAnswer; // sent as it stands in place of the built frame
 
     bool any() const;
 };

@@ -64,7 +64,7 @@ std::optional<Options> parse(const QStringList& args)
         }
     }
     if (o.pty == o.host.has_value())
-        return std::nullopt;   // exactly one of --tcp and --pty
+        return std::nullopt; // exactly one of --tcp and --pty
     return o;
 }
 

@@ -47,7 +47,8 @@ class ReadOnlyScope {
 public:
     explicit ReadOnlyScope(const QString& path) : path_(path), saved_(QFile::permissions(path))
     {
-        QFile::setPermissions(path, saved_ & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
+        QFile::setPermissions(path,
+                              saved_ & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
     }
     ~ReadOnlyScope() { QFile::setPermissions(path_, saved_); }
     ReadOnlyScope(const ReadOnlyScope&) = delete;

@@ -8,11 +8,7 @@ TEST(AnswerParsing, FillAnswerListSplitsAtEveryDelimiter)
         QString source;
         QStringList fields;
     } const cases[] = {
-        {"P,1,,2", {"P", "1", "", "2"}},
-        {"P,1,", {"P", "1"}},
-        {",1", {"", "1"}},
-        {"P,1\t2", {"P", "1", "2"}},
-        {"", {}},
+        {"P,1,,2", {"P", "1", "", "2"}}, {"P,1,", {"P", "1"}}, {",1", {"", "1"}}, {"P,1\t2", {"P", "1", "2"}}, {"", {}},
     };
     const QStringList delimiters = {",", "\t"};
     for (const Case& c : cases) {
@@ -108,15 +104,15 @@ TEST(AnswerParsing, FirstValueAfterDelimiter)
         QStringList delimiters;
         QString value, rest;
     } const cases[] = {
-        {"A,B", false, true, true, {","}, "A", ",B"},       // the delimiter stays in front of the rest
-        {",A,B", false, true, true, {","}, "A", ",B"},      // a delimiter in front is deleted first
+        {"A,B", false, true, true, {","}, "A", ",B"}, // the delimiter stays in front of the rest
+        {",A,B", false, true, true, {","}, "A", ",B"}, // a delimiter in front is deleted first
         {",A,B", false, true, false, {","}, "A", "A,B"},
-        {",A,B", false, false, false, {","}, "", ",A,B"},   // not deleted: the value before it is empty
-        {",A", true, true, true, {","}, "A", ""},           // passed over, and removed with the value
-        {"AB", false, true, true, {","}, "AB", ""},         // no delimiter: the whole text
+        {",A,B", false, false, false, {","}, "", ",A,B"}, // not deleted: the value before it is empty
+        {",A", true, true, true, {","}, "A", ""}, // passed over, and removed with the value
+        {"AB", false, true, true, {","}, "AB", ""}, // no delimiter: the whole text
         {"AB", false, true, false, {","}, "AB", "AB"},
         {"a::b", false, true, true, {":", "::"}, "a", "::b"}, // the longest delimiter counts
-        {"aXb", false, true, true, {"x"}, "a", "Xb"},       // delimiters compare ignoring case
+        {"aXb", false, true, true, {"x"}, "a", "Xb"}, // delimiters compare ignoring case
         {"", false, true, true, {","}, "", ""},
     };
     for (const Case& c : cases) {
@@ -137,12 +133,8 @@ TEST(AnswerParsing, PadString)
         TPadCase side;
         QString expected;
     } const cases[] = {
-        {"7", "0", 2, pcLeft, "07"},
-        {"123", "0", 2, pcLeft, "123"},
-        {"7", "ab", 4, pcRight, "7ab"},
-        {"7", "", 5, pcLeft, "7"},
-        {"7", "0", 9, pcLeft, "000000007"},
-        {"ab", "*", 6, pcCenter, "**ab**"},
+        {"7", "0", 2, pcLeft, "07"},    {"123", "0", 2, pcLeft, "123"},     {"7", "ab", 4, pcRight, "7ab"},
+        {"7", "", 5, pcLeft, "7"},      {"7", "0", 9, pcLeft, "000000007"}, {"ab", "*", 6, pcCenter, "**ab**"},
         {"7", "0", 3, pcCenter, "070"}, // an odd count is completed on the right
     };
     for (const Case& c : cases)

@@ -9,7 +9,7 @@ namespace {
 // A PC with the given serial devices.
 class FakePorts : public TComPortsUsage {
 public:
-    explicit FakePorts(QStringList names) : names_(std::move(names)) {}
+    explicit FakePorts(QStringList names) : names_(std::move(names)) { }
     QStringList list_DosDevices() const override { return names_; }
 
 private:
@@ -24,8 +24,8 @@ TEST(ComPorts, NumbersFromTexts)
         const char* text;
         int number;
     } const cases[] = {
-        {"COM 3", 3}, {"COM3", 3}, {"3", 3}, {" COM 12", 12}, {"", -1}, {"   ", -1},
-        {"COM", -1}, {"COMX", -1}, {"abc", -1}, {"COM 3x", -1},
+        {"COM 3", 3}, {"COM3", 3}, {"3", 3},     {" COM 12", 12}, {"", -1},
+        {"   ", -1},  {"COM", -1}, {"COMX", -1}, {"abc", -1},     {"COM 3x", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TComPortsUsage::calculate_FromText(c.text), c.number) << c.text;
@@ -37,7 +37,7 @@ TEST(ComPorts, DevicePathsAndNumbersMapBothWays)
         int number;
         const char* path;
     } const cases[] = {
-        {1, "/dev/ttyS0"},    {32, "/dev/ttyS31"},   {33, "/dev/ttyUSB0"},
+        {1, "/dev/ttyS0"},     {32, "/dev/ttyS31"},  {33, "/dev/ttyUSB0"},
         {64, "/dev/ttyUSB31"}, {65, "/dev/ttyACM0"}, {96, "/dev/ttyACM31"},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ TEST(Conversions, HexHelpers)
     EXPECT_EQ(TFDMisc::hexToByte(QString("1f")), 31);
     EXPECT_EQ(TFDMisc::hexToByte(QByteArray("FF00")), 255);
     EXPECT_EQ(TFDMisc::hexToByte("F"), 0xF0); // a missing second digit counts as 0
-    EXPECT_EQ(TFDMisc::hexDigit('G'), 16);    // other characters give other values
+    EXPECT_EQ(TFDMisc::hexDigit('G'), 16); // other characters give other values
 }
 
 TEST(Conversions, HexToLongWord)
@@ -75,10 +75,9 @@ TEST(Conversions, EachCodePageHasItsOwnBytesAndQuestionMarksForTheRest)
         quint32 codePage;
         QByteArray bytes;
     } cases[] = {
-        {"€", 1250, "\x80"}, {"€", 1251, "\x88"}, {"€", 1252, "\x80"},
-        {"ł", 1250, "\xB3"}, {"ł", 1251, "?"},    {"ł", 1252, "?"}, // no accent to drop: not a base letter
-        {"Ж", 1250, "?"},    {"Ж", 1251, "\xC6"}, {"Ж", 1252, "?"},
-        {"№", 1251, "\xB9"}, {"№", 1252, "?"},
+        {"€", 1250, "\x80"}, {"€", 1251, "\x88"}, {"€", 1252, "\x80"}, {"ł", 1250, "\xB3"}, {"ł", 1251, "?"},
+        {"ł", 1252, "?"}, // no accent to drop: not a base letter
+        {"Ж", 1250, "?"},    {"Ж", 1251, "\xC6"}, {"Ж", 1252, "?"},    {"№", 1251, "\xB9"}, {"№", 1252, "?"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8(c.text), c.codePage), c.bytes)
@@ -137,7 +136,8 @@ TEST(Conversions, Crc32OfFiles)
         big[i] = static_cast<char>(i * 7);
     writeAll(tmp.file("big"), big);
     const auto expected = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(big.constData()), 513));
-    EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("big")), QString::number(expected, 16).rightJustified(8, '0').toUpper());
+    EXPECT_EQ(TFDMisc::crc32_UpperCase(tmp.file("big")),
+              QString::number(expected, 16).rightJustified(8, '0').toUpper());
 
     EXPECT_THROW(TFDMisc::GetCRC32(tmp.file("missing")), EInOutError);
 }

@@ -18,11 +18,15 @@ TEST(DateTime, SummerTimeEdges)
         QDateTime moment;
         bool summer;
     } const cases[] = {
-        {at(2021, 3, 28, 2, 59, 59), false}, {at(2021, 3, 28, 3, 0, 0), true},
-        {at(2021, 10, 31, 3, 59, 59), true}, {at(2021, 10, 31, 4, 0, 0), false},
-        {at(2021, 1, 15, 12, 0, 0), false},  {at(2021, 12, 15, 12, 0, 0), false},
+        {at(2021, 3, 28, 2, 59, 59), false},
+        {at(2021, 3, 28, 3, 0, 0), true},
+        {at(2021, 10, 31, 3, 59, 59), true},
+        {at(2021, 10, 31, 4, 0, 0), false},
+        {at(2021, 1, 15, 12, 0, 0), false},
+        {at(2021, 12, 15, 12, 0, 0), false},
         {at(2021, 7, 1, 12, 0, 0), true},
-        {at(2024, 3, 30, 12, 0, 0), false},  {at(2024, 3, 31, 3, 0, 0), true}, // 31 March is a Sunday
+        {at(2024, 3, 30, 12, 0, 0), false},
+        {at(2024, 3, 31, 3, 0, 0), true}, // 31 March is a Sunday
         {QDateTime(), false},
     };
     for (const Case& c : cases)
@@ -77,8 +81,8 @@ TEST(DateTime, FormatSpecifiers)
         const char* format;
         const char* text;
     } const cases[] = {
-        {"dd.mm.yyyy", "07.03.2021"},     {"d/m/yy", "7-3-21"},   {"hh:mm:ss", "14.05.09"},
-        {"HH:MM:SS:ZZZ", "14.05.09.045"}, {"h:n:s:z", "14.5.9.45"}, {"'mm' yyyy", "mm 2021"},
+        {"dd.mm.yyyy", "07.03.2021"},        {"d/m/yy", "7-3-21"},     {"hh:mm:ss", "14.05.09"},
+        {"HH:MM:SS:ZZZ", "14.05.09.045"},    {"h:n:s:z", "14.5.9.45"}, {"'mm' yyyy", "mm 2021"},
         {"ddddd tt", "07.03.2021 14.05.09"},
     };
     for (const Case& c : cases)

@@ -59,8 +59,11 @@ TEST_F(ErrContainerTest, LanguageSetsTheLogCodePage)
     const struct {
         TErrorLanguages language;
         int codePage;
-    } cases[] = {{TErrorLanguages::Romanian, 1250}, {TErrorLanguages::Russian, 1251}, {TErrorLanguages::Poland, 1250},
-                 {TErrorLanguages::English, 1251}, {TErrorLanguages::Bulgarian, 1251}};
+    } cases[] = {{TErrorLanguages::Romanian, 1250},
+                 {TErrorLanguages::Russian, 1251},
+                 {TErrorLanguages::Poland, 1250},
+                 {TErrorLanguages::English, 1251},
+                 {TErrorLanguages::Bulgarian, 1251}};
     for (const auto& c : cases) {
         err.set_Language(c.language);
         EXPECT_EQ(err.LogFile().CodePage(), c.codePage) << int(c.language);
@@ -108,7 +111,8 @@ TEST(ErrorLogNames, ProgramNamesBecomeFolderAndFileNames)
         {"tilset", "/p/Roaming/Log/tilset/", "tilset_log.txt"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TFolders::logFolderFor(QStringLiteral("/p/Roaming"), QString::fromUtf8(c.program)), QString::fromUtf8(c.folder));
+        EXPECT_EQ(TFolders::logFolderFor(QStringLiteral("/p/Roaming"), QString::fromUtf8(c.program)),
+                  QString::fromUtf8(c.folder));
         EXPECT_EQ(TLogFile::logFileNameFor(QString::fromUtf8(c.program)), QString::fromUtf8(c.file));
     }
 }

@@ -15,9 +15,14 @@ protected:
     QString logPath() const { return err.Folders().Log() + err.LogFile().FileName(); }
     QStringList logLines(quint32 codePage = 1251) const
     {
-        return TSingleByteCodePage::find(codePage)->decode(readBytes(logPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return TSingleByteCodePage::find(codePage)
+            ->decode(readBytes(logPath()))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
-    void writeRows(const QStringList& rows) { writeBytes(logPath(), (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()); }
+    void writeRows(const QStringList& rows)
+    {
+        writeBytes(logPath(), (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    }
 
     S2TestRoot root;
     TErrContainer err;
@@ -47,7 +52,8 @@ TEST_F(ErrorLogTest, CsvRows)
     err.log_Message(QStringLiteral("port \"COM 3\"; busy"));
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\"[^\"]+\";\"ErrorCode:-5\";\"[^\"]*\";$")).match(lines[0]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\"[^\"]+\";\"ErrorCode:-5\";\"[^\"]*\";$")).match(lines[0]).hasMatch())
         << lines[0].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\"[^\"]+\";\"disk full\";$")).match(lines[1]).hasMatch())
         << lines[1].toStdString();
@@ -81,7 +87,8 @@ TEST_F(ErrorLogTest, RowLimitKeepsTheNewest)
         int expectedRows;
     } cases[] = {{3, 3, 3}, {0, 0, 6}, {-5, 0, 6}};
     for (const auto& c : cases) {
-        writeRows({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"), QStringLiteral("r5")});
+        writeRows({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
+                   QStringLiteral("r5")});
         err.LogFile().set_RowsCountLimitation(c.limit);
         EXPECT_EQ(err.LogFile().RowsCountLimitation(), c.expectedLimit);
         ASSERT_TRUE(err.log_Message(QStringLiteral("newest")));
@@ -107,7 +114,7 @@ TEST_F(ErrorLogTest, OnlyNonZeroCodesAreLoggedAndEachTime)
     err.set_LastErrorCode(-23);
     err.set_LastErrorCode(-23); // the same code again is logged again
     err.set_Language(TErrorLanguages::Bulgarian); // a new language logs nothing
-    err.set_LastErrorCode(0);   // success never logs
+    err.set_LastErrorCode(0); // success never logs
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].section(QLatin1Char(']'), 1), lines[1].section(QLatin1Char(']'), 1));
@@ -193,7 +200,8 @@ TEST_F(ErrorLogTest, UnreadableLogRaisesAndTheSetterReports)
     EXPECT_NO_THROW(err.set_LastErrorCode(-23));
     EXPECT_EQ(err.LastErrorCode(), -23);
     EXPECT_EQ(err.LastErrorMessage(), resolve_ErrorText(-23, TErrorLanguages::English));
-    EXPECT_TRUE(err.LastLogFailure().startsWith(QStringLiteral("Exception in \"TErrContainer.log_LastError\" metod: ")));
+    EXPECT_TRUE(
+        err.LastLogFailure().startsWith(QStringLiteral("Exception in \"TErrContainer.log_LastError\" metod: ")));
     EXPECT_EQ(readBytes(logPath() + QStringLiteral("/inside.txt")), QByteArray("kept"));
 }
 

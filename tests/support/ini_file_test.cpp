@@ -38,22 +38,23 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
 {
     TestFolders dir;
     const QString path = dir.file("a.ini");
-    writeAll(path, "\xEF\xBB\xBF"
-                   "stray line before any section\n"
-                   "[Main]\n"
-                   "Port = 4999 \n"
-                   "Hex=$1F\n"
-                   "NoEquals\n"
-                   "=no key\n"
-                   "Flag=1\n"
-                   "Junk=abc\n"
-                   "Rate=3.25\n"
-                   "Big=9999999999\n"
-                   "Port=1\n"
-                   "Text=  Фискално устройство  \n"
-                   "Quoted= \" -> \" \n"
-                   "[Broken\n"
-                   "Port=7\n");
+    writeAll(path,
+             "\xEF\xBB\xBF"
+             "stray line before any section\n"
+             "[Main]\n"
+             "Port = 4999 \n"
+             "Hex=$1F\n"
+             "NoEquals\n"
+             "=no key\n"
+             "Flag=1\n"
+             "Junk=abc\n"
+             "Rate=3.25\n"
+             "Big=9999999999\n"
+             "Port=1\n"
+             "Text=  Фискално устройство  \n"
+             "Quoted= \" -> \" \n"
+             "[Broken\n"
+             "Port=7\n");
     TIniFile ini(path);
     EXPECT_TRUE(ini.loaded());
     EXPECT_EQ(ini.ReadInteger("main", "port", 0), 4999); // first occurrence wins, case-insensitive

@@ -131,8 +131,9 @@ TEST_F(KRegTest, SaveOwnerWritesTheFormValues)
     ASSERT_TRUE(reg.SaveOwner(form));
     QSettings s = stored();
     s.beginGroup(QStringLiteral("MainForm"));
-    EXPECT_EQ(s.childKeys(), (QStringList{"fmMainForm.Caption", "fmMainForm.Height", "fmMainForm.Left",
-                                          "fmMainForm.Top", "fmMainForm.Width"}));
+    EXPECT_EQ(s.childKeys(),
+              (QStringList{"fmMainForm.Caption", "fmMainForm.Height", "fmMainForm.Left", "fmMainForm.Top",
+                           "fmMainForm.Width"}));
     EXPECT_EQ(s.value(QStringLiteral("fmMainForm.Caption")).toString(), QStringLiteral("X"));
     int top = 0, left = 0, width = 0, height = 0;
     ASSERT_TRUE(reg.get_FormPosition(QStringLiteral("fmMainForm"), top, left, width, height));
@@ -177,7 +178,8 @@ TEST_F(KRegTest, MaximisedFormRoundTrip)
     reg.RestoreOwnerForm(again);
     EXPECT_FALSE(reg.Saved());
     EXPECT_EQ(again.windowState, TWindowState::wsMaximized);
-    EXPECT_EQ((std::vector<int>{again.top, again.left, again.width, again.height}), (std::vector<int>{50, 60, 1024, 700}));
+    EXPECT_EQ((std::vector<int>{again.top, again.left, again.width, again.height}),
+              (std::vector<int>{50, 60, 1024, 700}));
 }
 
 TEST_F(KRegTest, UnknownWindowStateRestoresNormal)
@@ -251,9 +253,10 @@ TEST_F(KRegTest, UnwritableRegistryFails)
     reg.set_ValueName(QStringLiteral("Count"));
     EXPECT_FALSE(reg.SaveIntValue(1));
     EXPECT_FALSE(reg.SaveOwner(TFormLayout{QStringLiteral("fm"), QStringLiteral("X"), 1, 2, 3, 4}));
-    EXPECT_EQ(shown, (std::vector<QString>{"fmCaption is not saved properly", "fmTop is not saved properly",
-                                           "fmLeft is not saved properly", "fmWidth is not saved properly",
-                                           "fmHeight is not saved properly"}));
+    EXPECT_EQ(shown,
+              (std::vector<QString>{"fmCaption is not saved properly", "fmTop is not saved properly",
+                                    "fmLeft is not saved properly", "fmWidth is not saved properly",
+                                    "fmHeight is not saved properly"}));
 }
 
 TEST(KRegChopField, Fields)

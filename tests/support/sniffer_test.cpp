@@ -25,7 +25,10 @@ protected:
     ~SnifferTest() override { QDir::setCurrent(previousFolder); }
 
     QString dataPath() const { return root.path(QStringLiteral("data/Data.txt")); }
-    QStringList dataRows() const { return QString::fromLatin1(readBytes(dataPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+    QStringList dataRows() const
+    {
+        return QString::fromLatin1(readBytes(dataPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
 
     QString previousFolder;
     S2TestRoot root;
@@ -54,12 +57,13 @@ TEST_F(SnifferTest, SettingsKeysInTheWrittenOrder)
     QStringList keys;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts))
         keys << line.section(QLatin1Char('='), 0, 0);
-    EXPECT_EQ(keys, (QStringList{"[FileSniffer]", "DataFile.Folder", "DataFile.FileName", "DataFile.FileFormat",
-                                 "RowsDescription.Limitation.Active", "RowsDescription.Limitation.Count",
-                                 "fRowsDescription.ExternalInfo.Active", "fRowsDescription.ExternalInfo.AddDate",
-                                 "fRowsDescription.ExternalInfo.AddTime", "fRowsDescription.ExternalInfo.UseBrackets",
-                                 "fRowsDescription.ExternalInfo.Delimiter", "fRowsDescription.ExternalInfo.Marker_To",
-                                 "fRowsDescription.ExternalInfo.Marker_From"}));
+    EXPECT_EQ(keys,
+              (QStringList{"[FileSniffer]", "DataFile.Folder", "DataFile.FileName", "DataFile.FileFormat",
+                           "RowsDescription.Limitation.Active", "RowsDescription.Limitation.Count",
+                           "fRowsDescription.ExternalInfo.Active", "fRowsDescription.ExternalInfo.AddDate",
+                           "fRowsDescription.ExternalInfo.AddTime", "fRowsDescription.ExternalInfo.UseBrackets",
+                           "fRowsDescription.ExternalInfo.Delimiter", "fRowsDescription.ExternalInfo.Marker_To",
+                           "fRowsDescription.ExternalInfo.Marker_From"}));
     EXPECT_TRUE(text.contains(QStringLiteral("RowsDescription.Limitation.Active=1")));
     // blanks at the ends of a text survive only in quotes
     EXPECT_TRUE(text.contains(QStringLiteral("fRowsDescription.ExternalInfo.Marker_To=\" -> \"")));
@@ -93,7 +97,8 @@ TEST_F(SnifferTest, TextSettingsRoundTripAsTheyStand)
     }
     // a hand-written value without quotes reads as before
     TIniFile ini(root.path(QStringLiteral("settings/SnifferSettings")));
-    ini.WriteString(QStringLiteral("FileSniffer"), QStringLiteral("fRowsDescription.ExternalInfo.Delimiter"), QStringLiteral("|"));
+    ini.WriteString(QStringLiteral("FileSniffer"), QStringLiteral("fRowsDescription.ExternalInfo.Delimiter"),
+                    QStringLiteral("|"));
     ASSERT_TRUE(ini.UpdateFile());
     ASSERT_EQ(sniffer.Load_Settings(), 0);
     EXPECT_EQ(sniffer.RowsDescription().ExternalInfo.Delimiter, QStringLiteral("|"));
@@ -120,7 +125,8 @@ TEST_F(SnifferTest, FirstRowAfterLoadingAnEmptySettingsFile)
                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("File is created on: ")));
-    const QRegularExpression row(QStringLiteral("^\\[\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d+\\] ->  : 48 00$"));
+    const QRegularExpression row(
+        QStringLiteral("^\\[\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d+\\] ->  : 48 00$"));
     EXPECT_TRUE(row.match(rows[1]).hasMatch()) << rows[1].toStdString();
 }
 
@@ -146,7 +152,8 @@ TEST_F(SnifferTest, RowDecoration)
         ASSERT_EQ(sniffer.Log_This(c.toDevice, QStringLiteral("text")), 0);
         const QStringList rows = dataRows();
         ASSERT_EQ(rows.size(), 2);
-        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(rows[1]).hasMatch()) << rows[1].toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(rows[1]).hasMatch())
+            << rows[1].toStdString();
     }
 }
 

@@ -86,11 +86,11 @@ TEST(SpecialSymbols, HighParameterBytesAreCharactersOfTheAnsiCodePage)
 TEST(SpecialSymbols, MalformedTokensStayTextAndTheWalkEnds)
 {
     const ExpandCase cases[] = {
-        {"open [LF", "open [LF"},       // no closing bracket
-        {"[1BE]", "1BE"},               // parameter missing
-        {"[1BEZZ]", "1BEZZ"},           // parameter not hexadecimal
-        {"[1B$10]", "1B$10"},           // second parameter missing
-        {"[x[LF]", "x[LF"},             // the token is "x[LF"
+        {"open [LF", "open [LF"}, // no closing bracket
+        {"[1BE]", "1BE"}, // parameter missing
+        {"[1BEZZ]", "1BEZZ"}, // parameter not hexadecimal
+        {"[1B$10]", "1B$10"}, // second parameter missing
+        {"[x[LF]", "x[LF"}, // the token is "x[LF"
     };
     for (const ExpandCase& c : cases)
         EXPECT_EQ(TFDMisc::prepare_InputForSpecialSymbols(QString::fromLatin1(c.input)), c.expected) << c.input;
@@ -99,8 +99,8 @@ TEST(SpecialSymbols, MalformedTokensStayTextAndTheWalkEnds)
 TEST(SpecialSymbols, DelimiterNames)
 {
     const ExpandCase cases[] = {
-        {"#9", "\t"}, {"#10", "\n"}, {"#13", "\r"}, {"[TAB]", "\t"}, {"new line", "\r\n"},
-        {"[\\r]", "\r"}, {",", ","}, {"a\\tb", "a\tb"}, {"", ""},
+        {"#9", "\t"},    {"#10", "\n"}, {"#13", "\r"},     {"[TAB]", "\t"}, {"new line", "\r\n"},
+        {"[\\r]", "\r"}, {",", ","},    {"a\\tb", "a\tb"}, {"", ""},
     };
     for (const ExpandCase& c : cases)
         EXPECT_EQ(TFDMisc::prepare_SpecialSymbol(QString::fromLatin1(c.input)), c.expected) << c.input;
@@ -112,5 +112,5 @@ TEST(SpecialSymbols, CaseSelectors)
     EXPECT_EQ(TFDMisc::StrToCase_FullMatch("TA", {"LF", "TAB"}), -1);
     EXPECT_EQ(TFDMisc::StrToCase_PosMatch("X1BEY", {"1B!", "1BE"}), 1);
     EXPECT_EQ(TFDMisc::StrToCase_PosMatch("x1bey", {"1BE"}), -1); // exact case
-    EXPECT_EQ(TFDMisc::StrToCase_PosMatch("abc", {"", "c"}), 1);  // an empty entry never matches
+    EXPECT_EQ(TFDMisc::StrToCase_PosMatch("abc", {"", "c"}), 1); // an empty entry never matches
 }

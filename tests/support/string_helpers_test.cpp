@@ -8,7 +8,8 @@ TEST(StringHelpers, WideStringToAnsiString)
 {
     EXPECT_EQ(WideStringToAnsiString(QString::fromUtf8("Аб"), 1251), QByteArray("\xC0\xE1"));
     EXPECT_EQ(WideStringToAnsiString("", 1251), QByteArray());
-    EXPECT_EQ(WideStringToAnsiString(QString::fromUtf8("Я"), 1251), QByteArray("\xDF")); // one character is converted too
+    EXPECT_EQ(WideStringToAnsiString(QString::fromUtf8("Я"), 1251),
+              QByteArray("\xDF")); // one character is converted too
     EXPECT_EQ(WideStringToAnsiString(QString("a") + QChar(0) + "b", 1251), QByteArray("a\0b", 3));
     EXPECT_EQ(WideStringToAnsiString("abc", 65001), QByteArray());
 }
@@ -25,7 +26,8 @@ TEST(StringHelpers, EveryDosCyrillicLetterBecomesItsWindowsLetter)
         if (b >= 0xB0 && b <= 0xDF)
             continue; // pseudo-graphics, no letters
         const QByteArray win = convert_DosCyrillic_ToWin1251(QByteArray(1, static_cast<char>(b)));
-        EXPECT_EQ(TFDMisc::convert_AnsiString_ToWideString(win, 1251), iconvDecodeByte("CP866", static_cast<quint8>(b))) << b;
+        EXPECT_EQ(TFDMisc::convert_AnsiString_ToWideString(win, 1251), iconvDecodeByte("CP866", static_cast<quint8>(b)))
+            << b;
     }
 }
 

@@ -244,7 +244,10 @@ TEST(SystemServices, SleepFiresOncePerSecondOfWaiting)
         int steps;
         std::vector<quint32> events;
     } const cases[] = {
-        {0, 1, {}}, {250, 3, {}}, {1000, 10, {1000}}, {2000, 20, {1000, 2000}},
+        {0, 1, {}},
+        {250, 3, {}},
+        {1000, 10, {1000}},
+        {2000, 20, {1000, 2000}},
     };
     for (const Case& c : cases) {
         TFDMisc misc;

@@ -29,11 +29,11 @@ TEST(Csv, ReadsRows)
         {"  \"a\";\"b\";  ", 0, {"a", "b"}},
         {"a;b;", -10529, {}},
         {"\"a\";b", -10529, {}},
-        {"\"a;b\";\"c\";", 0, {"a;b", "c"}},                 // ";" inside quotes
+        {"\"a;b\";\"c\";", 0, {"a;b", "c"}}, // ";" inside quotes
         {"\"say \"\"hi\"\"\";\"x\";", 0, {"say \"hi\"", "x"}}, // doubled quotes
-        {"\"ab\"c\";\"d\";", 0, {"ab\"c", "d"}},             // written the old way
-        {"\"x\"\";\"y\";", 0, {"x\"", "y"}},                 // old way, a value ending in a quote
-        {"\"x\"\";y\";", 0, {"x\";y"}},                       // the doubled-quote form
+        {"\"ab\"c\";\"d\";", 0, {"ab\"c", "d"}}, // written the old way
+        {"\"x\"\";\"y\";", 0, {"x\"", "y"}}, // old way, a value ending in a quote
+        {"\"x\"\";y\";", 0, {"x\";y"}}, // the doubled-quote form
         {"\"\";\"\";", 0, {"", ""}},
     };
     for (const Case& c : cases) {
@@ -135,9 +135,9 @@ TEST(TextEdits, PasswordStrength)
         const char* password;
         TPasswordScore score;
     } const cases[] = {
-        {"", ps_Blank},         {"   ", ps_Blank},      {"abc", ps_VeryWeak},  {"abcdef", ps_VeryWeak},
-        {"abcdefgh", ps_Weak},  {"abcdef1", ps_Weak},   {"Abcdef12", ps_Strong},
-        {"abcdefghijkl", ps_Medium}, {"Abcdefgh12!x3", ps_VeryStrong},
+        {"", ps_Blank},          {"   ", ps_Blank},           {"abc", ps_VeryWeak},
+        {"abcdef", ps_VeryWeak}, {"abcdefgh", ps_Weak},       {"abcdef1", ps_Weak},
+        {"Abcdef12", ps_Strong}, {"abcdefghijkl", ps_Medium}, {"Abcdefgh12!x3", ps_VeryStrong},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TFDMisc::check_PasswordStrength(c.password), c.score) << c.password;

@@ -1,5 +1,5 @@
-#include "tests/sim/FiscalSimulator.h"
 #include "SimTestClient.h"
+#include "tests/sim/FiscalSimulator.h"
 
 #include <gtest/gtest.h>
 

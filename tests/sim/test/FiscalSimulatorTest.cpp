@@ -1,8 +1,8 @@
 #include "tests/sim/FiscalSimulator.h"
 #include "SimTestClient.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace sim;
@@ -115,9 +115,8 @@ TEST_F(FiscalSimulatorTcp, ConfiguredAnswersHandlerNameAndStatus)
 
 TEST_F(FiscalSimulatorTcp, AThrowingHandlerFallsBackToTheDefaultAnswer)
 {
-    simulator.setHandler([](std::uint16_t, const QByteArray&) -> std::optional<QByteArray> {
-        throw std::runtime_error("handler bug");
-    });
+    simulator.setHandler(
+        [](std::uint16_t, const QByteArray&) -> std::optional<QByteArray> { throw std::runtime_error("handler bug"); });
     const auto a = ask(1, 74, "");
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->checksumOk);
@@ -133,7 +132,7 @@ TEST_F(FiscalSimulatorTcp, BadInputIsAnsweredWithNakOrSkipped)
     EXPECT_EQ(client.readAll(300), QByteArray("\x15"));
 
     ASSERT_TRUE(client.send(QByteArray(5000, '\x7E') + testRequest(1, 74, 0x21, "").left(6)));
-    EXPECT_TRUE(client.readAll(400).isEmpty());   // garbage skipped, half frame dropped silently
+    EXPECT_TRUE(client.readAll(400).isEmpty()); // garbage skipped, half frame dropped silently
 
     const auto a = ask(1, 74, "", 0x22);
     ASSERT_TRUE(a);
@@ -149,7 +148,7 @@ TEST_F(FiscalSimulatorTcp, ServesOneClientAtATimeAndTheNextAfterADisconnect)
 {
     ASSERT_TRUE(ask(1, 74, ""));
     SimTestClient second;
-    ASSERT_TRUE(second.connectTcp(simulator.port()));   // waits in the backlog
+    ASSERT_TRUE(second.connectTcp(simulator.port())); // waits in the backlog
     ASSERT_TRUE(second.send(testRequest(1, 74, 0x30, "")));
     EXPECT_FALSE(second.readAnswer(1, 300));
 
@@ -197,9 +196,9 @@ TEST(FiscalSimulator, StartFailuresAreReported)
     EXPECT_FALSE(a.startTcp(QStringLiteral("not-an-address"), 0));
     EXPECT_FALSE(a.errorString().isEmpty());
     ASSERT_TRUE(a.startTcp(QStringLiteral("127.0.0.1"), 0));
-    EXPECT_FALSE(a.startPty());   // already running
+    EXPECT_FALSE(a.startPty()); // already running
     FiscalSimulator b;
-    EXPECT_FALSE(b.startTcp(QStringLiteral("127.0.0.1"), a.port()));   // port taken
+    EXPECT_FALSE(b.startTcp(QStringLiteral("127.0.0.1"), a.port())); // port taken
     a.stop();
     EXPECT_FALSE(a.isRunning());
     EXPECT_TRUE(a.startPty());

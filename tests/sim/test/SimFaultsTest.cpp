@@ -1,8 +1,8 @@
-#include "tests/sim/FiscalSimulator.h"
 #include "SimTestClient.h"
+#include "tests/sim/FiscalSimulator.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace sim;
 using namespace std::chrono_literals;
@@ -12,7 +12,7 @@ namespace {
 // What a client sees after one command-74 request, format 1, seq 0x20.
 struct Seen {
     std::optional<SimTestClient::Answer> answer;
-    QByteArray rest;      // bytes after the answer, or all bytes when there was none
+    QByteArray rest; // bytes after the answer, or all bytes when there was none
     bool closed = false;
 };
 
@@ -34,7 +34,10 @@ const QByteArray kAnswer74 = QByteArray::fromHex("012B204A0400000000000005303039
 std::vector<FaultCase> faultCases()
 {
     return {
-        {"SYN bytes", with([](SimFaults& f) { f.synCount = 3; f.synIntervalMs = 30; }),
+        {"SYN bytes", with([](SimFaults& f) {
+             f.synCount = 3;
+             f.synIntervalMs = 30;
+         }),
          [](const Seen& s) {
              ASSERT_TRUE(s.answer);
              EXPECT_EQ(s.answer->before, QByteArray(3, '\x16'));
@@ -47,7 +50,10 @@ std::vector<FaultCase> faultCases()
              EXPECT_TRUE(s.answer->raw.isEmpty());
              EXPECT_TRUE(s.rest.isEmpty());
          }},
-        {"stray bytes", with([](SimFaults& f) { f.strayCount = 28000; f.strayByte = 0x33; }),
+        {"stray bytes", with([](SimFaults& f) {
+             f.strayCount = 28000;
+             f.strayByte = 0x33;
+         }),
          [](const Seen& s) {
              ASSERT_TRUE(s.answer);
              EXPECT_EQ(s.answer->before, QByteArray(28000, '\x33'));
@@ -91,7 +97,7 @@ std::vector<FaultCase> faultCases()
          }},
         {"raw answer", with([](SimFaults& f) { f.rawAnswer = QByteArray::fromHex("012A204A04"); }),
          [](const Seen& s) {
-             EXPECT_FALSE(s.answer);   // LEN 0x2A wraps to 255 data bytes that never come
+             EXPECT_FALSE(s.answer); // LEN 0x2A wraps to 255 data bytes that never come
              EXPECT_EQ(s.rest, QByteArray::fromHex("012A204A04"));
          }},
     };
@@ -125,7 +131,7 @@ void runFaultCases(FiscalSimulator& simulator, const std::function<bool(SimTestC
         simulator.setFaults(c.faults, 1);
         const std::size_t before = simulator.requestCount();
         c.check(observe(client));
-        EXPECT_EQ(simulator.requestCount(), before + 1);   // every request is logged, faulted or not
+        EXPECT_EQ(simulator.requestCount(), before + 1); // every request is logged, faulted or not
         if (c.faults.closeAfter >= 0)
             continue;
         // The fault was for one answer only: the next is sound.

@@ -32,8 +32,8 @@ TEST(SimFrame, AnswersToCommand74)
     f2.cmd = 74;
     f2.data = "0\t";
     EXPECT_EQ(frame::buildAnswer(f2),
-              testBytes({0x01, 0x30, 0x30, 0x33, 0x35, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x30, 0x09, 0x04, 0, 0, 0, 0, 0, 0,
-                     0, 0, 0x05, 0x30, 0x31, 0x3F, 0x38, 0x03}));
+              testBytes({0x01, 0x30, 0x30, 0x33, 0x35, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x30, 0x09, 0x04, 0,
+                         0,    0,    0,    0,    0,    0,    0,    0x05, 0x30, 0x31, 0x3F, 0x38, 0x03}));
 }
 
 TEST(SimFrame, StatusBytesArePaddedOrCutAndDataBounded)
@@ -43,7 +43,7 @@ TEST(SimFrame, StatusBytesArePaddedOrCutAndDataBounded)
     f.status = QByteArray("\x80\x81\x82\x83\x84\x85\x86\x87", 8);
     f.data = QByteArray(300, 'a');
     const QByteArray a = frame::buildAnswer(f);
-    EXPECT_EQ(static_cast<std::uint8_t>(a[1]), 0xFF);   // 212 data bytes fill LEN
+    EXPECT_EQ(static_cast<std::uint8_t>(a[1]), 0xFF); // 212 data bytes fill LEN
     EXPECT_EQ(a.mid(4 + 212 + 1, 6), QByteArray("\x80\x81\x82\x83\x84\x85"));
 
     f.format = PacketFormat::Type2;

@@ -1,8 +1,8 @@
 #include "SimTestClient.h"
 
-#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #ifdef TILSET_SIM_PROGRAM
 
@@ -10,8 +10,7 @@ namespace {
 
 QByteArray readLine(QProcess& p)
 {
-    while (!p.canReadLine() && p.waitForReadyRead(5000)) {
-    }
+    while (!p.canReadLine() && p.waitForReadyRead(5000)) { }
     return p.readLine().trimmed();
 }
 
@@ -25,8 +24,8 @@ TEST(SimProgram, AnswersCommand74FromAnotherProcess)
                    QStringLiteral("2"), QStringLiteral("--name"), QStringLiteral("KD-62X")});
     ASSERT_TRUE(program.waitForStarted(5000));
     const QByteArray banner = readLine(program);
-    const auto match = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"))
-                           .match(QString::fromLatin1(banner));
+    const auto match =
+        QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$")).match(QString::fromLatin1(banner));
     ASSERT_TRUE(match.hasMatch()) << banner.toStdString();
     EXPECT_EQ(readLine(program), QByteArray("packet format 2; stop with Ctrl+C"));
 

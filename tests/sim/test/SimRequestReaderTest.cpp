@@ -30,12 +30,14 @@ TEST(SimRequestReader, DecodesTheFourReferenceRequests)
 {
     const Vector vectors[] = {
         {PacketFormat::Type1, testBytes({0x01, 0x24, 0x20, 0x4A, 0x05, 0x30, 0x30, 0x39, 0x33, 0x03}), 74, 0x20, ""},
-        {PacketFormat::Type1, testBytes({0x01, 0x25, 0x21, 0x5A, 0x31, 0x05, 0x30, 0x30, 0x3D, 0x36, 0x03}), 90, 0x21, "1"},
+        {PacketFormat::Type1, testBytes({0x01, 0x25, 0x21, 0x5A, 0x31, 0x05, 0x30, 0x30, 0x3D, 0x36, 0x03}), 90, 0x21,
+         "1"},
         {PacketFormat::Type2,
-         testBytes({0x01, 0x30, 0x30, 0x32, 0x3A, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x05, 0x30, 0x31, 0x3B, 0x3F, 0x03}), 74,
-         0x20, ""},
+         testBytes({0x01, 0x30, 0x30, 0x32, 0x3A, 0x20, 0x30, 0x30, 0x34, 0x3A, 0x05, 0x30, 0x31, 0x3B, 0x3F, 0x03}),
+         74, 0x20, ""},
         {PacketFormat::Type2,
-         testBytes({0x01, 0x30, 0x30, 0x32, 0x3B, 0x21, 0x30, 0x30, 0x35, 0x3A, 0x31, 0x05, 0x30, 0x31, 0x3F, 0x33, 0x03}),
+         testBytes(
+             {0x01, 0x30, 0x30, 0x32, 0x3B, 0x21, 0x30, 0x30, 0x35, 0x3A, 0x31, 0x05, 0x30, 0x31, 0x3F, 0x33, 0x03}),
          90, 0x21, "1"},
     };
     for (const Vector& v : vectors) {
@@ -87,7 +89,8 @@ TEST(SimRequestReader, RejectsDamagedFrames)
         {"checksum", PacketFormat::Type1, badBcc, "wrong checksum"},
         {"ETX", PacketFormat::Type1, noEtx, "ETX missing"},
         {"ENQ", PacketFormat::Type1, noEnq, "ENQ missing after the data"},
-        {"LEN below its own bytes", PacketFormat::Type1, testBytes({0x01, 0x23}), "LEN 0x23 below the frame's own bytes"},
+        {"LEN below its own bytes", PacketFormat::Type1, testBytes({0x01, 0x23}),
+         "LEN 0x23 below the frame's own bytes"},
         {"LEN not a nibble word", PacketFormat::Type2, badLenWord.left(5), "LEN is not a nibble word"},
         {"format 1 frame to a format 2 reader", PacketFormat::Type2, good1.left(5), "LEN is not a nibble word"},
     };
@@ -105,7 +108,7 @@ TEST(SimRequestReader, RejectsDamagedFrames)
 TEST(SimRequestReader, SkipsGarbageAndResynchronises)
 {
     SimRequestReader reader(PacketFormat::Type1);
-    QByteArray input(200000, 'x');   // far more than any frame: nothing may pile up
+    QByteArray input(200000, 'x'); // far more than any frame: nothing may pile up
     input += testRequest(1, 74, 0x22, "");
     const auto got = feedAll(reader, input);
     ASSERT_EQ(got.size(), 1u);

@@ -135,8 +135,7 @@ QByteArray SimTestClient::readAll(int quietMs)
 
 bool SimTestClient::waitForClose(int timeoutMs)
 {
-    while (readByte(timeoutMs)) {
-    }
+    while (readByte(timeoutMs)) { }
     return eof_;
 }
 
@@ -179,8 +178,8 @@ std::optional<SimTestClient::Answer> SimTestClient::readAnswer(int format, int t
     const int dataAt = 2 * lenSize + 1;
     a.data = body.mid(dataAt, dataSize);
     a.status = body.mid(dataAt + dataSize + 1, statusSize);
-    a.checksumOk = body[dataAt + dataSize] == '\x04' && body.back() == '\x05' && unword(bcc.left(4)) == sum(body)
-        && bcc[4] == '\x03';
+    a.checksumOk = body[dataAt + dataSize] == '\x04' && body.back() == '\x05' && unword(bcc.left(4)) == sum(body) &&
+        bcc[4] == '\x03';
     a.raw = '\x01' + body + bcc;
     return a;
 }

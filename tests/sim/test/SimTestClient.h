@@ -10,8 +10,8 @@
 class SimTestClient {
 public:
     struct Answer {
-        QByteArray before;        // bytes before SOH (SYN, stray bytes)
-        QByteArray raw;           // SOH .. ETX
+        QByteArray before; // bytes before SOH (SYN, stray bytes)
+        QByteArray raw; // SOH .. ETX
         std::uint8_t seq = 0;
         std::uint16_t cmd = 0;
         QByteArray data;

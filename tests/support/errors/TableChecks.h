@@ -22,9 +22,15 @@ struct TableCase {
     size_t rows;
 };
 
-inline bool hasSlot(uint8_t mask, int slot) { return (mask >> slot) & 1u; }
+inline bool hasSlot(uint8_t mask, int slot)
+{
+    return (mask >> slot) & 1u;
+}
 
-inline std::string traceOf(const TableCase& c) { return std::string(c.name) + " (group " + std::to_string(c.group) + ")"; }
+inline std::string traceOf(const TableCase& c)
+{
+    return std::string(c.name) + " (group " + std::to_string(c.group) + ")";
+}
 
 // The catalogue gives each table for its group, with the declared name, range, languages and size.
 inline void expectDeclaredShape(std::span<const TableCase> tables)

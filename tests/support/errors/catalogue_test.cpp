@@ -1,8 +1,8 @@
 // The catalogue as a whole: every group has its table, and the tables add up.
-#include "support/errors/ErrorCatalogue.h"
-#include "support/errors/ErrorTables.h"
 #include "support/KnownFolders.h"
 #include "support/TErrContainer.h"
+#include "support/errors/ErrorCatalogue.h"
+#include "support/errors/ErrorTables.h"
 #include "tests/common/TestFolders.h"
 
 #include <gtest/gtest.h>

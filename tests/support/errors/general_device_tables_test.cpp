@@ -60,7 +60,10 @@ TEST(DeviceErrorTables, DeclaredShape)
     EXPECT_EQ(total, 108u + 177u);
 }
 
-TEST(DeviceErrorTables, EveryRowLiesInItsGroupAndIsFound) { table_checks::expectRowsInsideTheGroupAndFound(kTables); }
+TEST(DeviceErrorTables, EveryRowLiesInItsGroupAndIsFound)
+{
+    table_checks::expectRowsInsideTheGroupAndFound(kTables);
+}
 
 TEST(DeviceErrorTables, SlotsAreOneLineTextsAndAuthoredMarksArePlausible)
 {
@@ -169,13 +172,13 @@ TEST(DeviceErrorTables, AuthoredMarksFollowTheSourceOfEachText)
         uint8_t authored;
     };
     const Mark marks[] = {
-        {-100001, authRO | authPL},                   // Bulgarian and Russian are the device's
+        {-100001, authRO | authPL}, // Bulgarian and Russian are the device's
         {-100002, authBG | authRU | authRO | authPL},
-        {-100008, authPL},                            // others repeat the English
-        {-103008, authBG | authRO | authPL},          // Russian is a constant name
-        {-105000, authRU | authRO},                   // Bulgarian and Polish are the device's
-        {-111092, authBG | authPL},                   // Russian placeholder, Romanian constant
-        {-120003, authEN | authPL},                   // English counterpart of -120002 written here
+        {-100008, authPL}, // others repeat the English
+        {-103008, authBG | authRO | authPL}, // Russian is a constant name
+        {-105000, authRU | authRO}, // Bulgarian and Polish are the device's
+        {-111092, authBG | authPL}, // Russian placeholder, Romanian constant
+        {-120003, authEN | authPL}, // English counterpart of -120002 written here
         {-100510, authPL},
     };
     for (const auto& m : marks)
@@ -189,8 +192,8 @@ TEST(DeviceErrorTables, AuthoredTextsOpenWithTheTablePrefix)
         std::string_view english, bulgarian, romanian, polish;
     };
     const Prefix prefixes[] = {
-        {&tbl_fd_FM, "Fiscal memory error:", "Грешка във фискалната памет:", "Eroare memorie fiscala:",
-         "Błąd pamięci fiskalnej:"},
+        {&tbl_fd_FM,
+         "Fiscal memory error:", "Грешка във фискалната памет:", "Eroare memorie fiscala:", "Błąd pamięci fiskalnej:"},
         {&tbl_fd_EJ, "EJ error:", "Грешка в електронния журнал:", "Eroare JE:", "Błąd pamięci chronionej:"},
         {&tbl_fd_SAMModule, "SAM module error:", "Грешка в САМ модула:", "Eroare modul SAM:", "Błąd modułu SAM:"},
         {&tbl_fd_RegMode, "Registration mode error:", "Грешка в режим регистрация:", "Eroare in mod Inregistrare:",

@@ -25,14 +25,12 @@ struct GroupCase {
 TEST(ErrorClassifier, GroupBoundaries)
 {
     const GroupCase cases[] = {
-        {0, 0},           {1, 1},           {52, 1},          {53, 0},          {INT_MAX, 0},
-        {-1, 37},         {-25, 37},        {-26, 0},         {-9999, 0},       {-10015, 0},
-        {-10501, 39},     {-33000, 49},     {-33062, 49},     {-100000, 0},     {-100001, 3},
-        {-100009, 0},     {-101500, 8},     {-101499, 0},     {-101501, 0},     {-107000, 0},
-        {-110601, 22},    {-110600, 0},     {-112100, 29},    {-112200, 30},    {-112099, 0},
-        {-112300, 0},     {-114998, 33},    {-117999, 33},    {-114997, 0},     {-118000, 34},
-        {-119999, 0},     {-150000, 0},     {-150001, 2},     {-150608, 2},     {-170005, 35},
-        {-170006, 0},     {-200000, 0},     {-200001, 0},     {INT_MIN, 0},
+        {0, 0},       {1, 1},        {52, 1},       {53, 0},      {INT_MAX, 0}, {-1, 37},      {-25, 37},
+        {-26, 0},     {-9999, 0},    {-10015, 0},   {-10501, 39}, {-33000, 49}, {-33062, 49},  {-100000, 0},
+        {-100001, 3}, {-100009, 0},  {-101500, 8},  {-101499, 0}, {-101501, 0}, {-107000, 0},  {-110601, 22},
+        {-110600, 0}, {-112100, 29}, {-112200, 30}, {-112099, 0}, {-112300, 0}, {-114998, 33}, {-117999, 33},
+        {-114997, 0}, {-118000, 34}, {-119999, 0},  {-150000, 0}, {-150001, 2}, {-150608, 2},  {-170005, 35},
+        {-170006, 0}, {-200000, 0},  {-200001, 0},  {INT_MIN, 0},
     };
     for (const GroupCase& c : cases)
         EXPECT_EQ(classify_ErrorCode(c.code), c.group) << "code " << c.code;
@@ -118,8 +116,8 @@ TEST(ErrorTableDispatch, LanguageSlotsAndRows)
         {-5, TErrorLanguages::English, "en five"},
         {-5, TErrorLanguages::Russian, "ru five"},
         {-5, TErrorLanguages::Romanian, "unchanged"}, // the table lacks Romanian
-        {-4, TErrorLanguages::English, ""},           // a code without a row is emptied
-        {-3, TErrorLanguages::Russian, ""},           // a row without that slot
+        {-4, TErrorLanguages::English, ""}, // a code without a row is emptied
+        {-3, TErrorLanguages::Russian, ""}, // a row without that slot
     };
     for (const Case& c : cases) {
         QString text = QStringLiteral("unchanged");

@@ -37,9 +37,15 @@ const char* textOf(const TErrorTable& table, int32_t code, ErrorSlot slot)
     return row ? row->text[slot] : nullptr;
 }
 
-std::string resolved(int32_t code, TErrorLanguages language) { return resolve_ErrorText(code, language).toStdString(); }
+std::string resolved(int32_t code, TErrorLanguages language)
+{
+    return resolve_ErrorText(code, language).toStdString();
+}
 
-TEST(NetworkPrinterDeviceTables, DeclaredShape) { table_checks::expectDeclaredShape(kTables); }
+TEST(NetworkPrinterDeviceTables, DeclaredShape)
+{
+    table_checks::expectDeclaredShape(kTables);
+}
 
 TEST(NetworkPrinterDeviceTables, RowsSortedInsideTheGroupAndFound)
 {
@@ -77,7 +83,8 @@ TEST(NetworkPrinterDeviceTables, AuthoredTextsFollowTheTablePrefix)
         {&tbl_fd_TAXTerminal, slotBulgarian, "Tax terminal error:", "Грешка от данъчния терминал:"},
         {&tbl_fd_TAXTerminal, slotRomanian, "Tax terminal error:", "Eroare conexiune ANAF:"},
         {&tbl_fd_TAXTerminal, slotPolish, "Tax terminal error:", "Błąd terminala urzędu podatkowego:"},
-        {&tbl_fd_FNakopitel, slotBulgarian, "FISCAL NAKOPITEL( RUSSIA ) error:", "Грешка от фискален накопител( Русия ):"},
+        {&tbl_fd_FNakopitel, slotBulgarian,
+         "FISCAL NAKOPITEL( RUSSIA ) error:", "Грешка от фискален накопител( Русия ):"},
         {&tbl_fd_EcrInPinPadMode, slotBulgarian, "Pinpad error:", "Грешка при работа с пинпад:"},
         {&tbl_fd_EcrInPinPadMode, slotRomanian, "Pinpad error:", "Eroare PinPad:"},
         {&tbl_fd_EcrInPinPadMode, slotPolish, "Pinpad error:", "Błąd pinpada:"},
@@ -183,7 +190,8 @@ TEST(NetworkPrinterDeviceTables, ExactTexts)
         {&tbl_fd_EcrInPinPadMode, -111703, slotRomanian, "ERR_PINPAD_MAX_CASHBACK"},
         {&tbl_fd_POSTerminal, -114000, slotBulgarian, "Грешка от ПОС- терминал: Канала за връзка е затворен."},
         {&tbl_fd_Online, -118004, slotEnglish, "ECR server error: Receiving timeout. No data is receivec on time"},
-        {&tbl_fd_FPrinter, -112000, slotRussian, "Ошибка фискального принтера: команда фискального принтера недействительна"},
+        {&tbl_fd_FPrinter, -112000, slotRussian,
+         "Ошибка фискального принтера: команда фискального принтера недействительна"},
         {&tbl_fd_FPrinter_Syntax, -112105, slotEnglish, "Invalid syntax of parameter 5."},
         {&tbl_fd_FPrinter_Syntax, -112105, slotRussian, "Invalid syntax of parameter 5"},
         {&tbl_fd_FPrinter_Syntax, -112106, slotRussian, "Invalid syntax of parameter 6."},
@@ -223,10 +231,9 @@ TEST(NetworkPrinterDeviceTables, GapsAndMissingLanguagesThroughTheLookup)
         bool polish; // the table has a Polish slot
     };
     const GapCase gaps[] = {
-        {-110406, true}, {-110409, true}, {-110419, true}, {-110421, true}, {-110480, true},
-        {-110816, true}, {-110853, true}, {-110910, false}, {-110978, false}, {-111553, true},
-        {-111562, true}, {-111699, true}, {-112117, true}, {-112198, true}, {-112250, true},
-        {-150003, false}, {-150500, false},
+        {-110406, true}, {-110409, true},  {-110419, true},  {-110421, true},  {-110480, true},  {-110816, true},
+        {-110853, true}, {-110910, false}, {-110978, false}, {-111553, true},  {-111562, true},  {-111699, true},
+        {-112117, true}, {-112198, true},  {-112250, true},  {-150003, false}, {-150500, false},
     };
     for (const auto& g : gaps) {
         SCOPED_TRACE(g.code);

@@ -33,7 +33,10 @@ const TableCase kTables[] = {
 
 constexpr const char* kBulgarianMissing = "Моля въведете Българския вариант на обяснението на грешката!";
 
-TEST(ProgramTables, DeclaredShape) { table_checks::expectDeclaredShape(kTables); }
+TEST(ProgramTables, DeclaredShape)
+{
+    table_checks::expectDeclaredShape(kTables);
+}
 
 TEST(ProgramTables, RowCountsAddUp)
 {
@@ -43,7 +46,10 @@ TEST(ProgramTables, RowCountsAddUp)
     EXPECT_EQ(total, 507u); // group 1 and groups 37..51
 }
 
-TEST(ProgramTables, RowsSortedInsideTheGroupAndFound) { table_checks::expectRowsInsideTheGroupAndFound(kTables); }
+TEST(ProgramTables, RowsSortedInsideTheGroupAndFound)
+{
+    table_checks::expectRowsInsideTheGroupAndFound(kTables);
+}
 
 TEST(ProgramTables, SlotsPresentExactlyForTheTableLanguages)
 {
@@ -68,15 +74,26 @@ TEST(ProgramTables, RussianAndRomanianCarryTheEnglishText)
 
 TEST(ProgramTables, GapsOfTheRangesHaveNoRow)
 {
-    const struct { const TErrorTable* table; int32_t code; } gaps[] = {
-        {&tbl_sf_Generic, -25}, {&tbl_sf_Generic, -24}, {&tbl_sf_Generic, -22},
+    const struct {
+        const TErrorTable* table;
+        int32_t code;
+    } gaps[] = {
+        {&tbl_sf_Generic, -25},
+        {&tbl_sf_Generic, -24},
+        {&tbl_sf_Generic, -22},
         {&tbl_sf_ParamCheck, -10501},
-        {&tbl_sf_HTTPS_VaucherServer, -20511}, {&tbl_sf_HTTPS_VaucherServer, -20513},
-        {&tbl_sf_HTTPS_VaucherServer, -20526}, {&tbl_sf_HTTPS_VaucherServer, -20533},
+        {&tbl_sf_HTTPS_VaucherServer, -20511},
+        {&tbl_sf_HTTPS_VaucherServer, -20513},
+        {&tbl_sf_HTTPS_VaucherServer, -20526},
+        {&tbl_sf_HTTPS_VaucherServer, -20533},
         {&tbl_sf_HTTPS_VaucherServer, -20535},
-        {&tbl_sf_UpdateServerDevice, -26013}, {&tbl_sf_UpdateServerList, -27013},
-        {&tbl_sf_ServerDB, -43113}, {&tbl_sf_ServerDB, -43052}, {&tbl_sf_ServerDB, -43013},
-        {&tbl_sf_ProductionDB, -38013}, {&tbl_sf_FirmwareHeader, -28013},
+        {&tbl_sf_UpdateServerDevice, -26013},
+        {&tbl_sf_UpdateServerList, -27013},
+        {&tbl_sf_ServerDB, -43113},
+        {&tbl_sf_ServerDB, -43052},
+        {&tbl_sf_ServerDB, -43013},
+        {&tbl_sf_ProductionDB, -38013},
+        {&tbl_sf_FirmwareHeader, -28013},
     };
     for (const auto& g : gaps)
         EXPECT_EQ(findErrorRow(*g.table, g.code), nullptr) << g.code;
@@ -151,11 +168,17 @@ const table_checks::TextCase kTexts[] = {
     {&tbl_sf_LogoReadBack, -42002, slotBulgarian, "getLogoFromPrinterToFile: can not save logo to file;"},
 };
 
-TEST(ProgramTables, ExactTexts) { table_checks::expectExactTexts(kTexts); }
+TEST(ProgramTables, ExactTexts)
+{
+    table_checks::expectExactTexts(kTexts);
+}
 
 TEST(ProgramTables, SharedTextsOfRepeatedMessages)
 {
-    const struct { const TErrorTable* table; int32_t code, sameAs; } pairs[] = {
+    const struct {
+        const TErrorTable* table;
+        int32_t code, sameAs;
+    } pairs[] = {
         {&tbl_sf_HTTPS_VaucherServer, -20504, -20500},
         {&tbl_sf_HTTPS_VaucherServer, -20506, -20500},
         {&tbl_sf_ServerDB, -43028, -43022},
@@ -169,7 +192,11 @@ TEST(ProgramTables, SharedTextsOfRepeatedMessages)
 // Through the lookup: a language a table lacks keeps the default, a gap in a range is empty.
 TEST(ProgramTables, ResolvedTexts)
 {
-    const struct { int32_t code; TErrorLanguages language; const char* text; } cases[] = {
+    const struct {
+        int32_t code;
+        TErrorLanguages language;
+        const char* text;
+    } cases[] = {
         {7, TErrorLanguages::Romanian, "General error/Unknown error. [7]"},
         {7, TErrorLanguages::Poland, "General error/Unknown error. [7]"},
         {7, TErrorLanguages::Bulgarian, "The action is not permit in current state"},
@@ -187,7 +214,8 @@ TEST(ProgramTables, ResolvedTexts)
         {-28010, TErrorLanguages::English, "No error - the file header is ok."},
         {-10003, TErrorLanguages::Russian, "Mifare parity error."},
         {-23, TErrorLanguages::English,
-         "Error which was obtained in GetStatus method. Some bits in the status bytes of the fiscal device was raised."},
+         "Error which was obtained in GetStatus method. Some bits in the status bytes of the fiscal device was "
+         "raised."},
         {-33034, TErrorLanguages::Poland, "Długość nazwy maksymalnie 12 znaków."},
     };
     for (const auto& c : cases)
