@@ -1,9 +1,9 @@
 // Binding a description the size of the largest model tables (400 commands, 2,000
 // parameters) and looking its commands up by name.
-#include "core/TDescriptionLoader.h"
-#include "core/TDeviceDependent.h"
 #include "core/TFiscalDevice.h"
-#include "core/TModelDescription.h"
+#include "core/model/TDescriptionLoader.h"
+#include "core/model/TDeviceDependent.h"
+#include "core/model/TModelDescription.h"
 
 #include <benchmark/benchmark.h>
 

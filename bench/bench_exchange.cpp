@@ -1,10 +1,10 @@
 // Command-74 exchanges against the simulator over loopback TCP and a pty. The CPU
 // column is the benchmark thread's own CPU time (the simulator runs on another
 // thread), so it is the core's work per exchange, system calls included.
-#include "core/TDeviceDependent.h"
 #include "core/TFiscalDevice.h"
-#include "core/TRS232Connector.h"
-#include "core/TTCPIPConnector.h"
+#include "core/links/TRS232Connector.h"
+#include "core/links/TTCPIPConnector.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/KnownFolders.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"

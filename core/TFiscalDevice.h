@@ -5,10 +5,10 @@
 // framed exchange through customCommand.
 #include "core/CoreTypes.h"
 #include "core/FDEvents.h"
-#include "core/TAnswerReader.h"
 #include "core/TFreeNotification.h"
-#include "core/TRequestFrame.h"
-#include "core/TSniffer.h"
+#include "core/links/TSniffer.h"
+#include "core/wire/TAnswerReader.h"
+#include "core/wire/TRequestFrame.h"
 
 #include <QByteArray>
 #include <QMetaObject>

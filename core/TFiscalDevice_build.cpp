@@ -2,9 +2,9 @@
 // descriptions fill the core's description and callers find its commands.
 #include "core/TFiscalDevice.h"
 
-#include "core/SecretParameterNames.h"
-#include "core/TDeviceDependent.h"
-#include "core/TROPOS.h"
+#include "core/model/SecretParameterNames.h"
+#include "core/model/TDeviceDependent.h"
+#include "core/opos/TROPOS.h"
 #include "support/TErrContainer.h"
 
 #include <exception>

@@ -1,9 +1,9 @@
 // The command exchange: customCommand, its attempts, link preparation and release.
 #include "core/TFiscalDevice.h"
 
-#include "core/TConnector.h"
-#include "core/TCustomCodePage.h"
-#include "core/TDeviceDependent.h"
+#include "core/links/TConnector.h"
+#include "core/model/TCustomCodePage.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 // Raw pass-throughs: bytes sent without framing, in one attempt.
 #include "core/TFiscalDevice.h"
 
-#include "core/TConnector.h"
-#include "core/TCustomCodePage.h"
-#include "core/TDeviceDependent.h"
+#include "core/links/TConnector.h"
+#include "core/model/TCustomCodePage.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // OnSendCommand and OnReceiveAnswer events.
 #include "core/TFiscalDevice.h"
 
-#include "core/TConnector.h"
-#include "core/TCustomCodePage.h"
-#include "core/TDeviceDependent.h"
+#include "core/links/TConnector.h"
+#include "core/model/TCustomCodePage.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // Status bytes of an answer, and the identification read after opening a link.
 #include "core/TFiscalDevice.h"
 
-#include "core/TDeviceDependent.h"
-#include "core/TI90.h"
+#include "core/model/TDeviceDependent.h"
+#include "core/model/TI90.h"
 
 #include <QDateTime>
 #include <QThread>

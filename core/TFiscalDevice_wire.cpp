@@ -2,8 +2,8 @@
 // byte by byte from the active link, and the device code page.
 #include "core/TFiscalDevice.h"
 
-#include "core/TConnector.h"
-#include "core/TDeviceDependent.h"
+#include "core/links/TConnector.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // Model codes, device kinds and the rows of the supported-device table.
-#include "core/T90.h"
-#include "core/T90Sharp.h"
+#include "core/model/T90.h"
+#include "core/model/T90Sharp.h"
 
 #include <QString>
 #include <cstdint>

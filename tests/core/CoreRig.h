@@ -1,10 +1,10 @@
 #pragma once
 // A device core wired to an error container and a utility component, talking to
 // the simulator over loopback TCP or a pseudo-terminal.
-#include "core/TDeviceDependent.h"
 #include "core/TFiscalDevice.h"
-#include "core/TRS232Connector.h"
-#include "core/TTCPIPConnector.h"
+#include "core/links/TRS232Connector.h"
+#include "core/links/TTCPIPConnector.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/KnownFolders.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"

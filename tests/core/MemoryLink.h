@@ -1,7 +1,7 @@
 #pragma once
 // A link in memory, in place of the owned ones (TFiscalDevice::set_LinkOverride):
 // each write is answered at once by `reply`, or by the bytes put in `answer`.
-#include "core/TConnector.h"
+#include "core/links/TConnector.h"
 
 #include <QByteArray>
 #include <functional>

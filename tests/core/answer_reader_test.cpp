@@ -1,4 +1,4 @@
-#include "core/TAnswerReader.h"
+#include "core/wire/TAnswerReader.h"
 #include "tests/sim/SimFrame.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/core/CoreRig.h"
 
-#include "core/TCustomCommands.h"
-#include "core/TROPOS.h"
+#include "core/model/TCustomCommands.h"
+#include "core/opos/TROPOS.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Command rows in the notations of the model tables.
 #include "tests/core/CoreRig.h"
 
-#include "core/TDescriptionLoader.h"
+#include "core/model/TDescriptionLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Model tables written as rows and fed through the building operations.
 #include "tests/core/CoreRig.h"
 
-#include "core/TDescriptionLoader.h"
-#include "core/TROPOS.h"
+#include "core/model/TDescriptionLoader.h"
+#include "core/opos/TROPOS.h"
 
 #include <gtest/gtest.h>
 

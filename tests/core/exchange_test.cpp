@@ -1,7 +1,7 @@
 #include "tests/core/CoreRig.h"
 
-#include "core/TConnector.h"
-#include "core/TI90.h"
+#include "core/links/TConnector.h"
+#include "core/model/TI90.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,9 +1,9 @@
 // Commands of a description driven by name over a real link to the simulator.
 #include "tests/core/CoreRig.h"
 
-#include "core/TConnector.h"
-#include "core/TDescriptionLoader.h"
-#include "core/TSniffer.h"
+#include "core/links/TConnector.h"
+#include "core/links/TSniffer.h"
+#include "core/model/TDescriptionLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/core/CoreRig.h"
 
-#include "core/TCustomCommands.h"
+#include "core/model/TCustomCommands.h"
 
 #include <gtest/gtest.h>
 

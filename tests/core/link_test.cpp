@@ -1,6 +1,6 @@
 #include "tests/core/CoreRig.h"
 
-#include "core/TI90.h"
+#include "core/model/TI90.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

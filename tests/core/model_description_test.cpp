@@ -2,9 +2,9 @@
 // name against the simulator.
 #include "tests/core/CoreRig.h"
 
-#include "core/TDescriptionLoader.h"
-#include "core/TModelDescription.h"
-#include "core/TROPOS.h"
+#include "core/model/TDescriptionLoader.h"
+#include "core/model/TModelDescription.h"
+#include "core/opos/TROPOS.h"
 
 #include <gtest/gtest.h>
 

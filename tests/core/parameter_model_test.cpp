@@ -1,7 +1,7 @@
-#include "core/TCustomCodePage.h"
-#include "core/TIOParameters.h"
-#include "core/TPCRItem.h"
-#include "core/TProps.h"
+#include "core/model/TCustomCodePage.h"
+#include "core/model/TIOParameters.h"
+#include "core/model/TPCRItem.h"
+#include "core/opos/TProps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/core/CoreRig.h"
 #include "tests/core/MemoryLink.h"
 
-#include "core/TConnector.h"
-#include "core/TI90.h"
+#include "core/links/TConnector.h"
+#include "core/model/TI90.h"
 
 #include <random>
 

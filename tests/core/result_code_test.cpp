@@ -1,6 +1,6 @@
 #include "tests/core/CoreRig.h"
 
-#include "core/TConnector.h"
+#include "core/links/TConnector.h"
 
 #include <QTcpServer>
 #include <functional>

@@ -2,10 +2,10 @@
 // rows of their answer, kept as they are in the outputs the caller reads.
 #include "tests/core/CoreRig.h"
 
-#include "core/TCommandsItem.h"
-#include "core/TConnector.h"
-#include "core/TI90.h"
-#include "core/TSniffer.h"
+#include "core/links/TConnector.h"
+#include "core/links/TSniffer.h"
+#include "core/model/TCommandsItem.h"
+#include "core/model/TI90.h"
 
 #include <gtest/gtest.h>
 

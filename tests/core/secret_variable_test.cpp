@@ -2,7 +2,7 @@
 // are secrets like any password parameter.
 #include "tests/core/CoreRig.h"
 
-#include "core/TSniffer.h"
+#include "core/links/TSniffer.h"
 
 #include <gtest/gtest.h>
 

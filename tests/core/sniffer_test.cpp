@@ -1,4 +1,4 @@
-#include "core/TSniffer.h"
+#include "core/links/TSniffer.h"
 #include "support/KnownFolders.h"
 #include "support/TIniFile.h"
 #include "tests/common/TestFolders.h"

@@ -2,7 +2,7 @@
 // keeps what an earlier binding or the application left in the table.
 #include "tests/core/CoreRig.h"
 
-#include "core/TDescriptionLoader.h"
+#include "core/model/TDescriptionLoader.h"
 
 #include <gtest/gtest.h>
 

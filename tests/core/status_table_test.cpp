@@ -1,4 +1,4 @@
-#include "core/TDeviceDependent.h"
+#include "core/model/TDeviceDependent.h"
 #include "support/TIniFile.h"
 #include "tests/common/TestFolders.h"
 

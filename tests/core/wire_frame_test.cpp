@@ -1,6 +1,6 @@
-#include "core/TAnswerReader.h"
-#include "core/TRequestFrame.h"
-#include "core/TSniffer.h"
+#include "core/links/TSniffer.h"
+#include "core/wire/TAnswerReader.h"
+#include "core/wire/TRequestFrame.h"
 
 #include <gtest/gtest.h>
 

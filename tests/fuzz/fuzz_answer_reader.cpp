@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the answer reader as if they came from a device. The
 // first byte picks the packet format and the command; the rest is the answer.
-#include "core/TAnswerReader.h"
+#include "core/wire/TAnswerReader.h"
 
 #include <cstddef>
 #include <cstdint>

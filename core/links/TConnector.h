@@ -1,0 +1,110 @@
+#pragma once
+// The one interface through which the exchange talks to a link. The serial and the
+// TCP/IP link implement it; so can a test link. Integer results are result codes.
+#include "core/links/TSniffer.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+class TFiscalDevice;
+
+// Raised by a link operation that failed while the error container's RaiseMode is on.
+class EConnectorError : public std::runtime_error {
+public:
+    explicit EConnectorError(const QString& message) : std::runtime_error(message.toStdString()) { }
+};
+
+class TConnector {
+public:
+    explicit TConnector(TFiscalDevice& owner) : FOwner(&owner) { }
+    virtual ~TConnector() = default;
+    TConnector(const TConnector&) = delete;
+    TConnector& operator=(const TConnector&) = delete;
+
+    virtual int openConnection() = 0;
+    virtual int closeConnection() = 0;
+    virtual int clearIOBuffers() = 0;
+    // One byte; bytesCount tells how many came (0 or 1).
+    virtual bool readByte(uint8_t& b, uint32_t& bytesCount) = 0;
+    virtual uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) = 0;
+    virtual uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) = 0;
+    virtual bool Active() const = 0;
+
+    bool exitByTime() const { return fExitByTimeIsOn; }
+    void set_exitByTime(bool value) { fExitByTimeIsOn = value; }
+    uint32_t exitByTimeValue() const { return fExitByTimeValue; }
+    void set_exitByTimeValue(uint32_t value) { fExitByTimeValue = value; }
+
+    TSniffer& Sniffer() { return fSniffer; }
+    const TSniffer& Sniffer() const { return fSniffer; }
+    void set_Sniffer(const TSniffer& value) { fSniffer = value; }
+
+    TFiscalDevice& GetOwner() const { return *FOwner; }
+
+    bool writeByte(uint8_t byteValue) { return writeBuffer(&byteValue, 1) == 1; }
+
+protected:
+    // Services of the owning core's error container, shared by both links.
+    bool ownerReady() const; // error container and utility component present
+    void setCode(int code) const;
+    int code() const;
+    QString lastMessage() const;
+    bool raiseMode() const;
+    void raiseOnFailure() const; // throws when a code is set and RaiseMode is on
+    [[noreturn]] void raise(const QString& message) const;
+    void logError(const QString& message); // to the monitor's log, when saving is on
+    // The identification read after opening, when the description asks for it:
+    // 0 when not asked or read, -3 when it failed.
+    int identify_AfterOpening(int delayMs);
+    // An opening step that throws leaves -3, logged.
+    void openingStep(const std::function<void()>& step);
+
+    // Owner check, pre-set code, body while the link is open. A closed link fails with
+    // the pre-set code, logged and raised (RaiseMode) with closedText or the code's
+    // message. A code the body leaves set raises while RaiseMode is on.
+    // `fallback` answers a missing owner component, `closed` a closed link.
+    template <class Result, class Body>
+    Result guarded(int presetCode, Result fallback, Result closed, Body body, const char* closedText = nullptr)
+    {
+        if (!ownerReady())
+            return fallback;
+        setCode(presetCode);
+        if (!Active()) {
+            refuseClosed(closedText ? QString::fromLatin1(closedText) : lastMessage());
+            return closed;
+        }
+        Result result = body();
+        raiseOnFailure();
+        return result;
+    }
+
+    // The one-byte read; readChar waits for and takes a byte in the link's own way.
+    // Not guarded: this runs once per byte, and the failure code is set only when the
+    // read fails (the outcome is the same).
+    template <class ReadChar>
+    bool readOneByte(int closedCode, uint8_t& b, uint32_t& bytesCount, ReadChar readChar)
+    {
+        bytesCount = 0;
+        if (!ownerReady())
+            return false;
+        if (!Active()) {
+            setCode(closedCode);
+            refuseClosed(lastMessage());
+            return false;
+        }
+        char c = 0;
+        return readChar(c) ? takeByte(c, b, bytesCount) : failRead();
+    }
+
+    TFiscalDevice* FOwner;
+    TSniffer fSniffer;
+    uint32_t fExitByTimeValue = 1000;
+    bool fExitByTimeIsOn = true;
+
+private:
+    void refuseClosed(const QString& message); // logged, raised while RaiseMode is on
+    bool failRead();
+    bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
+};

@@ -1,0 +1,291 @@
+#include "core/links/TRS232Connector.h"
+
+#include "core/TFiscalDevice.h"
+#include "support/ComPorts.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+#include <QThread>
+
+#include <sys/ioctl.h>
+#include <termios.h>
+
+namespace {
+
+QSerialPort::Parity parityOf(uint8_t parity)
+{
+    constexpr QSerialPort::Parity values[] = {QSerialPort::NoParity, QSerialPort::OddParity, QSerialPort::EvenParity,
+                                              QSerialPort::MarkParity, QSerialPort::SpaceParity};
+    return parity < 5 ? values[parity] : QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits stopBitsOf(uint8_t stopBits)
+{
+    constexpr QSerialPort::StopBits values[] = {QSerialPort::OneStop, QSerialPort::OneAndHalfStop,
+                                                QSerialPort::TwoStop};
+    return stopBits < 3 ? values[stopBits] : QSerialPort::OneStop;
+}
+
+} // namespace
+
+TRS232Connector::TRS232Connector(TFiscalDevice& owner) : TConnector(owner)
+{
+    fExitByTimeValue = 1000;
+    fExitByTimeIsOn = true;
+}
+
+TRS232Connector::~TRS232Connector()
+{
+    if (fHandle)
+        fHandle->close();
+}
+
+void TRS232Connector::Assign(const TRS232Connector& source)
+{
+    fBaudRate = source.fBaudRate;
+    fPort = source.fPort;
+    fDevicePath = source.fDevicePath;
+    fByteSize = source.fByteSize;
+    fParity = source.fParity;
+    fStopBits = source.fStopBits;
+    fExitByTimeIsOn = source.fExitByTimeIsOn;
+    fExitByTimeValue = source.fExitByTimeValue;
+    fSniffer = source.fSniffer;
+}
+
+bool TRS232Connector::Active() const
+{
+    return fHandle && fHandle->isOpen();
+}
+
+QString TRS232Connector::portPath() const
+{
+    return fDevicePath.isEmpty() ? ComPorts::devicePath(fPort) : fDevicePath;
+}
+
+int TRS232Connector::readWaitMs(uint32_t bytes) const
+{
+    uint32_t wait = fCommTimeouts.ReadTotalTimeoutConstant + fCommTimeouts.ReadTotalTimeoutMultiplier * bytes;
+    // A single byte waits no longer than the core's per-byte time.
+    if (bytes == 1 && fExitByTimeIsOn && fExitByTimeValue < wait)
+        wait = fExitByTimeValue;
+    return int(qMin<uint32_t>(wait, INT32_MAX));
+}
+
+int TRS232Connector::writeWaitMs(uint32_t bytes) const
+{
+    const uint64_t wait =
+        uint64_t(fCommTimeouts.WriteTotalTimeoutConstant) + uint64_t(fCommTimeouts.WriteTotalTimeoutMultiplier) * bytes;
+    return int(qMin<uint64_t>(wait, INT32_MAX));
+}
+
+bool TRS232Connector::applyPortSettings()
+{
+    bool ok = fHandle->setBaudRate(fBaudRate);
+    ok = fHandle->setDataBits(QSerialPort::DataBits(fByteSize)) && ok;
+    ok = fHandle->setParity(parityOf(fParity)) && ok;
+    ok = fHandle->setStopBits(stopBitsOf(fStopBits)) && ok;
+    return fHandle->setFlowControl(QSerialPort::NoFlowControl) && ok;
+}
+
+void TRS232Connector::logPortSettings()
+{
+    if (!fSniffer.saveToFile_isOn())
+        return;
+    const QString lines[] = {
+        QStringLiteral("SetCommState[GetLastError] = %1").arg(int(fHandle->error())),
+        QStringLiteral("TBaseCommPort.Open : error setting DCB."),
+        QStringLiteral("DCB.BaudRate = %1").arg(fBaudRate),
+        QStringLiteral("DCB.ByteSize = %1").arg(fByteSize),
+        QStringLiteral("DCB.Parity = %1").arg(fParity),
+        QStringLiteral("DCB.StopBits = %1").arg(fStopBits),
+        QStringLiteral("DCB.XonLim = 2048"),
+        QStringLiteral("DCB.XoffLim = 2048"),
+    };
+    for (const QString& line : lines)
+        fSniffer.logThis(line, true);
+}
+
+void TRS232Connector::openSteps()
+{
+    setCode(-1);
+    fHandle = std::make_unique<QSerialPort>();
+    fHandle->setPortName(portPath());
+    if (!fHandle->open(QIODevice::ReadWrite)) {
+        logError(fHandle->errorString());
+        fHandle.reset();
+        raiseOnFailure();
+        return; // RaiseMode off: -1 stays and the other steps are skipped
+    }
+    setCode(0);
+    if (fSetDCBInOpenMethod) {
+        setCode(-1);
+        if (!applyPortSettings())
+            logPortSettings(); // the port keeps working with the settings it had
+        setCode(0);
+    }
+    const TCommTimeouts& t = fCommTimeouts;
+    set_TimeoutValues(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
+                      t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant);
+    if (code() != 0)
+        return;
+    if (fSetDTRToFalseInOpenComPort && set_DTRState(false) != 0)
+        return;
+    if (fSetRTSToFalseInOpenComPort && set_RTSState(false) != 0)
+        return;
+    setCode(identify_AfterOpening(0));
+}
+
+int TRS232Connector::openConnection()
+{
+    if (!ownerReady())
+        return code();
+    if (Active()) {
+        setCode(0);
+        return 0;
+    }
+    setCode(-3);
+    openingStep([this] { openSteps(); });
+    raiseOnFailure();
+    return code();
+}
+
+int TRS232Connector::closeConnection()
+{
+    // Not guarded: a port is closed also when the owner has lost its components.
+    if (!Active()) {
+        setCode(0);
+        return -1;
+    }
+    drainOutput();
+    fHandle->close();
+    fHandle.reset();
+    setCode(0);
+    return 0;
+}
+
+// Bytes already written are the request: the purge lets the line carry them and
+// discards only what came in. Discarding output as well would cut a frame that a
+// purge (or a close) follows right after the write.
+void TRS232Connector::drainOutput()
+{
+    const int fd = int(fHandle->handle());
+    QDeadlineTimer deadline(1000);
+    int pending = 0;
+    while (fd >= 0 && ::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0 && !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
+int TRS232Connector::clearIOBuffers()
+{
+    if (!ownerReady())
+        return code();
+    return guarded(-3, -3, -3, [this] {
+        setCode(-10);
+        drainOutput();
+        fHandle->clear(QSerialPort::Input);
+        setCode(0);
+        return code();
+    });
+}
+
+// DTR and RTS alike: the state is kept only when the port took the new one.
+int TRS232Connector::set_LineState(bool (QSerialPort::*setLine)(bool), bool& state, bool newStateValue)
+{
+    return guarded(-3, -33019, -3, [&] {
+        if (!(fHandle.get()->*setLine)(newStateValue))
+            return code();
+        state = newStateValue;
+        setCode(0);
+        return 0;
+    });
+}
+
+int TRS232Connector::set_DTRState(bool newStateValue)
+{
+    return set_LineState(&QSerialPort::setDataTerminalReady, fDTRState, newStateValue);
+}
+
+int TRS232Connector::set_RTSState(bool newStateValue)
+{
+    return set_LineState(&QSerialPort::setRequestToSend, fRTSState, newStateValue);
+}
+
+void TRS232Connector::init_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier,
+                                         uint32_t readTotalConstant, uint32_t writeTotalMultiplier,
+                                         uint32_t writeTotalConstant)
+{
+    fCommTimeouts = {readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier, writeTotalConstant};
+}
+
+int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotalMultiplier, uint32_t readTotalConstant,
+                                       uint32_t writeTotalMultiplier, uint32_t writeTotalConstant)
+{
+    // The blocking reads and writes take their waits from these values.
+    return guarded(-3, -33019, -3, [&] {
+        init_TimeoutValues(readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier,
+                           writeTotalConstant);
+        setCode(0);
+        return 0;
+    });
+}
+
+bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
+{
+    return readOneByte(-10, b, bytesCount, [this](char& c) {
+        if (fHandle->bytesAvailable() == 0)
+            fHandle->waitForReadyRead(readWaitMs(1));
+        return fHandle->read(&c, 1) == 1;
+    });
+}
+
+uint8_t TRS232Connector::readByte()
+{
+    setCode(-10);
+    if (!Active())
+        return 0;
+    uint8_t b = 0;
+    uint32_t count = 0;
+    return readByte(b, count) ? b : 0;
+}
+
+uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
+        uint32_t count = 0;
+        QDeadlineTimer deadline(readWaitMs(buffLength));
+        while (count < buffLength) {
+            if (fHandle->bytesAvailable() == 0 && !fHandle->waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            const qint64 n = fHandle->read(reinterpret_cast<char*>(buffer) + count, buffLength - count);
+            if (n <= 0)
+                break;
+            count += uint32_t(n);
+        }
+        if (fSniffer.Active())
+            fSniffer.addWholePacketBytes(fromDevice, buffer, count);
+        if (count == buffLength)
+            setCode(0);
+        else
+            logError(lastMessage());
+        return count;
+    });
+}
+
+uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
+        const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
+        QDeadlineTimer deadline(writeWaitMs(buffLength));
+        while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) { }
+        const uint32_t written = n < 0 ? 0 : uint32_t(n - fHandle->bytesToWrite());
+        if (written == buffLength) {
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
+            setCode(0);
+        } else {
+            logError(lastMessage());
+        }
+        return written;
+    });
+}

@@ -1,0 +1,168 @@
+#include "core/links/TTCPIPConnector.h"
+
+#include "core/TFiscalDevice.h"
+
+#include <QTcpSocket>
+
+TTCPIPConnector::TTCPIPConnector(TFiscalDevice& owner)
+    : TConnector(owner), fTCPIP_Client(std::make_unique<QTcpSocket>())
+{
+    fExitByTimeValue = 3000;
+    fExitByTimeIsOn = true;
+}
+
+TTCPIPConnector::~TTCPIPConnector()
+{
+    if (Active()) {
+        fTCPIP_Client->readAll();
+        fTCPIP_Client->abort();
+    }
+}
+
+void TTCPIPConnector::Assign(const TTCPIPConnector& source)
+{
+    set_Address(source.fAddress);
+    set_port(source.fPort);
+    fExitByTimeIsOn = source.fExitByTimeIsOn;
+    fExitByTimeValue = source.fExitByTimeValue;
+}
+
+bool TTCPIPConnector::Active() const
+{
+    return fTCPIP_Client->state() == QAbstractSocket::ConnectedState;
+}
+
+void TTCPIPConnector::set_Address(const QString& value)
+{
+    if (!Active())
+        fAddress = value;
+}
+
+void TTCPIPConnector::set_port(uint16_t value)
+{
+    if (!Active())
+        fPort = value;
+}
+
+bool TTCPIPConnector::waitForByte(int timeoutMs)
+{
+    return fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(timeoutMs);
+}
+
+int TTCPIPConnector::openConnection()
+{
+    if (!ownerReady())
+        return -1;
+    setCode(-23001);
+    if (!Active()) {
+        fTCPIP_Client->abort();
+        fTCPIP_Client->connectToHost(fAddress, fPort);
+        fTCPIP_Client->waitForConnected(connectTimeoutMs);
+        if (!Active()) {
+            logError(fTCPIP_Client->errorString());
+            fTCPIP_Client->abort();
+        }
+    }
+    if (Active()) // each request goes out in one write; there is nothing to coalesce
+        fTCPIP_Client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    setCode(Active() ? 0 : -23001);
+    if (code() == 0)
+        openingStep([this] { setCode(identify_AfterOpening(identifyDelayMs)); });
+    raiseOnFailure();
+    return code();
+}
+
+int TTCPIPConnector::closeConnection()
+{
+    if (!Active()) {
+        setCode(0);
+        return -1;
+    }
+    fTCPIP_Client->disconnectFromHost();
+    if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState &&
+        !fTCPIP_Client->waitForDisconnected(readTimeoutMs))
+        fTCPIP_Client->abort();
+    setCode(0);
+    return 0;
+}
+
+int TTCPIPConnector::clearIOBuffers()
+{
+    if (!ownerReady())
+        return -1;
+    setCode(-1);
+    // Everything that has arrived is discarded, also what the socket holds but the
+    // client has not taken in yet: a late or broken answer must not be read as the
+    // answer to the next request. Nothing is waited for.
+    while (Active() && (fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(0)))
+        fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+    setCode(0);
+    return code();
+}
+
+bool TTCPIPConnector::check_Readable()
+{
+    return Active() && waitForByte(readTimeoutMs);
+}
+
+bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
+{
+    return readOneByte(-1, b, bytesCount, [this](char& c) {
+        // A single byte waits no longer than the core's per-byte time.
+        const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
+        return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1;
+    });
+}
+
+uint8_t TTCPIPConnector::readByte()
+{
+    uint8_t b = 0;
+    uint32_t count = 0;
+    return readByte(b, count) ? b : 0;
+}
+
+uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(-1, uint32_t(0), uint32_t(0), [&] {
+        setCode(-10);
+        uint32_t count = 0;
+        if (fTCPIP_Client->bytesAvailable() > 0) {
+            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable()); // stale bytes: refuse the read
+        } else {
+            while (count < buffLength && waitForByte(readTimeoutMs)) {
+                const qint64 n = fTCPIP_Client->read(reinterpret_cast<char*>(buffer) + count, buffLength - count);
+                if (n <= 0)
+                    break;
+                count += uint32_t(n);
+            }
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(fromDevice, buffer, count);
+        }
+        if (count == buffLength)
+            setCode(0);
+        else
+            logError(lastMessage());
+        if (fTCPIP_Client->bytesAvailable() > 0)
+            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+        return count;
+    });
+}
+
+uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
+{
+    return guarded(
+        -10, uint32_t(0), uint32_t(0),
+        [&] {
+            const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
+            while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) { }
+            if (n != qint64(buffLength) || fTCPIP_Client->bytesToWrite() > 0) {
+                logError(lastMessage());
+                return uint32_t(0);
+            }
+            if (fSniffer.Active())
+                fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);
+            setCode(0);
+            return buffLength;
+        },
+        "TTCPIPConnector.writeBuffer: not connected");
+}

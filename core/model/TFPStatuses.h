@@ -1,0 +1,66 @@
+#pragma once
+#include "core/CoreTypes.h"
+#include "core/model/TBitStauts.h"
+
+#include <QString>
+
+// The status-bit table of a description: 8 bytes of 8 bits, the packet format that
+// decides how many bytes are in use, and the INI status-text file.
+// Byte and bit indexes are the caller's to keep within 0..7.
+class TFPStatuses {
+public:
+    TFPStatuses();
+
+    bool init_Statuses();
+    bool set_StatusPacketFormat(TPacketFormat targetPacketFormat);
+
+    bool get_State(int byteIndex, int bitIndex) const;
+    bool set_State(int byteIndex, int bitIndex, bool toValue);
+    bool get_BitInUse(int byteIndex, int bitIndex) const;
+    bool set_BitInUse(int byteIndex, int bitIndex, bool toValue);
+    bool get_ByteInUse(int byteIndex) const;
+    bool get_CheckingFor(int byteIndex, int bitIndex, TErrorChecking forCase) const;
+    bool get_Checking(int byteIndex, int bitIndex) const;
+    bool set_CheckingFor(int byteIndex, int bitIndex, bool toValue, TErrorChecking forCase);
+    QString get_Description(int byteIndex, int bitIndex, int languageIndex) const;
+    QString get_Description(int byteIndex, int bitIndex) const;
+    bool set_Description(int byteIndex, int bitIndex, const QString& toValue);
+    bool set_Description(int byteIndex, int bitIndex, int languageIndex, const QString& toValue);
+
+    bool loadFromFile(const QString& targetFileName);
+    bool saveToFile(const QString& targetFileName);
+
+    const QString& descriptionsFolder() const { return fDescriptionsFolder; }
+    void set_descriptionsFolder(const QString& value);
+    TStatusFileFormats fileFormat() const { return fFileFormat; }
+    void set_fileFormat(TStatusFileFormats value) { fFileFormat = value; }
+    int lastError() const { return fLastError; }
+    int statusBytesCount() const { return fStatusBytesCount; }
+    TPacketFormat packetFormat() const { return fPacketFormat; }
+    TTargetSize commandSize() const { return fCommandSize; }
+    TTargetSize dataLengthSize() const { return fDataLengthSize; }
+    TErrorChecking currentSBytesCase() const { return fCurrentCase; }
+    void set_currentSBytesCase(TErrorChecking value) { fCurrentCase = value; }
+
+    const TBitStauts& bit(int byteIndex, int bitIndex) const { return fBits[index(byteIndex, bitIndex)]; }
+
+private:
+    static int index(int byteIndex, int bitIndex) { return (byteIndex * 8 + bitIndex) & 63; }
+    TBitStauts& bitRef(int byteIndex, int bitIndex) { return fBits[index(byteIndex, bitIndex)]; }
+    // The error flag of one checking level; nullptr for a level outside the four.
+    template <class Bit>
+    static auto* flagFor(Bit& b, TErrorChecking forCase);
+    template <class Visit>
+    void forEachFileBit(Visit visit);
+    QString statusFilePath(const QString& targetFileName) const;
+
+    QString fDescriptionsFolder;
+    TStatusFileFormats fFileFormat = sft_INI;
+    int fLastError = 0;
+    int fStatusBytesCount = 6;
+    TStatuses fBits;
+    TPacketFormat fPacketFormat = protocol_Type1;
+    TTargetSize fCommandSize = tsByte;
+    TTargetSize fDataLengthSize = tsByte;
+    TErrorChecking fCurrentCase = ccEndUser;
+};

@@ -1,0 +1,121 @@
+#include "core/model/TModelDescription.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TDescriptionLoader.h"
+#include "core/model/TDeviceDependent.h"
+
+#include <exception>
+
+namespace {
+// The code page settings of this market: a custom code that maps nothing.
+constexpr int kNoCustomCodePage = 26;
+} // namespace
+
+TModelDescription::~TModelDescription()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->RemoveFreeNotification(this);
+}
+
+// A core left behind is no longer asked to call back, so it never reaches a
+// description that has gone.
+void TModelDescription::set_fCore(TFiscalDevice* value)
+{
+    if (fFiscalDevice && fFiscalDevice != value)
+        fFiscalDevice->RemoveFreeNotification(this);
+    fFiscalDevice = value;
+    if (!value)
+        return;
+    value->FreeNotification(this);
+    init_fCore();
+}
+
+void TModelDescription::coreFreeing(TFiscalDevice& core)
+{
+    if (&core != fFiscalDevice)
+        return;
+    core.clear_DDCommands();
+    fFiscalDevice = nullptr;
+}
+
+bool TModelDescription::init_fCore()
+{
+    if (!fFiscalDevice)
+        return false;
+    try {
+        configure(*fFiscalDevice);
+        add_DDCommands();
+        clear_PCRs();
+        add_PCRs();
+        oposProperties_Clear();
+        oposProperties_Add();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TModelDescription::configure(TFiscalDevice& core) const
+{
+    const TModelSettings settings = modelSettings();
+    TDeviceDependent& dd = core.dd();
+    core.set_CommunicationType(ct_RS232);
+    core.set_ModelName(settings.modelName);
+    if (settings.errorStyle)
+        core.set_ErrorStyle(*settings.errorStyle);
+    dd.set_Country(TSCountriesNS::Bulgaria);
+    dd.set_CodePage(1251);
+    dd.set_CustomCodePage(false);
+    dd.set_CustomCodePageCode(kNoCustomCodePage);
+    dd.set_DeviceType(settings.deviceType);
+    dd.LowLevel().set_ProtocolType(settings.packetFormat);
+    dd.LowLevel().set_errorCheckType(ccEndUser);
+    TDescriptionLoader(core).load_StatusBits(statusBits());
+    if (settings.transport)
+        dd.TransportSupport() = *settings.transport;
+}
+
+void TModelDescription::set_sByteErrors(int byteIndex)
+{
+    if (!fFiscalDevice || byteIndex < 0 || byteIndex >= fFiscalDevice->dd().LowLevel().statusBytes().ByteCountInUse())
+        return;
+    TDescriptionLoader(*fFiscalDevice).load_StatusErrors(statusBits(), byteIndex);
+}
+
+void TModelDescription::clear_DDCommands()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->clear_DDCommands();
+}
+
+void TModelDescription::add_DDCommands()
+{
+    if (!fFiscalDevice)
+        return;
+    clear_DDCommands();
+    TDescriptionLoader(*fFiscalDevice).load_Commands(commandRows());
+}
+
+void TModelDescription::clear_PCRs()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->clear_PCRs();
+}
+
+void TModelDescription::add_PCRs()
+{
+    if (fFiscalDevice)
+        TDescriptionLoader(*fFiscalDevice).load_PCRs(pcrRows());
+}
+
+void TModelDescription::oposProperties_Clear()
+{
+    if (fFiscalDevice)
+        fFiscalDevice->oposProperties_Clear();
+}
+
+void TModelDescription::oposProperties_Add()
+{
+    if (fFiscalDevice)
+        TDescriptionLoader(*fFiscalDevice).load_OPOS(oposRows());
+}

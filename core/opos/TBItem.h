@@ -1,0 +1,13 @@
+#pragma once
+#include "core/opos/TOPItem.h"
+
+// A UnifiedPOS property with a Boolean value.
+class TBItem : public TOPItem {
+public:
+    bool Value = false;
+    bool set_ItemValue(bool tValue)
+    {
+        Value = tValue;
+        return true;
+    }
+};

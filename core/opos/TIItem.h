@@ -1,0 +1,14 @@
+#pragma once
+#include "core/opos/TOPItem.h"
+
+// A UnifiedPOS property with an integer value; it starts without a version.
+class TIItem : public TOPItem {
+public:
+    TIItem() { Version.clear(); }
+    int Value = -1;
+    bool set_ItemValue(int tValue)
+    {
+        Value = tValue;
+        return true;
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/opos/TOPItem.h"
+
+// A UnifiedPOS property with a text value.
+class TSItem : public TOPItem {
+public:
+    QString Value;
+    bool set_ItemValue(const QString& tValue)
+    {
+        Value = tValue;
+        return true;
+    }
+};
