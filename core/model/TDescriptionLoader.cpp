@@ -25,15 +25,43 @@ bool setErrorFlags(TLowLevel& low, const TStatusBitRow& row)
     return true;
 }
 
+QString statusBitKey(const TStatusBitRow& row)
+{
+    return QStringLiteral("%1.%2").arg(row.byteIndex).arg(row.bitIndex);
+}
+
+const QString kCommands = QStringLiteral("commands");
+const QString kStatusBits = QStringLiteral("status bits");
+
 } // namespace
 
-bool TDescriptionLoader::load_Commands(std::span<const TCommandRow> rows)
+QString TLoadResult::text() const
+{
+    if (ok)
+        return table.isEmpty() ? QStringLiteral("loaded") : table + QStringLiteral(": loaded");
+    QString line = table + QStringLiteral(": row ") + row;
+    if (!parameter.isEmpty())
+        line += QStringLiteral(", parameter ") + parameter;
+    return line + QStringLiteral(": not loaded");
+}
+
+TLoadResult TLoadResult::failed(QString table, QString row, QString parameter)
+{
+    return {false, std::move(table), std::move(row), std::move(parameter)};
+}
+
+QString commandKey(int code, int variant, int version)
+{
+    return QStringLiteral("%1/%2/%3").arg(code, 3, 10, QLatin1Char('0')).arg(variant).arg(version);
+}
+
+TLoadResult TDescriptionLoader::load_Commands(std::span<const TCommandRow> rows)
 {
     for (const TCommandRow& row : rows) {
-        if (!load_Command(row))
-            return false;
+        if (TLoadResult r = load_Command(row); !r)
+            return r;
     }
-    return true;
+    return {};
 }
 
 bool TDescriptionLoader::add_Command(const TCommandRow& row)
@@ -43,19 +71,29 @@ bool TDescriptionLoader::add_Command(const TCommandRow& row)
     return fCore.add_DDCommand(row.code, row.variant, row.version, text(row.group), text(row.name), row.visible);
 }
 
-bool TDescriptionLoader::load_Command(const TCommandRow& row)
+TLoadResult TDescriptionLoader::load_Command(const TCommandRow& row)
 {
+    const auto failed = [&row](QString parameter = {}) {
+        QString key = commandKey(row.code, row.variant, row.version);
+        if (!row.name.isEmpty())
+            key += QLatin1Char(' ') + row.name.toString();
+        return TLoadResult::failed(kCommands, key, std::move(parameter));
+    };
     if (!add_Command(row))
-        return false;
+        return failed();
     TCommandsItem* command = fCore.dd().cmds().last();
     if (!command)
-        return false;
+        return failed();
     command->ParsingCase = row.parsing;
+    int index = 0;
     for (const TParamRow& param : row.params) {
-        if (!add_Param(*command, param))
-            return false;
+        ++index;
+        if (!add_Param(*command, param)) {
+            // A fragment row has no name of its own: name it by its place.
+            return failed(param.name.isEmpty() ? QStringLiteral("#%1").arg(index) : param.name.toString());
+        }
     }
-    return true;
+    return {};
 }
 
 bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
@@ -93,7 +131,7 @@ bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
     return true;
 }
 
-bool TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
+TLoadResult TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
 {
     TLowLevel& low = fCore.dd().LowLevel();
     for (const TStatusBitRow& row : rows) {
@@ -105,36 +143,37 @@ bool TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
                 ok = low.set_sBytesDescription(row.byteIndex, row.bitIndex, slot, text(texts[slot]));
         }
         if (!ok || !setErrorFlags(low, row))
-            return false;
+            return TLoadResult::failed(kStatusBits, statusBitKey(row));
     }
-    return true;
+    return {};
 }
 
-bool TDescriptionLoader::load_StatusErrors(std::span<const TStatusBitRow> rows, int byteIndex)
+TLoadResult TDescriptionLoader::load_StatusErrors(std::span<const TStatusBitRow> rows, int byteIndex)
 {
     TLowLevel& low = fCore.dd().LowLevel();
     for (const TStatusBitRow& row : rows) {
         if (row.byteIndex == byteIndex && !setErrorFlags(low, row))
-            return false;
+            return TLoadResult::failed(kStatusBits, statusBitKey(row));
     }
-    return true;
+    return {};
 }
 
-bool TDescriptionLoader::load_PCRs(std::span<const TPCRRow> rows)
+TLoadResult TDescriptionLoader::load_PCRs(std::span<const TPCRRow> rows)
 {
     for (const TPCRRow& r : rows) {
         if (!fCore.add_PCR(text(r.code), text(r.name), r.itIs, r.mayUseAfter, r.rwType, r.valueType, text(r.value),
                            r.sourceIndex1, r.sourceIndex2, text(r.version)))
-            return false;
+            return TLoadResult::failed(QStringLiteral("property records"),
+                                       text(r.code) + QLatin1Char(' ') + text(r.name));
     }
-    return true;
+    return {};
 }
 
-bool TDescriptionLoader::load_OPOS(std::span<const TOPOSRow> rows)
+TLoadResult TDescriptionLoader::load_OPOS(std::span<const TOPOSRow> rows)
 {
     for (const TOPOSRow& r : rows) {
         if (!fCore.opos_AddProperties(r.dCode, text(r.name), text(r.value), text(r.version), r.useAfter, r.mutability))
-            return false;
+            return TLoadResult::failed(QStringLiteral("UnifiedPOS properties"), text(r.name));
     }
-    return true;
+    return {};
 }

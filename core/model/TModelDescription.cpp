@@ -4,6 +4,9 @@
 #include "core/model/TDescriptionLoader.h"
 #include "core/model/TDeviceDependent.h"
 
+#include "support/TErrContainer.h"
+
+#include <QtGlobal>
 #include <exception>
 
 namespace {
@@ -42,6 +45,7 @@ bool TModelDescription::init_fCore()
 {
     if (!fFiscalDevice)
         return false;
+    fLoadReport = {};
     try {
         configure(*fFiscalDevice);
         add_DDCommands();
@@ -49,13 +53,29 @@ bool TModelDescription::init_fCore()
         add_PCRs();
         oposProperties_Clear();
         oposProperties_Add();
-        return true;
+        return fLoadReport.ok;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-void TModelDescription::configure(TFiscalDevice& core) const
+bool TModelDescription::report_Load(const TLoadResult& r)
+{
+    if (r.ok || !fLoadReport.ok)
+        return r.ok;
+    fLoadReport = r;
+    const QString line = QStringLiteral("Model description \"%1\": %2")
+                             .arg(fFiscalDevice ? fFiscalDevice->ModelName() : QString(), r.text());
+    qWarning("%s", qUtf8Printable(line));
+    if (TErrContainer* errors = fFiscalDevice ? fFiscalDevice->errContainer() : nullptr) {
+        if (errors->LastErrorCode() == 0)
+            errors->set_LastErrorCode(-1);
+        errors->log_Message(line);
+    }
+    return false;
+}
+
+void TModelDescription::configure(TFiscalDevice& core)
 {
     const TModelSettings settings = modelSettings();
     TDeviceDependent& dd = core.dd();
@@ -70,7 +90,7 @@ void TModelDescription::configure(TFiscalDevice& core) const
     dd.set_DeviceType(settings.deviceType);
     dd.LowLevel().set_ProtocolType(settings.packetFormat);
     dd.LowLevel().set_errorCheckType(ccEndUser);
-    TDescriptionLoader(core).load_StatusBits(statusBits());
+    report_Load(TDescriptionLoader(core).load_StatusBits(statusBits()));
     if (settings.transport)
         dd.TransportSupport() = *settings.transport;
 }
@@ -79,7 +99,7 @@ void TModelDescription::set_sByteErrors(int byteIndex)
 {
     if (!fFiscalDevice || byteIndex < 0 || byteIndex >= fFiscalDevice->dd().LowLevel().statusBytes().ByteCountInUse())
         return;
-    TDescriptionLoader(*fFiscalDevice).load_StatusErrors(statusBits(), byteIndex);
+    report_Load(TDescriptionLoader(*fFiscalDevice).load_StatusErrors(statusBits(), byteIndex));
 }
 
 void TModelDescription::clear_DDCommands()
@@ -93,7 +113,11 @@ void TModelDescription::add_DDCommands()
     if (!fFiscalDevice)
         return;
     clear_DDCommands();
-    TDescriptionLoader(*fFiscalDevice).load_Commands(commandRows());
+    TDescriptionLoader loader(*fFiscalDevice);
+    for (std::span<const TCommandRow> table : commandTables()) {
+        if (!report_Load(loader.load_Commands(table)))
+            return;
+    }
 }
 
 void TModelDescription::clear_PCRs()
@@ -105,7 +129,7 @@ void TModelDescription::clear_PCRs()
 void TModelDescription::add_PCRs()
 {
     if (fFiscalDevice)
-        TDescriptionLoader(*fFiscalDevice).load_PCRs(pcrRows());
+        report_Load(TDescriptionLoader(*fFiscalDevice).load_PCRs(pcrRows()));
 }
 
 void TModelDescription::oposProperties_Clear()
@@ -117,5 +141,5 @@ void TModelDescription::oposProperties_Clear()
 void TModelDescription::oposProperties_Add()
 {
     if (fFiscalDevice)
-        TDescriptionLoader(*fFiscalDevice).load_OPOS(oposRows());
+        report_Load(TDescriptionLoader(*fFiscalDevice).load_OPOS(oposRows()));
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "core/CoreTypes.h"
 #include "core/TFreeNotification.h"
+#include "core/model/TDescriptionLoader.h"
 #include "core/model/TDescriptionRows.h"
 #include "core/model/TTransportSupport.h"
 
 #include <QString>
 #include <optional>
 #include <span>
+#include <vector>
 
 class TFiscalDevice;
 
@@ -28,15 +30,17 @@ public:
 
     // False at once without a core; otherwise configures the core for the model
     // and refills its commands, property records and UnifiedPOS properties. False
-    // only when an exception ends it.
+    // when an exception ends it or a table row does not load (see loadReport).
     virtual bool init_fCore();
+    // The first row that did not load in the last init_fCore (ok when all did).
+    const TLoadResult& loadReport() const { return fLoadReport; }
     // The error flags of the four checking levels for the bits of one status byte;
     // a byte the model does not have changes nothing.
     virtual void set_sByteErrors(int byteIndex);
 
     // The table operations; each does nothing without a bound core.
     void clear_DDCommands();
-    // Empties the command table and loads commandRows().
+    // Empties the command table and loads commandTables() in order.
     virtual void add_DDCommands();
     void clear_PCRs();
     virtual void add_PCRs();
@@ -57,13 +61,23 @@ protected:
     // Texts, in-use marks and error flags of the bits the model describes.
     virtual std::span<const TStatusBitRow> statusBits() const { return {}; }
     virtual std::span<const TCommandRow> commandRows() const { return {}; }
+    // The command tables, loaded one after the other: a shared table and the
+    // model's own rows, say. The default is commandRows() alone.
+    virtual std::vector<std::span<const TCommandRow>> commandTables() const { return {commandRows()}; }
     virtual std::span<const TPCRRow> pcrRows() const { return {}; }
     virtual std::span<const TOPOSRow> oposRows() const { return {}; }
 
     void coreFreeing(TFiscalDevice& core) override;
 
+    // Keeps the first failed load of this binding and passes it on: to the
+    // program's log and, with the code the failing building step left (or -1),
+    // to the core's error container. Builders that add rows by code report here.
+    // Answers r.ok.
+    bool report_Load(const TLoadResult& r);
+
 private:
-    void configure(TFiscalDevice& core) const;
+    void configure(TFiscalDevice& core);
 
     TFiscalDevice* fFiscalDevice = nullptr;
+    TLoadResult fLoadReport;
 };

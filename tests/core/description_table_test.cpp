@@ -110,9 +110,16 @@ TEST(DescriptionTable, LoadingStopsAtTheFirstFalse)
 {
     RootedFolders root;
     TFiscalDevice core;
-    EXPECT_FALSE(TDescriptionLoader(core).load_Commands(kStopsEarly));
+    const TLoadResult report = TDescriptionLoader(core).load_Commands(kStopsEarly);
+    EXPECT_FALSE(report);
     ASSERT_EQ(core.dd().cmds().Count(), 2);
     EXPECT_EQ(core.dd().cmds().last()->iParamsCount(), 2);
+    // The report names the row: the command's key and name, the parameter by its place.
+    EXPECT_EQ(report.table, QStringLiteral("commands"));
+    EXPECT_EQ(report.row, QStringLiteral("035/0/0 Show_Text"));
+    EXPECT_EQ(report.parameter, QStringLiteral("#3"));
+    EXPECT_EQ(report.text(), QStringLiteral("commands: row 035/0/0 Show_Text, parameter #3: not loaded"));
+    EXPECT_TRUE(TDescriptionLoader(core).load_Commands(kSeriesC));
 }
 
 TEST(DescriptionTable, StatusPropertyAndUnifiedPosRows)
