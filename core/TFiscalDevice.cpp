@@ -6,6 +6,7 @@
 #include "core/model/TDeviceDependent.h"
 #include "core/opos/TROPOS.h"
 #include "support/MessageBoxes.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
@@ -118,12 +119,12 @@ int TFiscalDevice::check_Components()
 {
     if (!fErrContainer) {
         showMessage(QStringLiteral("Error container component not assigned. Please assign this component!"));
-        return -33017;
+        return rc::ErrContainerNotAssigned;
     }
     if (!fMisc) {
-        setCode(-33016);
+        setCode(rc::MiscNotAssigned);
         showMessage(lastMessage());
-        return -33016;
+        return rc::MiscNotAssigned;
     }
     return 0;
 }
@@ -136,7 +137,7 @@ void TFiscalDevice::setCode(int code)
 
 int TFiscalDevice::lastCode() const
 {
-    return fErrContainer ? fErrContainer->LastErrorCode() : -33017;
+    return fErrContainer ? fErrContainer->LastErrorCode() : rc::ErrContainerNotAssigned;
 }
 
 QString TFiscalDevice::lastMessage() const

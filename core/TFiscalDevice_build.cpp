@@ -5,15 +5,13 @@
 #include "core/model/SecretParameterNames.h"
 #include "core/model/TDeviceDependent.h"
 #include "core/opos/TROPOS.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
 #include <exception>
 
 namespace {
 
-constexpr int kRunning = -1;
-constexpr int kNotFoundByName = -10526;
-constexpr int kNotFoundByValues = -10527;
 constexpr int kVariableCommand = 255;
 const QString kTab = QStringLiteral("\t");
 
@@ -504,38 +502,38 @@ TCommandsItem* reportMissing(TErrContainer* container, TCommandsItem* found, int
 
 TCommandsItem* TFiscalDevice::find(const QString& command_Name)
 {
-    return reportMissing(errContainer(), dd().cmds().findByName(command_Name), kNotFoundByName);
+    return reportMissing(errContainer(), dd().cmds().findByName(command_Name), rc::CommandNotFoundByName);
 }
 
 TCommandsItem* TFiscalDevice::findBy_HumanName_1(const QString& command_Name)
 {
-    return reportMissing(errContainer(), dd().cmds().findByHumanName(1, command_Name), kNotFoundByName);
+    return reportMissing(errContainer(), dd().cmds().findByHumanName(1, command_Name), rc::CommandNotFoundByName);
 }
 
 TCommandsItem* TFiscalDevice::findBy_HumanName_2(const QString& command_Name)
 {
-    return reportMissing(errContainer(), dd().cmds().findByHumanName(2, command_Name), kNotFoundByName);
+    return reportMissing(errContainer(), dd().cmds().findByHumanName(2, command_Name), rc::CommandNotFoundByName);
 }
 
 TCommandsItem* TFiscalDevice::findBy_HumanName_3(const QString& command_Name)
 {
-    return reportMissing(errContainer(), dd().cmds().findByHumanName(3, command_Name), kNotFoundByName);
+    return reportMissing(errContainer(), dd().cmds().findByHumanName(3, command_Name), rc::CommandNotFoundByName);
 }
 
 TCommandsItem* TFiscalDevice::find(int command_Value, uint16_t command_Variant, uint16_t command_Version)
 {
     return reportMissing(errContainer(), dd().cmds().findByNumbers(command_Value, command_Variant, command_Version),
-                         kNotFoundByValues);
+                         rc::CommandNotFoundByValues);
 }
 
 bool TFiscalDevice::findAndExecute(const QString& command_Name)
 {
     try {
-        setCode(kRunning);
+        setCode(rc::GeneralError);
         TCommandsItem* c = find(command_Name);
         return c && c->Execute();
     } catch (const std::exception&) {
-        setCode(kRunning);
+        setCode(rc::GeneralError);
         return false;
     }
 }
@@ -543,11 +541,11 @@ bool TFiscalDevice::findAndExecute(const QString& command_Name)
 bool TFiscalDevice::findAndExecute(int command_Value, uint16_t command_Variant, uint16_t command_Version)
 {
     try {
-        setCode(kRunning);
+        setCode(rc::GeneralError);
         TCommandsItem* c = find(command_Value, command_Variant, command_Version);
         return c && c->Execute();
     } catch (const std::exception&) {
-        setCode(kRunning);
+        setCode(rc::GeneralError);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/links/TConnector.h"
 #include "core/model/TCustomCodePage.h"
 #include "core/model/TDeviceDependent.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 #include <utility>
@@ -83,7 +84,7 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
     fRequestRefused = false;
     const bool result = dispatch_Command(CommandValue, inputText, outputText);
     // After a time-out (or a request that was never sent) the previous fields stay.
-    if (lastCode() == -6 || fRequestRefused)
+    if (lastCode() == rc::Timeout || fRequestRefused)
         return leave(result);
     answerFieldsList.clear();
     TFDMisc::fillAnswerList(outputText, delimitersList, answerFieldsList);
@@ -96,14 +97,14 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
 void TFiscalDevice::finish_ProtocolType2(uint16_t command, const QString& inputText)
 {
     if (answerFieldsList.isEmpty()) {
-        setCode(-10524);
+        setCode(rc::MissingOutput);
         return;
     }
     if (command == 90 && !inputText.contains(QLatin1Char('\t')))
         return;
     bool ok = false;
     const int code = answerFieldsList.first().trimmed().toInt(&ok);
-    setCode(ok ? code : -10521);
+    setCode(ok ? code : rc::OutputNotInteger);
 }
 
 QByteArray TFiscalDevice::encode_Input(const QString& text) const
@@ -129,7 +130,7 @@ bool TFiscalDevice::dispatch_Command(uint16_t command, const QString& text, QStr
             // LEN could not express it (or the buffer could not hold it): refuse before sending.
             fRequestRefused = true;
             fAnsiTextOutput.clear(); // the previous answer is not this command's output
-            setCode(-10502);
+            setCode(rc::InputTooLong);
         } else {
             result = execute(format, format == protocol_Type2 ? command : uint16_t(command & 0xFF), bytes);
         }
@@ -146,7 +147,7 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
 {
     if (check_Components() != 0)
         return false;
-    setCode(-1);
+    setCode(rc::GeneralError);
     next_ExchangeID();
     clear_SnifferDirection(toDevice);
     clear_SnifferDirection(fromDevice);
@@ -182,7 +183,7 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
         // exchange failed, and the code must not read as success.
         ok = false;
         if (lastCode() == 0)
-            setCode(-1);
+            setCode(rc::GeneralError);
     }
     release_Link();
     return ok;
@@ -247,14 +248,14 @@ bool TFiscalDevice::prepare_Link()
                 MasksAside aside(fTrafficSecrets, fAnswerSecrets, delimitersList);
                 link->openConnection();
             } else {
-                setCode(-3);
+                setCode(rc::OpenError);
             }
             if (lastCode() != 0)
                 return false;
         }
         return link->clearIOBuffers() == 0;
     } catch (const std::exception&) {
-        setCode(-1);
+        setCode(rc::GeneralError);
         return false;
     }
 }
@@ -283,7 +284,7 @@ void TFiscalDevice::release_Link()
         if (remembered != 0)
             setCode(remembered); // the exchange's code survives the release
     } catch (const std::exception&) {
-        setCode(-1);
+        setCode(rc::GeneralError);
     }
 }
 
@@ -293,7 +294,7 @@ bool TFiscalDevice::send_Packet()
         return false;
     TConnector* link = activeLink();
     if (!link) {
-        setCode(-33019);
+        setCode(rc::ConnectorNotAssigned);
         return false;
     }
     try {
@@ -303,7 +304,7 @@ bool TFiscalDevice::send_Packet()
         setCode(0);
         return true;
     } catch (const std::exception&) {
-        setCode(-1);
+        setCode(rc::GeneralError);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/links/TConnector.h"
 #include "core/model/TCustomCodePage.h"
 #include "core/model/TDeviceDependent.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 namespace {
@@ -45,7 +46,7 @@ QString upperTextToZero(const QByteArray& bytes)
 bool TFiscalDevice::raw_HexInput(const QString& inputText, QByteArray& bytes)
 {
     if (!hexPairs(toCodePage(hexDigitsOf(inputText)), bytes) || bytes.isEmpty()) {
-        setCode(-9); // not pairs of hexadecimal digits: nothing is sent
+        setCode(rc::InvalidParameter); // not pairs of hexadecimal digits: nothing is sent
         return false;
     }
     return true;
@@ -74,7 +75,7 @@ bool TFiscalDevice::raw_Exchange(const QByteArray& bytes, bool readAnswer)
 {
     if (bytes.isEmpty() || bytes.size() > qsizetype(wire::bufferSize))
         return false;
-    setCode(-1);
+    setCode(rc::GeneralError);
     next_ExchangeID();
     clear_SnifferDirection(toDevice);
     clear_SnifferDirection(fromDevice);
@@ -122,7 +123,7 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
         return false;
     if (textFrame) {
         if (bytes.size() < 4) {
-            setCode(-9);
+            setCode(rc::InvalidParameter);
             return false;
         }
         const QByteArray text = toCodePage(inputText.mid(sumUpTextStart)) + '\n';

@@ -3,6 +3,7 @@
 
 #include "core/model/TDeviceDependent.h"
 #include "core/model/TI90.h"
+#include "support/ResultCodes.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -24,7 +25,7 @@ void TFiscalDevice::evaluate_StatusBytes()
         OnStatusChange(this);
     } catch (const std::exception& e) {
         // The status evaluation did not complete: the attempt must not count as success.
-        setCode(-1);
+        setCode(rc::GeneralError);
         fStatusEvalFailed = true;
         log_ToSniffer(QStringLiteral("TFiscalDevice.evaluate_StatusBytes: ") + QString::fromUtf8(e.what()));
     }
@@ -35,7 +36,7 @@ void TFiscalDevice::calculate_StatusBits(int byteIndex)
     try {
         fDD->LowLevel().calculate_StatusBits(byteIndex, fAnswer.statusByte(byteIndex));
     } catch (const std::exception& e) {
-        setCode(-1);
+        setCode(rc::GeneralError);
         fStatusEvalFailed = true;
         log_ToSniffer(QStringLiteral("TFiscalDevice.calculate_StatusBits: ") + QString::fromUtf8(e.what()));
     }
@@ -48,10 +49,10 @@ bool TFiscalDevice::check_DeviceForStatusErrors()
     try {
         if (fDD->LowLevel().check_DeviceForStatusErrors()) {
             fErrorInStatuses = true;
-            setCode(-23);
+            setCode(rc::StatusBitError);
         }
     } catch (const std::exception&) {
-        setCode(-1);
+        setCode(rc::GeneralError);
     }
     return lastCode() != 0;
 }
@@ -63,5 +64,5 @@ int TFiscalDevice::identify_AfterOpening(int delayMs)
         return 0;
     if (delayMs > 0)
         QThread::msleep(ulong(delayMs)); // the device needs this long after a connect
-    return i90.getFromDevice() ? 0 : -3;
+    return i90.getFromDevice() ? 0 : rc::OpenError;
 }

@@ -4,6 +4,7 @@
 
 #include "core/links/TConnector.h"
 #include "core/model/TDeviceDependent.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 #include <QElapsedTimer>
@@ -126,7 +127,7 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
         return false;
     TConnector* link = activeLink();
     if (!link) {
-        setCode(-33019);
+        setCode(rc::ConnectorNotAssigned);
         return false;
     }
     const qint64 limit = link->exitByTime() ? qint64(link->exitByTimeValue()) : unboundedReadLimitMs;
@@ -158,15 +159,15 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
 int TFiscalDevice::handle_TimeOut()
 {
     if (!fErrContainer || !fMisc || !fHardExitByTime)
-        return -1;
+        return rc::GeneralError;
     if (TConnector* link = activeLink()) {
         try {
             link->clearIOBuffers();
         } catch (const std::exception&) {
         }
     }
-    setCode(-6);
-    return -1;
+    setCode(rc::Timeout);
+    return rc::GeneralError;
 }
 
 QString TFiscalDevice::text_Output() const

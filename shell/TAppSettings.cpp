@@ -1,6 +1,7 @@
 #include "shell/TAppSettings.h"
 
 #include "support/KnownFolders.h"
+#include "support/ResultCodes.h"
 #include "support/TIniFile.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@ const QString kTilset = QStringLiteral("Tilset");
 const QString kHeader = QStringLiteral("HeaderSettings");
 const QString kDebug = QStringLiteral("DebugMode");
 const QString kFolderDenied = QStringLiteral("The program can't create the setting folder - access is denied.");
-constexpr int kErrFileObject = -33047;
-constexpr int kErrFolder = -43011;
 
 using S = TTilset_GlobalSettings;
 
@@ -316,7 +315,7 @@ int TAppSettings::set_DefaultSettings()
 
 bool TAppSettings::prepare_AppDataFolder()
 {
-    report(kErrFolder);
+    report(rc::FolderAccessDenied);
     const QString folder = tilsetDataFolder();
     if (!QDir().mkpath(folder))
         return false;
@@ -339,12 +338,12 @@ int TAppSettings::create_SettingsFolder()
     settings.ini_Path = tilsetDataFolder();
     if (!prepare_AppDataFolder()) {
         alert(kFolderDenied);
-        return report(kErrFolder);
+        return report(rc::FolderAccessDenied);
     }
     settings.ini_Path += QStringLiteral("Settings/");
     if (!QDir().mkpath(settings.ini_Path)) {
         alert(kFolderDenied);
-        return report(kErrFolder);
+        return report(rc::FolderAccessDenied);
     }
     return 0;
 }
@@ -355,7 +354,7 @@ int TAppSettings::create_TrackingFolder()
         return 0;
     alert(kFolderDenied);
     alert(settings.Tracking_Mode.Path);
-    return report(kErrFolder);
+    return report(rc::FolderAccessDenied);
 }
 
 void TAppSettings::readHeaderSettings(const TIniFile& ini)
@@ -481,7 +480,7 @@ int TAppSettings::save_AppSettings()
     ini.WriteString(kDebug, "LastScript", s.ScryptLog.LastScript);
     ini.WriteBool(kDebug, "LoadLastScript", s.ScryptLog.LoadLastScript);
     ini.WriteBool(kDebug, "EnableLogging", s.ScryptLog.EnableLogging);
-    return report(ini.UpdateFile() ? 0 : -1);
+    return report(ini.UpdateFile() ? 0 : rc::GeneralError);
 }
 
 int TAppSettings::load_FDConnection()
@@ -524,20 +523,20 @@ int TAppSettings::save_FDConnection()
     ini.WriteInteger(kTilset, "ComPort", s.RS232.ComPort);
     ini.WriteInteger(kTilset, "BaudRate", s.RS232.BaudRate);
     ini.WriteInteger(kTilset, "ModelIndex", s.GlobalIndex);
-    return report(ini.UpdateFile() ? 0 : -1);
+    return report(ini.UpdateFile() ? 0 : rc::GeneralError);
 }
 
 int TAppSettings::load_Settings()
 {
     if (load_AppSettings() != 0 || load_FDConnection() != 0)
-        return report(kErrFileObject);
+        return report(rc::FileAccessDenied);
     return 0;
 }
 
 int TAppSettings::save_Settings()
 {
     if (save_AppSettings() != 0 || save_FDConnection() != 0)
-        return report(kErrFileObject);
+        return report(rc::FileAccessDenied);
     return 0;
 }
 

@@ -1,10 +1,9 @@
 // CSV rows, text edits, character classes, password rating and bits.
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 namespace {
 
-constexpr int csvNotARow = -10529;
-constexpr int csvHeaderRow = -10530;
 constexpr QChar quote = u'"';
 constexpr QChar fieldEnd = u';';
 
@@ -84,9 +83,9 @@ QString TFDMisc::csv_This(const QString& inputValue)
 int TFDMisc::check_For_CSVStandart(const QString& tmpSource, int len)
 {
     if (len < 2 || tmpSource.size() < 2 || tmpSource.front() != quote)
-        return csvNotARow;
+        return rc::CsvNotARow;
     const bool closed = tmpSource.endsWith(quote) || tmpSource.endsWith(QStringLiteral("\";"));
-    return closed ? 0 : csvNotARow;
+    return closed ? 0 : rc::CsvNotARow;
 }
 
 QString TFDMisc::get_CSV_Value(QString& sourceString, bool deleteSource)
@@ -115,7 +114,7 @@ int TFDMisc::fill_CSV_ToList(const QString& sourceString, bool check_ForHeader, 
         QString probe = s;
         const QString first = get_CSV_Value(probe, false);
         if (first == first_HeaderValue || first == alt_HeaderValue)
-            return csvHeaderRow;
+            return rc::CsvHeaderRow;
     }
     do {
         targetList.append(get_CSV_Value(s, true));

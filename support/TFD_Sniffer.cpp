@@ -2,6 +2,7 @@
 
 #include "support/MessageBoxes.h"
 #include "support/MiscExceptions.h"
+#include "support/ResultCodes.h"
 #include "support/TCodePageLines.h"
 #include "support/TErrContainer.h"
 #include "support/TFormatSettings.h"
@@ -15,7 +16,6 @@ namespace {
 
 const QString kSection = QStringLiteral("FileSniffer");
 constexpr quint32 kSystemCodePage = 0; // the system's default 8-bit code page
-constexpr int kMiscNotAssigned = -33016;
 
 void showPlainMessage(const QString& text)
 {
@@ -67,7 +67,7 @@ bool TFD_Sniffer::check_Components()
         return false;
     }
     if (!fMisc) {
-        fErrors->set_LastErrorCode(kMiscNotAssigned);
+        fErrors->set_LastErrorCode(rc::MiscNotAssigned);
         showPlainMessage(fErrors->LastErrorMessage());
         return false;
     }
@@ -88,7 +88,7 @@ QString TFD_Sniffer::settingsPath() const
 int TFD_Sniffer::Load_Settings()
 {
     if (!check_Components())
-        return -1;
+        return rc::GeneralError;
     if (!prepare_SettingsFolder())
         return E_ACCESSDENIED;
     const TIniFile ini(settingsPath());
@@ -117,7 +117,7 @@ int TFD_Sniffer::Load_Settings()
 int TFD_Sniffer::Save_Settings()
 {
     if (!check_Components())
-        return -1;
+        return rc::GeneralError;
     if (!prepare_SettingsFolder())
         return E_ACCESSDENIED;
     TIniFile ini(settingsPath());
@@ -144,20 +144,20 @@ int TFD_Sniffer::Save_Settings()
 int TFD_Sniffer::OpenOrCreate()
 {
     if (!check_Components())
-        return -1;
+        return rc::GeneralError;
     try {
         if (!fStringList)
             fStringList.emplace();
         fTempFile = TFDMisc::checkForPathDelimiter(fDataFile.Folder) + fDataFile.FileName;
         if (fDataFile.FileFormat != TSnifferFileFormats::snif_TXT)
-            return -1; // only text data files are written
+            return rc::GeneralError; // only text data files are written
         fTempFile += QStringLiteral(".txt");
         if (!QFile::exists(fTempFile))
             return create_DataFile();
         *fStringList = TCodePageLines::load(fTempFile, kSystemCodePage);
         return 0;
     } catch (const std::exception&) {
-        return -1;
+        return rc::GeneralError;
     }
 }
 
@@ -223,6 +223,6 @@ int TFD_Sniffer::Log_This(bool toDevice, const QString& target_Text)
     } catch (const EInOutError&) {
         return E_ACCESSDENIED; // the data file cannot be written; it keeps its old rows
     } catch (const std::exception&) {
-        return -1;
+        return rc::GeneralError;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/links/TConnector.h"
 
 #include "core/TFiscalDevice.h"
+#include "support/ResultCodes.h"
 
 bool TConnector::ownerReady() const
 {
@@ -50,7 +51,7 @@ void TConnector::openingStep(const std::function<void()>& step)
     try {
         step();
     } catch (const std::exception&) {
-        setCode(-3);
+        setCode(rc::OpenError);
         logError(lastMessage());
     }
 }
@@ -64,7 +65,7 @@ void TConnector::refuseClosed(const QString& message)
 
 bool TConnector::failRead()
 {
-    setCode(-10);
+    setCode(rc::IOError);
     logError(lastMessage());
     raiseOnFailure();
     return false;

@@ -2,6 +2,7 @@
 
 #include "core/TFiscalDevice.h"
 #include "support/ComPorts.h"
+#include "support/ResultCodes.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
@@ -108,18 +109,18 @@ void TRS232Connector::logPortSettings()
 
 void TRS232Connector::openSteps()
 {
-    setCode(-1);
+    setCode(rc::GeneralError);
     fHandle = std::make_unique<QSerialPort>();
     fHandle->setPortName(portPath());
     if (!fHandle->open(QIODevice::ReadWrite)) {
         logError(fHandle->errorString());
         fHandle.reset();
         raiseOnFailure();
-        return; // RaiseMode off: -1 stays and the other steps are skipped
+        return; // RaiseMode off: GeneralError stays and the other steps are skipped
     }
     setCode(0);
     if (fSetDCBInOpenMethod) {
-        setCode(-1);
+        setCode(rc::GeneralError);
         if (!applyPortSettings())
             logPortSettings(); // the port keeps working with the settings it had
         setCode(0);
@@ -144,7 +145,7 @@ int TRS232Connector::openConnection()
         setCode(0);
         return 0;
     }
-    setCode(-3);
+    setCode(rc::OpenError);
     openingStep([this] { openSteps(); });
     raiseOnFailure();
     return code();
@@ -155,7 +156,7 @@ int TRS232Connector::closeConnection()
     // Not guarded: a port is closed also when the owner has lost its components.
     if (!Active()) {
         setCode(0);
-        return -1;
+        return rc::GeneralError;
     }
     drainOutput();
     fHandle->close();
@@ -180,8 +181,8 @@ int TRS232Connector::clearIOBuffers()
 {
     if (!ownerReady())
         return code();
-    return guarded(-3, -3, -3, [this] {
-        setCode(-10);
+    return guarded(rc::OpenError, rc::OpenError, rc::OpenError, [this] {
+        setCode(rc::IOError);
         drainOutput();
         fHandle->clear(QSerialPort::Input);
         setCode(0);
@@ -192,7 +193,7 @@ int TRS232Connector::clearIOBuffers()
 // DTR and RTS alike: the state is kept only when the port took the new one.
 int TRS232Connector::set_LineState(bool (QSerialPort::*setLine)(bool), bool& state, bool newStateValue)
 {
-    return guarded(-3, -33019, -3, [&] {
+    return guarded(rc::OpenError, rc::ConnectorNotAssigned, rc::OpenError, [&] {
         if (!(fHandle.get()->*setLine)(newStateValue))
             return code();
         state = newStateValue;
@@ -222,7 +223,7 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
                                        uint32_t writeTotalMultiplier, uint32_t writeTotalConstant)
 {
     // The blocking reads and writes take their waits from these values.
-    return guarded(-3, -33019, -3, [&] {
+    return guarded(rc::OpenError, rc::ConnectorNotAssigned, rc::OpenError, [&] {
         init_TimeoutValues(readInterval, readTotalMultiplier, readTotalConstant, writeTotalMultiplier,
                            writeTotalConstant);
         setCode(0);
@@ -232,7 +233,7 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
 
 bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
-    return readOneByte(-10, b, bytesCount, [this](char& c) {
+    return readOneByte(rc::IOError, b, bytesCount, [this](char& c) {
         if (fHandle->bytesAvailable() == 0)
             fHandle->waitForReadyRead(readWaitMs(1));
         return fHandle->read(&c, 1) == 1;
@@ -241,7 +242,7 @@ bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 
 uint8_t TRS232Connector::readByte()
 {
-    setCode(-10);
+    setCode(rc::IOError);
     if (!Active())
         return 0;
     uint8_t b = 0;
@@ -251,7 +252,7 @@ uint8_t TRS232Connector::readByte()
 
 uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
+    return guarded(rc::IOError, uint32_t(0), uint32_t(0), [&] {
         uint32_t count = 0;
         QDeadlineTimer deadline(readWaitMs(buffLength));
         while (count < buffLength) {
@@ -274,7 +275,7 @@ uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 
 uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-10, uint32_t(0), uint32_t(0), [&] {
+    return guarded(rc::IOError, uint32_t(0), uint32_t(0), [&] {
         const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
         QDeadlineTimer deadline(writeWaitMs(buffLength));
         while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) { }

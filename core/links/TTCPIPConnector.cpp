@@ -1,6 +1,7 @@
 #include "core/links/TTCPIPConnector.h"
 
 #include "core/TFiscalDevice.h"
+#include "support/ResultCodes.h"
 
 #include <QTcpSocket>
 
@@ -52,8 +53,8 @@ bool TTCPIPConnector::waitForByte(int timeoutMs)
 int TTCPIPConnector::openConnection()
 {
     if (!ownerReady())
-        return -1;
-    setCode(-23001);
+        return rc::GeneralError;
+    setCode(rc::ClientCannotConnect);
     if (!Active()) {
         fTCPIP_Client->abort();
         fTCPIP_Client->connectToHost(fAddress, fPort);
@@ -65,7 +66,7 @@ int TTCPIPConnector::openConnection()
     }
     if (Active()) // each request goes out in one write; there is nothing to coalesce
         fTCPIP_Client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    setCode(Active() ? 0 : -23001);
+    setCode(Active() ? 0 : rc::ClientCannotConnect);
     if (code() == 0)
         openingStep([this] { setCode(identify_AfterOpening(identifyDelayMs)); });
     raiseOnFailure();
@@ -76,7 +77,7 @@ int TTCPIPConnector::closeConnection()
 {
     if (!Active()) {
         setCode(0);
-        return -1;
+        return rc::GeneralError;
     }
     fTCPIP_Client->disconnectFromHost();
     if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState &&
@@ -89,8 +90,8 @@ int TTCPIPConnector::closeConnection()
 int TTCPIPConnector::clearIOBuffers()
 {
     if (!ownerReady())
-        return -1;
-    setCode(-1);
+        return rc::GeneralError;
+    setCode(rc::GeneralError);
     // Everything that has arrived is discarded, also what the socket holds but the
     // client has not taken in yet: a late or broken answer must not be read as the
     // answer to the next request. Nothing is waited for.
@@ -107,7 +108,7 @@ bool TTCPIPConnector::check_Readable()
 
 bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
-    return readOneByte(-1, b, bytesCount, [this](char& c) {
+    return readOneByte(rc::GeneralError, b, bytesCount, [this](char& c) {
         // A single byte waits no longer than the core's per-byte time.
         const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
         return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1;
@@ -123,8 +124,8 @@ uint8_t TTCPIPConnector::readByte()
 
 uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 {
-    return guarded(-1, uint32_t(0), uint32_t(0), [&] {
-        setCode(-10);
+    return guarded(rc::GeneralError, uint32_t(0), uint32_t(0), [&] {
+        setCode(rc::IOError);
         uint32_t count = 0;
         if (fTCPIP_Client->bytesAvailable() > 0) {
             fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable()); // stale bytes: refuse the read
@@ -151,7 +152,7 @@ uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 uint32_t TTCPIPConnector::writeBuffer(const uint8_t* buffer, uint32_t buffLength)
 {
     return guarded(
-        -10, uint32_t(0), uint32_t(0),
+        rc::IOError, uint32_t(0), uint32_t(0),
         [&] {
             const qint64 n = fTCPIP_Client->write(reinterpret_cast<const char*>(buffer), buffLength);
             while (fTCPIP_Client->bytesToWrite() > 0 && fTCPIP_Client->waitForBytesWritten(readTimeoutMs * 3)) { }

@@ -6,6 +6,7 @@
 #include "core/model/TCustomCodePage.h"
 #include "core/model/TCustomCommands.h"
 #include "core/model/TDeviceDependent.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
@@ -13,17 +14,6 @@
 #include <exception>
 
 namespace {
-
-constexpr int kRunning = -1;
-constexpr int kMissingInput = -10500;
-constexpr int kTooLong = -10502;
-constexpr int kTooShort = -10503;
-constexpr int kNotAllowed = -10504;
-constexpr int kNotReal = -10505;
-constexpr int kNotInteger = -10510;
-constexpr int kMissingOutput = -10524;
-constexpr int kNoOutputs = -33015;
-constexpr int kNotProtocolForm = -33028;
 
 // Per type: decimal places the limit checks ask for, the places the input type
 // check asks for (-1: none), and the limit codes of inputs and outputs.
@@ -35,11 +25,14 @@ struct TTypeRule {
 };
 
 constexpr TTypeRule kTypeRules[] = {
-    {ptInteger, 0, 0, -10511, -10512, -10511, -10512},
+    {ptInteger, 0, 0, rc::InputAboveIntLimit, rc::InputBelowIntLimit, rc::InputAboveIntLimit, rc::InputBelowIntLimit},
     {ptString, 0, 0, 0, 0, 0, 0},
-    {ptRealForCurrency, 2, 2, -10506, -10507, -10506, -10507},
-    {ptRealForQuantity, 3, -1, -10508, -10509, -10508, -10509},
-    {ptRealForExchange, 4, 4, -10506, -10507, -10508, -10509},
+    {ptRealForCurrency, 2, 2, rc::InputAboveCurrencyLimit, rc::InputBelowCurrencyLimit, rc::InputAboveCurrencyLimit,
+     rc::InputBelowCurrencyLimit},
+    {ptRealForQuantity, 3, -1, rc::InputAboveQuantityLimit, rc::InputBelowQuantityLimit, rc::InputAboveQuantityLimit,
+     rc::InputBelowQuantityLimit},
+    {ptRealForExchange, 4, 4, rc::InputAboveCurrencyLimit, rc::InputBelowCurrencyLimit, rc::InputAboveQuantityLimit,
+     rc::InputBelowQuantityLimit},
 };
 
 const TTypeRule& ruleOf(TParameterType type)
@@ -77,7 +70,7 @@ int checkLimit(const TIOItem& item, bool upper, Direction direction)
     if (p.ValueType == ptInteger) {
         const auto value = numtext::toInt64(item.Value);
         if (!value)
-            return kNotInteger;
+            return rc::InputNotInteger;
         const auto limit = numtext::toInt64(limitText);
         if (!limit || (upper ? *value > *limit : *value < *limit))
             return limitCode;
@@ -85,7 +78,7 @@ int checkLimit(const TIOItem& item, bool upper, Direction direction)
     }
     const auto value = numtext::toReal(item.Value);
     if (!value || !numtext::hasDecimalPlaces(item.Value, rule.limitPlaces))
-        return kNotReal;
+        return rc::InputNotReal;
     const auto limit = numtext::toReal(limitText);
     if (!limit || (upper ? *value > *limit : *value < *limit))
         return limitCode;
@@ -98,10 +91,10 @@ int checkInputType(const TIOItem& item)
     if (type == ptString)
         return 0;
     if (type == ptInteger)
-        return numtext::toInt32(item.Value) ? 0 : kNotInteger;
+        return numtext::toInt32(item.Value) ? 0 : rc::InputNotInteger;
     const int places = ruleOf(type).inputTypePlaces;
     if (!numtext::toReal(item.Value) || (places >= 0 && !numtext::hasDecimalPlaces(item.Value, places)))
-        return kNotReal;
+        return rc::InputNotReal;
     return 0;
 }
 
@@ -111,15 +104,15 @@ int checkLength(const TIOItem& item, bool maximum)
     if (p.ValueType != ptString)
         return 0;
     if (maximum)
-        return item.Value.size() > p.MaxLengthValue ? kTooLong : 0;
-    return item.Value.size() < p.MinLengthValue ? kTooShort : 0;
+        return item.Value.size() > p.MaxLengthValue ? rc::InputTooLong : 0;
+    return item.Value.size() < p.MinLengthValue ? rc::InputTooShort : 0;
 }
 
 // An empty list of allowed values allows every value.
 int checkEnumerated(const TIOItem& item)
 {
     const TEnumeratedValues& values = item.Properties.EnumeratedValues;
-    return (values.isEmpty() || values.contains(item.Value)) ? 0 : kNotAllowed;
+    return (values.isEmpty() || values.contains(item.Value)) ? 0 : rc::InputNotInList;
 }
 
 // Outputs are typed as a whole: text lengths are tested only with ParamType.
@@ -128,13 +121,13 @@ int checkOutputType(const TIOItem& item)
     const TParameterType type = item.Properties.ValueType;
     const TCheckOptions options = item.Properties.CheckOptions;
     if (type == ptInteger)
-        return numtext::toInt64(item.Value) ? 0 : kNotInteger;
+        return numtext::toInt64(item.Value) ? 0 : rc::InputNotInteger;
     if (type == ptString) {
         const int tooLong = options.contains(MaxLength) ? checkLength(item, true) : 0;
         return tooLong ? tooLong : options.contains(MinLength) ? checkLength(item, false) : 0;
     }
     const bool real = numtext::toReal(item.Value) && numtext::hasDecimalPlaces(item.Value, ruleOf(type).limitPlaces);
-    return real ? 0 : kNotReal;
+    return real ? 0 : rc::InputNotReal;
 }
 
 // One check an option names; 0 or the failing code.
@@ -374,7 +367,7 @@ bool TCommandsItem::Prepare()
 bool TCommandsItem::check_Input(const TIOItem& item)
 {
     if (item.Properties.CheckOptions.contains(Presence) && item.Value.isEmpty()) {
-        setCode(kMissingInput);
+        setCode(rc::MissingInput);
         return false;
     }
     // An empty value skips every further check.
@@ -388,7 +381,7 @@ bool TCommandsItem::check_InputParams()
 {
     if (!core())
         return false;
-    setCode(kRunning);
+    setCode(rc::GeneralError);
     for (const TIOItem& item : iParams) {
         if (!check_Input(item))
             return false;
@@ -592,7 +585,7 @@ bool TCommandsItem::parse_BGKLEN(bool threeFields)
         return true;
     }
     if (oString.at(1) != QLatin1Char(',')) {
-        setCode(kNotProtocolForm);
+        setCode(rc::AnswerNotByProtocol);
         return false;
     }
     QString rest = oString.mid(2);
@@ -603,7 +596,7 @@ bool TCommandsItem::parse_BGKLEN(bool threeFields)
     }
     const qsizetype comma = rest.indexOf(QLatin1Char(','));
     if (comma < 0) {
-        setCode(kNotProtocolForm);
+        setCode(rc::AnswerNotByProtocol);
         return false;
     }
     if (count > 1)
@@ -617,7 +610,7 @@ bool TCommandsItem::check_Output(const TIOItem& item)
 {
     const TCheckOptions options = item.Properties.CheckOptions;
     if (options.contains(Presence) && item.Value.isEmpty()) {
-        setCode(kMissingOutput);
+        setCode(rc::MissingOutput);
         return false;
     }
     // Without ParamType an output is not examined further.
@@ -629,9 +622,9 @@ bool TCommandsItem::check_Output(const TIOItem& item)
 
 bool TCommandsItem::check_OutputParams()
 {
-    setCode(kRunning);
+    setCode(rc::GeneralError);
     if (oParams.isEmpty()) {
-        setCode(kNoOutputs);
+        setCode(rc::AnswerIndexOutOfRange);
         return false;
     }
     for (const TIOItem& item : oParams) {
@@ -692,7 +685,7 @@ bool TCommandsItem::Execute()
             }
         }
     } catch (const std::exception&) {
-        setCode(kRunning);
+        setCode(rc::GeneralError);
         result = false;
     }
     c->delimitersList.clear();

@@ -1,5 +1,6 @@
 #include "core/model/TFPStatuses.h"
 
+#include "support/ResultCodes.h"
 #include "support/TIniFile.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@ namespace {
 
 const QString kCheckSection = QStringLiteral("CheckForError");
 const QString kDescriptionSection = QStringLiteral("Descriptions");
-constexpr int kFileError = -33000;
 
 QString bitName(int byteIndex, int bitIndex)
 {
@@ -224,6 +224,6 @@ bool TFPStatuses::saveToFile(const QString& targetFileName)
         ini.WriteString(kDescriptionSection, name + QStringLiteral(".Description"), b.description_01);
     });
     if (!ini.UpdateFile())
-        fLastError = kFileError;
+        fLastError = rc::FileLoadFailed;
     return fLastError == 0;
 }

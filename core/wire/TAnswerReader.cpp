@@ -1,5 +1,7 @@
 #include "core/wire/TAnswerReader.h"
 
+#include "support/ResultCodes.h"
+
 namespace {
 
 struct FaultCodeRow {
@@ -11,24 +13,24 @@ struct FaultCodeRow {
 // code (-10), except where the catalogue names the byte.
 constexpr FaultCodeRow faultCodes[] = {
     {TAnswerFault::none, 0},
-    {TAnswerFault::noByte, -6},
-    {TAnswerFault::nak, -20},
-    {TAnswerFault::noPreamble, -33002},
+    {TAnswerFault::noByte, rc::Timeout},
+    {TAnswerFault::nak, rc::CommandFailed},
+    {TAnswerFault::noPreamble, rc::FrameSohMissing},
     {TAnswerFault::lenMissing, 0},
-    {TAnswerFault::seqMissing, -33003},
-    {TAnswerFault::seqWrong, -33003},
+    {TAnswerFault::seqMissing, rc::FrameSeqMissing},
+    {TAnswerFault::seqWrong, rc::FrameSeqMissing},
     {TAnswerFault::cmdMissing, 0},
-    {TAnswerFault::cmdWrong, -33028},
+    {TAnswerFault::cmdWrong, rc::AnswerNotByProtocol},
     {TAnswerFault::dataMissing, 0},
-    {TAnswerFault::eotMissing, -33004},
-    {TAnswerFault::eotWrong, -33004},
+    {TAnswerFault::eotMissing, rc::FrameEotMissing},
+    {TAnswerFault::eotWrong, rc::FrameEotMissing},
     {TAnswerFault::statusMissing, 0},
-    {TAnswerFault::enqMissing, -33005},
-    {TAnswerFault::enqWrong, -33005},
-    {TAnswerFault::bccMissing, -33006},
-    {TAnswerFault::bccWrong, -11},
-    {TAnswerFault::etxMissing, -33007},
-    {TAnswerFault::etxWrong, -33007},
+    {TAnswerFault::enqMissing, rc::FrameEnqMissing},
+    {TAnswerFault::enqWrong, rc::FrameEnqMissing},
+    {TAnswerFault::bccMissing, rc::FrameBccMissing},
+    {TAnswerFault::bccWrong, rc::CrcError},
+    {TAnswerFault::etxMissing, rc::FrameEtxMissing},
+    {TAnswerFault::etxWrong, rc::FrameEtxMissing},
 };
 
 } // namespace
@@ -38,7 +40,7 @@ int TAnswerReader::faultCode(TAnswerFault fault)
     for (const FaultCodeRow& row : faultCodes)
         if (row.fault == fault)
             return row.code;
-    return -1;
+    return rc::GeneralError;
 }
 
 void TAnswerReader::clear()
