@@ -96,6 +96,15 @@ TLoadResult TDescriptionLoader::load_Command(const TCommandRow& row)
     return {};
 }
 
+bool TDescriptionLoader::load_Params(TCommandsItem& command, std::span<const TParamRow> rows)
+{
+    for (const TParamRow& row : rows) {
+        if (!add_Param(command, row))
+            return false;
+    }
+    return true;
+}
+
 bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
 {
     if (row.fragment)

@@ -35,6 +35,9 @@ public:
 
     TLoadResult load_Commands(std::span<const TCommandRow> rows);
     TLoadResult load_Command(const TCommandRow& row);
+    // Parameter rows appended to a command that is already in the table (the
+    // parameters of a standard kind, say); False at the first that does not go in.
+    bool load_Params(TCommandsItem& command, std::span<const TParamRow> rows);
     TLoadResult load_StatusBits(std::span<const TStatusBitRow> rows);
     // The four error flags of the rows of one status byte, kept flags left out;
     // other bytes' rows are skipped.

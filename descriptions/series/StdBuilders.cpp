@@ -1,12 +1,11 @@
 #include "descriptions/series/StdBuilders.h"
 
-#include "core/model/TDescriptionLoader.h"
-
-void build_FromRows(TFiscalDevice& core, std::span<const TCommandRow> rows)
+TLoadResult build_FromRows(TFiscalDevice& core, std::span<const TCommandRow> rows)
 {
     try {
-        TDescriptionLoader(core).load_Commands(rows);
+        return TDescriptionLoader(core).load_Commands(rows);
     } catch (...) {
         // A builder ends at an exception like at a refused add; what it added stays.
+        return TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
     }
 }

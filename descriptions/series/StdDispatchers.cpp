@@ -1,5 +1,6 @@
 #include "descriptions/series/StdDispatchers.h"
 
+#include "core/model/TDescriptionLoader.h"
 #include "descriptions/series/StdBuilders.h"
 
 #include <exception>
@@ -13,12 +14,15 @@ struct TGroupBuilders {
     TStdBuilder c = nullptr;
 };
 
-bool dispatch(TSeria series, TFiscalDevice& core, const TGroupBuilders& group)
+bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, const TGroupBuilders& group)
 {
     try {
         const TStdBuilder builders[] = {group.a, group.b, group.c};
+        TLoadResult result;
         if (series >= seriaA && series <= seriaC && builders[series - 1])
-            builders[series - 1](core);
+            result = builders[series - 1](core);
+        if (report)
+            *report = std::move(result);
         return true;
     } catch (...) {
         return false;
@@ -27,109 +31,109 @@ bool dispatch(TSeria series, TFiscalDevice& core, const TGroupBuilders& group)
 
 } // namespace
 
-bool add_Std_Display(TSeria series, TFiscalDevice& core)
+bool add_Std_Display(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_NonFiscal(TSeria series, TFiscalDevice& core)
+bool add_Std_NonFiscal(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_StornoOpen(TSeria series, TFiscalDevice& core)
+bool add_Std_StornoOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_FiscalOpen(TSeria series, TFiscalDevice& core)
+bool add_Std_FiscalOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_InvoiceOpen(TSeria series, TFiscalDevice& core)
+bool add_Std_InvoiceOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Sale(TSeria series, TFiscalDevice& core)
+bool add_Std_Sale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_SaleByPercent(TSeria series, TFiscalDevice& core)
+bool add_Std_SaleByPercent(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_SaleBySum(TSeria series, TFiscalDevice& core)
+bool add_Std_SaleBySum(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_DSale(TSeria series, TFiscalDevice& core)
+bool add_Std_DSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_DSaleByPercent(TSeria series, TFiscalDevice& core)
+bool add_Std_DSaleByPercent(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_DSaleBySum(TSeria series, TFiscalDevice& core)
+bool add_Std_DSaleBySum(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_DisplaySale(TSeria series, TFiscalDevice& core)
+bool add_Std_DisplaySale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_DisplayDSale(TSeria series, TFiscalDevice& core)
+bool add_Std_DisplayDSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_PLUSale(TSeria series, TFiscalDevice& core)
+bool add_Std_PLUSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_PLUDepSale(TSeria series, TFiscalDevice& core)
+bool add_Std_PLUDepSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Subtotal(TSeria series, TFiscalDevice& core)
+bool add_Std_Subtotal(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Total(TSeria series, TFiscalDevice& core)
+bool add_Std_Total(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_ReceiptMisc(TSeria series, TFiscalDevice& core)
+bool add_Std_ReceiptMisc(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Reports(TSeria series, TFiscalDevice& core)
+bool add_Std_Reports(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Items(TSeria series, TFiscalDevice& core)
+bool add_Std_Items(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Clients(TSeria series, TFiscalDevice& core)
+bool add_Std_Clients(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Config(TSeria series, TFiscalDevice& core)
+bool add_Std_Config(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Info(TSeria series, TFiscalDevice& core)
+bool add_Std_Info(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_KLEN(TSeria series, TFiscalDevice& core)
+bool add_Std_KLEN(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Other(TSeria series, TFiscalDevice& core)
+bool add_Std_Other(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
-bool add_Std_Service(TSeria series, TFiscalDevice& core)
+bool add_Std_Service(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, {});
+    return dispatch(series, core, report, {});
 }
 
 std::span<const TStdDispatcherEntry> std_Dispatchers()

@@ -15,7 +15,7 @@ TEST_P(NoSeries, AddsNothingAndAnswersTrue)
 {
     TFiscalDevice core;
     for (const TStdDispatcherEntry& d : std_Dispatchers())
-        EXPECT_TRUE(d.add(GetParam(), core)) << d.name;
+        EXPECT_TRUE(d.add(GetParam(), core, nullptr)) << d.name;
     EXPECT_EQ(core.dd().cmds().Count(), 0);
 }
 
