@@ -1,4 +1,4 @@
-#include "shell/gui/TLogPane.h"
+#include "shell/gui/TRichLogPane.h"
 
 #include "shell/gui/TColorValue.h"
 #include "shell/gui/TRtfReader.h"
@@ -34,7 +34,7 @@ TRtfRun runOf(const QTextFragment& fragment)
 
 } // namespace
 
-TLogPane::TLogPane(QWidget* parent) : QTextEdit(parent)
+TRichLogPane::TRichLogPane(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setAcceptRichText(false);
@@ -48,7 +48,7 @@ TLogPane::TLogPane(QWidget* parent) : QTextEdit(parent)
     fInsertFormat.setFontPointSize(9);
 }
 
-void TLogPane::append_Colored(const QString& text, TColor color)
+void TRichLogPane::add_Text(const QString& text, TColor color)
 {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
@@ -57,7 +57,7 @@ void TLogPane::append_Colored(const QString& text, TColor color)
     c.insertText(text, f);
 }
 
-void TLogPane::initForSniff()
+void TRichLogPane::initForSniff()
 {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
@@ -69,20 +69,20 @@ void TLogPane::initForSniff()
     fInsertFormat.setFontWeight(QFont::Bold);
 }
 
-void TLogPane::scrollToEnd()
+void TRichLogPane::scrollToEnd()
 {
     QTextCursor c(document()->lastBlock());
     setTextCursor(c);
     ensureCursorVisible();
 }
 
-int TLogPane::lineCount() const
+int TRichLogPane::lineCount() const
 {
     // An empty pane has no lines; otherwise every block is one line.
     return document()->isEmpty() ? 0 : document()->blockCount();
 }
 
-TRtfRows TLogPane::rows() const
+TRtfRows TRichLogPane::rows() const
 {
     TRtfRows rows;
     if (document()->isEmpty())
@@ -97,7 +97,7 @@ TRtfRows TLogPane::rows() const
     return rows;
 }
 
-void TLogPane::set_Rows(const TRtfRows& rows)
+void TRichLogPane::set_Rows(const TRtfRows& rows)
 {
     clear();
     QTextCursor c(document());
@@ -109,7 +109,7 @@ void TLogPane::set_Rows(const TRtfRows& rows)
     }
 }
 
-bool TLogPane::saveToFile(const QString& fileName, QString* error) const
+bool TRichLogPane::saveToFile(const QString& fileName, QString* error) const
 {
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(TRtfWriter::write(rows())) >= 0 && file.commit())
@@ -119,7 +119,7 @@ bool TLogPane::saveToFile(const QString& fileName, QString* error) const
     return false;
 }
 
-bool TLogPane::loadFromFile(const QString& fileName, QString* error)
+bool TRichLogPane::loadFromFile(const QString& fileName, QString* error)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -6,13 +6,13 @@
 
 #include <QTextEdit>
 
-class TLogPane : public QTextEdit {
+class TRichLogPane : public QTextEdit {
     Q_OBJECT
 public:
-    explicit TLogPane(QWidget* parent = nullptr);
+    explicit TRichLogPane(QWidget* parent = nullptr);
 
     // Appends `text` at the end in the current insertion weight and size.
-    void append_Colored(const QString& text, TColor color);
+    void add_Text(const QString& text, TColor color);
     // Caret to the end; a new line when the last one is not empty; the next text bold, size 9.
     void initForSniff();
     // Caret to the start of the last line, shown.
