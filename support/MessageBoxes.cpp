@@ -1,60 +1,16 @@
 #include "support/MessageBoxes.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <memory>
-
-namespace {
-
-struct IconRow {
-    TBoxIcon icon;
-    QMessageBox::Icon qtIcon;
-};
-
-constexpr IconRow iconRows[] = {
-    {TBoxIcon::None, QMessageBox::NoIcon},       {TBoxIcon::Information, QMessageBox::Information},
-    {TBoxIcon::Question, QMessageBox::Question}, {TBoxIcon::Warning, QMessageBox::Warning},
-    {TBoxIcon::Critical, QMessageBox::Critical},
-};
-
-QMessageBox::Icon qtIconOf(TBoxIcon icon)
-{
-    for (const IconRow& row : iconRows) {
-        if (row.icon == icon)
-            return row.qtIcon;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButton qtButtonOf(int answer)
-{
-    switch (answer) {
-    case idYes:
-        return QMessageBox::Yes;
-    case idNo:
-        return QMessageBox::No;
-    default:
-        return QMessageBox::Ok;
-    }
-}
-
-int answerOf(int qtButton)
-{
-    switch (qtButton) {
-    case QMessageBox::Yes:
-        return idYes;
-    case QMessageBox::No:
-        return idNo;
-    default:
-        return idOk;
-    }
-}
-
-} // namespace
+#include <QDebug>
 
 MessageBoxes::Answerer& MessageBoxes::answerer()
 {
     static Answerer installed;
+    return installed;
+}
+
+TAlerts*& MessageBoxes::installedAlerts()
+{
+    static TAlerts* installed = nullptr;
     return installed;
 }
 
@@ -63,35 +19,24 @@ void MessageBoxes::setAnswerer(Answerer a)
     answerer() = std::move(a);
 }
 
-QMessageBox* MessageBoxes::build(const TMessageBoxRequest& request)
+void MessageBoxes::setAlerts(TAlerts* alerts)
 {
-    QWidget* owner = request.owner ? request.owner.data() : QApplication::activeWindow();
-    auto* box = new QMessageBox(owner);
-    // Texts carry device data and file names; "<" in them is never markup.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(request.text);
-    box->setIcon(qtIconOf(request.icon));
-    if (!request.platformInformation)
-        box->setWindowTitle(request.caption);
-    if (request.buttons == TBoxButtons::YesNo) {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(qtButtonOf(request.defaultButton == idYes ? idYes : idNo));
-        box->setEscapeButton(QMessageBox::No);
-    } else {
-        box->setStandardButtons(QMessageBox::Ok);
-        box->setDefaultButton(QMessageBox::Ok);
-    }
-    if (request.topmost)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    return box;
+    installedAlerts() = alerts;
+}
+
+TAlerts* MessageBoxes::alerts()
+{
+    return installedAlerts();
 }
 
 int MessageBoxes::show(const TMessageBoxRequest& request)
 {
     if (answerer())
         return answerer()(request);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-        return request.defaultButton; // no window system to ask
-    const std::unique_ptr<QMessageBox> box(build(request));
-    return answerOf(box->exec());
+    if (installedAlerts() != nullptr)
+        return installedAlerts()->show(request);
+    // no one to ask: the text still reaches the log
+    qInfo().noquote() << "Message box" << (request.caption.isEmpty() ? QString() : request.caption + QLatin1Char(':'))
+                      << request.text;
+    return request.defaultButton;
 }

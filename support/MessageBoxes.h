@@ -1,50 +1,29 @@
 #pragma once
 // The one place where the program shows a modal message box. Every box is first
-// described as a TMessageBoxRequest; the real answer comes from a QMessageBox,
-// unless an answerer is installed (tests answer boxes that way, without a window).
-#include <QPointer>
-#include <QString>
-#include <QWidget>
+// described as a TMessageBoxRequest; an installed answerer answers it (tests do so,
+// without a window), else the installed alerts show it to the user. With neither
+// the box is logged and answered with its default button.
+#include "support/TAlerts.h"
+
 #include <functional>
-
-class QMessageBox;
-
-// Answer codes of a box, with the values the platform's boxes use.
-constexpr int idOk = 1;
-constexpr int idYes = 6;
-constexpr int idNo = 7;
-
-enum class TBoxIcon { None, Information, Question, Warning, Critical };
-enum class TBoxButtons { Ok, YesNo };
-
-struct TMessageBoxRequest {
-    QString text;
-    QString caption;
-    TBoxButtons buttons = TBoxButtons::Ok;
-    int defaultButton = idOk; // idOk, idYes or idNo
-    TBoxIcon icon = TBoxIcon::None;
-    QPointer<QWidget> owner; // none: the application's active window
-    bool platformInformation = false; // the platform's own information dialog: its own title, default position
-    bool topmost = false;
-};
 
 class MessageBoxes {
 public:
     using Answerer = std::function<int(const TMessageBoxRequest&)>;
 
-    // Shows the box modally and answers idOk, idYes or idNo. Without a GUI
-    // application (and without an answerer) nothing is shown and the default
-    // button is the answer.
+    // Answers idOk, idYes or idNo.
     static int show(const TMessageBoxRequest& request);
 
-    // Installs `answerer` in place of the real boxes; an empty one restores them.
+    // Installs `answerer` ahead of the alerts; an empty one removes it.
     static void setAnswerer(Answerer answerer);
 
-    // The real box for a request, not yet shown (the caller owns it).
-    static QMessageBox* build(const TMessageBoxRequest& request);
+    // Installs the alerts that show boxes to the user (not owned; nullptr: none).
+    static void setAlerts(TAlerts* alerts);
+    static TAlerts* alerts();
 
 private:
     static Answerer& answerer();
+    static TAlerts*& installedAlerts();
 };
 
 // Installs an answerer for the lifetime of the scope.
@@ -54,4 +33,16 @@ public:
     ~TMessageBoxAnswerScope() { MessageBoxes::setAnswerer({}); }
     TMessageBoxAnswerScope(const TMessageBoxAnswerScope&) = delete;
     TMessageBoxAnswerScope& operator=(const TMessageBoxAnswerScope&) = delete;
+};
+
+// Installs alerts for the lifetime of the scope (the program's main window does so).
+class TAlertsScope {
+public:
+    explicit TAlertsScope(TAlerts& alerts) : previous_(MessageBoxes::alerts()) { MessageBoxes::setAlerts(&alerts); }
+    ~TAlertsScope() { MessageBoxes::setAlerts(previous_); }
+    TAlertsScope(const TAlertsScope&) = delete;
+    TAlertsScope& operator=(const TAlertsScope&) = delete;
+
+private:
+    TAlerts* previous_;
 };

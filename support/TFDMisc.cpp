@@ -2,7 +2,6 @@
 
 #include "support/MessageBoxes.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -38,22 +37,12 @@ TFDMisc::TFDMisc(QObject* owner)
 
 TFDMisc::~TFDMisc() = default;
 
-QComboBox* TFDMisc::comPortsCombo() const
-{
-    return fComPortsCombo;
-}
-
-void TFDMisc::set_comPortsCombo(QComboBox* combo)
-{
-    fComPortsCombo = combo;
-}
-
-void TFDMisc::SetOwner_HWND(QWidget* owner)
+void TFDMisc::SetOwner_HWND(QObject* owner)
 {
     fOwnerHWND = owner;
 }
 
-QWidget* TFDMisc::ownerWindow() const
+QObject* TFDMisc::ownerWindow() const
 {
     return fOwnerHWND;
 }
@@ -132,18 +121,6 @@ bool TFDMisc::show_MyQuestion_Def_Yes(const QString& target_Message) const
     } catch (const std::exception&) {
         return false;
     }
-}
-
-bool TFDMisc::fill_ComPortsCombo()
-{
-    if (fComPortsCombo.isNull() || !comPorts)
-        return false;
-    QStringList items;
-    if (!comPorts->fill_List(items))
-        return false;
-    fComPortsCombo->clear();
-    fComPortsCombo->addItems(items);
-    return true;
 }
 
 void TFDMisc::sleep_ForMSec(quint32 targetMsec)

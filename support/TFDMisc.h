@@ -22,9 +22,6 @@
 #include <memory>
 #include <span>
 
-class QComboBox;
-class QWidget;
-
 // A process started by startNewProcess; it runs on its own, as a program
 // started from the desktop does, until it ends or terminateProcess stops it.
 struct TProcessInformation {
@@ -40,21 +37,21 @@ public:
 
     // ---- Component (properties) ------------------------------------------------
     const QString& Version() const { return fVersion; }
-    QComboBox* comPortsCombo() const;
-    // Stores the combo box; it is forgotten by itself when the box is destroyed.
-    void set_comPortsCombo(QComboBox* combo);
     const QString& myMessagesCaption() const { return fMyCaption; }
     void set_myMessagesCaption(const QString& caption) { fMyCaption = caption; }
     const TWaitSleepForEvent& OnWaitSleepFor() const { return fOnWait; }
     void set_OnWaitSleepFor(TWaitSleepForEvent handler) { fOnWait = std::move(handler); }
     // Owner window of the message boxes; none: the application's window.
-    void SetOwner_HWND(QWidget* owner);
-    QWidget* ownerWindow() const;
+    void SetOwner_HWND(QObject* owner);
+    QObject* ownerWindow() const;
 
-    // The COM-port enumerator, owned (tests put one of their own here).
+    // The COM-port enumerator, owned (tests put one of their own here); the
+    // combo box of the ports is filled in support/gui (TComPortsCombo).
     std::unique_ptr<TComPortsUsage> comPorts;
 
     // ---- Message boxes ---------------------------------------------------------
+    // Each goes to MessageBoxes::show (support/MessageBoxes.h), so to the alerts
+    // the program installed.
     // An empty messageCaption means myMessagesCaption.
     void myAlert(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const;
     void myInformation(const QString& messageText, const QString& messageCaption, TMiscDialogTypes messageType) const;
@@ -151,11 +148,6 @@ public:
     static QString get_UnicByMD5(quint32 sleep_MaxValue);
     static QString get_UnicByMD5_UP(bool toRandomize, quint32 maxRandomValue);
 
-    // ---- COM ports -------------------------------------------------------------
-    // Fills comPortsCombo with the ports found; False (the box untouched) when
-    // there is no box or no port.
-    bool fill_ComPortsCombo();
-
     // ---- Version, processes, shell ---------------------------------------------
     // The program's version (of the build), "Major.Minor.Revision.Build".
     static QString get_AppVersionInfo(QString& Major, QString& Minor, QString& Revision, QString& Build);
@@ -167,7 +159,7 @@ public:
     // parameters as an argument list, never through a shell. A failure is shown
     // (Bulgarian or English) and gives False. With waiting, returns when the
     // started program has ended, keeping the window alive meanwhile.
-    bool myShellExecute(QWidget* targetHandle, const QString& targetOperation, const QString& targetFileName,
+    bool myShellExecute(QObject* targetHandle, const QString& targetOperation, const QString& targetFileName,
                         const QString& inputParameters, const QString& targetDir, int showType, bool bgErrorAnswer,
                         bool waitTheExecutoin) const;
     // The message of a shell result code; empty for a code without one.
@@ -262,9 +254,8 @@ private:
     bool storeFolder(const QString& targetFolder, const QString& specificSubFolder, QString& field);
 
     QString fVersion;
-    QPointer<QComboBox> fComPortsCombo;
     QString fMyCaption;
-    QPointer<QWidget> fOwnerHWND;
+    QPointer<QObject> fOwnerHWND;
     QString fPersonalFolder;
     QString fSettingsFolder;
     QString fLogFolder;

@@ -8,7 +8,6 @@
 #include "support/TSingleByteCodePage.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -183,6 +182,14 @@ int runAndWait(const QString& program, const QStringList& args, const QString& d
     return shellSuccess;
 }
 
+// Hands a document or address to the desktop's opener, as the file manager
+// does; the address is one argument, never read by a shell.
+bool openWithDesktop(const QUrl& url)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
 // The shell's answer to running `operation` on `fileName`.
 int shellRun(const QString& operation, const QString& fileName, const QString& parameters, const QString& dir,
              bool wait)
@@ -190,7 +197,7 @@ int shellRun(const QString& operation, const QString& fileName, const QString& p
     const QString op = operation.trimmed().toLower();
     const QUrl url(fileName);
     if (url.isValid() && url.scheme().size() > 1 && !QFileInfo::exists(fileName))
-        return QDesktopServices::openUrl(url) ? shellSuccess : shellNoAssociation;
+        return openWithDesktop(url) ? shellSuccess : shellNoAssociation;
     if (!dir.isEmpty() && !QFileInfo(dir).isDir())
         return shellPathNotFound;
     const QString target = locateTarget(fileName, dir);
@@ -210,7 +217,7 @@ int shellRun(const QString& operation, const QString& fileName, const QString& p
             return runAndWait(target, args, workDir);
         return QProcess::startDetached(target, args, workDir) ? shellSuccess : shellAccessDenied;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(target)) ? shellSuccess : shellNoAssociation;
+    return openWithDesktop(QUrl::fromLocalFile(target)) ? shellSuccess : shellNoAssociation;
 }
 
 bool removeEntry(const QFileInfo& entry)
@@ -299,7 +306,7 @@ QString TFDMisc::get_ShellExecuteErrorText(int code, bool bgErrorAnswer)
     return {};
 }
 
-bool TFDMisc::myShellExecute(QWidget* /*targetHandle*/, const QString& targetOperation, const QString& targetFileName,
+bool TFDMisc::myShellExecute(QObject* /*targetHandle*/, const QString& targetOperation, const QString& targetFileName,
                              const QString& inputParameters, const QString& targetDir, int /*showType*/,
                              bool bgErrorAnswer, bool waitTheExecutoin) const
 {

@@ -3,9 +3,6 @@
 #include "support/KnownFolders.h"
 #include "support/MessageBoxes.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QEvent>
 #include <cstring>
 #include <stdexcept>
 
@@ -45,27 +42,11 @@ constexpr TLayoutPart kLayoutParts[] = {
     {".Height", &TFormLayout::height},
 };
 
-constexpr const char* kColumnPrefixes[] = {"clmn_C_", "clmn_W_", "clmn_V_", "clmn_D_"};
-
-// A stored column count beyond this is taken for a damaged value, not a layout.
-constexpr int kMaxListViewColumns = 4096;
-
 } // namespace
 
-TKReg::TKReg(QWidget* ownerForm) : tmpForm(ownerForm && ownerForm->isWindow() ? ownerForm : nullptr)
-{
-}
+TKReg::TKReg() = default;
 
-TKReg::~TKReg()
-{
-    UnhookOwnerForm();
-}
-
-void TKReg::Loaded()
-{
-    if (tmpForm)
-        HookOwnerForm();
-}
+TKReg::~TKReg() = default;
 
 bool TKReg::keyNamed() const
 {
@@ -193,11 +174,6 @@ bool TKReg::SaveOwner(const TFormLayout& Value)
     }
 }
 
-bool TKReg::SaveOwner(QWidget* Value)
-{
-    return Value && SaveOwner(layoutOf(*Value));
-}
-
 bool TKReg::LoadOwner(TFormLayout& ReturnValue)
 {
     if (!keyNamed())
@@ -210,16 +186,6 @@ bool TKReg::LoadOwner(TFormLayout& ReturnValue)
         if (!readInt(*reg, ReturnValue.name + QLatin1String(part.suffix), ReturnValue.*part.field))
             return false;
     return true;
-}
-
-bool TKReg::LoadOwner(QWidget* ReturnValue)
-{
-    if (!ReturnValue)
-        return false;
-    TFormLayout layout = layoutOf(*ReturnValue);
-    const bool loaded = LoadOwner(layout);
-    applyLayout(*ReturnValue, layout); // the parts read before a missing one stay
-    return loaded;
 }
 
 bool TKReg::get_FormPosition(const QString& formName, int& vTop, int& vLeft, int& vWidth, int& vHeight)
@@ -259,72 +225,6 @@ void TKReg::StoreOwnerForm(const TFormLayout& layout)
     FSaved = SaveOwner(layout);
 }
 
-void TKReg::pointAtListView(const QString& name)
-{
-    FRootKey = TRegTarget::trg_Current_User;
-    FMySection = QStringLiteral("SETTINGS\\") + name;
-    FValueName = QStringLiteral("Columns_Count");
-}
-
-bool TKReg::SaveListView(const TListViewColumns* LV, int ColumnsCount)
-{
-    if (!LV)
-        return false;
-    pointAtListView(LV->name());
-    if (!SaveIntValue(ColumnsCount))
-        return false;
-    const QStringList* lists[] = {&CaptionList, &WidthList, &VisibleList, &DataList};
-    for (int i = 0; i < ColumnsCount; ++i) {
-        for (size_t k = 0; k < std::size(lists); ++k) {
-            if (i >= lists[k]->size())
-                throw std::runtime_error("Exception in method: \"SaveListView\"List index out of bounds (" +
-                                         std::to_string(i) + ")");
-            FValueName = QLatin1String(kColumnPrefixes[k]) + QString::number(i);
-            SaveStringValue(lists[k]->at(i)); // an empty entry is skipped
-        }
-    }
-    return true;
-}
-
-bool TKReg::LoadListView(TListViewColumns* LV, int& ColumnsCount)
-{
-    if (!LV)
-        return false;
-    pointAtListView(LV->name());
-    struct UpdateScope {
-        TListViewColumns& lv;
-        explicit UpdateScope(TListViewColumns& v) : lv(v) { lv.beginUpdate(); }
-        ~UpdateScope() { lv.endUpdate(); }
-    } update(*LV);
-    int count = 0;
-    if (!LoadIntValue(count) || count < 0 || count > kMaxListViewColumns)
-        return false;
-    ColumnsCount = count;
-    LV->clearColumns();
-    QStringList* lists[] = {&CaptionList, &WidthList, &VisibleList, &DataList};
-    for (QStringList* list : lists)
-        list->clear();
-    for (int i = 0; i < ColumnsCount; ++i) {
-        for (size_t k = 0; k < std::size(lists); ++k) {
-            FValueName = QLatin1String(kColumnPrefixes[k]) + QString::number(i);
-            QString value;
-            LoadStrValue(value);
-            lists[k]->append(value);
-        }
-    }
-    for (int i = 0; i < ColumnsCount; ++i) {
-        if (VisibleList.at(i) != QLatin1String("1"))
-            continue;
-        bool ok = false;
-        const int width = WidthList.at(i).toInt(&ok);
-        if (!ok)
-            throw std::runtime_error("Exception in method: \"LoadListView\"'" + WidthList.at(i).toStdString() +
-                                     "' is not a valid integer value");
-        LV->addColumn(CaptionList.at(i), width);
-    }
-    return true;
-}
-
 QString TKReg::chopField(quint8 F, const QString& Source)
 {
     qsizetype start = 0;
@@ -336,98 +236,4 @@ QString TKReg::chopField(quint8 F, const QString& Source)
     }
     const qsizetype end = Source.indexOf(QLatin1Char(';'), start);
     return Source.mid(start, end < 0 ? -1 : end - start);
-}
-
-TFormLayout TKReg::layoutOf(const QWidget& form)
-{
-    const bool normal = !(form.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QRect bounds = normal ? form.geometry() : form.normalGeometry();
-    TFormLayout layout{form.objectName(), form.windowTitle(), bounds.y(), bounds.x(), bounds.width(), bounds.height()};
-    if (form.windowState() & Qt::WindowMinimized)
-        layout.windowState = TWindowState::wsMinimized;
-    else if (form.windowState() & Qt::WindowMaximized)
-        layout.windowState = TWindowState::wsMaximized;
-    return layout;
-}
-
-void TKReg::applyLayout(QWidget& form, const TFormLayout& layout)
-{
-    form.setWindowTitle(layout.caption);
-    form.setGeometry(layout.left, layout.top, layout.width, layout.height);
-    const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized};
-    form.setWindowState(states[static_cast<int>(layout.windowState)]);
-}
-
-void TKReg::HookOwnerForm()
-{
-    if (tmpForm && !fHooked) {
-        tmpForm->installEventFilter(this);
-        fHooked = true;
-    }
-}
-
-void TKReg::UnhookOwnerForm()
-{
-    if (!fHooked)
-        return;
-    OwnerFormDestroy();
-    if (tmpForm)
-        tmpForm->removeEventFilter(this);
-    fHooked = false;
-}
-
-// A close that the form accepts hides it: the layout is stored then, once the
-// form's own close handling has had its say.
-bool TKReg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tmpForm) {
-        switch (event->type()) {
-        case QEvent::Show:
-            if (!event->spontaneous()) // not when the window system merely restores it
-                OwnerFormShow();
-            break;
-        case QEvent::Close:
-            fClosing = true;
-            break;
-        case QEvent::Hide:
-            if (fClosing)
-                OwnerFormCloseQuery();
-            fClosing = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void TKReg::OwnerFormShow()
-{
-    fClosing = false;
-    if (!FActive || !tmpForm)
-        return;
-    try {
-        TFormLayout layout = layoutOf(*tmpForm);
-        RestoreOwnerForm(layout);
-        applyLayout(*tmpForm, layout);
-    } catch (const std::exception& e) {
-        qWarning() << "TKReg: the form layout was not restored:" << e.what();
-    }
-}
-
-void TKReg::OwnerFormCloseQuery()
-{
-    if (!FActive || !tmpForm)
-        return;
-    try {
-        StoreOwnerForm(layoutOf(*tmpForm));
-    } catch (const std::exception& e) {
-        qWarning() << "TKReg: the form layout was not stored:" << e.what();
-    }
-}
-
-void TKReg::OwnerFormDestroy()
-{
-    if (FActive && !FSaved)
-        OwnerFormCloseQuery();
 }

@@ -1,15 +1,12 @@
 #pragma once
 // Small settings of the program in the registry (QSettings, native format):
-// single values, the position and size of a form, the columns of a list view.
-// Every value lives under "Software/" + AppName + "/" + Section, named ValueName.
-#include "support/TListViewColumns.h"
-
+// single values and the stored layout of a form. Every value lives under
+// "Software/" + AppName + "/" + Section, named ValueName. What touches a real
+// form or list view (hooking the form, the columns of a list view) is
+// TKRegForm in support/gui.
 #include <QObject>
-#include <QPointer>
 #include <QSettings>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
 #include <memory>
 
 enum class TRegTarget { trg_Local_Machine, trg_Current_User };
@@ -31,9 +28,7 @@ struct TFormLayout {
 class TKReg : public QObject {
     Q_OBJECT
 public:
-    // Keep the component as a member of its form (not as a child object), so
-    // that the form is whole when the component stores it on destruction.
-    explicit TKReg(QWidget* ownerForm = nullptr);
+    TKReg();
     ~TKReg() override;
 
     TRegTarget RootKey() const { return FRootKey; }
@@ -50,9 +45,6 @@ public:
     bool Restored() const { return FRestored; }
     void SetRestored(bool Value) { FRestored = Value; }
 
-    // Hooks the owner form's show and close, as after loading it from a form.
-    void Loaded();
-
     bool LoadIntValue(int& ReturnValue);
     bool LoadStrValue(QString& ReturnValue); // False also for an empty text
     bool LoadBoolValue(bool& ReturnValue);
@@ -62,9 +54,7 @@ public:
     bool SaveBooleanValue(bool Value);
 
     bool SaveOwner(const TFormLayout& Value);
-    bool SaveOwner(QWidget* Value);
     bool LoadOwner(TFormLayout& ReturnValue);
-    bool LoadOwner(QWidget* ReturnValue);
     bool get_FormPosition(const QString& formName, int& vTop, int& vLeft, int& vWidth, int& vHeight);
 
     // The form hooks' steps: restore the layout with its window state, and
@@ -72,23 +62,8 @@ public:
     void RestoreOwnerForm(TFormLayout& layout);
     void StoreOwnerForm(const TFormLayout& layout);
 
-    // The caller fills the four lists; column i is entry i of each.
-    bool SaveListView(const TListViewColumns* LV, int ColumnsCount);
-    bool LoadListView(TListViewColumns* LV, int& ColumnsCount);
-
     // Field F (from 0) of a text separated by ";"; empty when there is none.
     static QString chopField(quint8 F, const QString& Source);
-
-    static TFormLayout layoutOf(const QWidget& form);
-    static void applyLayout(QWidget& form, const TFormLayout& layout);
-
-    QStringList CaptionList;
-    QStringList WidthList;
-    QStringList VisibleList;
-    QStringList DataList;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<QSettings> openKey() const;
@@ -96,21 +71,12 @@ private:
     bool readValue(const QString& name, QVariant& value) const;
     bool readInt(QSettings& reg, const QString& name, int& value) const;
     bool writeValue(const QVariant& value);
-    void pointAtListView(const QString& name);
-    void HookOwnerForm();
-    void UnhookOwnerForm();
-    void OwnerFormShow();
-    void OwnerFormCloseQuery();
-    void OwnerFormDestroy();
 
     TRegTarget FRootKey = TRegTarget::trg_Current_User;
     QString FMyAppName = QStringLiteral("MyAppName");
     QString FMySection = QStringLiteral("MySection");
     QString FValueName = QStringLiteral("MyValueName");
-    QPointer<QWidget> tmpForm;
     bool FActive = true;
     bool FSaved = false;
     bool FRestored = false;
-    bool fHooked = false;
-    bool fClosing = false;
 };

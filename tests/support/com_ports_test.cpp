@@ -1,22 +1,8 @@
 #include "support/ComPorts.h"
 #include "support/TFDMisc.h"
+#include "tests/support/FakeComPorts.h"
 
-#include <QComboBox>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A PC with the given serial devices.
-class FakePorts : public TComPortsUsage {
-public:
-    explicit FakePorts(QStringList names) : names_(std::move(names)) { }
-    QStringList list_DosDevices() const override { return names_; }
-
-private:
-    QStringList names_;
-};
-
-} // namespace
 
 TEST(ComPorts, NumbersFromTexts)
 {
@@ -59,32 +45,8 @@ TEST(ComPorts, ListsDeviceNamesInNumberOrder)
     EXPECT_EQ(TComPortsUsage::list_ComPorts_ByDosDevices({"COM10", "LPT1", "COM3", "com5", "COM256"}, items), 3);
     EXPECT_EQ(items, (QStringList{"COM 3", "COM 5", "COM 10"}));
 
-    EXPECT_TRUE(FakePorts({"COM1"}).fill_List(items));
+    EXPECT_TRUE(FakeComPorts({"COM1"}).fill_List(items));
     EXPECT_EQ(items, QStringList{"COM 1"});
-    EXPECT_FALSE(FakePorts({}).fill_List(items));
+    EXPECT_FALSE(FakeComPorts({}).fill_List(items));
     EXPECT_TRUE(items.isEmpty());
-}
-
-TEST(ComPorts, FillsTheComboBoxOnlyWhenPortsExist)
-{
-    TFDMisc misc;
-    EXPECT_FALSE(misc.fill_ComPortsCombo()); // no box
-
-    auto combo = std::make_unique<QComboBox>();
-    combo->addItems({"old 1", "old 2"});
-    misc.set_comPortsCombo(combo.get());
-
-    misc.comPorts = std::make_unique<FakePorts>(QStringList{});
-    EXPECT_FALSE(misc.fill_ComPortsCombo());
-    EXPECT_EQ(combo->count(), 2);
-
-    misc.comPorts = std::make_unique<FakePorts>(QStringList{"COM4", "COM2"});
-    EXPECT_TRUE(misc.fill_ComPortsCombo());
-    ASSERT_EQ(combo->count(), 2);
-    EXPECT_EQ(combo->itemText(0), "COM 2");
-    EXPECT_EQ(combo->itemText(1), "COM 4");
-
-    combo.reset(); // the box is destroyed: the component forgets it
-    EXPECT_EQ(misc.comPortsCombo(), nullptr);
-    EXPECT_FALSE(misc.fill_ComPortsCombo());
 }

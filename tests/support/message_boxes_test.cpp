@@ -1,8 +1,6 @@
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
@@ -88,7 +86,7 @@ TEST(MessageBoxes, InformationWithAndWithoutOwner)
     EXPECT_TRUE(boxes.asked[0].platformInformation);
     EXPECT_EQ(boxes.asked[0].icon, TBoxIcon::Information);
 
-    QWidget owner;
+    QObject owner; // the form, for the alerts that show the box
     misc.SetOwner_HWND(&owner);
     misc.show_MyInfo("Done");
     EXPECT_FALSE(boxes.asked[1].platformInformation);
@@ -99,27 +97,38 @@ TEST(MessageBoxes, InformationWithAndWithoutOwner)
     EXPECT_EQ(boxes.asked.size(), 2u);
 }
 
-TEST(MessageBoxes, RealBoxHasTheRequestedButtonsAndDefault)
-{
-    TMessageBoxRequest r;
-    r.text = "Close?";
-    r.caption = caption;
-    r.buttons = TBoxButtons::YesNo;
-    r.defaultButton = idNo;
-    r.icon = TBoxIcon::Question;
-    const std::unique_ptr<QMessageBox> box(MessageBoxes::build(r));
-    EXPECT_EQ(box->windowTitle(), caption);
-    EXPECT_EQ(box->text(), "Close?");
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-    EXPECT_EQ(box->icon(), QMessageBox::Question);
+namespace {
 
-    r.buttons = TBoxButtons::Ok;
-    r.icon = TBoxIcon::None;
-    r.text = "<b>Answer</b> <1B> & more";
-    const std::unique_ptr<QMessageBox> alert(MessageBoxes::build(r));
-    EXPECT_EQ(alert->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(alert->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(alert->textFormat(), Qt::PlainText); // shown as it stands, never as markup
-    EXPECT_EQ(alert->text(), r.text);
+// Alerts that keep what they were asked and answer Yes.
+class RecordingAlerts : public TAlerts {
+public:
+    int show(const TMessageBoxRequest& request) override
+    {
+        asked.push_back(request.text);
+        return idYes;
+    }
+    std::vector<QString> asked;
+};
+
+} // namespace
+
+TEST(MessageBoxes, GoToTheInstalledAlertsBehindAnAnswerer)
+{
+    TFDMisc misc;
+    EXPECT_EQ(MessageBoxes::alerts(), nullptr);
+    EXPECT_FALSE(misc.show_MyQuestion_Def_No("Nobody to ask")); // logged, answered by the default
+    EXPECT_TRUE(misc.show_MyQuestion_Def_Yes("Nobody to ask"));
+
+    RecordingAlerts alerts;
+    {
+        TAlertsScope installed(alerts);
+        EXPECT_TRUE(misc.show_MyQuestion_Def_No("Go on?"));
+        {
+            BoxRecorder answerer(idNo); // a test's answerer comes first
+            EXPECT_FALSE(misc.show_MyQuestion_Def_No("Asked of the test"));
+        }
+        misc.show_MyAlert("Stop");
+    }
+    EXPECT_EQ(alerts.asked, (std::vector<QString>{"Go on?", "Stop"}));
+    EXPECT_EQ(MessageBoxes::alerts(), nullptr);
 }
