@@ -140,6 +140,33 @@ bool TDescriptionLoader::add_Param(TCommandsItem& command, const TParamRow& row)
     return true;
 }
 
+TLoadResult TDescriptionLoader::load_Family(const TCommandFamily& family)
+{
+    for (const TFamilyMember& member : family.members) {
+        const auto failed = [&member](QString parameter = {}) {
+            return TLoadResult::failed(kCommands,
+                                       commandKey(member.code, member.variant, member.version) + QLatin1Char(' ') +
+                                           member.name.toString(),
+                                       std::move(parameter));
+        };
+        if (!fCore.add_DDCommand(member.code, member.variant, member.version, text(member.name)))
+            return failed();
+        TCommandsItem* command = fCore.dd().cmds().last();
+        if (!command)
+            return failed();
+        int index = 0;
+        for (std::uint8_t form : member.forms) {
+            ++index;
+            if (form >= family.forms.size())
+                return failed(QStringLiteral("#%1").arg(index));
+            const TParamRow& param = family.forms[form];
+            if (!add_Param(*command, param))
+                return failed(param.name.toString());
+        }
+    }
+    return {};
+}
+
 TLoadResult TDescriptionLoader::load_StatusBits(std::span<const TStatusBitRow> rows)
 {
     TLowLevel& low = fCore.dd().LowLevel();

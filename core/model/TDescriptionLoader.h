@@ -38,6 +38,8 @@ public:
     // Parameter rows appended to a command that is already in the table (the
     // parameters of a standard kind, say); False at the first that does not go in.
     bool load_Params(TCommandsItem& command, std::span<const TParamRow> rows);
+    // Every member of the family in order; a form index outside the forms fails the member.
+    TLoadResult load_Family(const TCommandFamily& family);
     TLoadResult load_StatusBits(std::span<const TStatusBitRow> rows);
     // The four error flags of the rows of one status byte, kept flags left out;
     // other bytes' rows are skipped.

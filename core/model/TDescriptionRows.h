@@ -171,6 +171,22 @@ struct TCommandRow {
     std::initializer_list<TParamRow> params{};
 };
 
+// A family of commands given as one set of parameter forms and its members: each
+// member is a command whose inputs are some of the forms, in the order it lists
+// them. The loader expands every member as if it were a command row.
+struct TFamilyMember {
+    int code = 0;
+    int variant = 0;
+    int version = 0;
+    QStringView name{}; // the second name, as an ungrouped row's
+    std::initializer_list<std::uint8_t> forms; // indexes into the family's forms
+};
+
+struct TCommandFamily {
+    std::span<const TParamRow> forms;
+    std::span<const TFamilyMember> members;
+};
+
 // A flag of a status-bit row: yes, no, or `kept`, where the row writes nothing and
 // the bit keeps what an earlier binding or the application left in the table.
 class TRowFlag {

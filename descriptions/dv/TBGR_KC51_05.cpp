@@ -1,0 +1,13 @@
+#include "descriptions/dv/TBGR_KC51_05.h"
+
+#include "descriptions/dv/DvCommandTables.h"
+#include "descriptions/dv/DvStatusBits.h"
+
+TBGR_KC51_05::TBGR_KC51_05() : TDvDescription(QStringLiteral("KC-51 05"), dv::kc51StatusBits())
+{
+}
+
+std::span<const TCommandRow> TBGR_KC51_05::commandRows() const
+{
+    return dv::kc51Commands();
+}

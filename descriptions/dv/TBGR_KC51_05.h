@@ -1,0 +1,11 @@
+#pragma once
+#include "descriptions/dv/TDvDescription.h"
+
+// The model "KC-51 05".
+class TBGR_KC51_05 : public TDvDescription {
+public:
+    TBGR_KC51_05();
+
+protected:
+    std::span<const TCommandRow> commandRows() const override;
+};
