@@ -20,6 +20,31 @@ constexpr CodePageRow codePageRows[] = {
     {21866, "KOI8-U"},      {28591, "ISO-8859-1"},  {28592, "ISO-8859-2"},  {28595, "ISO-8859-5"},
 };
 
+// Where the platform's tables (ICU's) differ from the Windows tables that the
+// devices and the program's files were written with: the DOS pages' tables rotate
+// three control codes and read two letters otherwise.
+struct ByteRow {
+    quint32 codePage;
+    quint8 byte;
+    char16_t character;
+};
+
+// clang-format off
+constexpr ByteRow windowsBytes[] = {
+    {437, 0x1A, 0x001A}, {437, 0x1C, 0x001C}, {437, 0x7F, 0x007F}, {437, 0xE6, 0x00B5},
+    {850, 0x1A, 0x001A}, {850, 0x1C, 0x001C}, {850, 0x7F, 0x007F},
+    {852, 0x1A, 0x001A}, {852, 0x1C, 0x001C}, {852, 0x7F, 0x007F}, {852, 0xAA, 0x00AC},
+    {855, 0x1A, 0x001A}, {855, 0x1C, 0x001C}, {855, 0x7F, 0x007F},
+    {866, 0x1A, 0x001A}, {866, 0x1C, 0x001C}, {866, 0x7F, 0x007F},
+};
+// clang-format on
+
+// A byte the platform gives a private-use character is one the code page leaves undefined.
+bool privateUse(QChar c)
+{
+    return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF;
+}
+
 constexpr quint32 ansiCodePage = 1251; // the system's ANSI code page: that of the devices' market
 constexpr quint32 oemCodePage = 866;
 
@@ -29,15 +54,21 @@ constexpr char unmappedByte = '?';
 
 TSingleByteCodePage::TSingleByteCodePage(quint32 number, const char* converterName) : number_(number)
 {
-    QStringDecoder decoder(converterName, QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
+    if (!QStringDecoder(converterName).isValid())
         return;
     for (int b = 0; b < 256; ++b) {
+        // A decoder of its own for every byte: a converter's error state outlives
+        // resetState(), and one undefined byte would spoil every byte after it.
+        QStringDecoder decoder(converterName, QStringDecoder::Flag::Stateless);
         const char byte = static_cast<char>(b);
         const QString c = decoder.decode(QByteArrayView(&byte, 1));
-        const bool defined = c.size() == 1 && c[0] != QChar::ReplacementCharacter && !decoder.hasError();
+        const bool defined =
+            c.size() == 1 && c[0] != QChar::ReplacementCharacter && !privateUse(c[0]) && !decoder.hasError();
         toUnicode_[b] = defined ? c[0].unicode() : static_cast<char16_t>(b);
-        decoder.resetState();
+    }
+    for (const ByteRow& row : windowsBytes) {
+        if (row.codePage == number)
+            toUnicode_[row.byte] = row.character;
     }
     fromUnicode_.assign(0x10000, -1);
     for (int b = 255; b >= 0; --b) // the lowest byte wins where two bytes share a character
@@ -64,6 +95,14 @@ const TSingleByteCodePage* TSingleByteCodePage::find(quint32 codePage)
         return pages[i]->valid() ? pages[i].get() : nullptr;
     }
     return nullptr;
+}
+
+std::vector<quint32> TSingleByteCodePage::numbers()
+{
+    std::vector<quint32> all;
+    for (const CodePageRow& row : codePageRows)
+        all.push_back(row.number);
+    return all;
 }
 
 QString TSingleByteCodePage::decode(QByteArrayView bytes) const

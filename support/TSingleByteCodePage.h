@@ -1,8 +1,9 @@
 #pragma once
 // A single-byte Windows code page (1250, 1251, 1252, ...) as two lookup tables,
-// built once from the platform's converter. Bytes the code page leaves undefined
-// stand for the control characters U+0080..U+009F of the same value, as on
-// Windows, so that they survive a round trip.
+// built once, byte by byte, from the platform's converter (mended where it
+// differs from the Windows tables). Bytes the code page leaves undefined stand
+// for the control characters of the same value, as on Windows, so that they
+// survive a round trip.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -16,6 +17,8 @@ public:
     // single-byte code page known here (UTF-8 among them). 0 is the system's
     // ANSI code page (1251, that of the devices' market), 1 its OEM one (866).
     static const TSingleByteCodePage* find(quint32 codePage);
+    // Every code page find knows (not 0 and 1), in ascending order.
+    static std::vector<quint32> numbers();
 
     quint32 number() const { return number_; }
 

@@ -1,5 +1,6 @@
 #include "support/MiscExceptions.h"
 #include "support/TFDMisc.h"
+#include "support/TSingleByteCodePage.h"
 #include "tests/common/TestFolders.h"
 #include "tests/support/IconvReference.h"
 
@@ -37,21 +38,73 @@ TEST(Conversions, HexToLongWord)
     }
 }
 
-TEST(Conversions, EveryByteOfTheWindowsCodePagesAgreesWithIconv)
+namespace {
+
+// glibc's name of every single-byte code page the program offers.
+struct IconvName {
+    quint32 codePage;
+    const char* name;
+};
+
+constexpr IconvName iconvNames[] = {
+    {437, "IBM437"},   {850, "IBM850"},   {852, "IBM852"},       {855, "IBM855"},       {866, "IBM866"},
+    {874, "CP874"},    {1250, "CP1250"},  {1251, "CP1251"},      {1252, "CP1252"},      {1253, "CP1253"},
+    {1254, "CP1254"},  {1255, "CP1255"},  {1256, "CP1256"},      {1257, "CP1257"},      {1258, "CP1258"},
+    {20866, "KOI8-R"}, {21866, "KOI8-U"}, {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"}, {28595, "ISO-8859-5"},
+};
+
+const char* iconvNameOf(quint32 codePage)
 {
-    for (quint32 cp : {1250u, 1251u, 1252u}) {
-        const QByteArray name = "CP" + QByteArray::number(cp);
+    for (const IconvName& n : iconvNames) {
+        if (n.codePage == codePage)
+            return n.name;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// All 256 bytes both ways: a byte reads as glibc reads it and writes back as
+// glibc writes that character; a byte glibc leaves undefined stands for the
+// control character of its own value and survives the round trip.
+TEST(Conversions, EveryByteOfEveryCodePageAgreesWithIconv)
+{
+    for (quint32 cp : TSingleByteCodePage::numbers()) {
+        const char* name = iconvNameOf(cp);
+        ASSERT_NE(name, nullptr) << "code page " << cp << " has no reference here";
+        ASSERT_NE(TSingleByteCodePage::find(cp), nullptr) << cp;
         for (int b = 0; b < 256; ++b) {
             const QByteArray byte(1, static_cast<char>(b));
             const QString ours = TFDMisc::convert_PByteArray_ToString(byte, 1, static_cast<quint16>(cp));
-            const QString theirs = iconvDecodeByte(name.constData(), static_cast<quint8>(b));
+            const QString theirs = iconvDecodeByte(name, static_cast<quint8>(b));
             ASSERT_EQ(ours.size(), 1) << cp << " byte " << b;
-            if (!theirs.isEmpty())
-                EXPECT_EQ(ours, theirs) << cp << " byte " << b;
-            else // undefined: the control character of the same value, as on Windows
+            if (theirs.isEmpty()) {
                 EXPECT_EQ(ours[0].unicode(), b) << cp << " byte " << b;
-            EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(ours, cp), byte) << cp << " byte " << b;
+                EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(ours, cp), byte) << cp << " byte " << b;
+                continue;
+            }
+            EXPECT_EQ(ours, theirs) << cp << " byte " << b;
+            EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(theirs, cp), iconvEncode(name, theirs))
+                << cp << " byte " << b;
         }
+    }
+}
+
+TEST(Conversions, LettersAfterAnUndefinedByteKeepTheirOwnCharacter)
+{
+    const struct {
+        quint32 codePage;
+        quint8 byte;
+        const char* text; // UTF-8
+    } cases[] = {
+        {1253, 0xD3, "Σ"}, {1255, 0xE0, "א"}, {1257, 0xA8, "Ø"}, {852, 0xA5, "ą"}, {1251, 0xC0, "А"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray byte(1, static_cast<char>(c.byte));
+        EXPECT_EQ(TFDMisc::convert_PByteArray_ToString(byte, 1, static_cast<quint16>(c.codePage)),
+                  QString::fromUtf8(c.text))
+            << c.codePage;
+        EXPECT_EQ(TFDMisc::convert_String_ToAnsiString(QString::fromUtf8(c.text), c.codePage), byte) << c.codePage;
     }
 }
 
