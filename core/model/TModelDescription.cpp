@@ -90,9 +90,14 @@ void TModelDescription::configure(TFiscalDevice& core)
     dd.set_DeviceType(settings.deviceType);
     dd.LowLevel().set_ProtocolType(settings.packetFormat);
     dd.LowLevel().set_errorCheckType(ccEndUser);
-    report_Load(TDescriptionLoader(core).load_StatusBits(statusBits()));
+    setup_StatusBytes(core);
     if (settings.transport)
         dd.TransportSupport() = *settings.transport;
+}
+
+void TModelDescription::setup_StatusBytes(TFiscalDevice& core)
+{
+    report_Load(TDescriptionLoader(core).load_StatusBits(statusBits()));
 }
 
 void TModelDescription::set_sByteErrors(int byteIndex)

@@ -60,6 +60,10 @@ protected:
     virtual TModelSettings modelSettings() const = 0;
     // Texts, in-use marks and error flags of the bits the model describes.
     virtual std::span<const TStatusBitRow> statusBits() const { return {}; }
+    // Fills the status table once the packet format and the checking level are
+    // set; the default loads statusBits(). Descriptions that build it by code
+    // (from a series library) replace it.
+    virtual void setup_StatusBytes(TFiscalDevice& core);
     virtual std::span<const TCommandRow> commandRows() const { return {}; }
     // The command tables, loaded one after the other: a shared table and the
     // model's own rows, say. The default is commandRows() alone.
