@@ -1,26 +1,45 @@
 #include "descriptions/series/StdDispatchers.h"
 
 #include "core/model/TDescriptionLoader.h"
-#include "descriptions/series/StdBuilders.h"
-
-#include <exception>
+#include "descriptions/series/StdRows.h"
 
 namespace {
 
-// The builders of one group, by series; nullptr where the series has none.
-struct TGroupBuilders {
-    TStdBuilder a = nullptr;
-    TStdBuilder b = nullptr;
-    TStdBuilder c = nullptr;
-};
+std::span<const TCommandRow> rowsOf(TSeria series, TStdGroup group)
+{
+    switch (series) {
+    case seriaA:
+        return seriesA_Rows(group);
+    case seriaB:
+        return seriesB_Rows(group);
+    case seriaC:
+        return seriesC_Rows(group);
+    default:
+        return {};
+    }
+}
 
-bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, const TGroupBuilders& group)
+// The builder of a group for a series: its rows, and in series C after the
+// configuration and information rows the commands of the device variables. It
+// stops at the first row that does not load and keeps what it added.
+TLoadResult build(TSeria series, TFiscalDevice& core, TStdGroup group)
 {
     try {
-        const TStdBuilder builders[] = {group.a, group.b, group.c};
-        TLoadResult result;
-        if (series >= seriaA && series <= seriaC && builders[series - 1])
-            result = builders[series - 1](core);
+        TLoadResult result = TDescriptionLoader(core).load_Commands(rowsOf(series, group));
+        if (result && series == seriaC && group == TStdGroup::Config)
+            result = add_Std_WriteVariables(core);
+        if (result && series == seriaC && group == TStdGroup::Info)
+            result = add_Std_ReadVariables(core);
+        return result;
+    } catch (...) {
+        return TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
+    }
+}
+
+bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, TStdGroup group)
+{
+    try {
+        TLoadResult result = build(series, core, group);
         if (report)
             *report = std::move(result);
         return true;
@@ -33,107 +52,132 @@ bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, const TGr
 
 bool add_Std_Display(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Display);
 }
+
 bool add_Std_NonFiscal(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::NonFiscal);
 }
+
 bool add_Std_StornoOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::StornoOpen);
 }
+
 bool add_Std_FiscalOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::FiscalOpen);
 }
+
 bool add_Std_InvoiceOpen(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::InvoiceOpen);
 }
+
 bool add_Std_Sale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Sale);
 }
+
 bool add_Std_SaleByPercent(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::SaleByPercent);
 }
+
 bool add_Std_SaleBySum(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::SaleBySum);
 }
+
 bool add_Std_DSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::DSale);
 }
+
 bool add_Std_DSaleByPercent(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::DSaleByPercent);
 }
+
 bool add_Std_DSaleBySum(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::DSaleBySum);
 }
+
 bool add_Std_DisplaySale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::DisplaySale);
 }
+
 bool add_Std_DisplayDSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::DisplayDSale);
 }
+
 bool add_Std_PLUSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::PLUSale);
 }
+
 bool add_Std_PLUDepSale(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::PLUDepSale);
 }
+
 bool add_Std_Subtotal(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Subtotal);
 }
+
 bool add_Std_Total(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Total);
 }
+
 bool add_Std_ReceiptMisc(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::ReceiptMisc);
 }
+
 bool add_Std_Reports(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Reports);
 }
+
 bool add_Std_Items(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Items);
 }
+
 bool add_Std_Clients(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Clients);
 }
+
 bool add_Std_Config(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Config);
 }
+
 bool add_Std_Info(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Info);
 }
+
 bool add_Std_KLEN(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::KLEN);
 }
+
 bool add_Std_Other(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Other);
 }
+
 bool add_Std_Service(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {
-    return dispatch(series, core, report, {});
+    return dispatch(series, core, report, TStdGroup::Service);
 }
 
 std::span<const TStdDispatcherEntry> std_Dispatchers()
@@ -166,5 +210,6 @@ std::span<const TStdDispatcherEntry> std_Dispatchers()
         {"add_Std_Other", add_Std_Other},
         {"add_Std_Service", add_Std_Service},
     };
+    static_assert(std::size(kDispatchers) == stdGroupCount);
     return kDispatchers;
 }
