@@ -314,7 +314,11 @@ const TCommandRow kService[] = {
 
 // clang-format on
 
-const std::span<const TCommandRow> kGroups[] = {kDisplay, kNonFiscal, kStornoOpen, kFiscalOpen, kInvoiceOpen, kSale, kSaleByPercent, kSaleBySum, kDSale, kDSaleByPercent, kDSaleBySum, kDisplaySale, kDisplayDSale, kPLUSale, kPLUDepSale, kSubtotal, kTotal, kReceiptMisc, kReports, kItems, kClients, kConfig, kInfo, kKLEN, kOther, kService};
+const std::span<const TCommandRow> kGroups[] = {
+    kDisplay,    kNonFiscal, kStornoOpen,     kFiscalOpen,  kInvoiceOpen, kSale,         kSaleByPercent,
+    kSaleBySum,  kDSale,     kDSaleByPercent, kDSaleBySum,  kDisplaySale, kDisplayDSale, kPLUSale,
+    kPLUDepSale, kSubtotal,  kTotal,          kReceiptMisc, kReports,     kItems,        kClients,
+    kConfig,     kInfo,      kKLEN,           kOther,       kService};
 static_assert(std::size(kGroups) == stdGroupCount);
 
 } // namespace

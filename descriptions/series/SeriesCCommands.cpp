@@ -206,7 +206,10 @@ const TCommandRow kService[] = {
 
 // clang-format on
 
-const std::span<const TCommandRow> kGroups[] = {kDisplay, kNonFiscal, kStornoOpen, kFiscalOpen, kInvoiceOpen, kSale, {}, {}, {}, {}, {}, {}, {}, kPLUSale, {}, kSubtotal, kTotal, kReceiptMisc, kReports, kItems, kClients, kConfig, kInfo, kKLEN, kOther, kService};
+const std::span<const TCommandRow> kGroups[] = {
+    kDisplay, kNonFiscal, kStornoOpen, kFiscalOpen, kInvoiceOpen, kSale, {},        {},      {},
+    {},       {},         {},          {},          kPLUSale,     {},    kSubtotal, kTotal,  kReceiptMisc,
+    kReports, kItems,     kClients,    kConfig,     kInfo,        kKLEN, kOther,    kService};
 static_assert(std::size(kGroups) == stdGroupCount);
 
 } // namespace

@@ -330,7 +330,8 @@ bool add_Write(TFiscalDevice& core, const TVariableWriteRow& row, const QString&
 TLoadResult add_Std_WriteVariables(TFiscalDevice& core)
 {
     for (const TVariableWriteRow& row : kWrites) {
-        const QString command = row.command.isEmpty() ? QStringLiteral("Set_") + row.name.toString() : row.command.toString();
+        const QString command =
+            row.command.isEmpty() ? QStringLiteral("Set_") + row.name.toString() : row.command.toString();
         if (!add_Write(core, row, command))
             return failedAt(row.number, 0, command);
     }

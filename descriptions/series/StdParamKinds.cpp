@@ -1143,7 +1143,8 @@ bool add_Std_TaxRatesAnswer(TSeria series, TFiscalDevice& core, TCommandsItem* t
 
 bool add_Std_LastFiscRecordAnswer(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand)
 {
-    return load_SeriesParams(series, core, targetCommand, {kLastFiscRecordAnswerA, kLastFiscRecordAnswerA, kLastFiscRecordAnswerC});
+    return load_SeriesParams(series, core, targetCommand,
+                             {kLastFiscRecordAnswerA, kLastFiscRecordAnswerA, kLastFiscRecordAnswerC});
 }
 
 bool add_Std_DepartmentAnswer(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand)
@@ -1207,8 +1208,8 @@ bool add_Std_FixedInputAB(TSeria series, TFiscalDevice& core, TCommandsItem* tar
     return add_FixedParam(core, targetCommand, parameter_Name, parameter_Value, false);
 }
 
-bool add_Std_FixedInput(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand,
-                        const QString& parameter_Name, const QString& parameter_Value)
+bool add_Std_FixedInput(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand, const QString& parameter_Name,
+                        const QString& parameter_Value)
 {
     if (series < seriaA || series > seriaC)
         return true;
@@ -1241,19 +1242,18 @@ bool add_Std_Write255(TFiscalDevice& core, std::uint16_t tempVariant, std::uint1
     try {
         const QString name = QStringLiteral("Set_") + variable_Name;
         const QString index = QString::number(variable_Index);
-        return bool(TDescriptionLoader(core).load_Command({.code = 255,
-                              .variant = tempVariant,
-                              .version = tempVersion,
-                              .group = u"config",
-                              .name = name,
-                              .params = {variableNameInput(variable_Name),
-                                         in(u"Index", ptInteger, 1, 11, chk("TUL"))
-                                             .limits(u"0", u"2147483647")
-                                             .preset(index),
-                                         in(u"Value", variable_Type, min_StringLength, max_StringLength, check_ValueFor)
-                                             .limits(low_LimitValue, upp_LimitValue)
-                                             .preset(variable_Value),
-                                         std_Builder<seriaC, add_Std_ErrorCode>}}));
+        return bool(TDescriptionLoader(core).load_Command(
+            {.code = 255,
+             .variant = tempVariant,
+             .version = tempVersion,
+             .group = u"config",
+             .name = name,
+             .params = {variableNameInput(variable_Name),
+                        in(u"Index", ptInteger, 1, 11, chk("TUL")).limits(u"0", u"2147483647").preset(index),
+                        in(u"Value", variable_Type, min_StringLength, max_StringLength, check_ValueFor)
+                            .limits(low_LimitValue, upp_LimitValue)
+                            .preset(variable_Value),
+                        std_Builder<seriaC, add_Std_ErrorCode>}}));
     } catch (...) {
         return false;
     }
@@ -1265,18 +1265,16 @@ bool add_Std_Read255(TFiscalDevice& core, std::uint16_t tempVariant, std::uint16
     try {
         const QString name = QStringLiteral("Get_") + variable_Name;
         const QString index = QString::number(variable_Index);
-        return bool(TDescriptionLoader(core).load_Command({.code = 255,
-                              .variant = tempVariant,
-                              .version = tempVersion,
-                              .group = u"info",
-                              .name = name,
-                              .params = {variableNameInput(variable_Name),
-                                         in(u"Index", ptInteger, 1, 11, chk("TUL"))
-                                             .limits(u"0", u"2147483647")
-                                             .preset(index),
-                                         in(u"Value", ptString, 0, 0, chk("XN")),
-                                         std_Builder<seriaC, add_Std_ErrorCode>,
-                                         out(u"Variable_Value", ptString, 1, 218, chk("-"))}}));
+        return bool(TDescriptionLoader(core).load_Command(
+            {.code = 255,
+             .variant = tempVariant,
+             .version = tempVersion,
+             .group = u"info",
+             .name = name,
+             .params = {variableNameInput(variable_Name),
+                        in(u"Index", ptInteger, 1, 11, chk("TUL")).limits(u"0", u"2147483647").preset(index),
+                        in(u"Value", ptString, 0, 0, chk("XN")), std_Builder<seriaC, add_Std_ErrorCode>,
+                        out(u"Variable_Value", ptString, 1, 218, chk("-"))}}));
     } catch (...) {
         return false;
     }

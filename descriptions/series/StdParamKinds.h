@@ -48,8 +48,8 @@ bool add_Std_FixedOption(TSeria series, TFiscalDevice& core, TCommandsItem* targ
                          const QString& parameter_Value);
 bool add_Std_FixedInputAB(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand,
                           const QString& parameter_Name, const QString& parameter_Value);
-bool add_Std_FixedInput(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand,
-                        const QString& parameter_Name, const QString& parameter_Value);
+bool add_Std_FixedInput(TSeria series, TFiscalDevice& core, TCommandsItem* targetCommand, const QString& parameter_Name,
+                        const QString& parameter_Value);
 bool add_Std_FixedInputTab(TFiscalDevice& core, TCommandsItem* targetCommand, const QString& parameter_Name,
                            const QString& parameter_Value);
 
