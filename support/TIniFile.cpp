@@ -12,11 +12,6 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 bool isQuoted(QStringView value)
 {
     return value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
@@ -30,12 +25,28 @@ QString decodeValue(QStringView raw)
     return (isQuoted(v) ? v.mid(1, v.size() - 2) : v).toString();
 }
 
-// Only values whose ends would otherwise be lost are written in quotes
-// (" -> ", "Answer "), and values that are themselves enclosed in quotes.
+// Only values whose ends the reader would otherwise trim are written in quotes
+// (" -> ", "Answer ", a no-break space or CR at an end: every character that
+// trimmed() drops), and values that are themselves enclosed in quotes.
 QString encodeValue(const QString& value)
 {
-    const bool blankAtAnEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
-    return blankAtAnEnd || isQuoted(value) ? u'"' + value + u'"' : value;
+    const bool spaceAtAnEnd = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+    return spaceAtAnEnd || isQuoted(value) ? u'"' + value + u'"' : value;
+}
+
+// A value cannot hold a line break in this format: each line feed, with a CR
+// just before it, becomes a blank each. A CR of its own ends no line and stays.
+QString withoutLineBreaks(const QString& value)
+{
+    QString clean = value;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        if (clean[i] == u'\n') {
+            clean[i] = u' ';
+            if (i > 0 && clean[i - 1] == u'\r')
+                clean[i - 1] = u' ';
+        }
+    }
+    return clean;
 }
 
 } // namespace
@@ -177,9 +188,7 @@ double TIniFile::ReadFloat(const QString& section, const QString& key, double de
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    // A value cannot hold a line break in this format; keep the file readable.
-    QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString clean = withoutLineBreaks(value);
     Section& s = sectionFor(section);
     modified_ = true;
     for (Entry& e : s.entries)

@@ -1,10 +1,11 @@
 #pragma once
 // INI files with Windows INI semantics: sections and keys keep the order in which
 // they were first written, values are stored as they stand (no escaping; only a
-// value with a blank at an end, or one enclosed in quotes, is written inside
-// double quotes, which reading removes), Booleans as 1/0, integers as decimal
-// text; reading an absent key gives the default. Files are UTF-8. Section and key names compare case-insensitively,
-// as in Windows. The whole file is held in memory; UpdateFile writes it back.
+// value with white space at an end, or one enclosed in quotes, is written inside
+// double quotes, which reading removes; a line feed in a value becomes a blank),
+// Booleans as 1/0, integers as decimal text; reading an absent key gives the
+// default. Files are UTF-8. Section and key names compare case-insensitively, as
+// in Windows. The whole file is held in memory; UpdateFile writes it back.
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -124,3 +124,49 @@ TEST(IniFile, EraseAndDelete)
     EXPECT_EQ(ini.ReadSection("A"), QStringList({"k2"}));
     EXPECT_FALSE(ini.ValueExists("A", "k1"));
 }
+
+// Every value comes back as written: the reader trims any white space at the
+// ends of a value, so the writer quotes every such value.
+TEST(IniFile, ValuesWithWhiteSpaceOrQuotesAtTheirEndsComeBackWhole)
+{
+    const QString values[] = {
+        QString::fromUtf8("Сума\u00A0"), // no-break space
+        "Page\f",
+        QString::fromUtf8("\u3000全角"), // ideographic space
+        "\r\"x\"", // a CR before quotes that must not be taken for the enclosing pair
+        "line\r",
+        "\vtab",
+        QString::fromUtf8("\u2028"),
+        "\"",
+        "\"\"",
+        "   ",
+        "a\rb", // a CR inside a value ends no line
+        "plain",
+        "",
+    };
+    TestFolders dir;
+    const QString path = dir.file("w.ini");
+    {
+        TIniFile ini(path);
+        for (int i = 0; i < int(std::size(values)); ++i)
+            ini.WriteString("Values", QString::number(i), values[i]);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    const TIniFile back(path);
+    for (int i = 0; i < int(std::size(values)); ++i)
+        EXPECT_EQ(back.ReadString("Values", QString::number(i), "absent"), values[i]) << i;
+}
+
+TEST(IniFile, LineBreaksInAValueBecomeBlanks)
+{
+    TestFolders dir;
+    const QString path = dir.file("b.ini");
+    {
+        TIniFile ini(path);
+        ini.WriteString("A", "k", "one\r\ntwo\nthree\rfour");
+        EXPECT_EQ(ini.ReadString("A", "k", ""), "one  two three\rfour");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_EQ(readAll(path), "[A]\r\nk=one  two three\rfour\r\n");
+    EXPECT_EQ(TIniFile(path).ReadString("A", "k", ""), "one  two three\rfour");
+}
