@@ -154,13 +154,11 @@ bool TErrContainer::appendRow(const QString& folder, const QString& row, const c
         return false;
     const QString path = folder + fLogFile.FileName();
     try {
+        // Without appending the new file replaces the old one in one step, once
+        // it is complete: a failed write (a full disk) still leaves the old log.
         QStringList lines;
-        if (QFile::exists(path)) {
-            if (fLogFile.AppendFile())
-                lines = TCodePageLines::load(path, fLogFile.CodePage());
-            else if (!QFile::remove(path))
-                return false;
-        }
+        if (fLogFile.AppendFile() && QFile::exists(path))
+            lines = TCodePageLines::load(path, fLogFile.CodePage());
         lines.append(row);
         cutToNewest(lines, fLogFile.RowsCountLimitation());
         TCodePageLines::save(path, lines, fLogFile.CodePage());

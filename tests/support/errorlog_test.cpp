@@ -109,6 +109,18 @@ TEST_F(ErrorLogTest, AppendOffKeepsOnlyTheNewRow)
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("]: new")));
 }
 
+TEST_F(ErrorLogTest, AppendOffKeepsTheOldLogWhenTheNewOneCannotBeWritten)
+{
+    writeRows({QStringLiteral("old 1"), QStringLiteral("old 2")});
+    const QByteArray old = readBytes(logPath());
+    err.LogFile().set_AppendFile(false);
+    err.LogFile().set_CodePage(65001); // no single-byte code page: the new file is never complete
+    EXPECT_ANY_THROW(err.log_Message(QStringLiteral("new")));
+    EXPECT_EQ(readBytes(logPath()), old);
+    EXPECT_EQ(QDir(err.Folders().Log()).entryList(QDir::Files),
+              QStringList{err.LogFile().FileName()}); // nothing left beside it
+}
+
 TEST_F(ErrorLogTest, OnlyNonZeroCodesAreLoggedAndEachTime)
 {
     err.set_LastErrorCode(-23);
