@@ -447,6 +447,29 @@ void TCommandsItem::parse_FromAnswerList()
     const QStringList* fields = answerFields();
     for (int i = 0; fields && i < oParams.Count() && i < fields->size(); ++i)
         oParams[i].Value = fields->at(i);
+    const int last = oParams.Count() - 1;
+    if (LastOutputTakesRest && fields && last >= 0 && fields->size() > oParams.Count())
+        oParams[last].Value = answerFrom(last);
+}
+
+// The answer from the start of its field `field` (counted from 0) to the end, the
+// fields counted as the answer split cuts them: at every delimiter character.
+QString TCommandsItem::answerFrom(int field) const
+{
+    const QStringList* list = delimiters();
+    if (!list || field <= 0)
+        return field <= 0 ? oString : QString();
+    QString cuts;
+    for (const QString& d : *list) {
+        if (!d.isEmpty())
+            cuts += d.at(0).toCaseFolded();
+    }
+    int seen = 0;
+    for (qsizetype i = 0; i < oString.size(); ++i) {
+        if (cuts.contains(oString.at(i).toCaseFolded()) && ++seen == field)
+            return oString.mid(i + 1);
+    }
+    return {};
 }
 
 // The first field carries a one-character status and the rest.

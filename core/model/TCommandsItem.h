@@ -32,6 +32,9 @@ public:
     bool CheckInput = true;
     bool VisibleForExport = true;
     TParsingCaseType ParsingCase = pct_StandartDelimiters;
+    // With standard delimiters: the last output takes the answer from its field to
+    // the end instead of its field alone (a free text that may hold a separator).
+    bool LastOutputTakesRest = false;
     QString iString; // the input text of the last Prepare
     QString oString; // the answer text of the last exchange
 
@@ -84,6 +87,7 @@ private:
     void parse_ByDelimiters();
     void parse_PedalOutput();
     void parse_FromAnswerList();
+    QString answerFrom(int field) const;
     bool parse_BGKLEN(bool threeFields);
     bool check_OutputParams();
     bool check_Output(const TIOItem& item);

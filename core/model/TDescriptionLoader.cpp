@@ -85,6 +85,7 @@ TLoadResult TDescriptionLoader::load_Command(const TCommandRow& row)
     if (!command)
         return failed();
     command->ParsingCase = row.parsing;
+    command->LastOutputTakesRest = row.lastOutputTakesRest;
     int index = 0;
     for (const TParamRow& param : row.params) {
         ++index;

@@ -67,6 +67,11 @@ constexpr TSeparatorRow after(QStringView text = u"\t")
 {
     return {TParamAdder::DDParam, AfterParameter, Character, text};
 }
+// A position delimiter: the output is read by its place in the answer, not cut at a text.
+constexpr TSeparatorRow position(TDelimiterPositionStyle side)
+{
+    return {TParamAdder::DDParam, side, Position, {}};
+}
 
 // A builder of several parameters at once (a standard parameter kind of a series).
 using TParamFragment = bool (*)(TFiscalDevice& core, TCommandsItem& command);
@@ -169,6 +174,9 @@ struct TCommandRow {
     bool visible = true;
     TParsingCaseType parsing = pct_StandartDelimiters;
     std::initializer_list<TParamRow> params{};
+    // The last output takes the rest of the answer, separators included: its text
+    // may hold the separator the fields before it are cut at.
+    bool lastOutputTakesRest = false;
 };
 
 // A family of commands given as one set of parameter forms and its members: each

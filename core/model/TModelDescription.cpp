@@ -90,6 +90,9 @@ void TModelDescription::configure(TFiscalDevice& core)
     dd.set_DeviceType(settings.deviceType);
     dd.LowLevel().set_ProtocolType(settings.packetFormat);
     dd.LowLevel().set_errorCheckType(ccEndUser);
+    // Every binding starts from a fresh status table, so what a description leaves in
+    // it never depends on the one bound before (kept bits keep the fresh values).
+    dd.LowLevel().init_Statuses();
     setup_StatusBytes(core);
     if (settings.transport)
         dd.TransportSupport() = *settings.transport;

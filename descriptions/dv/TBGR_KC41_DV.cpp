@@ -4,7 +4,8 @@
 #include "descriptions/dv/DvCommandTables.h"
 #include "descriptions/dv/DvStatusBits.h"
 
-TBGR_KC41_DV::TBGR_KC41_DV() : TDvDescription(QStringLiteral("KC-41DV"), dv::kc41StatusBits())
+TBGR_KC41_DV::TBGR_KC41_DV()
+    : TOlderModelDescription({QStringLiteral("KC-41DV"), ElectronicCashRegister, protocol_Type1, dv::kc41StatusBits()})
 {
 }
 

@@ -3,7 +3,8 @@
 #include "descriptions/dv/DvCommandTables.h"
 #include "descriptions/dv/DvStatusBits.h"
 
-TBGR_KC43_DV::TBGR_KC43_DV() : TDvDescription(QStringLiteral("KC-43 DV"), dv::kc43StatusBits())
+TBGR_KC43_DV::TBGR_KC43_DV()
+    : TOlderModelDescription({QStringLiteral("KC-43 DV"), ElectronicCashRegister, protocol_Type1, dv::kc43StatusBits()})
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "descriptions/dv/TDvDescription.h"
+#include "descriptions/common/TOlderModelDescription.h"
 
 // The model "KC-43 DV".
-class TBGR_KC43_DV : public TDvDescription {
+class TBGR_KC43_DV : public TOlderModelDescription {
 public:
     TBGR_KC43_DV();
 

@@ -3,7 +3,8 @@
 #include "descriptions/dv/DvCommandTables.h"
 #include "descriptions/dv/DvStatusBits.h"
 
-TBGR_KC51_05::TBGR_KC51_05() : TDvDescription(QStringLiteral("KC-51 05"), dv::kc51StatusBits())
+TBGR_KC51_05::TBGR_KC51_05()
+    : TOlderModelDescription({QStringLiteral("KC-51 05"), ElectronicCashRegister, protocol_Type1, dv::kc51StatusBits()})
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "descriptions/dv/TDvDescription.h"
+#include "descriptions/common/TOlderModelDescription.h"
 
 // The model "KC-51 05".
-class TBGR_KC51_05 : public TDvDescription {
+class TBGR_KC51_05 : public TOlderModelDescription {
 public:
     TBGR_KC51_05();
 

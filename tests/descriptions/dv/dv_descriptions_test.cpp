@@ -17,7 +17,7 @@ namespace {
 struct DvModel {
     const char* className;
     const char* modelName;
-    std::function<std::unique_ptr<TDvDescription>()> make;
+    std::function<std::unique_ptr<TOlderModelDescription>()> make;
     int commands;
     const char* signature;
 };
@@ -286,7 +286,7 @@ TEST(DvDescriptions, RequestDataOnTheWire)
     for (const Vector& v : vectors) {
         if (v.kc41 != boundKc41) {
             rig.core.TCPIP().closeConnection();
-            (v.kc41 ? static_cast<TDvDescription&>(kc41) : kc51).set_fCore(&rig.core);
+            (v.kc41 ? static_cast<TOlderModelDescription&>(kc41) : kc51).set_fCore(&rig.core);
             boundKc41 = v.kc41;
         }
         if (!rig.core.TCPIP().Active() || rig.core.CommunicationType() != ct_TCPIP)

@@ -1,0 +1,238 @@
+// The status bits of the comma-framed cash registers: per bit the in-use mark, the
+// error flags at ccProduction, ccDevelopmentAndTest, ccService and ccEndUser, and the
+// Bulgarian and English texts. Four profiles: the group-A table; the same with the
+// customer display (byte 0 bit 3) out of use; that with the straight quotes of
+// KA-11B KL; and KA-12 KL, which marks no bit 0..5 in use and has its own flags.
+// The reserved bits 6 and 7 that a model leaves alone read as on a fresh table: in
+// use, no error. KA-12 KL counts no reserved always-1 bit (bit 7) as an error.
+#include "descriptions/cash_registers/CashRegisterStatusBits.h"
+
+namespace cash_registers {
+namespace {
+
+// clang-format off
+const TStatusBitRow kGroupA[] = {
+    {0, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {0, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 5, true, {false, true, false, true}, {}, u"Обща грешка - това е OR на всички грешки, маркирани с ‘#’.", u"General error - this is OR of all errors marked with #."},
+    {0, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 3, true, {false, false, false, false}, {}, u"Не е свързан клиентски дисплей.", u"Not connected a customer display."},
+    {0, 2, true, {false, true, false, true}, {}, u"Часовникът не е установен.", u"The clock needs setting."},
+    {0, 1, true, {true, true, true, true}, {}, u"# Кодът на получената команда е невалиден.", u"# Code of incoming command is invalid."},
+    {0, 0, true, {true, true, true, true}, {}, u"# Получените данни имат синктактична грешка.", u"# Incoming data has syntax error."},
+    {1, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {1, 6, true, {false, false, false, false}, {}, u"Вграденият данъчен терминал не отговаря.", u"The internal tax terminal does not respond."},
+    {1, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0"},
+    {1, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 1, true, {true, true, true, true}, {}, u"Изпълнението не е позволено в текущия фискален режим.", u"Command cannot be performed in the current fiscal mode."},
+    {1, 0, true, {true, true, true, true}, {}, u"Препълване на някои от сумите.", u"Overflow in some of the sums."},
+    {2, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {2, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {2, 5, true, {false, false, false, false}, {}, u"Отворен е служебен бон.", u"A non-fiscal receipt is opened."},
+    {2, 4, true, {false, false, false, false}, {}, u"Близък край на КЛЕН (10 MB свободни).", u"KLEN near end (< 10MB free)."},
+    {2, 3, true, {false, false, false, false}, {}, u"Отворен е фискален бон.", u"A fiscal receipt is opened."},
+    {2, 2, true, {false, true, false, true}, {}, u"Край на КЛЕН (< 1 MB свободни).", u"KLEN end (< 1 MB free)."},
+    {2, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {2, 0, true, {false, true, false, true}, {}, u"Свършила е хартията.", u"No paper."},
+    {3, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {3, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {4, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {4, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {4, 5, true, {false, true, false, true}, {}, u"OR на всички грешки, маркирани с ‘*’ от байтове 4 и 5.", u"OR of all errors marked with ‘*’ from Bytes 4 и 5."},
+    {4, 4, true, {false, true, false, true}, {}, u"Фискалната памет е пълна.", u"Fiscal memory is fully engaged."},
+    {4, 3, true, {false, false, false, false}, {}, u"Има място за по-малко от 50 записа във фискалната памет.", u"There is space for less then 50 reports in Fiscal memory."},
+    {4, 2, true, {false, false, false, false}, {}, u"Зададени са сериен номер и номер на фискалната памет.", u"Serial and FM number set."},
+    {4, 1, true, {false, false, false, false}, {}, u"Зададен е ЕИК.", u"EIK is set."},
+    {4, 0, true, {false, true, false, true}, {}, u"Грешка при запис във фискалната памет.", u"Error while writing to the fiscal memory."},
+    {5, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {5, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 4, true, {false, false, false, false}, {}, u"Зададени са поне веднъж данъчните ставки.", u"Tax rates have been entered at least once."},
+    {5, 3, true, {false, false, false, false}, {}, u"Фискалното устройство е във фискален режим.", u"The printer is in fiscal mode."},
+    {5, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 1, true, {false, false, false, false}, {}, u"Фискалната памет е форматирана.", u"The fiscal memory is formatted."},
+    {5, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+};
+const TStatusBitRow kNoCustomerDisplay[] = {
+    {0, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {0, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 5, true, {false, true, false, true}, {}, u"Обща грешка - това е OR на всички грешки, маркирани с ‘#’.", u"General error - this is OR of all errors marked with #."},
+    {0, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 3, false, {false, false, false, false}, {}, u"Не е свързан клиентски дисплей.", u"Not connected a customer display."},
+    {0, 2, true, {false, true, false, true}, {}, u"Часовникът не е установен.", u"The clock needs setting."},
+    {0, 1, true, {true, true, true, true}, {}, u"# Кодът на получената команда е невалиден.", u"# Code of incoming command is invalid."},
+    {0, 0, true, {true, true, true, true}, {}, u"# Получените данни имат синктактична грешка.", u"# Incoming data has syntax error."},
+    {1, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {1, 6, true, {false, false, false, false}, {}, u"Вграденият данъчен терминал не отговаря.", u"The internal tax terminal does not respond."},
+    {1, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0"},
+    {1, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 1, true, {true, true, true, true}, {}, u"Изпълнението не е позволено в текущия фискален режим.", u"Command cannot be performed in the current fiscal mode."},
+    {1, 0, true, {true, true, true, true}, {}, u"Препълване на някои от сумите.", u"Overflow in some of the sums."},
+    {2, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {2, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {2, 5, true, {false, false, false, false}, {}, u"Отворен е служебен бон.", u"A non-fiscal receipt is opened."},
+    {2, 4, true, {false, false, false, false}, {}, u"Близък край на КЛЕН (10 MB свободни).", u"KLEN near end (< 10MB free)."},
+    {2, 3, true, {false, false, false, false}, {}, u"Отворен е фискален бон.", u"A fiscal receipt is opened."},
+    {2, 2, true, {false, true, false, true}, {}, u"Край на КЛЕН (< 1 MB свободни).", u"KLEN end (< 1 MB free)."},
+    {2, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {2, 0, true, {false, true, false, true}, {}, u"Свършила е хартията.", u"No paper."},
+    {3, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {3, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {4, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {4, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {4, 5, true, {false, true, false, true}, {}, u"OR на всички грешки, маркирани с ‘*’ от байтове 4 и 5.", u"OR of all errors marked with ‘*’ from Bytes 4 и 5."},
+    {4, 4, true, {false, true, false, true}, {}, u"Фискалната памет е пълна.", u"Fiscal memory is fully engaged."},
+    {4, 3, true, {false, false, false, false}, {}, u"Има място за по-малко от 50 записа във фискалната памет.", u"There is space for less then 50 reports in Fiscal memory."},
+    {4, 2, true, {false, false, false, false}, {}, u"Зададени са сериен номер и номер на фискалната памет.", u"Serial and FM number set."},
+    {4, 1, true, {false, false, false, false}, {}, u"Зададен е ЕИК.", u"EIK is set."},
+    {4, 0, true, {false, true, false, true}, {}, u"Грешка при запис във фискалната памет.", u"Error while writing to the fiscal memory."},
+    {5, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {5, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 4, true, {false, false, false, false}, {}, u"Зададени са поне веднъж данъчните ставки.", u"Tax rates have been entered at least once."},
+    {5, 3, true, {false, false, false, false}, {}, u"Фискалното устройство е във фискален режим.", u"The printer is in fiscal mode."},
+    {5, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 1, true, {false, false, false, false}, {}, u"Фискалната памет е форматирана.", u"The fiscal memory is formatted."},
+    {5, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+};
+const TStatusBitRow kStraightQuotes[] = {
+    {0, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {0, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 5, true, {false, true, false, true}, {}, u"Обща грешка - това е OR на всички грешки, маркирани с \"#\".", u"General error - this is OR of all errors marked with \"#\"."},
+    {0, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 3, false, {false, false, false, false}, {}, u"Не е свързан клиентски дисплей.", u"Not connected a customer display."},
+    {0, 2, true, {false, true, false, true}, {}, u"Часовникът не е установен.", u"The clock needs setting."},
+    {0, 1, true, {true, true, true, true}, {}, u"# Кодът на получената команда е невалиден.", u"# Code of incoming command is invalid."},
+    {0, 0, true, {true, true, true, true}, {}, u"# Получените данни имат синктактична грешка.", u"# Incoming data has syntax error."},
+    {1, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {1, 6, true, {false, false, false, false}, {}, u"Вграденият данъчен терминал не отговаря.", u"The internal tax terminal does not respond."},
+    {1, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0"},
+    {1, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 1, true, {true, true, true, true}, {}, u"Изпълнението не е позволено в текущия фискален режим.", u"Command cannot be performed in the current fiscal mode."},
+    {1, 0, true, {true, true, true, true}, {}, u"Препълване на някои от сумите.", u"Overflow in some of the sums."},
+    {2, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {2, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {2, 5, true, {false, false, false, false}, {}, u"Отворен е служебен бон.", u"A non-fiscal receipt is opened."},
+    {2, 4, true, {false, false, false, false}, {}, u"Близък край на КЛЕН (10 MB свободни).", u"KLEN near end (< 10MB free)."},
+    {2, 3, true, {false, false, false, false}, {}, u"Отворен е фискален бон.", u"A fiscal receipt is opened."},
+    {2, 2, true, {false, true, false, true}, {}, u"Край на КЛЕН (< 1 MB свободни).", u"KLEN end (< 1 MB free)."},
+    {2, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {2, 0, true, {false, true, false, true}, {}, u"Свършила е хартията.", u"No paper."},
+    {3, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {3, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {4, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {4, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {4, 5, true, {false, true, false, true}, {}, u"OR на всички грешки, маркирани с \"*\" от байтове 4 и 5.", u"OR of all errors marked with \"*\" from Bytes 4 и 5."},
+    {4, 4, true, {false, true, false, true}, {}, u"Фискалната памет е пълна.", u"Fiscal memory is fully engaged."},
+    {4, 3, true, {false, false, false, false}, {}, u"Има място за по-малко от 50 записа във фискалната памет.", u"There is space for less then 50 reports in Fiscal memory."},
+    {4, 2, true, {false, false, false, false}, {}, u"Зададени са сериен номер и номер на фискалната памет.", u"Serial and FM number set."},
+    {4, 1, true, {false, false, false, false}, {}, u"Зададен е ЕИК.", u"EIK is set."},
+    {4, 0, true, {false, true, false, true}, {}, u"Грешка при запис във фискалната памет.", u"Error while writing to the fiscal memory."},
+    {5, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {5, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 4, true, {false, false, false, false}, {}, u"Зададени са поне веднъж данъчните ставки.", u"Tax rates have been entered at least once."},
+    {5, 3, true, {false, false, false, false}, {}, u"Фискалното устройство е във фискален режим.", u"The printer is in fiscal mode."},
+    {5, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 1, true, {false, false, false, false}, {}, u"Фискалната памет е форматирана.", u"The fiscal memory is formatted."},
+    {5, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+};
+const TStatusBitRow kKA12[] = {
+    {0, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {0, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 5, false, {true, true, true, true}, {}, u"Обща грешка - това е OR на всички грешки, маркирани с ‘#’.", u"General error - this is OR of all errors marked with #."},
+    {0, 4, false, {false, true, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {0, 3, false, {false, false, false, false}, {}, u"Не е свързан клиентски дисплей.", u"Not connected a customer display."},
+    {0, 2, false, {false, false, true, true}, {}, u"Часовникът не е установен.", u"The clock needs setting."},
+    {0, 1, false, {true, true, true, true}, {}, u"# Кодът на получената команда е невалиден.", u"# Code of incoming command is invalid."},
+    {0, 0, false, {true, true, true, true}, {}, u"# Получените данни имат синктактична грешка.", u"# Incoming data has syntax error."},
+    {1, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {1, 6, true, {false, true, false, true}, {}, u"Вграденият данъчен терминал не отговаря.", u"The internal tax terminal does not respond."},
+    {1, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0"},
+    {1, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {1, 1, false, {true, true, true, true}, {}, u"Изпълнението не е позволено в текущия фискален режим.", u"Command cannot be performed in the current fiscal mode."},
+    {1, 0, false, {true, false, true, true}, {}, u"Препълване на някои от сумите.", u"Overflow in some of the sums."},
+    {2, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {2, 6, true, {false, false, false, false}, {}, u"Не се използува.", u"Not used."},
+    {2, 5, false, {false, false, false, false}, {}, u"Отворен е служебен бон.", u"A non-fiscal receipt is opened."},
+    {2, 4, false, {false, false, false, false}, {}, u"Близък край на КЛЕН (10 MB свободни).", u"KLEN near end (< 10MB free)."},
+    {2, 3, false, {false, false, false, false}, {}, u"Отворен е фискален бон.", u"A fiscal receipt is opened."},
+    {2, 2, false, {false, false, false, false}, {}, u"Край на КЛЕН (< 1 MB свободни).", u"KLEN end (< 1 MB free)."},
+    {2, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {2, 0, false, {false, false, true, true}, {}, u"Свършила е хартията.", u"No paper."},
+    {3, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved. Always 1."},
+    {3, 6, true, {false, true, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 4, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 3, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 1, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {3, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved. Always 0."},
+    {4, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {4, 6, true, {false, true, false, true}, {}, u"Не се използува.", u"Not used."},
+    {4, 5, false, {false, false, true, true}, {}, u"OR на всички грешки, маркирани с ‘*’ от байтове 4 и 5.", u"OR of all errors marked with ‘*’ from Bytes 4 и 5."},
+    {4, 4, false, {true, false, true, true}, {}, u"Фискалната памет е пълна.", u"Fiscal memory is fully engaged."},
+    {4, 3, false, {false, false, false, false}, {}, u"Има място за по-малко от 50 записа във фискалната памет.", u"There is space for less then 50 reports in Fiscal memory."},
+    {4, 2, false, {false, false, false, false}, {}, u"Зададени са сериен номер и номер на фискалната памет.", u"Serial and FM number set."},
+    {4, 1, false, {false, false, false, false}, {}, u"Зададен е ЕИК.", u"EIK is set."},
+    {4, 0, false, {false, false, true, true}, {}, u"Грешка при запис във фискалната памет.", u"Error while writing to the fiscal memory."},
+    {5, 7, true, {false, false, false, false}, {}, u"Резервиран – винаги е 1.", u"Reserved.Always 1."},
+    {5, 6, true, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 5, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 4, false, {false, false, false, false}, {}, u"Зададени са поне веднъж данъчните ставки.", u"Tax rates have been entered at least once."},
+    {5, 3, false, {false, false, false, false}, {}, u"Фискалното устройство е във фискален режим.", u"The printer is in fiscal mode."},
+    {5, 2, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+    {5, 1, false, {false, false, false, false}, {}, u"Фискалната памет е форматирана.", u"The fiscal memory is formatted."},
+    {5, 0, false, {false, false, false, false}, {}, u"Резервиран – винаги е 0.", u"Reserved.Always 0."},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const TStatusBitRow> groupAStatusBits()
+{
+    return kGroupA;
+}
+
+std::span<const TStatusBitRow> noCustomerDisplayStatusBits()
+{
+    return kNoCustomerDisplay;
+}
+
+std::span<const TStatusBitRow> straightQuotesStatusBits()
+{
+    return kStraightQuotes;
+}
+
+std::span<const TStatusBitRow> ka12StatusBits()
+{
+    return kKA12;
+}
+
+} // namespace cash_registers
