@@ -195,7 +195,7 @@ static constexpr TErrorRow rows_49[] = {
     rowEn(-33056, "The transaction queue engine reject the command. The script can not be deleted because it is currently executing.",
           "Mechanizm kolejki transakcji odrzucił polecenie. Skryptu nie można usunąć, ponieważ jest właśnie wykonywany.", authPL),
     rowEn(-33055, "Common logical error: answer F",
-          "Ogólny błąd logiczny: odpowiedź F.", authPL),
+          "Typowy błąd logiczny: odpowiedź F.", authPL),
     rowEn(-33054, "One or more of the script items contain a wrong value.",
           "Co najmniej jedna pozycja skryptu zawiera nieprawidłową wartość.", authPL),
     rowEn(-33053, "The script item status is not in proper state for this operation.",

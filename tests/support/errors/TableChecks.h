@@ -22,6 +22,13 @@ struct TableCase {
     size_t rows;
 };
 
+// The row of any code of the catalogue, or nullptr.
+inline const TErrorRow* rowOf(int32_t code)
+{
+    const TErrorTable* table = errorTableOfGroup(classify_ErrorCode(code));
+    return table ? findErrorRow(*table, code) : nullptr;
+}
+
 inline bool hasSlot(uint8_t mask, int slot)
 {
     return (mask >> slot) & 1u;

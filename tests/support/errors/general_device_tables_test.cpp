@@ -39,11 +39,7 @@ const TableCase kTables[] = {
 
 constexpr uint8_t authEN = 1u << slotEnglish;
 
-const TErrorRow* rowOf(int32_t code)
-{
-    const TErrorTable* table = errorTableOfGroup(classify_ErrorCode(code));
-    return table ? findErrorRow(*table, code) : nullptr;
-}
+using table_checks::rowOf;
 
 std::string_view textOf(int32_t code, ErrorSlot slot)
 {
