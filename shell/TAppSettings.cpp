@@ -306,6 +306,7 @@ int TAppSettings::set_DefaultSettings()
     s.GlobalIndex = TSupportedDevices::DefaultRow;
     s.download_Path = withSlash(personal);
     s.Connected = {};
+    s.OperatorDefaults = {};
     s.ini_File = QStringLiteral("settings.ini");
     s.FM_Folder = personal;
     create_SettingsFolder();
@@ -438,6 +439,9 @@ int TAppSettings::load_AppSettings()
     if (behavior >= 0 && behavior <= 3)
         s.get_Behavior = TGet_FDValues_Behavior(behavior + 1);
     s.FDClient_StartPage = ini.ReadInteger(kTilset, "FDClient_StartPage", 1);
+    const TOperatorDefaults operators;
+    s.OperatorDefaults.Password = ini.ReadString(kTilset, "OperatorPassword", operators.Password);
+    s.OperatorDefaults.ShortPassword = ini.ReadString(kTilset, "OperatorPassword_Short", operators.ShortPassword);
     readBools(ini, kTilset, s, kQuestionKeys);
     readEnums(ini, s, kNavigationKeys);
     for (const BoolKey& k : kTallionFlags)
@@ -467,6 +471,8 @@ int TAppSettings::save_AppSettings()
     if (s.get_Behavior != getBhv_None)
         ini.WriteInteger(kTilset, "get_Behavior", int(s.get_Behavior) - 1);
     ini.WriteInteger(kTilset, "FDClient_StartPage", s.FDClient_StartPage);
+    ini.WriteString(kTilset, "OperatorPassword", s.OperatorDefaults.Password);
+    ini.WriteString(kTilset, "OperatorPassword_Short", s.OperatorDefaults.ShortPassword);
     writeBools(ini, kTilset, s, kQuestionKeys);
     writeEnums(ini, s, kNavigationKeys);
     for (const BoolKey& k : kTallionFlags)

@@ -205,6 +205,13 @@ struct TMyFolders {
     TDefaultFolders default_; // "default" in the settings' own terms; a keyword here
 };
 
+// The operators' default passwords that the data module hands to the tools: the
+// current fiscal printers' four-digit one and the one-digit one of the other models.
+struct TOperatorDefaults {
+    QString Password = QStringLiteral("8461");
+    QString ShortPassword = QStringLiteral("0");
+};
+
 struct TTilset_GlobalSettings {
     QString download_Path;
     QString ini_Path;
@@ -236,4 +243,5 @@ struct TTilset_GlobalSettings {
     int32_t MonitorNum = 0;
     TScryptLog ScryptLog;
     TMyFolders myFolders;
+    TOperatorDefaults OperatorDefaults;
 };

@@ -1,0 +1,201 @@
+#pragma once
+// The main data module: the composition root of the program. It owns the one device
+// core, the error containers, the utility component, the file traffic log and one
+// object of every model description (through the model table), holds the settings
+// and the supported-device table, binds models, connects and recognises the device,
+// offers the by-name command interface and handles the core's events.
+//
+// The program's start-up creates one Tdm and hands it to what needs it; tests
+// create their own. Integer results are 0 or a negative result code, also left in
+// the error container.
+#include "core/CoreTypes.h"
+#include "core/model/T90.h"
+#include "core/model/T90Sharp.h"
+#include "shell/FileTrafficLog.h"
+#include "shell/ModelFamilies.h"
+#include "shell/TLogOptions.h"
+#include "shell/TSupportedDevices.h"
+#include "shell/TTilset_GlobalSettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class TFiscalDevice;
+class TErrContainer;
+class TFDMisc;
+class TAppSettings;
+class TModelDescription;
+class TCommandsItem;
+struct TIOItem;
+class TModelTable;
+class TLogPane;
+class TStatusView;
+class TTrafficRowWriter;
+struct TRowStamp;
+
+// What a data module is created with; the defaults are the program's.
+struct TdmOptions {
+    // The model families whose objects the module holds.
+    std::vector<std::span<const TModelRow>> families = programModelFamilies();
+    // The network check of the start-up: true when the PC is on a network, else
+    // false with the reason in `why`. Empty: the platform's check.
+    std::function<bool(QString& why)> lanCheck;
+};
+
+class Tdm {
+public:
+    // Pauses of the connect step (open and close of a TCP/IP link, before the status command).
+    static constexpr int kTcpPauseMs = 1800;
+    static constexpr int kStatusPauseMs = 20;
+    static constexpr int kScriptStepPauseMs = 5; // after each script row and printed value
+
+    explicit Tdm(TdmOptions options = {});
+    ~Tdm();
+    Tdm(const Tdm&) = delete;
+    Tdm& operator=(const Tdm&) = delete;
+
+    // ---- Components ---------------------------------------------------------
+    TFiscalDevice& fCore() { return *fCore_; }
+    TErrContainer& err_() { return *err_Container; }
+    // Used only to look up error texts for the readable log.
+    TErrContainer& errContainer2() { return *errContainer2_; }
+    TFDMisc& misc_() { return *misc_Component; }
+    TFD_Sniffer& fd_Snif() { return *fd_Sniffer; }
+    TAppSettings& appSettings() { return *appSettings_; }
+    TTilset_GlobalSettings& settings();
+    const TTilset_GlobalSettings& settings() const;
+    TSupportedDevices& suported_Devices() { return suported_Devices_; }
+    const TModelTable& models() const { return *models_; }
+    // The description object of that name ("KC_49"); nullptr when none is held.
+    TModelDescription* model(const QString& objectName) const;
+
+    // Every pause of the connect step goes through the sleeper; tests put one that
+    // records and does not wait. The default waits, keeping the window alive.
+    using TSleeper = std::function<void(int ms)>;
+    void set_Sleeper(TSleeper sleeper) { sleeper_ = std::move(sleeper); }
+
+    // ---- The main window's side of the handlers -------------------------------
+    void set_LogPanes(TLogPane* humanLog, TLogPane* hexLog);
+    void set_StatusView(TStatusView* view) { statusView_ = view; }
+    TLogOptions& logOptions() { return logOptions_; }
+
+    // ---- Creation, formats, network, identity numbers ------------------------
+    void DataModuleCreate();
+    bool set_FormatSettings();
+    void AppEvents_SettingChange();
+    bool check_For_LANConnection();
+    static bool check_Correct_EGN(const QString& EGN);
+    static bool check_Correct_EIK(const QString& EIK);
+
+    // ---- Model binding ---------------------------------------------------------
+    int bindAndInit();
+    bool SetFCore_ByGlobalIndex();
+    bool Set_StatusBytes_InClientMode();
+    int Set_StatusBytes_InServiceMode();
+    int set_RS232(int ComPort, int BaudRate);
+    int set_TCPIP(const QString& IPAddress, uint16_t port);
+
+    // ---- Connect and recognise -------------------------------------------------
+    int connect_And_Recognize();
+    int close_Connection();
+    int open_ThisConnection();
+    int get_Values90_FromDevice();
+    int get_DeviceStatus();
+    int init_SnifferValues();
+    bool close_DeviceConnection();
+    bool ConnectedToDevice();
+
+    // ---- By-name interface and device helpers ---------------------------------
+    int err_Code() const;
+    void set_err_Code(int value);
+    int set_InputParam_ByName(const QString& command_Name, const QString& param_Name, const QString& param_Value);
+    int execute_Command_ByName(const QString& command_Name);
+    int get_OutputParam_ByName(const QString& command_Name, const QString& param_Name, QString& param_Value);
+    bool tryTo_ExecuteCustomCommand(int cmd, const QString& InputWStr, QString& OutputWStr, int& currentErrorCode);
+    bool has_LogicalError(int cmd);
+    int get_90Values();
+    QString get_SharpValue();
+    bool check_ForServiceFW();
+    bool init_OperatorValues();
+    QString get_PCInfo(bool including_Memory, bool including_LocalIP) const;
+    // The edit's text read as an integer and clamped into valueStart..valueEnd.
+    static bool check_DefItemsRange(const QString& editText, int valueStart, int valueEnd, int& tmpInt);
+    static bool TryStrToWord(const QString& S, uint16_t& W);
+
+    // ---- Event handlers ----------------------------------------------------------
+    void fCoreSendCommand(TFiscalDevice* Sender, bool success, qint64 ID, const QString& repeatIndex,
+                          const QString& dateTimeValue, const QString& command);
+    void fCoreReceiveAnswer(TFiscalDevice* Sender, bool success, qint64 ID, const QString& repeatIndex,
+                            const QString& dateTimeValue, const QString& command);
+    void fCoreWait(TFiscalDevice* Sender, uint8_t waitMessage);
+    void fCoreStatusChange(TFiscalDevice* Sender);
+    void script_BeforeScryptExecute(int maxScriptLineCount, int currentIndex, const QString& scriptMessage);
+    void script_AfterScryptExecute(bool success, int currentIndex, const QString& scriptMessage);
+    void script_BeforeRowExecute(int currentIndex, const QString& scriptMessage);
+    void script_AfterRowExecute(bool success, int currentIndex, const QString& scriptMessage);
+    void script_PrintValue(int currentIndex, const QString& scriptMessage);
+
+    // ---- Fields ----------------------------------------------------------------
+    QStringList systemInfo; // the keys of get_PCInfo, in their order
+    bool fromSettings = false;
+    bool fOpenConnectionProcess = false;
+    T90Sharp f_ValuesOf90Sharp; // only NNNNNN and SN are filled
+    T90 fValuesOf90;
+    int32_t fOperator_Code = 0;
+    QString fOperator_Password;
+    int32_t fTill_Number = 0;
+
+private:
+    void create_Components();
+    void wire_Core();
+    void bind_Stored();
+    void init_SystemInfoKeys();
+    void pause(int ms);
+
+    bool bind_ModelObject(TModelDescription& object);
+    bool bind_DescriptionByGlobalIndex();
+    bool init_DescriptionByGlobalIndex();
+    void prepare_Delimiters();
+    TCommandsItem* exported_Command(const QString& command_Name);
+    int find_Param(const QString& command_Name, const QString& param_Name, TParamCase list, TIOItem*& param);
+    int with_Param(const QString& command_Name, const QString& param_Name, TParamCase list,
+                   const std::function<void(TIOItem&)>& use);
+    int rowModel() const;
+
+    int recognize_From(int m0);
+    int fallback();
+    int run_Steps(std::initializer_list<int (Tdm::*)()> steps);
+    void recognize_ModelByName();
+    int finish_Connect(int result);
+
+    bool logging_On() const;
+    void write_TrafficRows(TDataDirection direction, const TRowStamp& stamp);
+    void focus_Panes();
+    void after_ScriptStep();
+
+    // Shows "dm." + the handler's name + ": " + the message.
+    void alert_Handler(const char* handler, const QString& message) const;
+
+    std::unique_ptr<TFDMisc> misc_Component;
+    std::unique_ptr<TErrContainer> err_Container;
+    std::unique_ptr<TErrContainer> errContainer2_;
+    TFileTrafficLog fd_Sniffer;
+    std::unique_ptr<TFiscalDevice> fCore_;
+    // The script engine and the firmware and logo loaders join here with their layers.
+    std::unique_ptr<TModelTable> models_;
+    TSupportedDevices suported_Devices_;
+    std::unique_ptr<TAppSettings> appSettings_;
+
+    std::function<bool(QString&)> lanCheck_;
+    TSleeper sleeper_;
+    TLogOptions logOptions_;
+    TLogPane* humanLog_ = nullptr;
+    TLogPane* hexLog_ = nullptr;
+    TStatusView* statusView_ = nullptr;
+    std::unique_ptr<TTrafficRowWriter> rows_;
+};

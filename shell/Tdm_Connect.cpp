@@ -1,0 +1,259 @@
+// Connect and recognise: bind the chosen model, open the link, read the
+// identification, recognise the model from the device name and bind it when it
+// differs, falling back to a default model of the other packet format.
+#include "shell/Tdm.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/links/TRS232Connector.h"
+#include "core/links/TTCPIPConnector.h"
+#include "core/model/TDeviceDependent.h"
+#include "shell/ShellResultCodes.h"
+#include "shell/TAppSettings.h"
+
+#include <exception>
+
+namespace {
+
+// The identification names the connect step knows, in the order they are tried;
+// a code of 0 counts as not recognised.
+struct TKnownName {
+    const char* name;
+    TDEVICE_MODEL code;
+};
+// clang-format off
+constexpr TKnownName kKnownNames[] = {
+    {"KA-11", dm_KA11},    {"KA-12", dm_KA12},   {"KA-13", dm_KA13},    {"KA-14", dm_KA14},
+    {"KA-21", dm_KA21},    {"KB-31", dm_KB31},   {"KC-44", dm_KC44},    {"KC-47", dm_KC47},
+    {"KC-49", dm_KC49},    {"KE-71F", dm_KE71F}, {"KE-72F", dm_KE72F},  {"KD-61", dm_KD61},
+    {"KC-43", dm_UNKNOWN}, {"KC-45X", dm_KC45X}, {"KA-13X", dm_KA13X},  {"KA-21X", dm_KA21X},
+    {"KB-31X", dm_KB31X},  {"KB-32X", dm_KB32X}, {"KD-62X", dm_KD62X},  {"KD-63X", dm_KD63X},
+    {"KA-11C", dm_KA11C},  {"KC-45", dm_KC45},   {"KA-11B", dm_KA11B},  {"KA-11C", dm_KA11C},
+    {"KC-45XE", dm_KC45XE}, {"KC-45XR", dm_KC45XR},
+};
+// clang-format on
+static_assert(std::size(kKnownNames) == 26);
+
+// What a successful connection leaves on a monitor, and what init_SnifferValues sets.
+void prepare_Monitor(TSniffer& monitor)
+{
+    monitor.set_calc_Header_ToDevice(true);
+    monitor.set_calc_Header_FromDevice(true);
+    monitor.set_calc_FullRows(true);
+    monitor.set_saveToFile_isOn(false);
+    monitor.set_logFolder(QString());
+    monitor.set_logFileName(QString());
+    monitor.set_Active(true);
+}
+
+} // namespace
+
+int Tdm::connect_And_Recognize()
+{
+    int result = rc::GeneralError;
+    try {
+        const int m0 = settings().Model;
+        fOpenConnectionProcess = true;
+        if (fCore_->RS232().Active())
+            fCore_->RS232().closeConnection();
+        if (fCore_->TCPIP().Active())
+            fCore_->TCPIP().closeConnection();
+        result = init_SnifferValues();
+        if (result == 0)
+            result = recognize_From(m0);
+    } catch (const std::exception&) {
+        result = rc::GeneralError;
+    }
+    return finish_Connect(result);
+}
+
+int Tdm::recognize_From(int m0)
+{
+    if (settings().Model == dm_UNKNOWN)
+        settings().Model = dm_KC49;
+    int r = bindAndInit();
+    if (r == 0)
+        Set_StatusBytes_InServiceMode();
+    else if (r == rc::UnknownDeviceModel || r == rc::MissingOutput)
+        r = fallback();
+    if (r != 0)
+        return r;
+    if (get_Values90_FromDevice() != 0)
+        if (const int f = fallback(); f != 0)
+            return f;
+    if (settings().Model != m0) {
+        r = run_Steps({&Tdm::close_Connection, &Tdm::bindAndInit, &Tdm::Set_StatusBytes_InServiceMode,
+                       &Tdm::get_Values90_FromDevice});
+        if (r != 0)
+            return r;
+    }
+    prepare_Monitor(settings().TransportProtocol == ct_TCPIP ? fCore_->TCPIP().Sniffer() : fCore_->RS232().Sniffer());
+    settings().Connected.toDevice = true;
+    settings().GlobalIndex = suported_Devices_.GetDeviceIndex_ByModel(settings().Model);
+    if (settings().GlobalIndex == -1)
+        return rc::GeneralError;
+    appSettings_->save_Settings();
+    return 0;
+}
+
+// A fixed model of the other packet format than the one bound now.
+int Tdm::fallback()
+{
+    settings().Model = fCore_->dd().LowLevel().ProtocolType() == protocol_Type1 ? dm_KB32X : dm_KC49;
+    return run_Steps({&Tdm::bindAndInit, &Tdm::Set_StatusBytes_InServiceMode, &Tdm::get_Values90_FromDevice});
+}
+
+int Tdm::run_Steps(std::initializer_list<int (Tdm::*)()> steps)
+{
+    for (int (Tdm::*step)() : steps)
+        if (const int r = (this->*step)(); r != 0)
+            return r;
+    return 0;
+}
+
+int Tdm::finish_Connect(int result)
+{
+    if (result != 0) {
+        close_Connection();
+        set_err_Code(result);
+    }
+    return result;
+}
+
+int Tdm::get_Values90_FromDevice()
+{
+    int r = rc::DeviceNotConnected;
+    try {
+        close_Connection();
+        r = open_ThisConnection();
+        if (r == 0) {
+            pause(kStatusPauseMs);
+            r = get_DeviceStatus();
+        }
+        if (r == 0) {
+            r = rc::UnknownDeviceModel;
+            if (fCore_->dd().i90().getFromDevice()) {
+                settings().Connected.toDevice = true;
+                recognize_ModelByName();
+                if (settings().Model == dm_UNKNOWN)
+                    settings().Connected.toDevice = false;
+                else
+                    r = 0;
+            }
+        }
+    } catch (const std::exception&) {
+        r = rc::GeneralError;
+    }
+    set_err_Code(r);
+    return r;
+}
+
+void Tdm::recognize_ModelByName()
+{
+    const QString name = fCore_->dd().i90().shNNNNNN();
+    for (const TKnownName& known : kKnownNames) {
+        if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0) {
+            settings().Model = known.code;
+            return;
+        }
+    }
+    settings().Model = suported_Devices_.GetDeviceModel_ByName(name);
+}
+
+int Tdm::open_ThisConnection()
+{
+    try {
+        switch (settings().TransportProtocol) {
+        case ct_TCPIP: {
+            fCore_->set_CommunicationType(ct_TCPIP);
+            fCore_->TCPIP().set_Address(settings().TCP.Address);
+            fCore_->TCPIP().set_port(uint16_t(settings().TCP.port));
+            const int r = fCore_->TCPIP().openConnection();
+            if (r == 0)
+                pause(kTcpPauseMs);
+            return r;
+        }
+        case ct_RS232:
+            fCore_->set_CommunicationType(ct_RS232);
+            fCore_->RS232().set_baudRate(settings().RS232.BaudRate);
+            fCore_->RS232().set_port(settings().RS232.ComPort);
+            return fCore_->RS232().openConnection();
+        default:
+            return rc::TransportNotSupported;
+        }
+    } catch (const std::exception&) {
+        return rc::DeviceNotConnected;
+    }
+}
+
+int Tdm::close_Connection()
+{
+    try {
+        switch (fCore_->CommunicationType()) {
+        case ct_TCPIP:
+            if (fCore_->TCPIP().Active()) {
+                fCore_->TCPIP().closeConnection();
+                pause(kTcpPauseMs);
+            }
+            break;
+        case ct_RS232:
+            if (fCore_->RS232().Active())
+                fCore_->RS232().closeConnection();
+            break;
+        default:
+            return rc::GeneralError;
+        }
+        settings().Connected.toDevice = false;
+        return 0;
+    } catch (const std::exception&) {
+        return rc::GeneralError;
+    }
+}
+
+bool Tdm::close_DeviceConnection()
+{
+    try {
+        switch (fCore_->CommunicationType()) {
+        case ct_TCPIP:
+            fCore_->TCPIP().closeConnection();
+            break;
+        case ct_RS232:
+            fCore_->RS232().closeConnection();
+            break;
+        default:
+            return false;
+        }
+        settings().Connected.toDevice = false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Tdm::ConnectedToDevice()
+{
+    switch (fCore_->CommunicationType()) {
+    case ct_TCPIP:
+        return fCore_->TCPIP().Active();
+    case ct_RS232:
+        return fCore_->RS232().Active();
+    default:
+        return true;
+    }
+}
+
+int Tdm::get_DeviceStatus()
+{
+    QString answer;
+    return fCore_->customCommand(74, QString(), answer) ? 0 : rc::GeneralError;
+}
+
+int Tdm::init_SnifferValues()
+{
+    try {
+        prepare_Monitor(fCore_->RS232().Sniffer());
+        prepare_Monitor(fCore_->TCPIP().Sniffer());
+        return 0;
+    } catch (const std::exception&) {
+        return rc::GeneralError;
+    }
+}
