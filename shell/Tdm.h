@@ -17,6 +17,7 @@
 #include "shell/TSupportedDevices.h"
 #include "shell/TTilset_GlobalSettings.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -123,6 +124,8 @@ public:
     bool check_ForServiceFW();
     bool init_OperatorValues();
     QString get_PCInfo(bool including_Memory, bool including_LocalIP) const;
+    // The desktop's work area for the PC information; the main window gives it.
+    void set_WorkArea(const QRect& area) { workArea_ = area; }
     // The edit's text read as an integer and clamped into valueStart..valueEnd.
     static bool check_DefItemsRange(const QString& editText, int valueStart, int valueEnd, int& tmpInt);
     static bool TryStrToWord(const QString& S, uint16_t& W);
@@ -156,6 +159,7 @@ private:
     void bind_Stored();
     void init_SystemInfoKeys();
     void pause(int ms);
+    QString value_Of(const QString& key) const;
 
     bool bind_ModelObject(TModelDescription& object);
     bool bind_DescriptionByGlobalIndex();
@@ -193,6 +197,7 @@ private:
 
     std::function<bool(QString&)> lanCheck_;
     TSleeper sleeper_;
+    QRect workArea_;
     TLogOptions logOptions_;
     TLogPane* humanLog_ = nullptr;
     TLogPane* hexLog_ = nullptr;

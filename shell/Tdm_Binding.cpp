@@ -7,8 +7,8 @@
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TDeviceDependent.h"
 #include "core/model/TModelDescription.h"
-#include "shell/ShellResultCodes.h"
 #include "shell/TModelTable.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "core/model/TDeviceDependent.h"
 #include "core/model/TIOItem.h"
 #include "core/model/TIOParameters.h"
-#include "shell/ShellResultCodes.h"
 #include "shell/TAppSettings.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 

@@ -7,8 +7,8 @@
 #include "core/links/TRS232Connector.h"
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TDeviceDependent.h"
-#include "shell/ShellResultCodes.h"
 #include "shell/TAppSettings.h"
+#include "support/ResultCodes.h"
 
 #include <exception>
 

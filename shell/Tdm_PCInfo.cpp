@@ -7,11 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QVersionNumber>
@@ -59,16 +57,6 @@ int kernelPart(int index)
 {
     const QVersionNumber v = QVersionNumber::fromString(QSysInfo::kernelVersion());
     return v.segmentAt(index);
-}
-
-// The work area in the Windows manner: right and bottom one past the last pixel.
-QString workArea(int side)
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QGuiApplication::primaryScreen())
-        return QString();
-    const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
-    const int values[] = {r.y() + r.height(), r.x(), r.x() + r.width(), r.y()};
-    return QString::number(values[side]);
 }
 
 // /proc/meminfo in bytes, by field name.
@@ -155,10 +143,10 @@ const TInfoKey kInfoKeys[] = {
     {"OS.Version.CSDString", none},
     {"OS.Version.Major", [] { return QString::number(kernelPart(0)); }},
     {"OS.Version.Minor", [] { return QString::number(kernelPart(1)); }},
-    {"System.WorkArea.Bottom", [] { return workArea(0); }},
-    {"System.WorkArea.Left", [] { return workArea(1); }},
-    {"System.WorkArea.Right", [] { return workArea(2); }},
-    {"System.WorkArea.Top", [] { return workArea(3); }},
+    {"System.WorkArea.Bottom", none},
+    {"System.WorkArea.Left", none},
+    {"System.WorkArea.Right", none},
+    {"System.WorkArea.Top", none},
     {"Memory.Free.PageFileMemory", [] { return memory({"MemAvailable", "SwapFree"}); }},
     {"Memory.Free.PhysicalMemory", [] { return memory({"MemAvailable"}); }},
     {"Memory.Free.VirtualMemory", none},
@@ -188,6 +176,22 @@ void Tdm::init_SystemInfoKeys()
         systemInfo << QString::fromLatin1(k.key);
 }
 
+// The work area in the Windows manner: right and bottom one past the last pixel;
+// empty until the main window gives it.
+QString Tdm::value_Of(const QString& key) const
+{
+    static const QStringList kArea = {QStringLiteral("System.WorkArea.Bottom"), QStringLiteral("System.WorkArea.Left"),
+                                      QStringLiteral("System.WorkArea.Right"), QStringLiteral("System.WorkArea.Top")};
+    const int side = kArea.indexOf(key);
+    if (side < 0)
+        return valueOf(key)();
+    if (workArea_.isNull())
+        return QString();
+    const QRect& r = workArea_;
+    const int values[] = {r.y() + r.height(), r.x(), r.x() + r.width(), r.y()};
+    return QString::number(values[side]);
+}
+
 QString Tdm::get_PCInfo(bool including_Memory, bool including_LocalIP) const
 {
     static const QString kIP = QStringLiteral("Identification.IPAddress");
@@ -196,7 +200,7 @@ QString Tdm::get_PCInfo(bool including_Memory, bool including_LocalIP) const
         const bool isMemory = key.startsWith(QLatin1String("Memory."));
         if ((key == kIP && !including_LocalIP) || (isMemory && !including_Memory))
             continue;
-        text += (key + QStringLiteral(": ")).leftJustified(40) + valueOf(key)() + QStringLiteral("\r\n");
+        text += (key + QStringLiteral(": ")).leftJustified(40) + value_Of(key) + QStringLiteral("\r\n");
     }
     return text;
 }

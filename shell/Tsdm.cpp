@@ -2,9 +2,9 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
-#include "shell/ShellResultCodes.h"
 #include "shell/TAppSettings.h"
 #include "shell/Tdm.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
