@@ -24,16 +24,16 @@ std::span<const TCommandRow> rowsOf(TSeria series, TStdGroup group)
 // stops at the first row that does not load and keeps what it added.
 TLoadResult build(TSeria series, TFiscalDevice& core, TStdGroup group)
 {
+    TLoadResult result = build_Rows(core, rowsOf(series, group));
     try {
-        TLoadResult result = TDescriptionLoader(core).load_Commands(rowsOf(series, group));
         if (result && series == seriaC && group == TStdGroup::Config)
             result = add_Std_WriteVariables(core);
         if (result && series == seriaC && group == TStdGroup::Info)
             result = add_Std_ReadVariables(core);
-        return result;
     } catch (...) {
-        return TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
+        result = TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
     }
+    return result;
 }
 
 bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, TStdGroup group)
@@ -49,6 +49,16 @@ bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, TStdGroup
 }
 
 } // namespace
+
+TLoadResult build_Rows(TFiscalDevice& core, std::span<const TCommandRow> rows)
+{
+    try {
+        return TDescriptionLoader(core).load_Commands(rows);
+    } catch (...) {
+        // An exception ends the builder like a refused add; what it added stays.
+        return TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
+    }
+}
 
 bool add_Std_Display(TSeria series, TFiscalDevice& core, TLoadResult* report)
 {

@@ -49,6 +49,10 @@ std::span<const TCommandRow> seriesA_Rows(TStdGroup group);
 std::span<const TCommandRow> seriesB_Rows(TStdGroup group);
 std::span<const TCommandRow> seriesC_Rows(TStdGroup group);
 
+// The frame of every builder: the rows in order, ending at the first that does not
+// load or at an exception, and keeping what was added; the result names the row.
+TLoadResult build_Rows(TFiscalDevice& core, std::span<const TCommandRow> rows);
+
 // Series C: the Set_ and Get_ commands of the device variables, after the ordinary
 // configuration and information rows.
 TLoadResult add_Std_WriteVariables(TFiscalDevice& core);
