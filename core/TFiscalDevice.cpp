@@ -109,10 +109,10 @@ TSniffer* TFiscalDevice::activeSniffer()
 
 void TFiscalDevice::mask_InTraffic(const QStringList& secrets)
 {
-    fTrafficSecrets.clear();
+    fPendingMasks.texts.clear();
     for (const QString& secret : secrets)
         if (!secret.isEmpty())
-            fTrafficSecrets.push_back(toCodePage(secret));
+            fPendingMasks.texts.push_back(toCodePage(secret));
 }
 
 int TFiscalDevice::check_Components()

@@ -5,10 +5,11 @@
 // framed exchange through customCommand.
 #include "core/CoreTypes.h"
 #include "core/FDEvents.h"
+#include "core/TExchange.h"
 #include "core/TFreeNotification.h"
+#include "core/links/TLinkHost.h"
 #include "core/links/TSniffer.h"
 #include "core/wire/TAnswerReader.h"
-#include "core/wire/TRequestFrame.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -29,16 +30,8 @@ class TRS232Connector;
 class TTCPIPConnector;
 class TCommandsItem;
 
-// A part of an answer that the traffic shows as '*': `count` characters (-1: all)
-// from `from` of answer field `field` as customCommand splits the answer at
-// delimitersList, or of the whole answer data when `field` is negative.
-struct TAnswerSecret {
-    int field = -1;
-    int from = 0;
-    int count = -1;
-};
-
-class TFiscalDevice {
+// The links reach the core through TLinkHost alone.
+class TFiscalDevice : public TLinkHost {
 public:
     TFiscalDevice();
     ~TFiscalDevice();
@@ -115,7 +108,7 @@ public:
     void mask_InTraffic(const QStringList& secrets);
     // Parts of the next customCommand's answer shown as '*' in its traffic only;
     // answerFieldsList and the output text keep the real values.
-    void mask_AnswerInTraffic(std::vector<TAnswerSecret> parts) { fAnswerSecrets = std::move(parts); }
+    void mask_AnswerInTraffic(std::vector<TAnswerSecret> parts) { fPendingMasks.answerParts = std::move(parts); }
 
     // Objects holding a pointer to this core; told at the start of the destructor.
     void FreeNotification(TFreeNotification* target);
@@ -217,10 +210,13 @@ public:
     bool findAndExecute(int command_Value, uint16_t command_Variant, uint16_t command_Version);
 
 private:
-    friend class TConnector;
-    friend class TRS232Connector;
-    friend class TTCPIPConnector;
     class ByteSource;
+    enum class TAttempt : uint8_t { succeeded, failed, aborted };
+
+    // TLinkHost: what the links need of the core.
+    int check_LinkServices() override { return check_Components(); }
+    TErrContainer* linkErrors() const override { return fErrContainer; }
+    int identify_AfterOpening(int delayMs) override;
 
     // Error container access, guarded for a missing container.
     int check_Components();
@@ -229,27 +225,26 @@ private:
     QString lastMessage() const;
     bool raiseMode() const;
     void showMessage(const QString& text) const;
-    int identify_AfterOpening(int delayMs);
 
     // Wire protocol.
-    void build_Packet(TPacketFormat format, uint16_t command, const uint8_t* data, int length);
-    void build_Packet_Type1(uint8_t command, const uint8_t* data, int length);
-    void build_Packet_Type2(uint16_t command, const uint8_t* data, int length);
-    bool read_Answer_Type1(uint8_t command);
-    bool read_Answer_Type2(uint16_t command);
-    bool read_Answer(TPacketFormat format, uint16_t command);
+    void build_Packet(TExchange& exchange, const QByteArray& bytes);
+    TAnswerFault read_Answer(const TExchange& exchange);
     uint8_t get_NextSeqNumber();
     bool read_AnswerByte(uint8_t& b);
     int handle_TimeOut();
     void clear_AnswerMirrors();
 
     // Command exchange.
-    bool dispatch_Command(uint16_t command, const QString& text, QString& outputText);
-    bool execute(TPacketFormat format, uint16_t command, const QByteArray& bytes);
-    bool run_Attempt(TPacketFormat format, uint16_t command, int attempt, const std::function<void()>& restoreRequest);
+    bool dispatch_Command(uint16_t command, const QString& text, QString& outputText, const TTrafficMasks& masks,
+                          bool* refused = nullptr);
+    bool execute(TExchange& exchange, const QByteArray& bytes);
+    TAttempt run_Attempt(TExchange& exchange, int attempt);
+    TAttempt send_Request(TExchange& exchange, int attempt);
+    bool check_AnswerStatus(const TExchange& exchange, TAnswerFault fault);
     bool prepare_Link();
     void release_Link();
-    bool send_Packet();
+    bool send_Packet(const TExchange& exchange);
+    bool failed_LinkCall();
     void reset_StatusBits();
     void evaluate_StatusBytes();
     void calculate_StatusBits(int byteIndex);
@@ -266,9 +261,10 @@ private:
     // Traffic monitor steps.
     void next_ExchangeID();
     void clear_SnifferDirection(TDataDirection direction);
+    void load_RequestIntoSniffer(const TExchange& exchange);
     void stamp_SnifferValues(int attempt, uint16_t command, TDataDirection direction);
-    void build_RequestRows();
-    void build_AnswerRows();
+    void build_RequestRows(const TExchange& exchange);
+    void build_AnswerRows(const TExchange& exchange);
     void mark_SnifferResult(bool ok);
     void fire_SendCommand(bool ok);
     void fire_ReceiveAnswer(bool ok);
@@ -287,23 +283,16 @@ private:
     TErrorStyle fErrorStyle = errorCode;
 
     uint8_t fSeqNumber = wire::firstSeq;
-    TRequestFrame fMessage;
     TAnswerReader fAnswer;
     bool fFirstCommand = true;
     bool fHardExitByTime = false;
     bool fOCOEC_Mode = false;
     bool fErrorInStatuses = false;
     bool fStatusEvalFailed = false; // calculating the status bits raised: the attempt fails
-    bool fRequestRefused = false; // the input did not fit a frame; nothing was sent
-    uint8_t fRequestSeq = 0; // the sequence byte of the frame being exchanged
-    uint64_t fExchangeCount = 0;
     int fRepeatCount = 2;
     QByteArray fAnsiTextOutput;
-    QByteArray fAnsiTextInput;
     QByteArray fRawAnswer; // the bytes of the last raw (unframed) answer
-    std::vector<QByteArray> fTrafficSecrets;
-    std::vector<TAnswerSecret> fAnswerSecrets;
-    TSniffer fNoSniffer; // stands in for a monitor when no link is selected
+    TTrafficMasks fPendingMasks; // for the next customCommand, which takes them
 
     TFDMisc* fMisc = nullptr;
     QMetaObject::Connection fMiscGone;
@@ -315,5 +304,7 @@ private:
     QString fModelName;
     std::unique_ptr<TROPOS> fOPOS;
     std::vector<TFreeNotification*> fFreeNotifications;
+    // Re-entrant: event handlers run inside it and may call the core again on the
+    // same thread, and the identification while a link opens is such a call.
     std::recursive_mutex fLock;
 };

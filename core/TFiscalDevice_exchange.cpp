@@ -14,37 +14,6 @@ namespace {
 const QString comma = QStringLiteral(",");
 const QString blank = QStringLiteral(" ");
 
-// An exception while the request was being sent ends the whole exchange.
-struct SendAborted { };
-
-// Sets one command's traffic masks aside while exchanges of its own run first
-// (command 74, an identification while opening the link), and puts them back
-// with the delimiters its answer is split at.
-class MasksAside {
-public:
-    MasksAside(std::vector<QByteArray>& texts, std::vector<TAnswerSecret>& parts, QStringList& delimiters)
-        : fTexts(texts), fParts(parts), fDelimiters(delimiters), fKeptTexts(std::exchange(texts, {})),
-          fKeptParts(std::exchange(parts, {})), fKeptDelimiters(delimiters)
-    {
-    }
-    ~MasksAside()
-    {
-        fTexts = std::move(fKeptTexts);
-        fParts = std::move(fKeptParts);
-        fDelimiters = std::move(fKeptDelimiters);
-    }
-    MasksAside(const MasksAside&) = delete;
-    MasksAside& operator=(const MasksAside&) = delete;
-
-private:
-    std::vector<QByteArray>& fTexts;
-    std::vector<TAnswerSecret>& fParts;
-    QStringList& fDelimiters;
-    std::vector<QByteArray> fKeptTexts;
-    std::vector<TAnswerSecret> fKeptParts;
-    QStringList fKeptDelimiters;
-};
-
 } // namespace
 
 bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputText, QString& outputText)
@@ -52,42 +21,42 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
     if (check_Components() != 0)
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
+    // The masks asked for belong to this call alone; exchanges that run inside it
+    // (command 74 first, an identification while the link opens) find none.
+    TTrafficMasks masks = std::exchange(fPendingMasks, {});
     // Command 90 without a TAB is split at commas and blanks as well, for this answer only.
     const bool plain90 =
         packetFormat() == protocol_Type2 && CommandValue == 90 && !inputText.contains(QLatin1Char('\t'));
-    const auto leave = [&](bool result) {
-        if (plain90) {
-            delimitersList.removeAll(comma);
-            delimitersList.removeAll(blank);
-        }
-        fTrafficSecrets.clear();
-        fAnswerSecrets.clear();
-        return result;
-    };
-    if (fFirstCommand) {
-        bool sent = false;
-        {
-            MasksAside aside(fTrafficSecrets, fAnswerSecrets, delimitersList);
-            QString ignored;
-            sent = dispatch_Command(74, QString(), ignored);
-        }
-        if (!sent)
-            return leave(false);
-        fFirstCommand = false;
-    }
     if (plain90) {
         if (!delimitersList.contains(comma))
             delimitersList.append(comma);
         if (!delimitersList.contains(blank))
             delimitersList.append(blank);
     }
-    fRequestRefused = false;
-    const bool result = dispatch_Command(CommandValue, inputText, outputText);
+    masks.delimiters = delimitersList;
+    const auto leave = [&](bool result) {
+        // The list as this call had it: an identification while the link opened
+        // has set it to the format's default meanwhile.
+        delimitersList = masks.delimiters;
+        if (plain90) {
+            delimitersList.removeAll(comma);
+            delimitersList.removeAll(blank);
+        }
+        return result;
+    };
+    if (fFirstCommand) {
+        QString ignored;
+        if (!dispatch_Command(74, QString(), ignored, noTrafficMasks))
+            return leave(false);
+        fFirstCommand = false;
+    }
+    bool refused = false;
+    const bool result = dispatch_Command(CommandValue, inputText, outputText, masks, &refused);
     // After a time-out (or a request that was never sent) the previous fields stay.
-    if (lastCode() == rc::Timeout || fRequestRefused)
+    if (lastCode() == rc::Timeout || refused)
         return leave(result);
     answerFieldsList.clear();
-    TFDMisc::fillAnswerList(outputText, delimitersList, answerFieldsList);
+    TFDMisc::fillAnswerList(outputText, masks.delimiters, answerFieldsList);
     if (packetFormat() == protocol_Type2)
         finish_ProtocolType2(CommandValue, inputText);
     return leave(result);
@@ -117,25 +86,27 @@ QByteArray TFiscalDevice::encode_Input(const QString& text) const
     return toCodePage(text);
 }
 
-bool TFiscalDevice::dispatch_Command(uint16_t command, const QString& text, QString& outputText)
+bool TFiscalDevice::dispatch_Command(uint16_t command, const QString& text, QString& outputText,
+                                     const TTrafficMasks& masks, bool* refused)
 {
     if (check_Components() != 0)
         return false;
     outputText.clear();
     bool result = false;
-    try {
-        const TPacketFormat format = packetFormat();
-        const QByteArray bytes = encode_Input(text);
-        if (bytes.size() > wire::maxRequestData(format)) {
-            // LEN could not express it (or the buffer could not hold it): refuse before sending.
-            fRequestRefused = true;
-            fAnsiTextOutput.clear(); // the previous answer is not this command's output
-            setCode(rc::InputTooLong);
-        } else {
-            result = execute(format, format == protocol_Type2 ? command : uint16_t(command & 0xFF), bytes);
-        }
-    } catch (const std::exception&) {
-        result = false;
+    const TPacketFormat format = packetFormat();
+    const QByteArray bytes = encode_Input(text);
+    if (bytes.size() > wire::maxRequestData(format)) {
+        // LEN could not express it (or the buffer could not hold it): refuse before sending.
+        if (refused)
+            *refused = true;
+        fAnsiTextOutput.clear(); // the previous answer is not this command's output
+        setCode(rc::InputTooLong);
+    } else {
+        TExchange exchange;
+        exchange.format = format;
+        exchange.command = format == protocol_Type2 ? command : uint16_t(command & 0xFF);
+        exchange.masks = &masks;
+        result = execute(exchange, bytes);
     }
     outputText = text_Output();
     if (fDD->CustomCodePage())
@@ -143,7 +114,7 @@ bool TFiscalDevice::dispatch_Command(uint16_t command, const QString& text, QStr
     return result;
 }
 
-bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteArray& bytes)
+bool TFiscalDevice::execute(TExchange& exchange, const QByteArray& bytes)
 {
     if (check_Components() != 0)
         return false;
@@ -151,36 +122,21 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
     next_ExchangeID();
     clear_SnifferDirection(toDevice);
     clear_SnifferDirection(fromDevice);
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (format == protocol_Type2)
-        build_Packet_Type2(command, data, int(bytes.size()));
-    else
-        build_Packet_Type1(uint8_t(command), data, int(bytes.size()));
-    // An identification read while opening the link runs exchanges of its own; what
-    // they overwrite of this one is put back before each attempt.
-    const uint64_t frameExchange = ++fExchangeCount;
-    const QByteArray frame(reinterpret_cast<const char*>(fMessage.data()), fMessage.size());
-    const uint8_t seq = fRequestSeq;
-    const QByteArray requestText = fAnsiTextInput;
-    TSniffer* sniffer = activeSniffer();
-    const THexPacket requestParts = sniffer ? sniffer->hexPacket : THexPacket{};
+    build_Packet(exchange, bytes); // the frame and its sequence byte serve every attempt
+    TConnector::TQuietCalls quiet(activeLink());
     bool ok = false;
     try {
         for (int attempt = 1; attempt <= fRepeatCount && !ok; ++attempt) {
-            ok = run_Attempt(format, command, attempt, [&] {
-                if (fExchangeCount == frameExchange)
-                    return;
-                fMessage.restore(frame);
-                fRequestSeq = seq;
-                fAnsiTextInput = requestText;
-                if (sniffer)
-                    sniffer->hexPacket = requestParts;
-                fExchangeCount = frameExchange;
-            });
+            const TAttempt outcome = run_Attempt(exchange, attempt);
+            if (outcome == TAttempt::aborted) {
+                if (lastCode() == 0)
+                    setCode(rc::GeneralError); // the code must not read as success
+                break;
+            }
+            ok = outcome == TAttempt::succeeded;
         }
     } catch (...) {
-        // A send that raised, or an event handler that let an exception out: the
-        // exchange failed, and the code must not read as success.
+        // An event handler let an exception out: the exchange ends as failed.
         ok = false;
         if (lastCode() == 0)
             setCode(rc::GeneralError);
@@ -189,50 +145,79 @@ bool TFiscalDevice::execute(TPacketFormat format, uint16_t command, const QByteA
     return ok;
 }
 
-bool TFiscalDevice::run_Attempt(TPacketFormat format, uint16_t command, int attempt,
-                                const std::function<void()>& restoreRequest)
+TFiscalDevice::TAttempt TFiscalDevice::run_Attempt(TExchange& exchange, int attempt)
 {
-    const bool prepared = prepare_Link();
-    restoreRequest();
-    if (!prepared)
-        return false;
+    if (!prepare_Link())
+        return TAttempt::failed;
     reset_StatusBits();
     mark_SnifferResult(true);
-    stamp_SnifferValues(attempt, command, toDevice);
-    if (TSniffer* sniffer = activeSniffer())
-        sniffer->values.cHEX.toDeviceValue.clear();
-    bool sent = false;
-    try {
-        sent = send_Packet();
-        build_RequestRows();
-        mark_SnifferResult(sent);
-        fire_SendCommand(sent);
-    } catch (...) {
-        mark_SnifferResult(false);
-        fire_SendCommand(false);
-        throw SendAborted{};
-    }
-    if (!sent)
-        return false;
+    if (const TAttempt sent = send_Request(exchange, attempt); sent != TAttempt::succeeded)
+        return sent;
 
     clear_SnifferDirection(fromDevice);
-    stamp_SnifferValues(attempt, command, fromDevice);
-    const bool read = read_Answer(format, command);
+    stamp_SnifferValues(attempt, exchange.command, fromDevice);
+    const TAnswerFault fault = read_Answer(exchange);
+    const bool read = fault == TAnswerFault::none;
     mark_SnifferResult(read);
-    build_AnswerRows();
+    build_AnswerRows(exchange);
     bool success = false;
-    if (read || format == protocol_Type2) {
+    if (read || exchange.format == protocol_Type2) {
         // Type2 refreshes the status display after a failed read too.
         evaluate_StatusBytes();
-        const bool checkStatus = command != 74 && lastCode() == 0;
-        const bool statusError = checkStatus && check_DeviceForStatusErrors();
+        const bool statusError = check_AnswerStatus(exchange, fault);
         success = read && !statusError && !fStatusEvalFailed;
     }
     mark_SnifferResult(success);
     fire_ReceiveAnswer(success);
     if (success)
         setCode(0);
-    return success;
+    return success ? TAttempt::succeeded : TAttempt::failed;
+}
+
+// One write of the request, with its traffic; a failure of the monitor or of an
+// OnSendCommand handler ends the whole exchange.
+TFiscalDevice::TAttempt TFiscalDevice::send_Request(TExchange& exchange, int attempt)
+{
+    try {
+        load_RequestIntoSniffer(exchange);
+        stamp_SnifferValues(attempt, exchange.command, toDevice);
+        const bool sent = send_Packet(exchange);
+        build_RequestRows(exchange);
+        mark_SnifferResult(sent);
+        fire_SendCommand(sent);
+        return sent ? TAttempt::succeeded : TAttempt::failed;
+    } catch (...) {
+        mark_SnifferResult(false);
+        fire_SendCommand(false);
+        return TAttempt::aborted;
+    }
+}
+
+// Whether the answer's status bits report an error that fails the attempt. After
+// a read that failed on a wrong byte, the bits the device sent still count (Type2
+// checks them): the frame's own code stays unless an error bit is found.
+bool TFiscalDevice::check_AnswerStatus(const TExchange& exchange, TAnswerFault fault)
+{
+    if (exchange.command == 74)
+        return false;
+    const bool read = fault == TAnswerFault::none;
+    const int frameCode = read ? 0 : TAnswerReader::faultCode(fault);
+    const bool applies = lastCode() == 0 || (!read && TAnswerReader::answeredWrongly(fault) && lastCode() == frameCode);
+    if (!applies)
+        return false;
+    const bool statusError = check_DeviceForStatusErrors();
+    if (!statusError && !read && frameCode != 0)
+        setCode(frameCode);
+    return statusError;
+}
+
+// With RaiseMode on, a link call that failed raises to its caller; inside an
+// exchange that is a general error, as before, though no exception travels.
+bool TFiscalDevice::failed_LinkCall()
+{
+    if (raiseMode())
+        setCode(rc::GeneralError);
+    return false;
 }
 
 bool TFiscalDevice::prepare_Link()
@@ -242,22 +227,16 @@ bool TFiscalDevice::prepare_Link()
     TConnector* link = activeLink();
     if (!link)
         return false;
-    try {
-        if (!link->Active()) {
-            if (fOCOEC_Mode) {
-                MasksAside aside(fTrafficSecrets, fAnswerSecrets, delimitersList);
-                link->openConnection();
-            } else {
-                setCode(rc::OpenError);
-            }
-            if (lastCode() != 0)
-                return false;
+    if (!link->Active()) {
+        if (!fOCOEC_Mode) {
+            setCode(rc::OpenError);
+            return false;
         }
-        return link->clearIOBuffers() == 0;
-    } catch (const std::exception&) {
-        setCode(rc::GeneralError);
-        return false;
+        link->openConnection();
+        if (lastCode() != 0)
+            return failed_LinkCall();
     }
+    return link->clearIOBuffers() == 0 || failed_LinkCall();
 }
 
 void TFiscalDevice::release_Link()
@@ -268,27 +247,25 @@ void TFiscalDevice::release_Link()
     TConnector* link = activeLink();
     if (!link)
         return;
-    try {
-        if (link->Active()) {
-            if (link->clearIOBuffers() != 0)
-                return;
-            if (fOCOEC_Mode) {
-                const int closed = link->closeConnection();
-                setCode(closed);
-                if (closed != 0)
-                    return;
-            }
-        } else {
-            setCode(0);
+    if (link->Active()) {
+        if (link->clearIOBuffers() != 0) {
+            failed_LinkCall();
+            return;
         }
-        if (remembered != 0)
-            setCode(remembered); // the exchange's code survives the release
-    } catch (const std::exception&) {
-        setCode(rc::GeneralError);
+        if (fOCOEC_Mode) {
+            const int closed = link->closeConnection();
+            setCode(closed);
+            if (closed != 0)
+                return;
+        }
+    } else {
+        setCode(0);
     }
+    if (remembered != 0)
+        setCode(remembered); // the exchange's code survives the release
 }
 
-bool TFiscalDevice::send_Packet()
+bool TFiscalDevice::send_Packet(const TExchange& exchange)
 {
     if (check_Components() != 0)
         return false;
@@ -297,14 +274,9 @@ bool TFiscalDevice::send_Packet()
         setCode(rc::ConnectorNotAssigned);
         return false;
     }
-    try {
-        // A short write fails the attempt (the link has left its code).
-        if (link->writeBuffer(fMessage.data(), fMessage.size()) != fMessage.size())
-            return false;
-        setCode(0);
-        return true;
-    } catch (const std::exception&) {
-        setCode(rc::GeneralError);
-        return false;
-    }
+    // A short write fails the attempt (the link has left its code).
+    if (link->writeBuffer(exchange.frame.data(), exchange.frame.size()) != exchange.frame.size())
+        return failed_LinkCall();
+    setCode(0);
+    return true;
 }

@@ -80,29 +80,26 @@ bool TFiscalDevice::raw_Exchange(const QByteArray& bytes, bool readAnswer)
     clear_SnifferDirection(toDevice);
     clear_SnifferDirection(fromDevice);
     fRawAnswer.clear();
-    TSniffer* sniffer = activeSniffer();
-    const uint8_t command = uint8_t(bytes[0]);
+    TExchange exchange;
+    exchange.command = uint8_t(bytes[0]);
+    exchange.masks = &noTrafficMasks;
+    exchange.frame.buildRaw(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()));
+    TConnector::TQuietCalls quiet(activeLink());
     bool ok = false;
     if (prepare_Link()) {
-        // Built only now: an identification read while opening the link has used the
-        // request buffer and the monitor's request parts for its own exchange.
-        clear_SnifferDirection(toDevice);
         clear_SnifferDirection(fromDevice);
-        fMessage.buildRaw(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()),
-                          sniffer ? *sniffer : fNoSniffer);
+        load_RequestIntoSniffer(exchange);
         mark_SnifferResult(true);
-        stamp_SnifferValues(1, command, toDevice);
-        if (sniffer)
-            sniffer->values.cHEX.toDeviceValue.clear();
-        ok = send_Packet();
-        build_RequestRows();
+        stamp_SnifferValues(1, exchange.command, toDevice);
+        ok = send_Packet(exchange);
+        build_RequestRows(exchange);
         mark_SnifferResult(ok);
         fire_SendCommand(ok);
         if (ok && readAnswer) {
             clear_SnifferDirection(fromDevice);
-            stamp_SnifferValues(1, command, fromDevice);
+            stamp_SnifferValues(1, exchange.command, fromDevice);
             read_RawAnswer();
-            build_AnswerRows();
+            build_AnswerRows(exchange);
             fire_ReceiveAnswer(true);
         }
     }

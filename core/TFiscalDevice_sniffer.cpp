@@ -141,9 +141,21 @@ void TFiscalDevice::next_ExchangeID()
 
 void TFiscalDevice::clear_SnifferDirection(TDataDirection direction)
 {
-    (direction == toDevice ? fAnsiTextInput : fAnsiTextOutput).clear();
+    if (direction == fromDevice)
+        fAnsiTextOutput.clear();
     if (TSniffer* sniffer = activeSniffer())
         sniffer->clearDirection(direction);
+}
+
+// The request's packet parts, loaded anew for each attempt: whatever ran on the
+// link in between (an identification while it opened) has not left its own there.
+void TFiscalDevice::load_RequestIntoSniffer(const TExchange& exchange)
+{
+    TSniffer* sniffer = activeSniffer();
+    if (!sniffer)
+        return;
+    sniffer->clearDirection(toDevice);
+    exchange.frame.feed(*sniffer);
 }
 
 void TFiscalDevice::stamp_SnifferValues(int attempt, uint16_t command, TDataDirection direction)
@@ -158,17 +170,18 @@ void TFiscalDevice::stamp_SnifferValues(int attempt, uint16_t command, TDataDire
     (to ? v.cDateTime.toDeviceValue : v.cDateTime.fromDeviceValue) = stampNow();
 }
 
-void TFiscalDevice::build_RequestRows()
+void TFiscalDevice::build_RequestRows(const TExchange& exchange)
 {
     TSniffer* recording = recordingSniffer(activeLink());
     if (!recording)
         return;
     TSniffer& sniffer = *recording;
-    if (!fTrafficSecrets.empty()) {
-        maskHex(sniffer.hexPacket.data.toDeviceValue, fTrafficSecrets);
-        maskHex(sniffer.values.cHEX.toDeviceValue, fTrafficSecrets);
+    const std::vector<QByteArray>& secrets = exchange.masks->texts;
+    if (!secrets.empty()) {
+        maskHex(sniffer.hexPacket.data.toDeviceValue, secrets);
+        maskHex(sniffer.values.cHEX.toDeviceValue, secrets);
     }
-    sniffer.values.cText.toDeviceValue = fromCodePage(maskedBytes(fAnsiTextInput, fTrafficSecrets));
+    sniffer.values.cText.toDeviceValue = fromCodePage(maskedBytes(exchange.requestText, secrets));
     sniffer.calculate_Headers(toDevice);
     if (!sniffer.calc_FullRows())
         return;
@@ -179,7 +192,7 @@ void TFiscalDevice::build_RequestRows()
     }
 }
 
-void TFiscalDevice::build_AnswerRows()
+void TFiscalDevice::build_AnswerRows(const TExchange& exchange)
 {
     TSniffer* sniffer = activeSniffer();
     if (!sniffer || !sniffer->Active())
@@ -191,17 +204,18 @@ void TFiscalDevice::build_AnswerRows()
     // Located in the data bytes the monitor holds, so an answer that failed half-way
     // is masked too; the event shows the hex parts even when the link closed meanwhile.
     const QByteArray shown = QByteArray::fromHex(sniffer->hexPacket.data.fromDevceValue.toLatin1());
-    const std::vector<TByteRange> hidden = secretRanges(asText(shown), delimitersList, fAnswerSecrets);
+    const TTrafficMasks& masks = *exchange.masks;
+    const std::vector<TByteRange> hidden = secretRanges(asText(shown), masks.delimiters, masks.answerParts);
     maskHexParts(*sniffer, shown, hidden);
     QByteArray data = fAnsiTextOutput;
     maskRanges(data, hidden);
-    if (!fTrafficSecrets.empty()) {
-        maskHex(sniffer->hexPacket.data.fromDevceValue, fTrafficSecrets);
-        maskHex(sniffer->values.cHEX.fromDeviceValue, fTrafficSecrets);
+    if (!masks.texts.empty()) {
+        maskHex(sniffer->hexPacket.data.fromDevceValue, masks.texts);
+        maskHex(sniffer->values.cHEX.fromDeviceValue, masks.texts);
     }
     if (!recordingSniffer(activeLink()))
         return;
-    sniffer->values.cText.fromDeviceValue = asText(maskedBytes(data, fTrafficSecrets));
+    sniffer->values.cText.fromDeviceValue = asText(maskedBytes(data, masks.texts));
     if (!sniffer->calc_FullRows())
         return;
     sniffer->calculate_Headers(fromDevice);

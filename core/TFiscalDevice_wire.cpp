@@ -56,32 +56,15 @@ uint8_t TFiscalDevice::get_NextSeqNumber()
     return wire::nextSeq(fSeqNumber, packetFormat());
 }
 
-void TFiscalDevice::build_Packet(TPacketFormat format, uint16_t command, const uint8_t* data, int length)
+void TFiscalDevice::build_Packet(TExchange& exchange, const QByteArray& bytes)
 {
     if (!fErrContainer || !fMisc)
         return;
-    fRequestSeq = get_NextSeqNumber();
-    TSniffer* sniffer = activeSniffer();
-    fMessage.build(format, command, fRequestSeq, data, length, sniffer ? *sniffer : fNoSniffer, fAnsiTextInput);
-}
-
-void TFiscalDevice::build_Packet_Type1(uint8_t command, const uint8_t* data, int length)
-{
-    build_Packet(protocol_Type1, command, data, length);
-}
-
-void TFiscalDevice::build_Packet_Type2(uint16_t command, const uint8_t* data, int length)
-{
-    build_Packet(protocol_Type2, command, data, length);
-}
-
-bool TFiscalDevice::read_Answer_Type1(uint8_t command)
-{
-    return read_Answer(protocol_Type1, command);
-}
-bool TFiscalDevice::read_Answer_Type2(uint16_t command)
-{
-    return read_Answer(protocol_Type2, command);
+    exchange.seq = get_NextSeqNumber();
+    exchange.frame.build(exchange.format, exchange.command, exchange.seq,
+                         reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size()));
+    if (const TSniffer* sniffer = activeSniffer(); sniffer && sniffer->Active())
+        exchange.requestText = bytes;
 }
 
 void TFiscalDevice::clear_AnswerMirrors()
@@ -91,33 +74,33 @@ void TFiscalDevice::clear_AnswerMirrors()
         mirrors.Byte(i).set_Value(0);
 }
 
-bool TFiscalDevice::read_Answer(TPacketFormat format, uint16_t command)
+TAnswerFault TFiscalDevice::read_Answer(const TExchange& exchange)
 {
     fAnswer.clear();
     clear_AnswerMirrors();
     if (!fErrContainer || !fMisc)
-        return false;
+        return TAnswerFault::noByte;
     setCode(0);
     fAnsiTextOutput.clear();
     ByteSource source(*this);
-    TAnswerFault fault = TAnswerFault::none;
+    TAnswerFault fault = TAnswerFault::interrupted;
     try {
-        fault = fAnswer.read(format, command, fRequestSeq, source);
+        fault = fAnswer.read(exchange.format, exchange.command, exchange.seq, source);
     } catch (const std::exception&) {
-        return false;
+        // An OnWait handler raised: this read fails, the exchange goes on.
     }
     if (fault == TAnswerFault::noByte) {
         handle_TimeOut();
-        return false;
+        return fault;
     }
     if (fault != TAnswerFault::none) {
         if (const int code = TAnswerReader::faultCode(fault); code != 0)
             setCode(code);
-        return false;
+        return fault;
     }
     if (fAnswer.dataLength() != 0)
         fAnsiTextOutput = QByteArray(reinterpret_cast<const char*>(fAnswer.data()), fAnswer.dataLength());
-    return true;
+    return fault;
 }
 
 bool TFiscalDevice::read_AnswerByte(uint8_t& b)
@@ -130,21 +113,20 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
         setCode(rc::ConnectorNotAssigned);
         return false;
     }
+    // The link's reads end by their result here (the exchange keeps them quiet).
     const qint64 limit = link->exitByTime() ? qint64(link->exitByTimeValue()) : unboundedReadLimitMs;
     QElapsedTimer timer;
     timer.start();
     qint64 lastFailure = 0;
     for (;;) {
         uint32_t count = 0;
-        bool ok = false;
-        try {
-            ok = link->readByte(b, count) && count == 1;
-        } catch (const std::exception&) {
-            ok = false; // the link raised for a read without a byte
-        }
-        if (ok)
+        if (link->readByte(b, count) && count == 1)
             return true;
         b = 0;
+        // A connection that the peer closed brings no byte however long one waits:
+        // the wait ends at once, with the code the link left for it.
+        if (!link->Active())
+            return false;
         const qint64 now = timer.elapsed();
         if (now >= limit) {
             fHardExitByTime = true;
@@ -160,12 +142,8 @@ int TFiscalDevice::handle_TimeOut()
 {
     if (!fErrContainer || !fMisc || !fHardExitByTime)
         return rc::GeneralError;
-    if (TConnector* link = activeLink()) {
-        try {
-            link->clearIOBuffers();
-        } catch (const std::exception&) {
-        }
-    }
+    if (TConnector* link = activeLink())
+        link->clearIOBuffers();
     setCode(rc::Timeout);
     return rc::GeneralError;
 }

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace {
 
@@ -55,8 +56,20 @@ void TErrContainer::set_Language(TErrorLanguages value)
 
 void TErrContainer::set_LastErrorCode(int value)
 {
+    store_LastError(value, resolve_ErrorText(value, fLanguage));
+}
+
+void TErrContainer::set_LastErrorCode(int value, const QString& systemText)
+{
+    store_LastError(value,
+                    systemText.isEmpty() ? resolve_ErrorText(value, fLanguage)
+                                         : QStringLiteral("%1: %2").arg(value).arg(systemText));
+}
+
+void TErrContainer::store_LastError(int value, QString message)
+{
     fLastError_Code = value;
-    fLastError_Message = resolve_ErrorText(value, fLanguage);
+    fLastError_Message = std::move(message);
     if (value == 0 || !fLogFile.LogErrors())
         return;
     // A setter reports; a log that cannot be written must not break the caller.

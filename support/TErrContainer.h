@@ -25,6 +25,10 @@ public:
     // Stores the code and its text; logs a non-zero code when LogErrors is on.
     // A failure of the log never escapes: it is kept in LastLogFailure().
     void set_LastErrorCode(int value);
+    // The same, with the system's own words kept: the message reads "code: systemText"
+    // (a port that cannot be opened: "-3: Permission denied: /dev/ttyUSB0"). An empty
+    // systemText gives the catalogue's text.
+    void set_LastErrorCode(int value, const QString& systemText);
     const QString& LastErrorMessage() const { return fLastError_Message; }
     // Why the last logging from set_LastErrorCode failed; empty when it worked.
     const QString& LastLogFailure() const { return fLastLogFailure; }
@@ -58,6 +62,7 @@ public:
     bool log_LastError();
 
 private:
+    void store_LastError(int value, QString message);
     QString codeRow(int errorCode) const;
     QString messageRow(const QString& e_Message) const;
     bool appendRow(const QString& folder, const QString& row, const char* operation);

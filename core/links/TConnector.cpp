@@ -1,38 +1,47 @@
 #include "core/links/TConnector.h"
 
-#include "core/TFiscalDevice.h"
 #include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
 
 bool TConnector::ownerReady() const
 {
-    return FOwner->check_Components() == 0;
-}
-void TConnector::setCode(int code) const
-{
-    FOwner->setCode(code);
-}
-int TConnector::code() const
-{
-    return FOwner->lastCode();
-}
-QString TConnector::lastMessage() const
-{
-    return FOwner->lastMessage();
-}
-bool TConnector::raiseMode() const
-{
-    return FOwner->raiseMode();
+    return fHost->check_LinkServices() == 0;
 }
 
-void TConnector::raise(const QString& message) const
+void TConnector::setCode(int code) const
 {
-    throw EConnectorError(message);
+    if (TErrContainer* errors = fHost->linkErrors())
+        errors->set_LastErrorCode(code);
+}
+
+void TConnector::setCode(int code, const QString& systemText) const
+{
+    if (TErrContainer* errors = fHost->linkErrors())
+        errors->set_LastErrorCode(code, systemText);
+}
+
+int TConnector::code() const
+{
+    const TErrContainer* errors = fHost->linkErrors();
+    return errors ? errors->LastErrorCode() : rc::ErrContainerNotAssigned;
+}
+
+QString TConnector::lastMessage() const
+{
+    const TErrContainer* errors = fHost->linkErrors();
+    return errors ? errors->LastErrorMessage() : QString();
+}
+
+bool TConnector::raiseMode() const
+{
+    const TErrContainer* errors = fHost->linkErrors();
+    return errors && errors->RaiseMode();
 }
 
 void TConnector::raiseOnFailure() const
 {
-    if (code() != 0 && raiseMode())
-        raise(lastMessage());
+    if (fQuiet == 0 && code() != 0 && raiseMode())
+        throw EConnectorError(lastMessage());
 }
 
 void TConnector::logError(const QString& message)
@@ -43,13 +52,14 @@ void TConnector::logError(const QString& message)
 
 int TConnector::identify_AfterOpening(int delayMs)
 {
-    return FOwner->identify_AfterOpening(delayMs);
+    return fHost->identify_AfterOpening(delayMs);
 }
 
-void TConnector::openingStep(const std::function<void()>& step)
+void TConnector::openingSteps(const std::function<void()>& steps)
 {
+    TQuietCalls quiet(this);
     try {
-        step();
+        steps();
     } catch (const std::exception&) {
         setCode(rc::OpenError);
         logError(lastMessage());
@@ -59,8 +69,8 @@ void TConnector::openingStep(const std::function<void()>& step)
 void TConnector::refuseClosed(const QString& message)
 {
     logError(message);
-    if (raiseMode())
-        raise(message);
+    if (fQuiet == 0 && raiseMode())
+        throw EConnectorError(message);
 }
 
 bool TConnector::failRead()

@@ -1,14 +1,14 @@
 #pragma once
 // The one interface through which the exchange talks to a link. The serial and the
 // TCP/IP link implement it; so can a test link. Integer results are result codes.
+// A link reaches its core only through TLinkHost.
+#include "core/links/TLinkHost.h"
 #include "core/links/TSniffer.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
-
-class TFiscalDevice;
 
 // Raised by a link operation that failed while the error container's RaiseMode is on.
 class EConnectorError : public std::runtime_error {
@@ -18,7 +18,7 @@ public:
 
 class TConnector {
 public:
-    explicit TConnector(TFiscalDevice& owner) : FOwner(&owner) { }
+    explicit TConnector(TLinkHost& host) : fHost(&host) { }
     virtual ~TConnector() = default;
     TConnector(const TConnector&) = delete;
     TConnector& operator=(const TConnector&) = delete;
@@ -41,25 +41,47 @@ public:
     const TSniffer& Sniffer() const { return fSniffer; }
     void set_Sniffer(const TSniffer& value) { fSniffer = value; }
 
-    TFiscalDevice& GetOwner() const { return *FOwner; }
-
     bool writeByte(uint8_t byteValue) { return writeBuffer(&byteValue, 1) == 1; }
 
+    // While one lives, the link's operations end by their result alone, RaiseMode or
+    // not: the exchange reads the codes, and a silent line raises nothing byte by
+    // byte. A public operation raises once, at its own end, outside such a scope.
+    class TQuietCalls {
+    public:
+        explicit TQuietCalls(TConnector* link) : fLink(link)
+        {
+            if (fLink)
+                ++fLink->fQuiet;
+        }
+        ~TQuietCalls()
+        {
+            if (fLink)
+                --fLink->fQuiet;
+        }
+        TQuietCalls(const TQuietCalls&) = delete;
+        TQuietCalls& operator=(const TQuietCalls&) = delete;
+
+    private:
+        TConnector* fLink;
+    };
+
 protected:
-    // Services of the owning core's error container, shared by both links.
+    // Services of the host's error container, shared by both links.
     bool ownerReady() const; // error container and utility component present
     void setCode(int code) const;
+    // The code with the system's words: the message reads "code: systemText".
+    void setCode(int code, const QString& systemText) const;
     int code() const;
     QString lastMessage() const;
     bool raiseMode() const;
-    void raiseOnFailure() const; // throws when a code is set and RaiseMode is on
-    [[noreturn]] void raise(const QString& message) const;
+    void raiseOnFailure() const; // throws when a code is set and RaiseMode is on, unless quiet
     void logError(const QString& message); // to the monitor's log, when saving is on
     // The identification read after opening, when the description asks for it:
-    // 0 when not asked or read, -3 when it failed.
+    // 0 when not asked or read, OpenError when it failed.
     int identify_AfterOpening(int delayMs);
-    // An opening step that throws leaves -3, logged.
-    void openingStep(const std::function<void()>& step);
+    // The steps of an opening, quiet; one that throws (nothing of the link's own does)
+    // leaves OpenError, logged. The opening raises once, after them.
+    void openingSteps(const std::function<void()>& steps);
 
     // Owner check, pre-set code, body while the link is open. A closed link fails with
     // the pre-set code, logged and raised (RaiseMode) with closedText or the code's
@@ -98,7 +120,6 @@ protected:
         return readChar(c) ? takeByte(c, b, bytesCount) : failRead();
     }
 
-    TFiscalDevice* FOwner;
     TSniffer fSniffer;
     uint32_t fExitByTimeValue = 1000;
     bool fExitByTimeIsOn = true;
@@ -107,4 +128,7 @@ private:
     void refuseClosed(const QString& message); // logged, raised while RaiseMode is on
     bool failRead();
     bool takeByte(char c, uint8_t& b, uint32_t& bytesCount);
+
+    TLinkHost* fHost;
+    int fQuiet = 0;
 };

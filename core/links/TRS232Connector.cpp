@@ -1,6 +1,5 @@
 #include "core/links/TRS232Connector.h"
 
-#include "core/TFiscalDevice.h"
 #include "support/ComPorts.h"
 #include "support/ResultCodes.h"
 
@@ -29,7 +28,7 @@ QSerialPort::StopBits stopBitsOf(uint8_t stopBits)
 
 } // namespace
 
-TRS232Connector::TRS232Connector(TFiscalDevice& owner) : TConnector(owner)
+TRS232Connector::TRS232Connector(TLinkHost& host) : TConnector(host)
 {
     fExitByTimeValue = 1000;
     fExitByTimeIsOn = true;
@@ -66,11 +65,11 @@ QString TRS232Connector::portPath() const
 
 int TRS232Connector::readWaitMs(uint32_t bytes) const
 {
-    uint32_t wait = fCommTimeouts.ReadTotalTimeoutConstant + fCommTimeouts.ReadTotalTimeoutMultiplier * bytes;
-    // A single byte waits no longer than the core's per-byte time.
-    if (bytes == 1 && fExitByTimeIsOn && fExitByTimeValue < wait)
-        wait = fExitByTimeValue;
-    return int(qMin<uint32_t>(wait, INT32_MAX));
+    // A one-byte read, too, waits the port's whole read time: the core checks its
+    // per-byte time after the read returns, so a slow device gets this margin.
+    const uint64_t wait =
+        uint64_t(fCommTimeouts.ReadTotalTimeoutConstant) + uint64_t(fCommTimeouts.ReadTotalTimeoutMultiplier) * bytes;
+    return int(qMin<uint64_t>(wait, INT32_MAX));
 }
 
 int TRS232Connector::writeWaitMs(uint32_t bytes) const
@@ -107,16 +106,20 @@ void TRS232Connector::logPortSettings()
         fSniffer.logThis(line, true);
 }
 
-void TRS232Connector::openSteps()
+void TRS232Connector::openSteps(QString& systemText)
 {
     setCode(rc::GeneralError);
     fHandle = std::make_unique<QSerialPort>();
     fHandle->setPortName(portPath());
     if (!fHandle->open(QIODevice::ReadWrite)) {
-        logError(fHandle->errorString());
+        systemText = fHandle->errorString() + QStringLiteral(": ") + portPath();
+        logError(systemText);
         fHandle.reset();
-        raiseOnFailure();
-        return; // RaiseMode off: GeneralError stays and the other steps are skipped
+        // With RaiseMode on the opening ends as an open error; off, GeneralError
+        // stays. Either way the other steps are skipped.
+        if (raiseMode())
+            setCode(rc::OpenError);
+        return;
     }
     setCode(0);
     if (fSetDCBInOpenMethod) {
@@ -126,9 +129,8 @@ void TRS232Connector::openSteps()
         setCode(0);
     }
     const TCommTimeouts& t = fCommTimeouts;
-    set_TimeoutValues(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
-                      t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant);
-    if (code() != 0)
+    if (set_TimeoutValues(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
+                          t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant) != 0)
         return;
     if (fSetDTRToFalseInOpenComPort && set_DTRState(false) != 0)
         return;
@@ -146,7 +148,10 @@ int TRS232Connector::openConnection()
         return 0;
     }
     setCode(rc::OpenError);
-    openingStep([this] { openSteps(); });
+    QString systemText;
+    openingSteps([&] { openSteps(systemText); });
+    if (code() != 0 && !systemText.isEmpty())
+        setCode(code(), systemText);
     raiseOnFailure();
     return code();
 }

@@ -22,7 +22,7 @@ struct TCommTimeouts {
 
 class TRS232Connector : public TConnector {
 public:
-    explicit TRS232Connector(TFiscalDevice& owner);
+    explicit TRS232Connector(TLinkHost& host);
     ~TRS232Connector() override;
 
     // baudRate, port, byteSize, parity, stopBits, exitByTime, exitByTimeValue, Sniffer.
@@ -76,7 +76,7 @@ private:
     void logPortSettings();
     int readWaitMs(uint32_t bytes) const;
     int writeWaitMs(uint32_t bytes) const;
-    void openSteps();
+    void openSteps(QString& systemText);
 
     std::unique_ptr<QSerialPort> fHandle;
     TCommTimeouts fCommTimeouts;

@@ -1,12 +1,10 @@
 #include "core/links/TTCPIPConnector.h"
 
-#include "core/TFiscalDevice.h"
 #include "support/ResultCodes.h"
 
 #include <QTcpSocket>
 
-TTCPIPConnector::TTCPIPConnector(TFiscalDevice& owner)
-    : TConnector(owner), fTCPIP_Client(std::make_unique<QTcpSocket>())
+TTCPIPConnector::TTCPIPConnector(TLinkHost& host) : TConnector(host), fTCPIP_Client(std::make_unique<QTcpSocket>())
 {
     fExitByTimeValue = 3000;
     fExitByTimeIsOn = true;
@@ -55,20 +53,25 @@ int TTCPIPConnector::openConnection()
     if (!ownerReady())
         return rc::GeneralError;
     setCode(rc::ClientCannotConnect);
+    QString systemText;
     if (!Active()) {
         fTCPIP_Client->abort();
         fTCPIP_Client->connectToHost(fAddress, fPort);
         fTCPIP_Client->waitForConnected(connectTimeoutMs);
         if (!Active()) {
-            logError(fTCPIP_Client->errorString());
+            systemText = QStringLiteral("%1: %2:%3").arg(fTCPIP_Client->errorString(), fAddress).arg(fPort);
+            logError(systemText);
             fTCPIP_Client->abort();
         }
     }
     if (Active()) // each request goes out in one write; there is nothing to coalesce
         fTCPIP_Client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    setCode(Active() ? 0 : rc::ClientCannotConnect);
-    if (code() == 0)
-        openingStep([this] { setCode(identify_AfterOpening(identifyDelayMs)); });
+    if (Active()) {
+        setCode(0);
+        openingSteps([this] { setCode(identify_AfterOpening(identifyDelayMs)); });
+    } else {
+        setCode(rc::ClientCannotConnect, systemText);
+    }
     raiseOnFailure();
     return code();
 }

@@ -15,7 +15,7 @@ public:
     static constexpr int connectTimeoutMs = 5000;
     static constexpr int identifyDelayMs = 1800;
 
-    explicit TTCPIPConnector(TFiscalDevice& owner);
+    explicit TTCPIPConnector(TLinkHost& host);
     ~TTCPIPConnector() override;
 
     // Address and port (through their writers), exitByTime, exitByTimeValue.

@@ -31,6 +31,7 @@ constexpr FaultCodeRow faultCodes[] = {
     {TAnswerFault::bccWrong, rc::CrcError},
     {TAnswerFault::etxMissing, rc::FrameEtxMissing},
     {TAnswerFault::etxWrong, rc::FrameEtxMissing},
+    {TAnswerFault::interrupted, 0},
 };
 
 } // namespace
@@ -41,6 +42,23 @@ int TAnswerReader::faultCode(TAnswerFault fault)
         if (row.fault == fault)
             return row.code;
     return rc::GeneralError;
+}
+
+bool TAnswerReader::answeredWrongly(TAnswerFault fault)
+{
+    switch (fault) {
+    case TAnswerFault::nak:
+    case TAnswerFault::seqWrong:
+    case TAnswerFault::cmdWrong:
+    case TAnswerFault::eotWrong:
+    case TAnswerFault::enqWrong:
+    case TAnswerFault::bccWrong:
+    case TAnswerFault::etxWrong:
+    case TAnswerFault::interrupted:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TAnswerReader::clear()

@@ -42,6 +42,7 @@ enum class TAnswerFault : uint8_t {
     bccWrong,
     etxMissing,
     etxWrong,
+    interrupted, // an event handler raised while the answer was being read
 };
 
 class TAnswerReader {
@@ -53,6 +54,9 @@ public:
 
     // The result code that names a fault; 0 leaves the code the link set.
     static int faultCode(TAnswerFault fault);
+    // A byte came but was not the one the frame needs (or the read was interrupted):
+    // the device did answer, and the status bytes read so far stand.
+    static bool answeredWrongly(TAnswerFault fault);
 
     const uint8_t* data() const { return fAnswer.data(); }
     uint32_t dataLength() const { return fAnswer_Position; }

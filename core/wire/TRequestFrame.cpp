@@ -4,65 +4,65 @@
 
 #include <algorithm>
 
-void TRequestFrame::put_MessageByte(uint8_t b, TSniffer& sniffer)
-{
-    fMessage[fMessage_Position++] = b;
-    sniffer.addPacketByte(toDevice, b);
-}
-
-void TRequestFrame::put_MessageWord(uint16_t value, TSniffer& sniffer)
+void TRequestFrame::put_MessageWord(uint16_t value)
 {
     uint8_t digits[4];
     wire::putNibbleWord(digits, value);
-    for (uint8_t d : digits)
-        put_MessageByte(d, sniffer);
+    fMessage.insert(fMessage.end(), digits, digits + 4);
 }
 
 uint16_t TRequestFrame::calculate_BCC() const
 {
     uint16_t sum = 0;
-    for (uint32_t i = 1; i < fMessage_Position; ++i)
+    for (size_t i = 1; i < fMessage.size(); ++i)
         sum = uint16_t(sum + fMessage[i]);
     return sum;
+}
+
+void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length)
+{
+    fMessage.clear();
+    fMessage.reserve(size_t(length) + 16);
+    put_MessageByte(wire::SOH);
+    if (format == protocol_Type2)
+        put_MessageWord(uint16_t(length + wire::requestLenBase2));
+    else
+        put_MessageByte(uint8_t(length + wire::requestLenBase1));
+    put_MessageByte(seq);
+    if (format == protocol_Type2)
+        put_MessageWord(command);
+    else
+        put_MessageByte(uint8_t(command & 0xFF));
+    fHeaderLength = uint32_t(fMessage.size());
+    fMessage.insert(fMessage.end(), data, data + length);
+    fDataLength = uint32_t(length);
+    put_MessageByte(wire::ENQ);
+    put_MessageWord(calculate_BCC());
+    put_MessageByte(wire::ETX);
 }
 
 void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length,
                           TSniffer& sniffer, QByteArray& dataText)
 {
-    fMessage_Position = 0;
-    sniffer.byteCursor = sbcHeader;
-    put_MessageByte(wire::SOH, sniffer);
-    if (format == protocol_Type2)
-        put_MessageWord(uint16_t(length + wire::requestLenBase2), sniffer);
-    else
-        put_MessageByte(uint8_t(length + wire::requestLenBase1), sniffer);
-    put_MessageByte(seq, sniffer);
-    if (format == protocol_Type2)
-        put_MessageWord(command, sniffer);
-    else
-        put_MessageByte(uint8_t(command & 0xFF), sniffer);
-    sniffer.byteCursor = sbcData;
-    for (int i = 0; i < length; ++i)
-        put_MessageByte(data[i], sniffer);
+    build(format, command, seq, data, length);
+    feed(sniffer);
     if (sniffer.Active())
         dataText.append(reinterpret_cast<const char*>(data), length);
-    sniffer.byteCursor = sbcFooter;
-    put_MessageByte(wire::ENQ, sniffer);
-    put_MessageWord(calculate_BCC(), sniffer);
-    put_MessageByte(wire::ETX, sniffer);
 }
 
-void TRequestFrame::buildRaw(const uint8_t* data, int length, TSniffer& sniffer)
+void TRequestFrame::buildRaw(const uint8_t* data, int length)
 {
-    fMessage_Position = 0;
-    for (int i = 0; i < length && i < int(wire::bufferSize); ++i) {
-        sniffer.byteCursor = i == 0 ? sbcHeader : sbcData;
-        put_MessageByte(data[i], sniffer);
+    const int n = std::min(length, int(wire::bufferSize));
+    fMessage.assign(data, data + std::max(n, 0));
+    fHeaderLength = std::min<uint32_t>(1, size());
+    fDataLength = size() - fHeaderLength;
+}
+
+void TRequestFrame::feed(TSniffer& sniffer) const
+{
+    const uint32_t footerStart = fHeaderLength + fDataLength;
+    for (uint32_t i = 0; i < size(); ++i) {
+        sniffer.byteCursor = i < fHeaderLength ? sbcHeader : i < footerStart ? sbcData : sbcFooter;
+        sniffer.addPacketByte(toDevice, fMessage[i]);
     }
-}
-
-void TRequestFrame::restore(const QByteArray& frame)
-{
-    fMessage_Position = uint32_t(qMin<qsizetype>(frame.size(), qsizetype(wire::bufferSize)));
-    std::copy_n(reinterpret_cast<const uint8_t*>(frame.constData()), fMessage_Position, fMessage.begin());
 }

@@ -63,6 +63,8 @@ struct CoreRig {
             core.RS232().set_setDTRToFalseInOpenComPort(false); // a pty has no modem lines
             core.RS232().set_setRTSToFalseInOpenComPort(false);
             core.RS232().set_exitByTimeValue(400);
+            // The port's own read time-out as short, so a silent line ends as soon.
+            core.RS232().init_TimeoutValues(3000, 0, 400, 3000, 3000);
         }
         try {
             return core.activeLink()->openConnection() == 0;

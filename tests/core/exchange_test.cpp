@@ -165,6 +165,28 @@ TEST_P(Exchange, StatusErrorBitResendsTheSameFrame)
     EXPECT_FALSE(rig.core.errorInStatuses());
 }
 
+TEST_P(Exchange, SecondFormatChecksTheStatusOfABrokenFrame)
+{
+    start(protocol_Type2);
+    rig.core.set_firstCommand(false);
+    rig.core.set_repeatCount(1);
+    TLowLevel& low = rig.core.dd().LowLevel();
+    low.set_sBytesChecking(1, 5, ccEndUser, true);
+    simulator.setStatusBytes(QByteArray::fromHex("0020000000000000"));
+    SimFaults broken;
+    broken.wrongChecksum = true;
+    simulator.setFaults(broken, 1);
+    EXPECT_FALSE(send(48, QStringLiteral("B")));
+    EXPECT_TRUE(rig.core.errorInStatuses()); // the device reported the error bit
+    EXPECT_TRUE(low.get_sBytesState(1, 5));
+
+    // Without an error bit the broken frame is all that failed.
+    simulator.setStatusBytes(QByteArray(8, '\0'));
+    simulator.setFaults(broken, 1);
+    EXPECT_FALSE(send(48, QStringLiteral("B")));
+    EXPECT_FALSE(rig.core.errorInStatuses());
+}
+
 TEST_P(Exchange, AnExceptionWhileEvaluatingTheStatusFailsTheAttempt)
 {
     start(protocol_Type1);

@@ -1,10 +1,16 @@
 #include "tests/core/CoreRig.h"
 
 #include "core/model/TI90.h"
+#include "core/wire/TRequestFrame.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 using sim::FiscalSimulator;
 
@@ -19,6 +25,45 @@ TEST(SerialLink, OpeningAMissingPortFails)
 
     rig.err.set_RaiseMode(false); // the port file could not be created: -1, the rest skipped
     EXPECT_EQ(link.openConnection(), -1);
+}
+
+TEST(SerialLink, AFailedOpeningKeepsTheSystemsWords)
+{
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    const QString path = QStringLiteral("/dev/tilset-no-such-port");
+    link.set_devicePath(path);
+    const QString words = QString::fromLocal8Bit(std::strerror(ENOENT)) + QStringLiteral(": ") + path;
+    try {
+        link.openConnection();
+        FAIL() << "no exception";
+    } catch (const EConnectorError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("-3: ") + words);
+    }
+    EXPECT_EQ(rig.err.LastErrorMessage(), QStringLiteral("-3: ") + words);
+
+    rig.err.set_RaiseMode(false);
+    EXPECT_EQ(link.openConnection(), -1);
+    EXPECT_EQ(rig.err.LastErrorMessage(), QStringLiteral("-1: ") + words);
+}
+
+TEST(SerialLink, APortTheUserMayNotOpenSaysSo)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens any file";
+    CoreRig rig;
+    TestFolders folder;
+    const QString path = folder.path() + QStringLiteral("/ttyLocked");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions()));
+    rig.err.set_RaiseMode(false);
+    TRS232Connector& link = rig.core.RS232();
+    link.set_devicePath(path);
+    EXPECT_NE(link.openConnection(), 0);
+    EXPECT_EQ(rig.err.LastErrorMessage(),
+              QStringLiteral("-1: ") + QString::fromLocal8Bit(std::strerror(EACCES)) + QStringLiteral(": ") + path);
 }
 
 TEST(SerialLink, PortNumbersMapToDevicePaths)
@@ -120,6 +165,54 @@ TEST(TcpLink, ConnectingToAClosedPortFails)
     rig.err.set_RaiseMode(false);
     EXPECT_EQ(link.openConnection(), -23001);
     EXPECT_FALSE(link.Active());
+    // The system's words and where it tried.
+    EXPECT_EQ(rig.err.LastErrorMessage(), QStringLiteral("-23001: Connection refused: 127.0.0.1:%1").arg(port));
+}
+
+namespace {
+
+// A host that is no device core: a link needs nothing else of one.
+struct BareHost final : TLinkHost {
+    RootedFolders root;
+    mutable TErrContainer err;
+    int identifications = 0;
+    int check_LinkServices() override { return 0; }
+    TErrContainer* linkErrors() const override { return &err; }
+    int identify_AfterOpening(int) override
+    {
+        ++identifications;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(LinkHost, ALinkServesAHostThatIsNoCore)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startTcp());
+    BareHost host;
+    TTCPIPConnector link(host);
+    link.set_port(device.port());
+    ASSERT_EQ(link.openConnection(), 0);
+    EXPECT_EQ(host.identifications, 1);
+
+    TRequestFrame frame;
+    frame.build(protocol_Type1, 74, 0x20, nullptr, 0);
+    ASSERT_EQ(link.writeBuffer(frame.data(), frame.size()), frame.size());
+    QByteArray answer;
+    uint8_t b = 0;
+    uint32_t count = 0;
+    while (answer.size() < 64 && link.readByte(b, count) && count == 1) {
+        answer.append(char(b));
+        if (b == 0x03)
+            break;
+    }
+    ASSERT_FALSE(answer.isEmpty());
+    EXPECT_EQ(answer.front(), '\x01');
+    EXPECT_EQ(answer.back(), '\x03');
+    EXPECT_EQ(host.err.LastErrorCode(), 0);
+    EXPECT_EQ(link.closeConnection(), 0);
 }
 
 TEST(TcpLink, AddressAndPortDoNotChangeWhileConnected)
