@@ -499,7 +499,7 @@ struct TAnswerCut {
 
 // Position outputs are cut from the whole answer. A first output read by position
 // is also taken off the rest, so the outputs behind it start after its characters.
-void cutByPosition(TAnswerCut& cut, const TIOParameters& outputs, int i)
+void cutByPosition(TAnswerCut& cut, TIOParameters& outputs, int i)
 {
     TIOItem& item = outputs[i];
     const TDelimiterAttribute& d = item.Delimiter;
@@ -543,7 +543,7 @@ bool cutBySomeText(TAnswerCut& cut, TIOItem& item)
 }
 
 // A separator before an output is taken off first, also before the last output.
-void cutByCharacter(TAnswerCut& cut, const TIOParameters& outputs, int i)
+void cutByCharacter(TAnswerCut& cut, TIOParameters& outputs, int i)
 {
     TIOItem& item = outputs[i];
     const QString& delimiter = item.Delimiter.Value;

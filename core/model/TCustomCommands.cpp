@@ -74,27 +74,31 @@ const TCustomCommands::Index& TCustomCommands::index() const
     return fIndex;
 }
 
-TCommandsItem* TCustomCommands::at(const QHash<QString, int>& map, const QString& name) const
+namespace {
+
+int positionIn(const QHash<QString, int>& map, const QString& name)
 {
     const auto it = map.constFind(name);
-    return it == map.cend() ? nullptr : fItems.GetItem(*it);
+    return it == map.cend() ? -1 : *it;
 }
 
-TCommandsItem* TCustomCommands::findByName(const QString& name) const
+} // namespace
+
+int TCustomCommands::positionByName(const QString& name) const
 {
-    return at(index().any, name);
+    return positionIn(index().any, name);
 }
 
-TCommandsItem* TCustomCommands::findByHumanName(int which, const QString& name) const
+int TCustomCommands::positionByHumanName(int which, const QString& name) const
 {
     if (which < 1 || which > 3)
-        return nullptr;
-    return at(index().byName[which - 1], name);
+        return -1;
+    return positionIn(index().byName[which - 1], name);
 }
 
-TCommandsItem* TCustomCommands::findByNumbers(int value, std::uint16_t variant, std::uint16_t version) const
+int TCustomCommands::positionByNumbers(int value, std::uint16_t variant, std::uint16_t version) const
 {
     const auto& map = index().byNumbers;
     const auto it = map.constFind(numbersKey(value, variant, version));
-    return it == map.cend() ? nullptr : fItems.GetItem(*it);
+    return it == map.cend() ? -1 : *it;
 }

@@ -23,19 +23,38 @@ public:
 
     TCommandsItem& Add();
     TCommandsItem& Insert(int index);
-    TCommandsItem* GetItem(int index) const { return fItems.GetItem(index); }
+    TCommandsItem* GetItem(int index) { return fItems.GetItem(index); }
+    const TCommandsItem* GetItem(int index) const { return fItems.GetItem(index); }
     bool SetItem(int index, std::unique_ptr<TCommandsItem> value);
     int Count() const { return fItems.Count(); }
     void Clear();
-    TCommandsItem* last() const { return fItems.last(); }
+    TCommandsItem* last() { return fItems.last(); }
+    const TCommandsItem* last() const { return fItems.last(); }
     void reserve(int n) { fItems.reserve(n); }
+    auto begin() { return fItems.begin(); }
+    auto end() { return fItems.end(); }
     auto begin() const { return fItems.begin(); }
     auto end() const { return fItems.end(); }
 
     // The first command carrying the name, in any of its three names or in one.
-    TCommandsItem* findByName(const QString& name) const;
-    TCommandsItem* findByHumanName(int which, const QString& name) const;
-    TCommandsItem* findByNumbers(int value, std::uint16_t variant, std::uint16_t version) const;
+    TCommandsItem* findByName(const QString& name) { return fItems.GetItem(positionByName(name)); }
+    const TCommandsItem* findByName(const QString& name) const { return fItems.GetItem(positionByName(name)); }
+    TCommandsItem* findByHumanName(int which, const QString& name)
+    {
+        return fItems.GetItem(positionByHumanName(which, name));
+    }
+    const TCommandsItem* findByHumanName(int which, const QString& name) const
+    {
+        return fItems.GetItem(positionByHumanName(which, name));
+    }
+    TCommandsItem* findByNumbers(int value, std::uint16_t variant, std::uint16_t version)
+    {
+        return fItems.GetItem(positionByNumbers(value, variant, version));
+    }
+    const TCommandsItem* findByNumbers(int value, std::uint16_t variant, std::uint16_t version) const
+    {
+        return fItems.GetItem(positionByNumbers(value, variant, version));
+    }
 
     // Called by a command whose name or number changed.
     void invalidateIndex() { fIndexValid = false; }
@@ -48,7 +67,10 @@ private:
     };
     void rebuildIndex() const;
     const Index& index() const;
-    TCommandsItem* at(const QHash<QString, int>& map, const QString& name) const;
+    // Positions in the list; -1 when no command carries the name or numbers.
+    int positionByName(const QString& name) const;
+    int positionByHumanName(int which, const QString& name) const;
+    int positionByNumbers(int value, std::uint16_t variant, std::uint16_t version) const;
 
     TFiscalDevice* fOwner;
     TItemList<TCommandsItem> fItems;

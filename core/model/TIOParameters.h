@@ -7,12 +7,16 @@
 class TIOParameters : public TItemList<TIOItem> {
 public:
     // The first parameter named exactly `ValueName`; nullptr when none.
-    TIOItem* find(const QString& ValueName) const
+    TIOItem* find(const QString& ValueName) { return GetItem(position(ValueName)); }
+    const TIOItem* find(const QString& ValueName) const { return GetItem(position(ValueName)); }
+
+private:
+    int position(const QString& ValueName) const
     {
-        for (TIOItem& item : *this) {
-            if (item.Name == ValueName)
-                return &item;
+        for (int i = 0; i < Count(); ++i) {
+            if ((*this)[i].Name == ValueName)
+                return i;
         }
-        return nullptr;
+        return -1;
     }
 };

@@ -29,44 +29,51 @@ public:
         auto it = fItems.insert(fItems.begin() + at, std::make_unique<T>(std::forward<Args>(args)...));
         return **it;
     }
-    // Index outside the list: nullptr.
-    T* GetItem(int index) const
-    {
-        return (index >= 0 && std::size_t(index) < fItems.size()) ? fItems[index].get() : nullptr;
-    }
+    // Index outside the list: nullptr. A const list hands out const items.
+    T* GetItem(int index) { return inRange(index) ? fItems[std::size_t(index)].get() : nullptr; }
+    const T* GetItem(int index) const { return inRange(index) ? fItems[std::size_t(index)].get() : nullptr; }
     bool SetItem(int index, std::unique_ptr<T> value)
     {
-        if (!value || index < 0 || std::size_t(index) >= fItems.size())
+        if (!value || !inRange(index))
             return false;
-        fItems[index] = std::move(value);
+        fItems[std::size_t(index)] = std::move(value);
         return true;
     }
-    T& operator[](int index) const { return *fItems[index]; }
-    T* last() const { return fItems.empty() ? nullptr : fItems.back().get(); }
+    T& operator[](int index) { return *fItems[std::size_t(index)]; }
+    const T& operator[](int index) const { return *fItems[std::size_t(index)]; }
+    T* last() { return fItems.empty() ? nullptr : fItems.back().get(); }
+    const T* last() const { return fItems.empty() ? nullptr : fItems.back().get(); }
     int Count() const { return int(fItems.size()); }
     bool isEmpty() const { return fItems.empty(); }
     void Clear() { fItems.clear(); }
     void reserve(int n) { fItems.reserve(std::size_t(n)); }
 
-    class const_iterator {
+    // Walks the items themselves; Item is T or const T.
+    template <class Item, class Inner>
+    class basic_iterator {
     public:
-        using Inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
-        explicit const_iterator(Inner it) : it_(it) { }
-        T& operator*() const { return **it_; }
-        T* operator->() const { return it_->get(); }
-        const_iterator& operator++()
+        explicit basic_iterator(Inner it) : it_(it) { }
+        Item& operator*() const { return **it_; }
+        Item* operator->() const { return it_->get(); }
+        basic_iterator& operator++()
         {
             ++it_;
             return *this;
         }
-        bool operator==(const const_iterator&) const = default;
+        bool operator==(const basic_iterator&) const = default;
 
     private:
         Inner it_;
     };
+    using iterator = basic_iterator<T, typename std::vector<std::unique_ptr<T>>::iterator>;
+    using const_iterator = basic_iterator<const T, typename std::vector<std::unique_ptr<T>>::const_iterator>;
+    iterator begin() { return iterator(fItems.begin()); }
+    iterator end() { return iterator(fItems.end()); }
     const_iterator begin() const { return const_iterator(fItems.begin()); }
     const_iterator end() const { return const_iterator(fItems.end()); }
 
 private:
+    bool inRange(int index) const { return index >= 0 && std::size_t(index) < fItems.size(); }
+
     std::vector<std::unique_ptr<T>> fItems;
 };

@@ -13,10 +13,13 @@ public:
     TFiscalDevice* owner() const { return fOwner; }
     TPCRItem& Add() { return fItems.Add(fOwner); }
     TPCRItem& Insert(int index) { return fItems.Insert(index, fOwner); }
-    TPCRItem* GetItem(int index) const { return fItems.GetItem(index); }
+    TPCRItem* GetItem(int index) { return fItems.GetItem(index); }
+    const TPCRItem* GetItem(int index) const { return fItems.GetItem(index); }
     bool SetItem(int index, std::unique_ptr<TPCRItem> value) { return fItems.SetItem(index, std::move(value)); }
     int Count() const { return fItems.Count(); }
     void Clear() { fItems.Clear(); }
+    auto begin() { return fItems.begin(); }
+    auto end() { return fItems.end(); }
     auto begin() const { return fItems.begin(); }
     auto end() const { return fItems.end(); }
 
