@@ -7,23 +7,10 @@
 #include "descriptions/series/StdBitDescriptions.h"
 #include "descriptions/series/StdDispatchers.h"
 
-#include <type_traits>
-
 namespace {
 
 // The status texts are given in Bulgarian (0) and English (1); slot 2 is left alone.
 constexpr int kLanguages = 2;
-
-// Runs one group, with a report of where its builder stopped when the library
-// gives one.
-template <class Add>
-bool addGroup(Add add, TSeria series, TFiscalDevice& core, TLoadResult& report)
-{
-    if constexpr (std::is_invocable_v<Add, TSeria, TFiscalDevice&, TLoadResult*>)
-        return add(series, core, &report);
-    else
-        return add(series, core);
-}
 
 } // namespace
 
@@ -136,7 +123,7 @@ void TCurrentDescription::add_DDCommands()
         if (fRow.series == seriaA && group.add == &add_Std_Clients)
             continue;
         TLoadResult report;
-        const bool added = addGroup(group.add, fRow.series, *core, report);
+        const bool added = group.add(fRow.series, *core, &report);
         report_Load(report); // a builder that stopped ends its group only
         if (!added) {
             report_Load(TLoadResult::failed(QStringLiteral("commands"), QString::fromLatin1(group.name)));

@@ -2,15 +2,14 @@
 // The 28 current-generation classes with what binding each must give, made by
 // their own class names.
 #include "descriptions/current/CurrentModels.h"
+#include "tests/common/SignatureFile.h"
 
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace current_test {
 
@@ -68,14 +67,19 @@ inline const ClassCase kClassCases[] = {
 };
 // clang-format on
 
-inline std::vector<ClassCase> casesOf(std::initializer_list<Series> series)
+// The series library's own signature of its command table.
+inline QString seriesCommandsFile(Series series)
 {
-    std::vector<ClassCase> cases;
-    for (const ClassCase& c : kClassCases) {
-        if (std::find(series.begin(), series.end(), c.series) != series.end())
-            cases.push_back(c);
-    }
-    return cases;
+    const char* files[] = {"series_a_commands.sig", "series_b_commands.sig", "series_c_commands.sig"};
+    return testDataPath(QStringLiteral("descriptions/data/") + QLatin1String(files[int(series)]));
+}
+
+// The status flags a binding must leave, taken from the tables' own text.
+inline QString statusBitsFile(Series series)
+{
+    const char* files[] = {"current_series_a_status_bits.sig", "current_series_b_status_bits.sig",
+                           "current_series_c_status_bits.sig"};
+    return testDataPath(QStringLiteral("descriptions/data/") + QLatin1String(files[int(series)]));
 }
 
 inline void PrintTo(const ClassCase& c, std::ostream* os)

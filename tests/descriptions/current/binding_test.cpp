@@ -6,6 +6,7 @@
 #include "core/model/TDescriptionDump.h"
 #include "core/model/TDeviceDependent.h"
 #include "core/opos/TROPOS.h"
+#include "tests/common/SignatureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ TEST_P(BindEachClass, FreshCoreGetsTheModelsSettingsAndTables)
     // A fresh core supports the serial link only; series C keeps that.
     EXPECT_TRUE(dd.TransportSupport().RS232);
     EXPECT_EQ(dd.TransportSupport().TCPIP, c.tcpip);
+
+    // The commands are the series library's, group by group.
+    const QStringList commands = dump_Commands(dd.cmds());
+    EXPECT_EQ(commands.size(), read_SignatureFile(seriesCommandsFile(c.series)).size());
+    EXPECT_EQ(compare_WithSignature(commands, seriesCommandsFile(c.series)).toStdString(), "");
 
     EXPECT_EQ(dd.pcrs().Count(), 132);
     const TProps& props = core.OPOS().Props();
@@ -84,6 +90,27 @@ TEST_P(BindEachClass, DestroyingTheCoreEmptiesItsCommandsAndUnbinds)
     EXPECT_EQ(description.commandsWhenFreed, 0);
     EXPECT_EQ(description.fCore(), nullptr);
     EXPECT_FALSE(description.init_fCore());
+}
+
+// Series A has no client commands; in B and C they follow the item commands.
+TEST_P(BindEachClass, ClientCommandsFollowTheItemCommands)
+{
+    const ClassCase& c = GetParam();
+    TFiscalDevice core;
+    auto description = c.make();
+    description->set_fCore(&core);
+    QStringList groups;
+    for (const TCommandsItem& command : core.dd().cmds()) {
+        if (groups.isEmpty() || groups.last() != command.GroupName)
+            groups << command.GroupName;
+    }
+    const qsizetype items = groups.indexOf(QStringLiteral("items"));
+    ASSERT_GE(items, 0);
+    EXPECT_EQ(groups.count(QStringLiteral("clients")), c.series == Series::A ? 0 : 1);
+    if (c.series != Series::A) {
+        ASSERT_LT(items + 1, groups.size());
+        EXPECT_EQ(groups[items + 1], QStringLiteral("clients"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, BindEachClass, ::testing::ValuesIn(kClassCases),

@@ -40,17 +40,15 @@ void setEveryFlag(TLowLevel& low, bool value)
 }
 
 class StatusOfEachClass : public ::testing::TestWithParam<ClassCase> { };
-class OwnStatusTable : public ::testing::TestWithParam<ClassCase> { };
-
-TEST_P(OwnStatusTable, MatchesTheSeriesSignature)
+// Series A and B from their own tables, series C from the series library: the
+// flags match the tables' text.
+TEST_P(StatusOfEachClass, InUseAndErrorFlagsMatchTheSeriesSignature)
 {
     const ClassCase& c = GetParam();
     TFiscalDevice core;
     auto description = c.make();
     description->set_fCore(&core);
-    const char* file = c.series == Series::A ? "descriptions/data/current_series_a_status_bits.sig"
-                                             : "descriptions/data/current_series_b_status_bits.sig";
-    EXPECT_EQ(compare_WithSignature(statusFlags(core), testDataPath(QLatin1String(file))).toStdString(), "");
+    EXPECT_EQ(compare_WithSignature(statusFlags(core), statusBitsFile(c.series)).toStdString(), "");
 }
 
 // Whatever the table held, set or not, the binding decides every bit alone.
@@ -109,8 +107,6 @@ TEST_P(StatusOfEachClass, ErrorFlagsComeBackAfterServiceChecking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, StatusOfEachClass, ::testing::ValuesIn(kClassCases),
-                         [](const auto& info) { return caseName(info.param); });
-INSTANTIATE_TEST_SUITE_P(SeriesAAndB, OwnStatusTable, ::testing::ValuesIn(casesOf({Series::A, Series::B})),
                          [](const auto& info) { return caseName(info.param); });
 
 struct FlagCounts {
