@@ -18,3 +18,11 @@ using TWaitEvent = std::function<void(TFiscalDevice* Sender, uint8_t waitMessage
 
 // The status bytes of an answer were stored.
 using TStatusChangeEvent = std::function<void(TFiscalDevice* Sender)>;
+
+class QObject;
+
+// Progress of a long operation (a transfer, a report): its size, the amount done
+// so far, and its end.
+using TProgress_StartEvent = std::function<void(QObject* Sender, qint64 MaxValue)>;
+using TProgress_NewValueEvent = std::function<void(QObject* Sender, qint64 CurrentValue)>;
+using TProgress_EndEvent = std::function<void(QObject* Sender)>;

@@ -1,0 +1,348 @@
+// The frame of every transfer, the checksum upload and the read-back of device memory.
+#include "core/TFiscalDevice.h"
+#include "loaders/TLoaderComponent.h"
+#include "support/MiscExceptions.h"
+#include "support/TErrContainer.h"
+#include "support/TFDMisc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int kChecksumBlock = 54; // 72 characters of Base64
+constexpr int kReadBlock = 64;
+const QString kTab = QStringLiteral("\t");
+
+bool isDecimal(const QString& text, int* value = nullptr)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+// The device's checksum field: hexadecimal, anything else counts as 0.
+quint32 hexOrZero(QString field)
+{
+    try {
+        return TFDMisc::HexToLongWord(field);
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+QString takeField(QString& rest, const QString& delimiter)
+{
+    return TFDMisc::get_Value_Before(rest, delimiter, true);
+}
+
+} // namespace
+
+int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsAtEnd,
+                                   const std::function<int()>& protocol)
+{
+    const bool upload = !uploadFile.isEmpty();
+    if (upload && !QFileInfo(uploadFile).isFile())
+        return loader::kMissing;
+    if (!coreIsComplete())
+        return loader::kFailed;
+    const TCommunicationType link = fFiscalDevice->CommunicationType();
+    if (link != ct_RS232 && link != ct_TCPIP)
+        return loader::kFailed;
+    // Progress handlers pump the message queue: a second transfer started from
+    // there would free the stream under the running one.
+    if (fTransferRunning)
+        return loader::kFailed;
+
+    TSniffer* sniffer = fFiscalDevice->activeSniffer();
+    const bool snifferWasActive = sniffer && sniffer->Active();
+    if (sniffer)
+        sniffer->set_Active(fEventsSettings.ActiveSniffer);
+    fTransferRunning = true;
+    fMemory.clear();
+    MemStream = std::make_unique<QBuffer>(&fMemory);
+    fProgressTotal = 0;
+    fProgressPending = 0;
+    fProgressCount = 0;
+    fLastReadCode = 0;
+
+    // The end steps run however the protocol ends, an exception included.
+    struct EndSteps {
+        TLoaderComponent& self;
+        TSniffer* sniffer;
+        bool snifferWasActive;
+        bool saveSettings;
+        ~EndSteps()
+        {
+            self.MemStream.reset();
+            self.fMemory = QByteArray();
+            try {
+                self.fire_End();
+            } catch (const std::exception&) {
+                // a failing handler must not keep the loader from its own end
+            }
+            if (self.fKind.clearsStopAtEnd)
+                self.StopThis = false;
+            if (saveSettings)
+                self.settings_Save_ToFile();
+            if (sniffer)
+                sniffer->set_Active(snifferWasActive);
+            self.fTransferRunning = false;
+        }
+    } end{*this, sniffer, snifferWasActive, saveSettingsAtEnd};
+
+    if (upload) {
+        QFile file(uploadFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return loader::kFailed;
+        fMemory = file.readAll();
+    }
+    MemStream->open(QIODevice::ReadWrite);
+    if (upload)
+        fire_Start(fMemory.size());
+    return protocol();
+}
+
+// An upload answer: with errorCode a result code in the first field (which is
+// taken off `rest`), with pfStyle "P" for success.
+bool TLoaderComponent::check_Answer(const QString& answer, QString& rest) const
+{
+    rest = answer;
+    if (answer.isEmpty())
+        return false;
+    const QString& d = fDelimiters.Send;
+    try {
+        if (fFiscalDevice->ErrorStyle() == errorCode) {
+            const QString code = takeField(rest, d);
+            if (!isDecimal(code)) {
+                set_LastCode(loader::kFailed);
+                return false;
+            }
+            const TErrContainer& err = *fFiscalDevice->errContainer();
+            if (err.LastErrorCode() != 0) {
+                alert(QStringLiteral("Error message from the errors engine: ") + err.LastErrorMessage());
+                alert(QStringLiteral("Error code from data: ") + code);
+                return false;
+            }
+            return true;
+        }
+        if (answer.startsWith(QLatin1Char('P')))
+            return true;
+        takeField(rest, d);
+        const QString value = takeField(rest, d);
+        if (isDecimal(value))
+            alert(QStringLiteral("Value from data: ") + value);
+        else
+            set_LastCode(loader::kFailed);
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLoaderComponent::checksum_Step(const QString& request, const quint32* runningSum)
+{
+    if (!exchange(fUploadCommand, request)) {
+        alert_LastMessage();
+        return false;
+    }
+    QString rest;
+    if (!check_Answer(oString, rest))
+        return false;
+    if (!runningSum)
+        return true;
+    if (fFiscalDevice->ErrorStyle() == pfStyle)
+        takeField(rest, fDelimiters.Send); // the leading "P"
+    const quint32 device = hexOrZero(takeField(rest, fDelimiters.Send));
+    if (device == *runningSum)
+        return true;
+    alert(QString::asprintf("Incorrect check sum! Readed check sum: %d. Calc check sum: %d", qint32(device),
+                            qint32(*runningSum)));
+    return false;
+}
+
+int TLoaderComponent::upload_WithChecksum()
+{
+    const TErrorStyle style = fFiscalDevice->ErrorStyle();
+    if (style != errorCode && style != pfStyle) {
+        alert(QStringLiteral("Unknown error style."));
+        return loader::kFailed;
+    }
+    const QString end = style == errorCode ? kTab : QString();
+    if (!checksum_Step(QStringLiteral("START") + end, nullptr))
+        return loader::kFailed;
+
+    quint32 sum = 0;
+    StopThis = false;
+    for (;;) {
+        const QByteArray block = MemStream->read(kChecksumBlock);
+        if (!block.isEmpty()) {
+            for (const char b : block)
+                sum += quint8(b);
+            if (!checksum_Step(QString::fromLatin1(block.toBase64()) + end, &sum))
+                return loader::kFailed;
+            account_Progress(block.size());
+        }
+        if (block.size() < kChecksumBlock || StopThis)
+            break;
+    }
+    flush_Progress();
+
+    if (!checksum_Step(QStringLiteral("STOPP") + end, &sum))
+        return loader::kFailed;
+    if (StopThis)
+        return loader::kFailed;
+    if (!exchange(fUploadCommand, QStringLiteral("UPDATE") + end)) {
+        alert_LastMessage();
+        return loader::kFailed;
+    }
+    QString rest;
+    return check_Answer(oString, rest) ? loader::kOk : loader::kFailed;
+}
+
+// ---- Read-back ---------------------------------------------------------------------
+
+void TLoaderComponent::read_BackSize()
+{
+    const QString& r = fDelimiters.Recieve;
+    const int command = fKind.fixedDownloadCommand ? 121 : fDownloadCommand;
+    qint64 size = 100;
+    if (!exchange(command, QStringLiteral("00000") + r + QStringLiteral("0") + r)) {
+        alert_LastMessage();
+    } else if (fFiscalDevice->ErrorStyle() == errorCode) {
+        QString rest = oString;
+        const QString code = takeField(rest, r);
+        int value = 0;
+        if (isDecimal(code, &value)) {
+            if (value != 0) {
+                alert(QStringLiteral("Error code from engine: ") + fFiscalDevice->errContainer()->LastErrorMessage());
+                alert(QStringLiteral("Error code from data: ") + code);
+            } else {
+                bool ok = false;
+                const qint64 n = takeField(rest, r).trimmed().toLongLong(&ok, 10);
+                if (ok)
+                    size = n;
+            }
+        }
+    } else {
+        QString rest = oString;
+        takeField(rest, r);
+        const QString field = takeField(rest, r);
+        if (oString.startsWith(QLatin1Char('P'))) {
+            bool ok = false;
+            const qint64 n = field.trimmed().toLongLong(&ok, 10);
+            if (ok)
+                size = n;
+        } else {
+            isDecimal(field, &fLastReadCode);
+        }
+    }
+    fire_Start(size);
+}
+
+bool TLoaderComponent::read_BackBlock(int address, int count)
+{
+    const QString& r = fDelimiters.Recieve;
+    const int command = fKind.fixedDownloadCommand ? 121 : fDownloadCommand;
+    const QString request = QStringLiteral("%1").arg(address, 5, 16, QLatin1Char('0')).toUpper() + r +
+        QString::number(count) + fDelimiters.Send;
+    if (!exchange(command, request)) {
+        alert_LastMessage();
+        return false;
+    }
+    if (oString.isEmpty())
+        return false;
+    QString rest = oString;
+    QString codeField;
+    bool skipField = false;
+    if (fFiscalDevice->ErrorStyle() == errorCode) {
+        codeField = takeField(rest, r);
+    } else if (oString.startsWith(QLatin1Char('P'))) {
+        codeField = QStringLiteral("0");
+        skipField = true;
+    } else {
+        takeField(rest, r);
+        codeField = takeField(rest, r);
+    }
+    if (!isDecimal(codeField, &fLastReadCode))
+        return false;
+    if (fLastReadCode == loader::kNoData)
+        return false;
+    if (fLastReadCode != 0 && fLastReadCode != loader::kEndOfData) {
+        alert(QStringLiteral("Error code from engine: ") + fFiscalDevice->errContainer()->LastErrorMessage());
+        alert(QStringLiteral("Error code from data: ") + codeField);
+        return false;
+    }
+    return decode_HexToStream(skipField ? oString : rest, skipField);
+}
+
+// One byte per pair of hexadecimal digits of the data field; an odd last digit
+// is ignored. A field that is not hexadecimal fails the block, so nothing false
+// is ever saved.
+bool TLoaderComponent::decode_HexToStream(QString fields, bool skipField)
+{
+    const QString& r = fDelimiters.Recieve;
+    if (skipField)
+        takeField(fields, r);
+    QByteArray field = TFDMisc::convert_WideString_ToAnsiString(takeField(fields, r), 1251);
+    if (field.size() < 2)
+        return false;
+    field.truncate(field.size() & ~1);
+    const bool hex = std::all_of(field.begin(), field.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+    if (!hex)
+        return false;
+    const QByteArray bytes = QByteArray::fromHex(field);
+    return MemStream->write(bytes) == bytes.size();
+}
+
+bool TLoaderComponent::save_Memory(const QString& fileName) const
+{
+    const QString path = fileIn(fFolders.SaveTo, fileName);
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(fMemory);
+    return file.commit();
+}
+
+int TLoaderComponent::read_Back(const QString& fileName)
+{
+    try {
+        read_BackSize();
+        int address = 0;
+        while (read_BackBlock(address, kReadBlock)) {
+            address += kReadBlock;
+            account_Progress(kReadBlock);
+            process_Messages();
+            if (StopThis)
+                break;
+        }
+        flush_Progress();
+        const auto endedWell = [this] {
+            return !StopThis && (fLastReadCode == loader::kEndOfData || fLastReadCode == loader::kNoData);
+        };
+        if (!endedWell())
+            return loader::kFailed;
+        while (read_BackBlock(address, 1)) {
+            ++address;
+            ++fProgressTotal;
+            process_Messages();
+            fire_Progress();
+            if (StopThis)
+                break;
+        }
+        if (!endedWell())
+            return loader::kFailed;
+        return save_Memory(fileName) ? loader::kOk : loader::kFailed;
+    } catch (const std::exception&) {
+        return loader::kFailed;
+    }
+}
