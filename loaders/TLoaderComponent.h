@@ -11,6 +11,7 @@
 #include "loaders/TFWL_Delimiters.h"
 #include "loaders/TFWL_Folders.h"
 #include "loaders/TFWL_Settings.h"
+#include "support/ResultCodes.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -25,9 +26,7 @@ class TIniFile;
 
 namespace loader {
 constexpr int kOk = 0;
-constexpr int kFailed = -1;
-constexpr int kMissing = -16; // the file, or a part of the core, is missing
-// Read-back answers that end the memory: no more data at this address.
+// The device's read-back answers that end the memory: no more data at this address.
 constexpr int kEndOfData = -101004;
 constexpr int kNoData = -112202;
 } // namespace loader

@@ -54,14 +54,14 @@ QString TLoaderComponent::settingsFolderPrepared()
 int TLoaderComponent::with_SettingsFile(const std::function<int(TIniFile&)>& use)
 {
     if (!coreIsComplete())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     if (settingsFolderPrepared().isEmpty() || settingsFile().isEmpty())
-        return loader::kFailed;
+        return rc::GeneralError;
     try {
         TIniFile ini(settingsFile());
         return use(ini);
     } catch (const std::exception&) {
-        return loader::kFailed;
+        return rc::GeneralError;
     }
 }
 
@@ -77,14 +77,14 @@ int TLoaderComponent::settings_Save_ToFile()
 {
     return with_SettingsFile([this](TIniFile& ini) {
         write_Keys(ini);
-        return ini.UpdateFile() ? loader::kOk : loader::kFailed;
+        return ini.UpdateFile() ? loader::kOk : rc::GeneralError;
     });
 }
 
 int TLoaderComponent::init_FiscalDevice()
 {
     if (!coreIsComplete())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     try {
         const int loaded = settings_Load_FromFile();
         if (loaded != loader::kOk)
@@ -97,7 +97,7 @@ int TLoaderComponent::init_FiscalDevice()
         }
         return loader::kOk;
     } catch (const std::exception&) {
-        return loader::kFailed;
+        return rc::GeneralError;
     }
 }
 

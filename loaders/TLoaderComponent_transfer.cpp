@@ -49,16 +49,16 @@ int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsA
 {
     const bool upload = !uploadFile.isEmpty();
     if (upload && !QFileInfo(uploadFile).isFile())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     if (!coreIsComplete())
-        return loader::kFailed;
+        return rc::GeneralError;
     const TCommunicationType link = fFiscalDevice->CommunicationType();
     if (link != ct_RS232 && link != ct_TCPIP)
-        return loader::kFailed;
+        return rc::GeneralError;
     // Progress handlers pump the message queue: a second transfer started from
     // there would free the stream under the running one.
     if (fTransferRunning)
-        return loader::kFailed;
+        return rc::GeneralError;
 
     TSniffer* sniffer = fFiscalDevice->activeSniffer();
     const bool snifferWasActive = sniffer && sniffer->Active();
@@ -100,7 +100,7 @@ int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsA
     if (upload) {
         QFile file(uploadFile);
         if (!file.open(QIODevice::ReadOnly))
-            return loader::kFailed;
+            return rc::GeneralError;
         fMemory = file.readAll();
     }
     MemStream->open(QIODevice::ReadWrite);
@@ -121,7 +121,7 @@ bool TLoaderComponent::check_Answer(const QString& answer, QString& rest) const
         if (fFiscalDevice->ErrorStyle() == errorCode) {
             const QString code = takeField(rest, d);
             if (!isDecimal(code)) {
-                set_LastCode(loader::kFailed);
+                set_LastCode(rc::GeneralError);
                 return false;
             }
             const TErrContainer& err = *fFiscalDevice->errContainer();
@@ -139,7 +139,7 @@ bool TLoaderComponent::check_Answer(const QString& answer, QString& rest) const
         if (isDecimal(value))
             alert(QStringLiteral("Value from data: ") + value);
         else
-            set_LastCode(loader::kFailed);
+            set_LastCode(rc::GeneralError);
         return false;
     } catch (const std::exception&) {
         return false;
@@ -172,11 +172,11 @@ int TLoaderComponent::upload_WithChecksum()
     const TErrorStyle style = fFiscalDevice->ErrorStyle();
     if (style != errorCode && style != pfStyle) {
         alert(QStringLiteral("Unknown error style."));
-        return loader::kFailed;
+        return rc::GeneralError;
     }
     const QString end = style == errorCode ? kTab : QString();
     if (!checksum_Step(QStringLiteral("START") + end, nullptr))
-        return loader::kFailed;
+        return rc::GeneralError;
 
     quint32 sum = 0;
     StopThis = false;
@@ -186,7 +186,7 @@ int TLoaderComponent::upload_WithChecksum()
             for (const char b : block)
                 sum += quint8(b);
             if (!checksum_Step(QString::fromLatin1(block.toBase64()) + end, &sum))
-                return loader::kFailed;
+                return rc::GeneralError;
             account_Progress(block.size());
         }
         if (block.size() < kChecksumBlock || StopThis)
@@ -195,15 +195,15 @@ int TLoaderComponent::upload_WithChecksum()
     flush_Progress();
 
     if (!checksum_Step(QStringLiteral("STOPP") + end, &sum))
-        return loader::kFailed;
+        return rc::GeneralError;
     if (StopThis)
-        return loader::kFailed;
+        return rc::GeneralError;
     if (!exchange(fUploadCommand, QStringLiteral("UPDATE") + end)) {
         alert_LastMessage();
-        return loader::kFailed;
+        return rc::GeneralError;
     }
     QString rest;
-    return check_Answer(oString, rest) ? loader::kOk : loader::kFailed;
+    return check_Answer(oString, rest) ? loader::kOk : rc::GeneralError;
 }
 
 // ---- Read-back ---------------------------------------------------------------------
@@ -330,7 +330,7 @@ int TLoaderComponent::read_Back(const QString& fileName)
             return !StopThis && (fLastReadCode == loader::kEndOfData || fLastReadCode == loader::kNoData);
         };
         if (!endedWell())
-            return loader::kFailed;
+            return rc::GeneralError;
         while (read_BackBlock(address, 1)) {
             ++address;
             ++fProgressTotal;
@@ -340,9 +340,9 @@ int TLoaderComponent::read_Back(const QString& fileName)
                 break;
         }
         if (!endedWell())
-            return loader::kFailed;
-        return save_Memory(fileName) ? loader::kOk : loader::kFailed;
+            return rc::GeneralError;
+        return save_Memory(fileName) ? loader::kOk : rc::GeneralError;
     } catch (const std::exception&) {
-        return loader::kFailed;
+        return rc::GeneralError;
     }
 }

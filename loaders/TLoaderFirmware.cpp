@@ -16,17 +16,17 @@ TLoaderFirmware::TLoaderFirmware(QObject* owner) : TLoaderComponent(kFirmware, o
 int TLoaderFirmware::load_FromFile(const QString& FileName)
 {
     if (FFirmwareManufacturer != fdfm_Kalvo && FFirmwareManufacturer != fdfm_Pelkar)
-        return loader::kFailed;
+        return rc::GeneralError;
     const QString path = fileIn(fFolders.LoadFrom, FileName);
     if (path.isEmpty())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     const bool checksum = FFirmwareManufacturer == fdfm_Pelkar;
     return run_Transfer(path, checksum, [&] {
         try {
             return checksum ? upload_WithChecksum() : load_FirmwareInBlocks();
         } catch (const std::exception& e) {
             alert(QString::fromLocal8Bit(e.what()));
-            return loader::kFailed;
+            return rc::GeneralError;
         }
     });
 }
@@ -62,7 +62,7 @@ int TLoaderFirmware::load_FirmwareInBlocks()
             const QString mark = first ? QStringLiteral("S,") : QStringLiteral("N,");
             first = false;
             if (!block_Accepted(mark + QString::fromLatin1(block.toBase64())))
-                return loader::kFailed;
+                return rc::GeneralError;
             account_Progress(block.size());
         }
         if (block.size() < kBlock || StopThis)
@@ -70,6 +70,6 @@ int TLoaderFirmware::load_FirmwareInBlocks()
     }
     flush_Progress();
     if (StopThis)
-        return loader::kFailed;
-    return block_Accepted(QStringLiteral("E,")) ? loader::kOk : loader::kFailed;
+        return rc::GeneralError;
+    return block_Accepted(QStringLiteral("E,")) ? loader::kOk : rc::GeneralError;
 }

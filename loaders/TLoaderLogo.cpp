@@ -35,18 +35,18 @@ void TLoaderLogo::set_width_Max(int value)
 int TLoaderLogo::image_Clear_LOGO()
 {
     if (!fImage)
-        return loader::kFailed;
+        return rc::GeneralError;
     int result = loader::kOk;
     try {
         if (!fImage->ensureSize(fWidth_Max + 1, fHeight_Max + 1)) {
-            result = loader::kFailed;
+            result = rc::GeneralError;
         } else {
             for (int y = 0; y <= fHeight_Max; ++y)
                 for (int x = 0; x <= fWidth_Max; ++x)
                     fImage->setPixel(x, y, 0xFFFFFF);
         }
     } catch (const std::exception&) {
-        result = loader::kFailed;
+        result = rc::GeneralError;
     }
     fImage->refresh();
     return result;
@@ -63,21 +63,21 @@ int TLoaderLogo::clear_AndLoad(const QString& path, int loaded)
     if (ok)
         return loaded;
     alert(error);
-    return loader::kFailed;
+    return rc::GeneralError;
 }
 
 int TLoaderLogo::image_LoadFromFile(const QString& FileName)
 {
     const QString path = fileIn(fFolders.LoadFrom, FileName);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     if (!coreIsComplete() || !fImage)
-        return loader::kFailed;
-    int result = loader::kFailed;
+        return rc::GeneralError;
+    int result = rc::GeneralError;
     try {
         result = clear_AndLoad(path, kLoaded);
     } catch (const std::exception&) {
-        result = loader::kFailed;
+        result = rc::GeneralError;
     }
     set_LastCode(result);
     return result;
@@ -86,7 +86,7 @@ int TLoaderLogo::image_LoadFromFile(const QString& FileName)
 int TLoaderLogo::image_Convert_2_GrayScale()
 {
     if (!fImage)
-        return loader::kFailed;
+        return rc::GeneralError;
     try {
         std::vector<int> grid = TLogoDots::grayGrid(*fImage);
         TLogoDots::diffuse(grid);
@@ -94,7 +94,7 @@ int TLoaderLogo::image_Convert_2_GrayScale()
         fImage->refresh();
         return loader::kOk;
     } catch (const std::exception&) {
-        return loader::kFailed;
+        return rc::GeneralError;
     }
 }
 
@@ -102,9 +102,9 @@ int TLoaderLogo::load_FromFile(const QString& FileName)
 {
     const QString path = fileIn(fFolders.LoadFrom, FileName);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     if (!coreIsComplete())
-        return loader::kFailed;
+        return rc::GeneralError;
     if (fFiscalDevice->dd().LowLevel().ProtocolType() == protocol_Type1)
         return load_LogoByRows(path);
     return load_LogoWithChecksum(path);
@@ -113,10 +113,10 @@ int TLoaderLogo::load_FromFile(const QString& FileName)
 int TLoaderLogo::load_LogoByRows(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return loader::kMissing;
+        return rc::ResourceMissing;
     if (!coreIsComplete() || !fImage)
-        return loader::kFailed;
-    int result = loader::kFailed;
+        return rc::GeneralError;
+    int result = rc::GeneralError;
     try {
         result = clear_AndLoad(path, loader::kOk);
         if (result == loader::kOk)
@@ -124,7 +124,7 @@ int TLoaderLogo::load_LogoByRows(const QString& path)
         if (result == loader::kOk)
             result = send_LogoRows();
     } catch (const std::exception&) {
-        result = loader::kFailed;
+        result = rc::GeneralError;
     }
     set_LastCode(result);
     fire_End();
@@ -139,11 +139,11 @@ int TLoaderLogo::send_LogoRows()
                                                                             TLogoDots::rowHex(*fImage, y));
             fUploadCommand = kLogoRowCommand;
             if (!exchange(fUploadCommand, request))
-                return loader::kFailed;
+                return rc::GeneralError;
         }
         return loader::kOk;
     } catch (const std::exception&) {
-        return loader::kFailed;
+        return rc::GeneralError;
     }
 }
 
@@ -154,7 +154,7 @@ int TLoaderLogo::load_LogoWithChecksum(const QString& path)
             return upload_WithChecksum();
         } catch (const std::exception& e) {
             alert(QString::fromLocal8Bit(e.what()));
-            return loader::kFailed;
+            return rc::GeneralError;
         }
     });
 }
