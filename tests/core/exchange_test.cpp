@@ -330,7 +330,7 @@ TEST_P(Exchange, EventsCarryTheRowsOfEachAttempt)
     EXPECT_TRUE(answer.success);
     EXPECT_EQ(answer.header, QStringLiteral("01 30 20 5A ")); // no SYN in the header part
     EXPECT_EQ(answer.data, QStringLiteral("4B 43 2D 34 39 "));
-    EXPECT_TRUE(answer.footer.startsWith(QStringLiteral("04 00 00 00 00 00 00 05 ")));
+    EXPECT_TRUE(answer.footer.startsWith(QStringLiteral("04 80 80 80 80 80 80 05 ")));
     EXPECT_EQ(answer.text, QStringLiteral("KC-49"));
     EXPECT_TRUE(sniffer.values.cHEX.fromDeviceValue.startsWith(QStringLiteral("16 16 01 30 ")));
     EXPECT_EQ(sniffer.values.cHEX.toDeviceValue, QStringLiteral("01 25 20 5A 31 05 30 30 3D 35 03 "));

@@ -46,9 +46,9 @@ PacketFormat FiscalSimulator::format() const
 {
     return engine_->device().format();
 }
-void FiscalSimulator::setStatusBytes(const QByteArray& bytes)
+void FiscalSimulator::setStatusBytes(const QByteArray& bytes, StatusBit7 bit7)
 {
-    engine_->device().setStatusBytes(bytes);
+    engine_->device().setStatusBytes(bytes, bit7);
 }
 void FiscalSimulator::setAnswer(std::uint16_t cmd, const QByteArray& data)
 {

@@ -39,7 +39,8 @@ class SimEngine;
 //     after the inter-byte time (setFrameTimeout, default 500 ms) without answer.
 //     All of these are logged with accepted = false and a problem text.
 //   - the answer is SOH LEN SEQ CMD DATA EOT STATUS ENQ BCC ETX with the
-//     request's SEQ and CMD and the status bytes of setStatusBytes (default all 0).
+//     request's SEQ and CMD and the status bytes of setStatusBytes (default all 0x80:
+//     bit 7 of every status byte is always 1, as on a device).
 //     DATA longer than LEN can express (212 bytes in format 1, 65484 in format 2)
 //     is cut to that length.
 //   - DATA comes from, in this order: the handler (when it returns a value; a
@@ -86,7 +87,8 @@ public:
     // Device behaviour.
     void setFormat(PacketFormat format);
     PacketFormat format() const;
-    void setStatusBytes(const QByteArray& bytes); // padded with 0 or cut to 6 / 8 when sent
+    // Padded with 0 or cut to 6 / 8 when sent; bit 7 of each byte set unless StatusBit7::AsGiven.
+    void setStatusBytes(const QByteArray& bytes, StatusBit7 bit7 = StatusBit7::Set);
     void setAnswer(std::uint16_t cmd, const QByteArray& data);
     void clearAnswer(std::uint16_t cmd);
     void clearAnswers();

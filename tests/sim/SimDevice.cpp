@@ -48,6 +48,20 @@ QByteArray identificationData(PacketFormat format, const SimIdentification& id, 
                        id.serialNumber, id.fiscalMemoryNumber});
 }
 
+// The status bytes as the device sends them: padded with 0 or cut to the
+// format's count, bit 7 set unless they go as given.
+QByteArray statusAsSent(PacketFormat format, const QByteArray& given, StatusBit7 bit7)
+{
+    const int count = frame::statusCount(format);
+    QByteArray status = given.left(count);
+    status.append(count - status.size(), '\0');
+    if (bit7 == StatusBit7::Set) {
+        for (char& c : status)
+            c = char(static_cast<std::uint8_t>(c) | 0x80);
+    }
+    return status;
+}
+
 std::uint8_t nextSeq(PacketFormat format, std::uint8_t seq)
 {
     const std::uint8_t top = format == PacketFormat::Type1 ? 0x7F : 0xFF;
@@ -68,10 +82,11 @@ PacketFormat SimDevice::format() const
     return format_;
 }
 
-void SimDevice::setStatusBytes(const QByteArray& bytes)
+void SimDevice::setStatusBytes(const QByteArray& bytes, StatusBit7 bit7)
 {
     std::lock_guard lock(mutex_);
     status_ = bytes;
+    statusBit7_ = bit7;
 }
 
 void SimDevice::setAnswer(std::uint16_t cmd, const QByteArray& data)
@@ -197,7 +212,7 @@ SimDevice::Reply SimDevice::reply(const SimRequest& request)
     {
         std::lock_guard lock(mutex_);
         f.format = format_;
-        f.status = status_;
+        f.status = statusAsSent(format_, status_, statusBit7_);
     }
     f.data = data;
     f.seq = r.faults.wrongSeq ? nextSeq(f.format, request.seq) : request.seq;

@@ -26,7 +26,7 @@ public:
 
     void setFormat(PacketFormat format);
     PacketFormat format() const;
-    void setStatusBytes(const QByteArray& bytes);
+    void setStatusBytes(const QByteArray& bytes, StatusBit7 bit7 = StatusBit7::Set);
     void setAnswer(std::uint16_t cmd, const QByteArray& data);
     void clearAnswer(std::uint16_t cmd);
     void clearAnswers();
@@ -53,6 +53,7 @@ private:
     mutable std::mutex mutex_;
     PacketFormat format_ = PacketFormat::Type1;
     QByteArray status_;
+    StatusBit7 statusBit7_ = StatusBit7::Set;
     std::map<std::uint16_t, QByteArray> answers_;
     Handler handler_;
     SimIdentification id_;

@@ -156,6 +156,8 @@ bool SimEngine::serveClient()
             log(*r);
             notify(*r, {});
         }
+        while (auto r = reader_.takeFurther()) // frames found again in the abandoned bytes
+            handle(*r);
         return true;
     }
     char buf[4096];
@@ -172,6 +174,8 @@ bool SimEngine::serveClient()
         if (!reader_.inFrame())
             reader_.setFormat(device_.format());
         if (auto r = reader_.feed(static_cast<std::uint8_t>(buf[i])))
+            handle(*r);
+        while (auto r = reader_.takeFurther())
             handle(*r);
     }
     return true;

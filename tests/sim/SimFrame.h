@@ -48,7 +48,7 @@ struct AnswerFields {
     std::uint8_t seq = 0x20;
     std::uint16_t cmd = 0;
     QByteArray data; // cut to maxAnswerData
-    QByteArray status; // padded with 0 or cut to statusCount
+    QByteArray status; // padded with 0 or cut to statusCount, sent as it stands
     int bccOffset = 0; // added to the true checksum (a wrong-checksum fault)
 };
 

@@ -14,6 +14,48 @@ void SimRequestReader::setFormat(PacketFormat format)
 
 std::optional<SimRequest> SimRequestReader::feed(std::uint8_t byte)
 {
+    read(QByteArray(1, char(byte)));
+    return takeFurther();
+}
+
+// Reads `input`; a rejected frame ends at the next SOH inside it, and its bytes
+// from there are read again before the rest of the input.
+void SimRequestReader::read(QByteArray input)
+{
+    while (!input.isEmpty()) {
+        QByteArray again;
+        for (qsizetype i = 0; i < input.size() && again.isEmpty(); ++i) {
+            if (std::optional<SimRequest> r = step(static_cast<std::uint8_t>(input[i])))
+                again = ended(std::move(*r)) + input.mid(i + 1);
+        }
+        input = again;
+    }
+}
+
+// Keeps a frame that ended; for a rejected one gives its bytes from the next SOH on.
+QByteArray SimRequestReader::ended(SimRequest r)
+{
+    const qsizetype nextSoh = r.accepted ? -1 : r.raw.indexOf(char(SOH), 1);
+    QByteArray again;
+    if (nextSoh > 0) {
+        again = r.raw.mid(nextSoh);
+        r.raw.truncate(nextSoh);
+    }
+    further_.push_back(std::move(r));
+    return again;
+}
+
+std::optional<SimRequest> SimRequestReader::takeFurther()
+{
+    if (further_.empty())
+        return std::nullopt;
+    SimRequest r = std::move(further_.front());
+    further_.pop_front();
+    return r;
+}
+
+std::optional<SimRequest> SimRequestReader::step(std::uint8_t byte)
+{
     if (buffer_.isEmpty()) {
         if (byte != SOH) {
             ++skipped_;
@@ -100,7 +142,8 @@ std::optional<SimRequest> SimRequestReader::abandon()
 {
     if (buffer_.isEmpty())
         return std::nullopt;
-    return reject(QStringLiteral("incomplete frame"));
+    read(ended(reject(QStringLiteral("incomplete frame"))));
+    return takeFurther();
 }
 
 } // namespace sim

@@ -18,6 +18,10 @@ constexpr std::uint8_t ENQ = 0x05;
 constexpr std::uint8_t NAK = 0x15;
 constexpr std::uint8_t SYN = 0x16;
 
+// Bit 7 of every status byte is "always 1" on a device: the simulator sets it in
+// the bytes a test gives, unless the test asks for them as given.
+enum class StatusBit7 { Set, AsGiven };
+
 // One request frame as the simulator received it.
 struct SimRequest {
     QByteArray raw; // SOH .. ETX as read from the wire (or the bytes of a rejected frame)

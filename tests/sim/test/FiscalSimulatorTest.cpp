@@ -61,7 +61,52 @@ TEST_F(FiscalSimulatorTcp, DefaultAnswersInBothFormats)
         EXPECT_EQ(a->seq, seq);
         EXPECT_EQ(a->cmd, c.cmd);
         EXPECT_EQ(a->data, c.answer);
-        EXPECT_EQ(a->status, QByteArray(c.format == 1 ? 6 : 8, '\0'));
+        EXPECT_EQ(a->status, QByteArray(c.format == 1 ? 6 : 8, '\x80')); // bit 7 is always 1
+    }
+}
+
+TEST_F(FiscalSimulatorTcp, StatusBytesCarryBit7UnlessGivenAsTheyStand)
+{
+    simulator.setStatusBytes(QByteArray::fromHex("002001"));
+    auto a = ask(1, 74, "");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->status, QByteArray::fromHex("80a081808080"));
+    simulator.setStatusBytes(QByteArray::fromHex("002001"), StatusBit7::AsGiven);
+    a = ask(1, 74, "", 0x21);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->status, QByteArray::fromHex("002001000000"));
+}
+
+// A cut frame sent at once before a good one: when the cut frame's length ends
+// inside the good one, it gets its NAK at once; when it reaches past, it is
+// dropped once the line stays quiet. Either way the good one gets its answer.
+TEST_F(FiscalSimulatorTcp, CutFrameSentAtOnceBeforeAGoodOneLeavesTheGoodOneItsAnswer)
+{
+    const struct {
+        int cutData; // DATA length the cut frame announces
+        bool nak;
+    } cases[] = {{2, true}, {40, false}};
+    std::uint8_t seq = 0x20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cutData);
+        simulator.clearRequests();
+        const QByteArray cut = testRequest(1, 48, ++seq, QByteArray(c.cutData, 'c')).left(6);
+        ASSERT_TRUE(client.send(cut + testRequest(1, 90, ++seq, "")));
+        auto a = client.readAnswer(1);
+        ASSERT_TRUE(a);
+        if (c.nak) {
+            EXPECT_EQ(a->before, QByteArray(1, '\x15'));
+            a = client.readAnswer(1);
+            ASSERT_TRUE(a);
+        }
+        EXPECT_TRUE(a->before.isEmpty());
+        EXPECT_EQ(a->seq, seq);
+        EXPECT_EQ(a->cmd, 90);
+        const auto log = simulator.requests();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].raw, cut);
+        EXPECT_FALSE(log[0].accepted);
+        EXPECT_TRUE(log[1].accepted);
     }
 }
 

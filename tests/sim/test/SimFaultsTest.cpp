@@ -29,7 +29,8 @@ SimFaults with(const std::function<void(SimFaults&)>& set)
     return f;
 }
 
-const QByteArray kAnswer74 = QByteArray::fromHex("012B204A04000000000000053030393E03");
+// status bytes with bit 7 set, as a device sends them
+const QByteArray kAnswer74 = QByteArray::fromHex("012B204A04808080808080053033393E03");
 
 std::vector<FaultCase> faultCases()
 {

@@ -11,7 +11,7 @@ std::vector<SimRequest> feedAll(SimRequestReader& reader, const QByteArray& inpu
 {
     std::vector<SimRequest> out;
     for (char c : input)
-        if (auto r = reader.feed(static_cast<std::uint8_t>(c)))
+        for (auto r = reader.feed(static_cast<std::uint8_t>(c)); r; r = reader.takeFurther())
             out.push_back(*r);
     return out;
 }
@@ -152,4 +152,31 @@ TEST(SimRequestReader, FormatChangeWaitsForTheNextFrame)
     EXPECT_TRUE(got[0].accepted);
     EXPECT_TRUE(got[1].accepted);
     EXPECT_EQ(got[1].seq, 0x21);
+}
+
+// A frame cut short and sent at once before a good one: the cut frame is
+// rejected with its own bytes only, and the good one read whole, whether it
+// lies inside the length the cut frame announced or runs past it.
+TEST(SimRequestReader, CutFrameFollowedAtOnceByAGoodOneResynchronisesOnItsSoh)
+{
+    for (int format : {1, 2}) {
+        const QByteArray cut = testRequest(format, 48, 0x20, QByteArray(40, 'c')).left(12);
+        for (const QByteArray& goodData : {QByteArray("x"), QByteArray(120, 'g')}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " good data " << goodData.size());
+            const QByteArray good = testRequest(format, 74, 0x21, goodData);
+            SimRequestReader reader{PacketFormat(format)};
+            auto got = feedAll(reader, cut + good);
+            if (reader.inFrame()) { // the cut frame waits for the length it announced, until the line stays quiet
+                for (auto r = reader.abandon(); r; r = reader.takeFurther())
+                    got.push_back(*r);
+            }
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_FALSE(got[0].accepted);
+            EXPECT_EQ(got[0].raw, cut);
+            EXPECT_TRUE(got[1].accepted) << got[1].problem.toStdString();
+            EXPECT_EQ(got[1].raw, good);
+            EXPECT_EQ(got[1].seq, 0x21);
+            EXPECT_FALSE(reader.inFrame());
+        }
+    }
 }
