@@ -210,3 +210,48 @@ TEST(Builder, StopsAtTheFirstRefusedParameterAndKeepsWhatItAdded)
 }
 
 } // namespace
+
+namespace {
+
+// Only the invoice flag of the opening and storno rows is marked as not to be
+// generated; every other parameter keeps the default.
+TEST(Dispatchers, NotGeneratedInputsAreTheInvoiceFlags)
+{
+    const struct {
+        TSeria series;
+        int count;
+    } cases[] = {{seriaA, 4 + 8}, {seriaB, 3 + 4}, {seriaC, 6 + 6}};
+    for (const auto& k : cases) {
+        TFiscalDevice core;
+        fill_AllDispatchers(k.series, core);
+        int flags = 0;
+        for (const TCommandsItem& c : core.dd().cmds()) {
+            for (const TIOParameters* list : {&c.iParams, &c.oParams}) {
+                for (const TIOItem& item : *list) {
+                    if (!item.Properties.CanBeGenerated) {
+                        ++flags;
+                        EXPECT_EQ(item.Name, QStringLiteral("Invoice")) << c.HumanName().toStdString();
+                        EXPECT_EQ(list, &c.iParams);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(flags, k.count) << int(k.series);
+    }
+}
+
+// Names without an underscore are found only with the group (or code and group)
+// in front.
+TEST(Dispatchers, NamesWithoutUnderscoreNeedTheirGroup)
+{
+    TFiscalDevice core;
+    fill_AllDispatchers(seriaA, core);
+    EXPECT_EQ(core.find(QStringLiteral("Sale")), nullptr);
+    EXPECT_NE(core.find(QStringLiteral("receipt_Sale")), nullptr);
+    EXPECT_NE(core.find(QStringLiteral("049_receipt_Sale")), nullptr);
+    EXPECT_EQ(core.find(QStringLiteral("SetLAN")), nullptr);
+    EXPECT_NE(core.find(QStringLiteral("config_SetLAN")), nullptr);
+    EXPECT_NE(core.find(QStringLiteral("Sale_TextRow1")), nullptr);
+}
+
+} // namespace
