@@ -65,6 +65,16 @@ void TScriptEngine::set_fiscalDevice(TFiscalDevice* value)
         fFiscalDevice->FreeNotification(this);
 }
 
+TFDMisc* TScriptEngine::misc() const
+{
+    return fMisc.data();
+}
+
+void TScriptEngine::set_misc(TFDMisc* value)
+{
+    fMisc = value;
+}
+
 void TScriptEngine::coreFreeing(TFiscalDevice& core)
 {
     if (fFiscalDevice == &core)

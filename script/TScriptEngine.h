@@ -50,8 +50,8 @@ public:
     // forgotten by themselves when they are destroyed first.
     TFiscalDevice* fiscalDevice() const { return fFiscalDevice; }
     void set_fiscalDevice(TFiscalDevice* value);
-    TFDMisc* misc() const { return fMisc.data(); }
-    void set_misc(TFDMisc* value) { fMisc = value; }
+    TFDMisc* misc() const;
+    void set_misc(TFDMisc* value);
     TErrContainer* eContainer() const { return fEContainer; }
     void set_eContainer(TErrContainer* value) { fEContainer = value; }
 

@@ -1,0 +1,115 @@
+// The component: its initial state, whole-script results and states, events of a run.
+#include "tests/script/ScriptRig.h"
+
+TEST(Engine, StartsInItsInitialState)
+{
+    TScriptEngine e;
+    EXPECT_EQ(e.currentIndex(), -1);
+    EXPECT_TRUE(e.stopOnError());
+    EXPECT_FALSE(e.interruptExecution());
+    EXPECT_TRUE(e.trimLine_BeforeExecution());
+    EXPECT_EQ(e.engineStatus(), es_Initialisation);
+    EXPECT_EQ(e.fiscalDevice(), nullptr);
+    EXPECT_EQ(e.misc(), nullptr);
+    EXPECT_EQ(e.eContainer(), nullptr);
+    EXPECT_TRUE(e.last_Output().isEmpty());
+    EXPECT_TRUE(e.isKeyWord(QStringLiteral("VarAndValue")));
+    EXPECT_TRUE(e.isKeyWord(QStringLiteral("exit_question")));
+    EXPECT_FALSE(e.isKeyWord(QStringLiteral("goto"))); // a special symbol, not a keyword
+    // without the utility component nothing runs, and nothing is fired
+    bool fired = false;
+    e.OnAfterScryptExecute = [&fired](TScriptEngine*, bool, int, const QString&) { fired = true; };
+    EXPECT_FALSE(e.execute_Scrypt(QStringLiteral("; row")));
+    EXPECT_FALSE(e.check_ScryptForErrors(QStringLiteral("; row")));
+    EXPECT_FALSE(fired);
+}
+
+TEST(Engine, StateOrdinalsAreFixed)
+{
+    EXPECT_EQ(int(es_Initialisation), 0);
+    EXPECT_EQ(int(es_Stopped), 4);
+    EXPECT_EQ(int(es_SuccesfullyFinished), 5);
+    EXPECT_EQ(int(es_UnSuccesfullyFinished), 6);
+    EXPECT_EQ(int(es_StopOnError), 7);
+    EXPECT_EQ(int(it_StopAfterError), 50); // 51 statement kinds
+}
+
+TEST(Engine, EmptyScriptGivesItsCode)
+{
+    ScriptRig s;
+    EXPECT_FALSE(s.engine.check_ScryptForErrors(QString()));
+    EXPECT_EQ(s.code(), -33009);
+    EXPECT_EQ(s.engine.engineStatus(), es_Initialisation);
+    EXPECT_FALSE(s.run(QString()));
+    EXPECT_EQ(s.code(), -33009);
+    EXPECT_EQ(s.events, QStringList{QStringLiteral("end 0 -1 ")});
+}
+
+TEST(Engine, BlankRowsCheckAndRun)
+{
+    ScriptRig s;
+    const QString blanks = QStringLiteral("  \n\t\n\r\n \r");
+    EXPECT_TRUE(s.engine.check_ScryptForErrors(blanks));
+    EXPECT_EQ(s.engine.engineStatus(), es_Prepared);
+    EXPECT_TRUE(s.run(blanks));
+    EXPECT_EQ(s.engine.engineStatus(), es_SuccesfullyFinished);
+    EXPECT_EQ(s.code(), 0);
+    EXPECT_EQ(s.engine.myScrypt().size(), 4);
+}
+
+TEST(Engine, CheckStopsAtTheFirstFailingRow)
+{
+    ScriptRig s;
+    EXPECT_FALSE(s.engine.check_ScryptForErrors(scriptFile(QStringLiteral("fails_at_row_5.txt"))));
+    EXPECT_EQ(s.engine.currentIndex(), 5);
+    EXPECT_EQ(s.engine.engineStatus(), es_StopOnError);
+    EXPECT_EQ(s.code(), -33012);
+    EXPECT_TRUE(s.events.isEmpty()); // a check fires no events
+}
+
+TEST(Engine, StopOnErrorDecidesWhetherTheRunGoesOn)
+{
+    ScriptRig s;
+    EXPECT_FALSE(s.runFile(QStringLiteral("fails_at_row_5.txt")));
+    EXPECT_EQ(s.engine.engineStatus(), es_StopOnError);
+    EXPECT_EQ(s.engine.currentIndex(), 5);
+    EXPECT_EQ(s.var(QStringLiteral("after")), QStringLiteral("<none>"));
+
+    s.engine.set_stopOnError(false);
+    EXPECT_TRUE(s.runFile(QStringLiteral("fails_at_row_5.txt"))); // the last row's result
+    EXPECT_EQ(s.var(QStringLiteral("after")), QStringLiteral("1"));
+    EXPECT_FALSE(s.run(QStringLiteral(";first\n1x,2"))); // a failing last row
+    EXPECT_NE(s.engine.engineStatus(), es_SuccesfullyFinished);
+}
+
+TEST(Engine, RowOperationsCheckTheIndex)
+{
+    ScriptRig s;
+    ASSERT_TRUE(s.engine.check_ScryptForErrors(QStringLiteral("; one")));
+    s.engine.set_currentIndex(-3);
+    EXPECT_FALSE(s.engine.parse_CurrentRow());
+    EXPECT_EQ(s.code(), -9);
+    s.engine.set_currentIndex(7); // past the last row: nothing to read
+    EXPECT_FALSE(s.engine.parse_CurrentRow());
+    EXPECT_EQ(s.code(), -33008);
+    s.engine.set_currentIndex(-3); // a row run starts from the first row
+    EXPECT_TRUE(s.engine.execute_CurrentRow());
+    EXPECT_EQ(s.engine.currentIndex(), 1);
+}
+
+TEST(Engine, RunLeavesNoExceptionAndKeepsTheProgramFormats)
+{
+    ScriptRig s;
+    const TFormatSettings before = TFormatSettings::global();
+    ASSERT_TRUE(s.runFile(QStringLiteral("formats.txt")));
+    EXPECT_EQ(s.var(QStringLiteral("r")), QStringLiteral("3,5"));
+    EXPECT_EQ(s.var(QStringLiteral("d")), QStringLiteral("2021/03/05"));
+    EXPECT_EQ(s.engine.formatSettings().DecimalSeparator, u',');
+    // the program's own formats, and what a tool formats with them, are unchanged
+    EXPECT_EQ(TFormatSettings::global(), before);
+    EXPECT_EQ(TFormatSettings::global().DateTimeToStr(QDateTime(QDate(2021, 3, 5), QTime(9, 7, 3))),
+              QStringLiteral("05.03.2021 09:07:03"));
+    // the next run starts from the program's formats again
+    ASSERT_TRUE(s.run(QStringLiteral("var:real:r:1.5\ninc:var:r:2")));
+    EXPECT_EQ(s.var(QStringLiteral("r")), QStringLiteral("3.5"));
+}
