@@ -1,8 +1,8 @@
 #include "script/TScriptEngine.h"
 
 #include "core/TFiscalDevice.h"
-#include "script/ScriptCodes.h"
 #include "script/ScriptText.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 

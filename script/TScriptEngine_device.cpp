@@ -1,9 +1,9 @@
 // Device rows: commands sent through the core, and the last answer taken into variables.
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
-#include "script/ScriptCodes.h"
 #include "script/ScriptText.h"
 #include "script/TScriptEngine.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 

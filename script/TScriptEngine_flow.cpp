@@ -1,13 +1,13 @@
 // Conditionals, conditional questions, labels, loops and jumps: they do their
 // work while the row is parsed, since they decide which statement text runs.
-#include "script/ScriptCodes.h"
 #include "script/ScriptText.h"
 #include "script/TScriptEngine.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
-using script::TRowTokens;
 using script::trimBoth;
 using script::trimLeft;
+using script::TRowTokens;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Recognising a row and parsing its statement.
-#include "script/ScriptCodes.h"
 #include "script/ScriptText.h"
 #include "script/TScriptEngine.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 #include <span>
 
-using script::TRowTokens;
 using script::trimBoth;
+using script::TRowTokens;
 
 namespace {
 
@@ -306,7 +306,16 @@ TGeneralRowTypes TScriptEngine::classify_Row(const QString& lowerRow)
         return grt_Comments;
     }
     switch (lowerRow[0].unicode()) {
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
         return grt_DirectFiscalCommand;
     case '$':
         return grt_PredefinedCommand;
@@ -323,7 +332,10 @@ TGeneralRowTypes TScriptEngine::classify_Row(const QString& lowerRow)
     case '{':
         flagForComments = !closesBlock(lowerRow);
         return grt_Comments;
-    case '*': case ':': case '#': case '^':
+    case '*':
+    case ':':
+    case '#':
+    case '^':
         return grt_EngineCommand;
     case 'e':
         return markerValue(lowerRow, rowsOf(kindRows_e), grt_Nothing);

@@ -1,8 +1,8 @@
 // Running a parsed statement. A statement that succeeds moves currentIndex to
 // the next row (jumps say where else); one that fails stays on its row.
-#include "script/ScriptCodes.h"
 #include "script/ScriptText.h"
 #include "script/TScriptEngine.h"
+#include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
 #include <QThread>

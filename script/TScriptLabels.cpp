@@ -2,13 +2,15 @@
 
 #include "script/TScriptFormats.h"
 
+void TScriptLabels::clear()
+{
+    myLabels.clear();
+    fIndex.clear();
+}
+
 qsizetype TScriptLabels::indexOf(const QString& name) const
 {
-    for (qsizetype i = 0; i + 1 < myLabels.size(); i += 2) {
-        if (myLabels[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return fIndex.value(name.toLower(), -1);
 }
 
 bool TScriptLabels::find(const QString& name, TLabelSupportWhileCycle& entry) const
@@ -19,6 +21,7 @@ bool TScriptLabels::find(const QString& name, TLabelSupportWhileCycle& entry) co
 
 void TScriptLabels::add(const TLabelSupportWhileCycle& entry)
 {
+    fIndex.insert(entry.labelName.toLower(), myLabels.size());
     myLabels.append(entry.labelName);
     myLabels.append(entryRow(entry));
 }

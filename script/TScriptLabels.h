@@ -3,6 +3,7 @@
 // <label>,<type>,<begin>,<from>,<to>. Names are compared without regard to case.
 #include "script/ScriptTypes.h"
 
+#include <QHash>
 #include <QStringList>
 
 class TScriptLabels {
@@ -10,7 +11,7 @@ public:
     static inline const QString gotoFlag = QStringLiteral("gotoFlag");
     static inline const QString whileFlag = QStringLiteral("whileFlag");
 
-    void clear() { myLabels.clear(); }
+    void clear();
     const QStringList& rows() const { return myLabels; }
 
     bool find(const QString& name, TLabelSupportWhileCycle& entry) const;
@@ -24,4 +25,5 @@ private:
     static bool readRow(const QString& row, TLabelSupportWhileCycle& entry);
 
     QStringList myLabels;
+    QHash<QString, qsizetype> fIndex; // lower-case name -> its name row
 };

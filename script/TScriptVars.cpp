@@ -41,17 +41,21 @@ bool matchWord(const QString& word, bool declarationsOnly, TValueTypes& valueTyp
 
 } // namespace
 
+void TScriptVars::clear()
+{
+    myVars.clear();
+    fIndex.clear();
+}
+
 bool TScriptVars::find_Var(const QString& name, TVar_Identification& ident) const
 {
-    for (qsizetype i = 0; i + 1 < myVars.size(); i += 2) {
-        if (myVars[i].compare(name, Qt::CaseInsensitive) == 0) {
-            ident.Name = name;
-            ident.IndexForName = static_cast<int>(i);
-            ident.IndexForValue = static_cast<int>(i + 1);
-            return true;
-        }
-    }
-    return false;
+    const int i = fIndex.value(name.toLower(), -1);
+    if (i < 0 || i + 1 >= myVars.size())
+        return false;
+    ident.Name = name;
+    ident.IndexForName = i;
+    ident.IndexForValue = i + 1;
+    return true;
 }
 
 bool TScriptVars::get_VarType(int indexForValue, TValueTypes& valueType) const
@@ -82,13 +86,16 @@ bool TScriptVars::store_VarValue(int indexForValue, const QString& value, TValue
 
 void TScriptVars::append(const QString& name, TValueTypes valueType, const QString& value)
 {
+    if (!fIndex.contains(name.toLower())) // the first of a name is the one found
+        fIndex.insert(name.toLower(), static_cast<int>(myVars.size()));
     myVars.append(name);
     myVars.append(typeWord(valueType) + u':' + value);
 }
 
 bool TScriptVars::lookup(const QString& name, TMyVar& var) const
 {
-    return find_Var(name, var.ident) && get_VarValue(var.ident.IndexForValue, var.value.CurrentValue, var.value.ValueType);
+    return find_Var(name, var.ident) &&
+        get_VarValue(var.ident.IndexForValue, var.value.CurrentValue, var.value.ValueType);
 }
 
 QString TScriptVars::typeWord(TValueTypes valueType)

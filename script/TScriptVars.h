@@ -3,11 +3,12 @@
 // and then <type word>:<value>. Names are compared without regard to case.
 #include "script/ScriptTypes.h"
 
+#include <QHash>
 #include <QStringList>
 
 class TScriptVars {
 public:
-    void clear() { myVars.clear(); }
+    void clear();
     const QStringList& rows() const { return myVars; }
 
     // Fails when the name is absent or has no value row after it.
@@ -28,4 +29,5 @@ public:
 
 private:
     QStringList myVars;
+    QHash<QString, int> fIndex; // lower-case name -> its name row
 };

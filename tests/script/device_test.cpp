@@ -122,8 +122,10 @@ TEST_F(DeviceRows, CommandsWithAVariableAsInput)
     const auto sent = s.requests(90);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].data, QByteArray("1"));
-    EXPECT_EQ(sent[1].data, QByteArray("\x09" "1")); // the value's symbols are expanded too
-    EXPECT_TRUE(s.requests(33).empty());             // a boolean is refused before anything is sent
+    EXPECT_EQ(sent[1].data,
+              QByteArray("\x09"
+                         "1")); // the value's symbols are expanded too
+    EXPECT_TRUE(s.requests(33).empty()); // a boolean is refused before anything is sent
 }
 
 TEST_F(DeviceRows, SampleScriptRunsEndToEnd)
@@ -135,7 +137,8 @@ TEST_F(DeviceRows, SampleScriptRunsEndToEnd)
     EXPECT_EQ(s.var(QStringLiteral("first_number")), QStringLiteral("6"));
     EXPECT_EQ(s.var(QStringLiteral("second_number")), QStringLiteral("500"));
     ASSERT_EQ(s.boxes.size(), 6u); // the message and five values
-    EXPECT_EQ(s.boxes[1].text, QStringLiteral("The value of the variable \"new_serial_number\" is: \r\n\"KAZ1AH1000STAN\""));
+    EXPECT_EQ(s.boxes[1].text,
+              QStringLiteral("The value of the variable \"new_serial_number\" is: \r\n\"KAZ1AH1000STAN\""));
 }
 
 TEST_F(DeviceRows, EventsFireInOrderWithTheirRows)
@@ -143,18 +146,9 @@ TEST_F(DeviceRows, EventsFireInOrderWithTheirRows)
     s.simulator.setAnswer(50, "P,1");
     ASSERT_TRUE(s.runFile(QStringLiteral("events.txt")));
     const QStringList expected = {
-        "start 4 0 var:integer:n:7",
-        "before 0 var:integer:n:7",
-        "after 1 1 50,x",
-        "before 1 50,x",
-        "device 1 0 x P,1",
-        "after 1 2 print:var:n",
-        "before 2 print:var:n",
-        "print 2 n := 7",
-        "after 1 3 ; the end",
-        "before 3 ; the end",
-        "after 1 3 ",
-        "end 1 3 ",
+        "start 4 0 var:integer:n:7", "before 0 var:integer:n:7", "after 1 1 50,x",       "before 1 50,x",
+        "device 1 0 x P,1",          "after 1 2 print:var:n",    "before 2 print:var:n", "print 2 n := 7",
+        "after 1 3 ; the end",       "before 3 ; the end",       "after 1 3 ",           "end 1 3 ",
     };
     EXPECT_EQ(s.events, expected);
 }

@@ -119,9 +119,9 @@ TEST(Conditions, ThenAndElseRowsChooseTheStatement)
     };
     // each script sets r by the branch it takes; its last row is always reached
     const Case cases[] = {
-        {"if_then_met.txt", "then"},      {"if_then_not_met.txt", "none"}, {"if_else_met.txt", "row"},
-        {"if_else_not_met.txt", "else"},  {"if_then_else_met.txt", "then"}, {"if_then_else_not_met.txt", "else"},
-        {"if_nested.txt", "inner"},       {"if_last_row.txt", "then"},
+        {"if_then_met.txt", "then"},     {"if_then_not_met.txt", "none"},  {"if_else_met.txt", "row"},
+        {"if_else_not_met.txt", "else"}, {"if_then_else_met.txt", "then"}, {"if_then_else_not_met.txt", "else"},
+        {"if_nested.txt", "inner"},      {"if_last_row.txt", "then"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -185,8 +185,8 @@ TEST(Pauses, LongPausesGoInStepsThroughThePump)
         int pumps; // beyond the one before the row
     };
     const Case cases[] = {
-        {"#50", {50}, 0},    {"#100", {100}, 0},          {"#250", {100, 100, 100}, 3},
-        {"#-250", {100, 100, 100}, 3}, {"#0", {}, 0},     {"#", {}, 0},
+        {"#50", {50}, 0}, {"#100", {100}, 0}, {"#250", {100, 100, 100}, 3}, {"#-250", {100, 100, 100}, 3},
+        {"#0", {}, 0},    {"#", {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
