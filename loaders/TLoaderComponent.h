@@ -95,6 +95,9 @@ public:
     // empty when a relative name would leave the folder.
     static QString fileIn(const QString& folder, const QString& fileName);
 
+    // The running sum a device reports: hexadecimal, anything else counts as 0.
+    static quint32 deviceChecksum(QString field);
+
     void coreFreeing(TFiscalDevice& core) override;
 
 protected:

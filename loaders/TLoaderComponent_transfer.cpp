@@ -27,8 +27,14 @@ bool isDecimal(const QString& text, int* value = nullptr)
     return ok;
 }
 
-// The device's checksum field: hexadecimal, anything else counts as 0.
-quint32 hexOrZero(QString field)
+QString takeField(QString& rest, const QString& delimiter)
+{
+    return TFDMisc::get_Value_Before(rest, delimiter, true);
+}
+
+} // namespace
+
+quint32 TLoaderComponent::deviceChecksum(QString field)
 {
     try {
         return TFDMisc::HexToLongWord(field);
@@ -36,13 +42,6 @@ quint32 hexOrZero(QString field)
         return 0;
     }
 }
-
-QString takeField(QString& rest, const QString& delimiter)
-{
-    return TFDMisc::get_Value_Before(rest, delimiter, true);
-}
-
-} // namespace
 
 int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsAtEnd,
                                    const std::function<int()>& protocol)
@@ -159,7 +158,7 @@ bool TLoaderComponent::checksum_Step(const QString& request, const quint32* runn
         return true;
     if (fFiscalDevice->ErrorStyle() == pfStyle)
         takeField(rest, fDelimiters.Send); // the leading "P"
-    const quint32 device = hexOrZero(takeField(rest, fDelimiters.Send));
+    const quint32 device = deviceChecksum(takeField(rest, fDelimiters.Send));
     if (device == *runningSum)
         return true;
     alert(QString::asprintf("Incorrect check sum! Readed check sum: %d. Calc check sum: %d", qint32(device),

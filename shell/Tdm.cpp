@@ -3,6 +3,8 @@
 #include "core/TFiscalDevice.h"
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TModelDescription.h"
+#include "loaders/TLoaderFirmware.h"
+#include "loaders/TLoaderLogo.h"
 #include "shell/FileTrafficLog.h"
 #include "shell/TAppSettings.h"
 #include "shell/TModelTable.h"
@@ -46,6 +48,8 @@ void Tdm::create_Components()
 
     fd_Sniffer = make_FileTrafficLog(*misc_Component, *err_Container);
     fCore_ = std::make_unique<TFiscalDevice>();
+    firmware_Ldr_ = std::make_unique<TLoaderFirmware>();
+    logo_Ldr_ = std::make_unique<TLoaderLogo>();
     rows_ = std::make_unique<TTrafficRowWriter>(logOptions_);
     appSettings_ = std::make_unique<TAppSettings>(
         suported_Devices_, [this](const QString& text) { misc_Component->show_MyAlert(text); },
@@ -73,6 +77,13 @@ void Tdm::wire_Core()
     };
     core.OnWait = [this](TFiscalDevice* sender, uint8_t b) { fCoreWait(sender, b); };
     core.OnStatusChange = [this](TFiscalDevice* sender) { fCoreStatusChange(sender); };
+    // Both loaders keep their settings objects as constructed (the file
+    // "Settings/settings.ini" of the loaders' folder); the logo loader has no image.
+    firmware_Ldr_->set_FiscalDevice(&core);
+    firmware_Ldr_->OnStart = [](QObject*, qint64) {};
+    firmware_Ldr_->OnProgress = [](QObject*, qint64) {};
+    firmware_Ldr_->OnEnd = [](QObject*) {};
+    logo_Ldr_->set_FiscalDevice(&core);
 }
 
 // The objects stored with the core, in this order: the core holds "KA-19 KL"

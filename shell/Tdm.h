@@ -28,6 +28,8 @@
 
 class TFiscalDevice;
 class TErrContainer;
+class TLoaderFirmware;
+class TLoaderLogo;
 class TFDMisc;
 class TAppSettings;
 class TModelDescription;
@@ -68,6 +70,9 @@ public:
     TFDMisc& misc_() { return *misc_Component; }
     TFD_Sniffer& fd_Snif() { return *fd_Sniffer; }
     TAppSettings& appSettings() { return *appSettings_; }
+    // The firmware and logo loaders, wired to the core; nothing in the program calls them.
+    TLoaderFirmware& firmware_Ldr() { return *firmware_Ldr_; }
+    TLoaderLogo& logo_Ldr() { return *logo_Ldr_; }
     TTilset_GlobalSettings& settings();
     const TTilset_GlobalSettings& settings() const;
     TSupportedDevices& suported_Devices() { return suported_Devices_; }
@@ -190,7 +195,9 @@ private:
     std::unique_ptr<TErrContainer> errContainer2_;
     TFileTrafficLog fd_Sniffer;
     std::unique_ptr<TFiscalDevice> fCore_;
-    // The script engine and the firmware and logo loaders join here with their layers.
+    // The script engine joins here with its layer.
+    std::unique_ptr<TLoaderFirmware> firmware_Ldr_;
+    std::unique_ptr<TLoaderLogo> logo_Ldr_;
     std::unique_ptr<TModelTable> models_;
     TSupportedDevices suported_Devices_;
     std::unique_ptr<TAppSettings> appSettings_;

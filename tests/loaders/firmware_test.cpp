@@ -115,6 +115,25 @@ TEST(FirmwareChecksum, SumFieldThatIsNotHexPassesOnlyWhileTheSumIsZero)
     EXPECT_EQ(rig.alerts, QStringList{"Incorrect check sum! Readed check sum: 0. Calc check sum: 2"});
 }
 
+TEST(FirmwareChecksum, DeviceSumIsReadAsThirtyTwoBitHex)
+{
+    struct Case {
+        const char* field;
+        quint32 sum;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"FFFFFFFF", 0xFFFFFFFFu}, // all 32 bits set
+        {"ffffffff", 0xFFFFFFFFu},
+        {"35CA",     13770},
+        {"",         0},
+        {"12G4",     0}, // not hexadecimal
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(TLoaderComponent::deviceChecksum(c.field), c.sum) << c.field;
+}
+
 TEST(FirmwareChecksum, DeviceResultCodeFailsWithBothAlerts)
 {
     FirmwareRig rig;
@@ -160,6 +179,24 @@ TEST(FirmwareStop, StopInAProgressHandlerEndsBothProtocolsEarly)
         EXPECT_EQ(rig.side->commits(), 0);
         EXPECT_FALSE(rig.loader.StopThis); // cleared at the end of the transfer
     }
+}
+
+// Progress handlers pump the message queue; a transfer started from there is refused
+// instead of freeing the running one's stream.
+TEST(FirmwareUpload, SecondTransferWhileOneRunsIsRefused)
+{
+    FirmwareRig rig;
+    ASSERT_TRUE(rig.start(Link::tcp, protocol_Type2, errorCode));
+    rig.loader.set_FirmwareManufacturer(fdfm_Pelkar);
+    const QString path = rig.file(k100);
+    int nested = 1;
+    rig.loader.OnProgress = [&](QObject*, qint64) {
+        if (nested == 1)
+            nested = rig.loader.save_ToFile(rig.root.folders.file("nested.bin"));
+    };
+    EXPECT_EQ(rig.loader.load_FromFile(path), 0);
+    EXPECT_EQ(nested, -1);
+    EXPECT_EQ(rig.side->committed(), k100);
 }
 
 TEST(FirmwareUpload, MissingFileGivesMinus16)
