@@ -149,13 +149,15 @@ void TFiscalDevice::clear_SnifferDirection(TDataDirection direction)
 
 // The request's packet parts, loaded anew for each attempt: whatever ran on the
 // link in between (an identification while it opened) has not left its own there.
+// Only an Active monitor gets them, as only an Active one gets the answer's.
 void TFiscalDevice::load_RequestIntoSniffer(const TExchange& exchange)
 {
     TSniffer* sniffer = activeSniffer();
     if (!sniffer)
         return;
     sniffer->clearDirection(toDevice);
-    exchange.frame.feed(*sniffer);
+    if (sniffer->Active())
+        exchange.frame.feed(*sniffer);
 }
 
 void TFiscalDevice::stamp_SnifferValues(int attempt, uint16_t command, TDataDirection direction)

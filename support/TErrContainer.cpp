@@ -56,14 +56,19 @@ void TErrContainer::set_Language(TErrorLanguages value)
 
 void TErrContainer::set_LastErrorCode(int value)
 {
+    // Success is set after every byte a link reads: when it is there already, its
+    // text is too (0 always carries the catalogue's text), and 0 is never logged.
+    if (value == 0 && fLastError_Code == 0)
+        return;
     store_LastError(value, resolve_ErrorText(value, fLanguage));
 }
 
 void TErrContainer::set_LastErrorCode(int value, const QString& systemText)
 {
-    store_LastError(value,
-                    systemText.isEmpty() ? resolve_ErrorText(value, fLanguage)
-                                         : QStringLiteral("%1: %2").arg(value).arg(systemText));
+    if (value == 0 || systemText.isEmpty())
+        set_LastErrorCode(value);
+    else
+        store_LastError(value, QStringLiteral("%1: %2").arg(value).arg(systemText));
 }
 
 void TErrContainer::store_LastError(int value, QString message)

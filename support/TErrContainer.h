@@ -27,7 +27,7 @@ public:
     void set_LastErrorCode(int value);
     // The same, with the system's own words kept: the message reads "code: systemText"
     // (a port that cannot be opened: "-3: Permission denied: /dev/ttyUSB0"). An empty
-    // systemText gives the catalogue's text.
+    // systemText, or the code 0, gives the catalogue's text.
     void set_LastErrorCode(int value, const QString& systemText);
     const QString& LastErrorMessage() const { return fLastError_Message; }
     // Why the last logging from set_LastErrorCode failed; empty when it worked.

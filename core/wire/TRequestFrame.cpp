@@ -8,13 +8,13 @@ void TRequestFrame::put_MessageWord(uint16_t value)
 {
     uint8_t digits[4];
     wire::putNibbleWord(digits, value);
-    fMessage.insert(fMessage.end(), digits, digits + 4);
+    fMessage.append(digits, 4);
 }
 
 uint16_t TRequestFrame::calculate_BCC() const
 {
     uint16_t sum = 0;
-    for (size_t i = 1; i < fMessage.size(); ++i)
+    for (qsizetype i = 1; i < fMessage.size(); ++i)
         sum = uint16_t(sum + fMessage[i]);
     return sum;
 }
@@ -22,7 +22,7 @@ uint16_t TRequestFrame::calculate_BCC() const
 void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, const uint8_t* data, int length)
 {
     fMessage.clear();
-    fMessage.reserve(size_t(length) + 16);
+    fMessage.reserve(length + 16);
     put_MessageByte(wire::SOH);
     if (format == protocol_Type2)
         put_MessageWord(uint16_t(length + wire::requestLenBase2));
@@ -34,7 +34,7 @@ void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, c
     else
         put_MessageByte(uint8_t(command & 0xFF));
     fHeaderLength = uint32_t(fMessage.size());
-    fMessage.insert(fMessage.end(), data, data + length);
+    fMessage.append(data, length);
     fDataLength = uint32_t(length);
     put_MessageByte(wire::ENQ);
     put_MessageWord(calculate_BCC());
@@ -53,7 +53,8 @@ void TRequestFrame::build(TPacketFormat format, uint16_t command, uint8_t seq, c
 void TRequestFrame::buildRaw(const uint8_t* data, int length)
 {
     const int n = std::min(length, int(wire::bufferSize));
-    fMessage.assign(data, data + std::max(n, 0));
+    fMessage.clear();
+    fMessage.append(data, std::max(n, 0));
     fHeaderLength = std::min<uint32_t>(1, size());
     fDataLength = size() - fHeaderLength;
 }

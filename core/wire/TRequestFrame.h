@@ -3,8 +3,8 @@
 #include "core/wire/WireProtocol.h"
 
 #include <QByteArray>
+#include <QVarLengthArray>
 #include <cstdint>
-#include <vector>
 
 class TSniffer;
 
@@ -32,7 +32,8 @@ private:
     void put_MessageWord(uint16_t value);
     uint16_t calculate_BCC() const;
 
-    std::vector<uint8_t> fMessage;
+    // Held inline up to a usual request's size, so an exchange allocates nothing for it.
+    QVarLengthArray<uint8_t, 256> fMessage;
     uint32_t fHeaderLength = 0; // SOH LEN SEQ CMD
     uint32_t fDataLength = 0;
 };

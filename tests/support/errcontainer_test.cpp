@@ -41,6 +41,19 @@ TEST_F(ErrContainerTest, CodeTextFollowsTheLanguage)
     EXPECT_EQ(err.LastErrorMessage(), QStringLiteral("No error"));
 }
 
+TEST_F(ErrContainerTest, TheSystemsWordsGoWithTheCode)
+{
+    err.set_LastErrorCode(-3, QStringLiteral("Permission denied: /dev/ttyUSB0"));
+    EXPECT_EQ(err.LastErrorCode(), -3);
+    EXPECT_EQ(err.LastErrorMessage(), QStringLiteral("-3: Permission denied: /dev/ttyUSB0"));
+    err.set_LastErrorCode(-3, QString()); // no words: the catalogue's text
+    EXPECT_EQ(err.LastErrorMessage(), QStringLiteral("Open error"));
+    err.set_LastErrorCode(0, QStringLiteral("Success"));
+    EXPECT_EQ(err.LastErrorMessage(), QStringLiteral("No error"));
+    err.set_LastErrorCode(0); // again: still the text of success
+    EXPECT_EQ(err.LastErrorMessage(), QStringLiteral("No error"));
+}
+
 TEST_F(ErrContainerTest, CodesWithoutATextGetTheDefault)
 {
     const struct {
