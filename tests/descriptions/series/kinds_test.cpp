@@ -6,6 +6,9 @@
 #include "core/model/TDescriptionRows.h"
 #include "descriptions/series/StdParamKinds.h"
 #include "support/ResultCodes.h"
+#include "tests/common/SignatureFile.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,64 @@ TEST(StdBuilders, VariableCommandsOfCommand255)
     read->iParams[2].Value = QStringLiteral("x");
     EXPECT_FALSE(read->Prepare());
     EXPECT_EQ(rig.code(), rc::InputTooLong);
+}
+
+} // namespace
+
+namespace {
+
+// Every kind and shared builder of every series against the signature file.
+TEST(StdKinds, KindsAndBuildersMatchTheirSignature)
+{
+    const std::pair<const char*, TStdFragment> builders[] = {
+        {"add_Std_ClientAnswer", add_Std_ClientAnswer},
+        {"add_Std_DataFields", add_Std_DataFields},
+        {"add_Std_DateTimeRange", add_Std_DateTimeRange},
+        {"add_Std_DepartmentAnswer", add_Std_DepartmentAnswer},
+        {"add_Std_DiagnosticAnswer", add_Std_DiagnosticAnswer},
+        {"add_Std_DocumentType", add_Std_DocumentType},
+        {"add_Std_ErrorCode", add_Std_ErrorCode},
+        {"add_Std_ItemAnswer", add_Std_ItemAnswer},
+        {"add_Std_ItemGroup", add_Std_ItemGroup},
+        {"add_Std_ItemName", add_Std_ItemName},
+        {"add_Std_ItemPrice", add_Std_ItemPrice},
+        {"add_Std_ItemQuantity", add_Std_ItemQuantity},
+        {"add_Std_LastFiscRecordAnswer", add_Std_LastFiscRecordAnswer},
+        {"add_Std_PaymentOption", add_Std_PaymentOption},
+        {"add_Std_TaxGroup", add_Std_TaxGroup},
+        {"add_Std_TaxRatesAnswer", add_Std_TaxRatesAnswer},
+        {"add_Std_TaxValues", add_Std_TaxValues},
+    };
+    const auto line = [](const QString& title, const std::function<bool(TFiscalDevice&, TCommandsItem*)>& add) {
+        KindRig k;
+        if (!add(k.rig.core, k.command))
+            return title + QStringLiteral(" | refused");
+        QStringList params;
+        for (const TIOParameters* list : {&k.command->iParams, &k.command->oParams}) {
+            for (const TIOItem& item : *list)
+                params << dump_Parameter(item);
+        }
+        return title + QStringLiteral(" | ") +
+            (params.isEmpty() ? QStringLiteral("-") : params.join(QStringLiteral("; ")));
+    };
+    QStringList dump;
+    const char letters[] = "ABC";
+    for (int kind = 0; kind <= lastStdParamKind; ++kind) {
+        for (TSeria series : {seriaA, seriaB, seriaC}) {
+            dump << line(QStringLiteral("kind %1 %2").arg(kind).arg(QLatin1Char(letters[series - 1])),
+                         [&](TFiscalDevice& core, TCommandsItem* c) {
+                             return add_StdParam(series, core, c, TStdParamKind(kind));
+                         });
+        }
+    }
+    for (const auto& [name, builder] : builders) {
+        for (TSeria series : {seriaA, seriaB, seriaC}) {
+            dump << line(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(QLatin1Char(letters[series - 1])),
+                         [&](TFiscalDevice& core, TCommandsItem* c) { return builder(series, core, c); });
+        }
+    }
+    EXPECT_EQ(compare_WithSignature(dump, testDataPath(QStringLiteral("descriptions/data/series_parameter_kinds.sig"))),
+              QString());
 }
 
 } // namespace
