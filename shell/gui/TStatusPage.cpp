@@ -1,0 +1,79 @@
+#include "shell/gui/TStatusPage.h"
+
+#include "core/model/TLowLevel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QString kUnused = QStringLiteral("Не се използва");
+
+QString statusBitBoxName(int byteIndex, int bitIndex)
+{
+    return QStringLiteral("chbx_S%1_%2").arg(byteIndex).arg(bitIndex);
+}
+} // namespace
+
+TStatusPage::TStatusPage(QWidget* parent) : QWidget(parent), scrlbx_Statuses(new QScrollArea(this))
+{
+    scrlbx_Statuses->setObjectName(QStringLiteral("scrlbx_Statuses"));
+    scrlbx_Statuses->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* grid = new QGridLayout(inner);
+    for (int byte = 0; byte < 8; ++byte) {
+        auto* group = new QGroupBox(QStringLiteral(" Статус байт [%1] ").arg(byte), inner);
+        group->setObjectName(QStringLiteral("grbx_S%1").arg(byte));
+        auto* column = new QVBoxLayout(group);
+        for (int bit = 0; bit < 8; ++bit) {
+            auto* box = new QCheckBox(kUnused, group);
+            box->setObjectName(statusBitBoxName(byte, bit));
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            box->setFocusPolicy(Qt::NoFocus);
+            column->addWidget(box);
+            fBoxes[byte][bit] = box;
+        }
+        grid->addWidget(group, byte / 2, byte % 2);
+        fGroups[byte] = group;
+    }
+    scrlbx_Statuses->setWidget(inner);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scrlbx_Statuses);
+}
+
+QCheckBox* TStatusPage::box(int byteIndex, int bitIndex) const
+{
+    if (byteIndex < 0 || byteIndex > 7 || bitIndex < 0 || bitIndex > 7)
+        return nullptr;
+    return fBoxes[byteIndex][bitIndex];
+}
+
+void TStatusPage::fill_StatusBytesPage(const TLowLevel& lowLevel)
+{
+    for (auto& byte : fBoxes)
+        for (QCheckBox* box : byte)
+            box->setText(kUnused);
+    const int inUse = std::min(8, lowLevel.statusBytes().ByteCountInUse());
+    for (int byte = 0; byte < inUse; ++byte)
+        for (int bit = 0; bit < 8; ++bit) {
+            QCheckBox* b = fBoxes[byte][bit];
+            b->setText(lowLevel.get_sBytesDescription(byte, bit, 0));
+            QFont f = b->font();
+            f.setBold(lowLevel.get_sBytesCheckingFor(byte, bit, ccEndUser));
+            b->setFont(f);
+        }
+    const bool tabFramed = lowLevel.ProtocolType() == protocol_Type2;
+    fGroups[6]->setVisible(tabFramed);
+    fGroups[7]->setVisible(tabFramed);
+}
+
+bool TStatusPage::set_StatusBit(int byteIndex, int bitIndex, bool checked)
+{
+    QCheckBox* b = box(byteIndex, bitIndex);
+    if (!b)
+        return false;
+    b->setChecked(checked);
+    return true;
+}
