@@ -317,7 +317,9 @@ private:
     const TSingleByteCodePage* codePage_ = nullptr;
 };
 
-QString plainTextOf(QByteArrayView bytes)
+} // namespace
+
+QString TRtfReader::plainText(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
@@ -326,8 +328,6 @@ QString plainTextOf(QByteArrayView bytes)
     const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
     return cp ? cp->decode(bytes) : QString::fromLatin1(bytes);
 }
-
-} // namespace
 
 bool TRtfReader::isRtf(QByteArrayView bytes)
 {
@@ -339,7 +339,7 @@ TRtfDocument TRtfReader::read(QByteArrayView bytes)
     if (!isRtf(bytes)) {
         TRtfDocument plain;
         if (!bytes.isEmpty())
-            plain.rows = rows_OfPlainText(plainTextOf(bytes));
+            plain.rows = rows_OfPlainText(plainText(bytes));
         return plain;
     }
     return TRtfParser(bytes).run();

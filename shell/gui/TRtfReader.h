@@ -17,4 +17,6 @@ class TRtfReader {
 public:
     static TRtfDocument read(QByteArrayView bytes);
     static bool isRtf(QByteArrayView bytes);
+    // Bytes as text: UTF-8, or Windows-1251 when they are not UTF-8.
+    static QString plainText(QByteArrayView bytes);
 };

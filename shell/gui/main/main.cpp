@@ -1,8 +1,23 @@
+// The program: the application, then the main data module, the second data
+// module and the main window, in this order, and the message loop.
+#include "shell/Tdm.h"
+#include "shell/Tsdm.h"
+#include "shell/gui/TfmMainForm.h"
+#include "support/MessageBoxes.h"
+#include "support/gui/TMessageBoxAlerts.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilset"));
-    return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("Tilset"));
+    TMessageBoxAlerts alerts;
+    TAlertsScope alertsScope(alerts);
+    Tdm dm;
+    Tsdm sdm(dm);
+    TfmMainForm fmMainForm(dm, sdm);
+    fmMainForm.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,439 @@
+// The main window's life cycle and navigation: creation, first show, closing,
+// tabs, pages and menu.
+#include "shell/gui/TfmMainForm.h"
+
+#include "shell/TAppSettings.h"
+#include "shell/Tdm.h"
+#include "shell/Tsdm.h"
+#include "shell/gui/TConnectionPage.h"
+#include "shell/gui/TLogSettingsPage.h"
+#include "shell/gui/TRichLogPane.h"
+#include "shell/gui/TScriptPage.h"
+#include "shell/gui/TSettingsPage.h"
+#include "shell/gui/TStatusPage.h"
+#include "shell/gui/TfmAbout.h"
+#include "support/TFDMisc.h"
+#include "support/TFormatSettings.h"
+#include "support/gui/TComPortsCombo.h"
+#include "support/gui/TKRegForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TPageRow {
+    const char* caption;
+    int tag;
+};
+
+// clang-format off
+const TPageRow kPages[] = {
+    {"Настройки",              tag_AppSettings},
+    {"Връзка с устройството",  tag_Connection},
+    {"Конфигурация",           tag_DeviceConfig},
+    {"Изпълняване на скрипт",  tag_ScriptTool},
+    {"Статус на устройството", tag_StatusBytes},
+};
+// clang-format on
+
+const char* const kTagProperty = "Tag";
+
+} // namespace
+
+TfmMainForm::TfmMainForm(Tdm& dm_, Tsdm& sdm_, QWidget* parent)
+    : QMainWindow(parent), dm(dm_), sdm(sdm_), misc(std::make_unique<TFDMisc>()),
+      comPorts(std::make_unique<TComPortsCombo>(*misc)), kreg_(std::make_unique<TKRegForm>())
+{
+    setObjectName(QStringLiteral("fmMainForm"));
+    misc->set_myMessagesCaption(QStringLiteral("Fiscal devices - support center"));
+    kreg_->set_RootKey(TRegTarget::trg_Current_User);
+    kreg_->set_AppName(QStringLiteral("Tilset"));
+    kreg_->set_Active(false);
+    workArea = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return TWorkArea::of(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+    };
+    build_Pages();
+    build_Menu();
+    connect_Connection();
+    connect_Settings();
+    connect_Log();
+    connect_Script();
+    resize(1000, 700);
+    FormCreate();
+}
+
+TfmMainForm::~TfmMainForm()
+{
+    dm.set_LogPanes(nullptr, nullptr);
+    dm.set_StatusView(nullptr);
+    sdm.set_MainWindowExists(false);
+}
+
+void TfmMainForm::build_Pages()
+{
+    chrt_Global = new QTabBar;
+    chrt_Global->setObjectName(QStringLiteral("chrt_Global"));
+    jvpl_Global = new QStackedWidget;
+    jvpl_Global->setObjectName(QStringLiteral("jvpl_Global"));
+    settingsPage = new TSettingsPage;
+    settingsPage->setObjectName(QStringLiteral("jvpg_202_AppSettings"));
+    connectionPage = new TConnectionPage;
+    connectionPage->setObjectName(QStringLiteral("jvpg_300_Connection"));
+    jvpg_301_DeviceConfig = new QWidget;
+    jvpg_301_DeviceConfig->setObjectName(QStringLiteral("jvpg_301_DeviceConfig"));
+    scriptPage = new TScriptPage;
+    scriptPage->setObjectName(QStringLiteral("jvpg_307_ScriptTool"));
+    statusPage = new TStatusPage;
+    statusPage->setObjectName(QStringLiteral("jvpg_308_StatusBytes"));
+    QWidget* pages[] = {settingsPage, connectionPage, jvpg_301_DeviceConfig, scriptPage, statusPage};
+    for (size_t i = 0; i < std::size(kPages); ++i) {
+        pages[i]->setProperty(kTagProperty, kPages[i].tag);
+        jvpl_Global->addWidget(pages[i]);
+        const int tab = chrt_Global->addTab(QString::fromUtf8(kPages[i].caption));
+        chrt_Global->setTabData(tab, kPages[i].tag);
+    }
+    connect(chrt_Global, &QTabBar::currentChanged, this, [this](int index) {
+        // The tab change selects the page of the same tag.
+        if (index < 0 || dm.fromSettings || !chrt_Global->isTabVisible(index))
+            return;
+        const int tag = chrt_Global->tabData(index).toInt();
+        for (int i = 0; i < jvpl_Global->count(); ++i)
+            if (jvpl_Global->widget(i)->property(kTagProperty).toInt() == tag) {
+                jvpl_Global->setCurrentIndex(i);
+                break;
+            }
+    });
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(chrt_Global);
+    layout->addWidget(jvpl_Global, 1);
+    setCentralWidget(central);
+    qApp->installEventFilter(this);
+}
+
+void TfmMainForm::build_Menu()
+{
+    QMenu* navigation = menuBar()->addMenu(QStringLiteral("Навигация"));
+    navigation->setObjectName(QStringLiteral("mn_Navigation"));
+    auto item = [&](const char* name, const char* caption, int tag) {
+        QAction* a = navigation->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, tag] { show_PageByTag(tag); });
+        return a;
+    };
+    pomn_AppSettings = item("pomn_AppSettings", "Настройки", tag_AppSettings);
+    navigation->addSeparator();
+    pomn_Connection = item("pomn_Connection", "Връзка с устройството", tag_Connection);
+    navigation->addSeparator();
+    pomn_DeviceConfig = item("pomn_DeviceConfig", "Конфигурация", tag_DeviceConfig);
+    pomn_DeviceScrypt = item("pomn_DeviceScrypt", "Изпълняване на скрипт", tag_ScriptTool);
+    pomn_DeviceStatus = item("pomn_DeviceStatus", "Статус", tag_StatusBytes);
+    navigation->addSeparator();
+    pomn_Exit = navigation->addAction(QStringLiteral("Изход"));
+    pomn_Exit->setObjectName(QStringLiteral("pomn_Exit"));
+    connect(pomn_Exit, &QAction::triggered, this, &QWidget::close);
+    for (QAction* a : {pomn_DeviceConfig, pomn_DeviceScrypt, pomn_DeviceStatus})
+        a->setEnabled(false);
+
+    QMenu* about = menuBar()->addMenu(QStringLiteral("Относно..."));
+    Fjkfikf1 = about->addAction(QStringLiteral("Относно ..."));
+    Fjkfikf1->setObjectName(QStringLiteral("Fjkfikf1"));
+    connect(Fjkfikf1, &QAction::triggered, this, [this] {
+        TfmAbout fmAbout(this);
+        fmAbout.exec();
+    });
+}
+
+// ---- Creation, first show, closing ------------------------------------------------
+
+QString TfmMainForm::get_MainCaption() const
+{
+    QString major, minor, release, build;
+    return QStringLiteral("Tilset (ver.") + TFDMisc::get_AppVersionInfo(major, minor, release, build)
+        + QLatin1Char(')');
+}
+
+void TfmMainForm::set_LocalSeparators()
+{
+    TFormatSettings& f = TFormatSettings::global();
+    f.DateSeparator = QLatin1Char('-');
+    f.TimeSeparator = QLatin1Char(':');
+    f.DecimalSeparator = QLatin1Char('.');
+    f.ShortDateFormat = QStringLiteral("dd.mm.yyyy");
+    f.ShortTimeFormat = QStringLiteral("hh:mm:ss");
+    f.LongTimeFormat = QStringLiteral("hh:mm:ss");
+    f.LongDateFormat = QStringLiteral("dd.mm.yyyy");
+}
+
+void TfmMainForm::FormCreate()
+{
+    dm.fromSettings = true;
+    try {
+        set_LocalSeparators();
+        settingsPage->show_Page(QStringLiteral("jvpg_UserInfo"));
+        jvpl_Global->setCurrentWidget(connectionPage);
+        setWindowTitle(get_MainCaption());
+        comPorts->set_comPortsCombo(connectionPage->cbx_ComPorts);
+        comPorts->fill_ComPortsCombo();
+        dm.misc_().SetOwner_HWND(this);
+        sdm.misc_().SetOwner_HWND(this);
+        misc->SetOwner_HWND(this);
+        if (connectionPage->cbx_Baudrate->currentIndex() < 0)
+            connectionPage->cbx_Baudrate->setCurrentText(QStringLiteral("115200"));
+        if (connectionPage->cbx_CommunicationType->currentIndex() < 0)
+            connectionPage->cbx_CommunicationType->setCurrentIndex(0);
+        set_ZSLPart();
+        settingsPage->jtrv_Settings->expandAll();
+        settingsPage->show_Page(QStringLiteral("jvpg_UserInfo"));
+        sdm.set_MainWindowExists(true);
+        QString pcInfo;
+        sdm.fill_DBUserInfo_ToVCL(pcInfo);
+        settingsPage->mem_PCInfo->setPlainText(pcInfo);
+        fSettingsTree_MouseOver = false;
+        FRemooteServiceTimer = false;
+        hide_DeviceTabs();
+        {
+            const QSignalBlocker block(connectionPage->cbx_CommunicationType);
+            connectionPage->cbx_CommunicationType->clear();
+            connectionPage->cbx_CommunicationType->addItems({QStringLiteral("RS232"), QStringLiteral("TCP/IP")});
+            connectionPage->cbx_CommunicationType->setCurrentIndex(0);
+        }
+        connectionPage->lb_RemooteSerialNumber->setVisible(false);
+        connectionPage->ed_RemooteSerialNumber->setVisible(false);
+        dm.set_LogPanes(scriptPage->reHumanLog, scriptPage->reHEXLog);
+        dm.set_StatusView(this);
+        sync_LogOptions();
+    } catch (...) {
+        dm.fromSettings = false;
+        throw;
+    }
+    dm.fromSettings = false;
+}
+
+void TfmMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!fShown) {
+        fShown = true;
+        FormShow();
+    }
+}
+
+void TfmMainForm::FormShow()
+{
+    get_FormPosition();
+    set_Settings_ToVCL();
+    show_TabByTag(tag_Connection, true);
+}
+
+void TfmMainForm::get_FormPosition()
+{
+    kreg_->set_Section(QStringLiteral("MainForm"));
+    TFormPosition stored;
+    if (!kreg_->get_FormPosition(objectName(), stored.top, stored.left, stored.width, stored.height))
+        return;
+    const TFormPosition p = TFormPosition::clamped(stored, workArea());
+    setGeometry(p.left, p.top, p.width, p.height);
+}
+
+void TfmMainForm::set_MyFolders()
+{
+    TMyFolders& f = dm.settings().myFolders;
+    try {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+        if (!QDir(f.default_.Log).exists())
+            f.default_.Log = documents + QStringLiteral("Tilset/Log/");
+        if (!QDir(f.default_.Script).exists())
+            f.default_.Script = documents + QStringLiteral("Tilset/Scripts/");
+        for (const QString& folder : {f.program_Folder, f.settings.Application, f.settings.Sniffer,
+                                      f.deviceDescriptions_Folder, f.default_.Log, f.default_.Script})
+            if (!folder.isEmpty() && !QDir().mkpath(folder))
+                addLog(QStringLiteral("Can't create the folder: ") + folder);
+    } catch (const std::exception& e) {
+        addLog(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmMainForm::closeEvent(QCloseEvent* event)
+{
+    // No second exchange while one runs: the window stays until the connection ends.
+    if (fBusy || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool TfmMainForm::FormCloseQuery()
+{
+    if (!question_DefaultNo(QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?")))
+        return false;
+    try {
+        if (set_VCLToSettings())
+            dm.appSettings().save_Settings();
+    } catch (...) {
+    }
+    try {
+        kreg_->set_Section(QStringLiteral("MainForm"));
+        kreg_->SaveOwner(this);
+        close_DeviceConfigTools();
+    } catch (...) {
+    }
+    return true;
+}
+
+// ---- Navigation -------------------------------------------------------------------
+
+void TfmMainForm::show_TabByTag(int tag, bool activate)
+{
+    for (int i = 0; i < chrt_Global->count(); ++i)
+        if (chrt_Global->tabData(i).toInt() == tag) {
+            chrt_Global->setTabVisible(i, true);
+            if (activate) {
+                if (chrt_Global->currentIndex() == i)
+                    Q_EMIT chrt_Global->currentChanged(i);
+                else
+                    chrt_Global->setCurrentIndex(i);
+            }
+            return;
+        }
+}
+
+void TfmMainForm::show_PageByTag(int tag)
+{
+    for (int i = 0; i < jvpl_Global->count(); ++i)
+        if (jvpl_Global->widget(i)->property(kTagProperty).toInt() == tag) {
+            jvpl_Global->setCurrentIndex(i);
+            break;
+        }
+    show_TabByTag(tag, true);
+}
+
+void TfmMainForm::show_AllTabs()
+{
+    for (int i = 0; i < chrt_Global->count(); ++i)
+        chrt_Global->setTabVisible(i, true);
+}
+
+void TfmMainForm::hide_DeviceTabs()
+{
+    for (int i = 0; i < chrt_Global->count(); ++i) {
+        const int tag = chrt_Global->tabData(i).toInt();
+        if (tag == tag_DeviceConfig || tag == tag_ScriptTool || tag == tag_StatusBytes)
+            chrt_Global->setTabVisible(i, false);
+    }
+}
+
+bool TfmMainForm::tabVisible(int tag) const
+{
+    for (int i = 0; i < chrt_Global->count(); ++i)
+        if (chrt_Global->tabData(i).toInt() == tag)
+            return chrt_Global->isTabVisible(i);
+    return false;
+}
+
+int TfmMainForm::currentPageTag() const
+{
+    return jvpl_Global->currentWidget() ? jvpl_Global->currentWidget()->property(kTagProperty).toInt() : 0;
+}
+
+// ---- Keys and the mouse wheel -----------------------------------------------------
+
+bool TfmMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::Wheel)
+        return QMainWindow::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    const bool logSettingsShown =
+        currentPageTag() == tag_AppSettings && settingsPage->currentPageName() == QLatin1String("jvpg_LogEngine");
+    QScrollBar* logBar = logPage().scrlbx_Log->verticalScrollBar();
+    if (type == QEvent::Wheel) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? -80 : 80;
+        if (currentPageTag() == tag_StatusBytes) {
+            QScrollBar* bar = statusPage->scrlbx_Statuses->verticalScrollBar();
+            bar->setValue(bar->value() + steps);
+            return true;
+        }
+        if (logSettingsShown && !fSettingsTree_MouseOver) {
+            logBar->setValue(logBar->value() + steps);
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (!logSettingsShown || sdm.fModalFormRaised)
+        return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_PageUp)
+        step = type == QEvent::KeyPress ? -80 : -8000;
+    else if (key == Qt::Key_PageDown)
+        step = type == QEvent::KeyPress ? 80 : 8000;
+    else if (key == Qt::Key_Up)
+        step = -80;
+    else if (key == Qt::Key_Down)
+        step = 80;
+    if (step == 0)
+        return QMainWindow::eventFilter(watched, event);
+    logBar->setValue(logBar->value() + step);
+    return true;
+}
+
+// ---- Status view ------------------------------------------------------------------
+
+bool TfmMainForm::set_StatusBit(int byteIndex, int bitIndex, bool checked)
+{
+    return statusPage->set_StatusBit(byteIndex, bitIndex, checked);
+}
+
+void TfmMainForm::show_Progress(const QString& message, int maximum, int position)
+{
+    scriptPage->lbMess->setText(message);
+    if (maximum >= 0)
+        scriptPage->prb_->setMaximum(maximum);
+    scriptPage->prb_->setValue(position);
+}
+
+// ---- Messages ---------------------------------------------------------------------
+
+bool TfmMainForm::question_DefaultNo(const QString& text) const
+{
+    return misc->show_MyQuestion_Def_No(text);
+}
+
+void TfmMainForm::alert(const QString& text) const
+{
+    misc->show_MyAlert(text);
+}
+
+void TfmMainForm::information(const QString& text) const
+{
+    misc->show_MyInfo(text);
+}
+
+TLogSettingsPage& TfmMainForm::logPage() const
+{
+    return *settingsPage->logPage;
+}

@@ -1,0 +1,212 @@
+#pragma once
+// The main window: a tab strip over the page list (settings, connection, device
+// configuration, script, status), the navigation menu, and the life cycle of the
+// window: creation, first show (position and settings), closing (settings and
+// position saved). It is the data module's status view and hosts the traffic panes
+// the data module writes.
+#include "shell/TStatusView.h"
+#include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TFormPosition.h"
+#include "shell/gui/TWindowDialogs.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QStackedWidget;
+class QTabBar;
+class TComPortsCombo;
+class TConnectionPage;
+class TFDMisc;
+class TKRegForm;
+class TLogSettingsPage;
+class TRichLogPane;
+class TScriptPage;
+class TSettingsPage;
+class TSniffer;
+class TStatusPage;
+class Tdm;
+class Tsdm;
+struct TLogHeaderControls;
+
+enum TChangeDirection { toCloseConnection, toOpenConnection };
+
+// Page tags, as the tabs and pages carry them.
+enum TPageTag : int { tag_AppSettings = 202, tag_Connection = 300, tag_DeviceConfig = 301, tag_ScriptTool = 307,
+                      tag_StatusBytes = 308 };
+
+// The configuration tool a model's page 301 holds.
+enum class TDeviceTool { none, Tallion_KA21, KB32, Quillon };
+TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister);
+
+class TfmMainForm : public QMainWindow, public TStatusView {
+    Q_OBJECT
+public:
+    TfmMainForm(Tdm& dm, Tsdm& sdm, QWidget* parent = nullptr);
+    ~TfmMainForm() override;
+
+    TWindowDialogs dialogs = TWindowDialogs::platform();
+
+    // ---- Start-up and shut-down --------------------------------------------------
+    QString get_MainCaption() const;
+    static void set_LocalSeparators();
+    void set_MyFolders();
+    void get_FormPosition();
+    // The work area the window is clamped onto (the primary screen's by default).
+    std::function<TWorkArea()> workArea;
+
+    // ---- Navigation --------------------------------------------------------------
+    void show_TabByTag(int tag, bool activate);
+    void show_PageByTag(int tag);
+    void show_AllTabs();
+    void hide_DeviceTabs();
+    bool tabVisible(int tag) const;
+    int currentPageTag() const;
+
+    // ---- Settings ----------------------------------------------------------------
+    void set_Settings_ToVCL();
+    bool set_VCLToSettings();
+    bool vclToSettings_Tallion(QString& error);
+
+    // ---- Connection --------------------------------------------------------------
+    void btn_ConnectToDeviceClick();
+    void change_VCLView_TransportProtocol();
+    void vclToSettings_TransportProtocol();
+    void enable_TransportControls(bool enabled);
+    bool connecting() const { return fBusy; }
+    TDeviceTool embeddedTool() const { return fEmbeddedTool; }
+
+    // ---- Traffic panes -----------------------------------------------------------
+    void addLog(const QString& logMessage);
+    QString addBrackets(const QString& theSource) const;
+    void initForSniff(TRichLogPane* pane);
+    void scrollToEnd(TRichLogPane* pane);
+    void autoSaveHumanLog();
+    void autoSaveHEXLog();
+    bool enableLogging() const;
+    void set_enableLogging(bool value);
+    void calculateSnifferValues();
+    void set_SnifferFromCheckBoxes();
+    void calculateSeparatorInHeader();
+    void calculateBrackets();
+    QString get_LogSeparator() const;
+
+    // ---- Script page -------------------------------------------------------------
+    void update_ScriptButtons();
+    void btn_ExecuteScryptClick();
+    void btn_ExecuteSelectedClick();
+    void load_ScriptFile(const QString& fileName, bool show);
+    void save_ScriptFile(const QString& fileName);
+    const QString& lastScriptFileName() const { return fLastScriptFileName; }
+    const QString& lastScriptValue() const { return fLastScriptValue; }
+    void set_lastScriptValue(const QString& value);
+
+    // ---- Status view -------------------------------------------------------------
+    bool set_StatusBit(int byteIndex, int bitIndex, bool checked) override;
+    void show_Progress(const QString& message, int maximum, int position) override;
+
+    // ---- Pages -------------------------------------------------------------------
+    QTabBar* chrt_Global;
+    QStackedWidget* jvpl_Global;
+    TSettingsPage* settingsPage;
+    TConnectionPage* connectionPage;
+    QWidget* jvpg_301_DeviceConfig;
+    TScriptPage* scriptPage;
+    TStatusPage* statusPage;
+    QAction* pomn_AppSettings;
+    QAction* pomn_Connection;
+    QAction* pomn_DeviceConfig;
+    QAction* pomn_DeviceScrypt;
+    QAction* pomn_DeviceStatus;
+    QAction* pomn_Exit;
+    QAction* Fjkfikf1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void build_Pages();
+    void build_Menu();
+    void connect_Connection();
+    void connect_Settings();
+    void connect_Log();
+    void connect_Script();
+    TLogSettingsPage& logPage() const;
+
+    void clear_DeviceInfo();
+    void do_Connect();
+    void do_Disconnect();
+    bool show_DeviceIdentification();
+    void set_ConnectedView();
+    void set_DisconnectedView();
+    void fill_StatusBytesPage();
+    void embed_DeviceConfigTool();
+    void close_DeviceConfigTools();
+    void btn_RefreshComPortsClick();
+    void transport_Changed();
+    void settingsToVCL_Transport();
+
+    void settingsToVCL_Log();
+    void item_DefaultSave(const char* editName);
+    void item_DefaultRestore(const char* editName);
+    void tool_BoxClicked();
+    void btn_ExportFolderClick();
+    void colorPanel_Clicked(class TColorPanel* panel);
+    void header_ColumnsChanged();
+    TLogHeaderControls logHeaderControls() const;
+    void set_LogHeaderControls(const TLogHeaderControls& c);
+    void btn_DefaultLogValuesClick();
+    void set_LoggingSwitch();
+    TSniffer* currentMonitor() const;
+    void sync_LogOptions();
+    void autoSave(TRichLogPane* pane, QLineEdit* rowsEdit, int32_t& counter, const char* prefix);
+    void clear_Pane(TRichLogPane* pane);
+    void save_Pane(TRichLogPane* pane);
+    void load_Pane(TRichLogPane* pane);
+    QString logFolderForDialogs() const;
+
+    void set_ZSLPart();
+    bool check_ScriptNotEmpty(bool selection);
+    void disable_ScriptButtons();
+    void prepare_ScriptRun();
+    void goto_ScriptStartPage();
+    void run_Script(const QString& text, bool selection);
+    void show_ScriptError(bool selection);
+    void show_ScriptErrorLine(bool selection);
+    bool scriptLinkOpen() const;
+    QString scriptFolderForDialogs() const;
+    void btn_LoadScriptFromFileClick();
+    void btn_SaveScriptAsClick();
+    void btn_SaveScriptClick();
+    void btn_ClearScriptClick();
+
+    bool question_DefaultNo(const QString& text) const;
+    void alert(const QString& text) const;
+    void information(const QString& text) const;
+
+    Tdm& dm;
+    Tsdm& sdm;
+    std::unique_ptr<TFDMisc> misc;
+    std::unique_ptr<TComPortsCombo> comPorts;
+    std::unique_ptr<TKRegForm> kreg_;
+
+    bool fBusy = false;
+    bool fShown = false;
+    bool fLastScriptSaved = false;
+    bool fLastScriptLoaded = false;
+    bool fLoadLastScript = false;
+    QString fLastScriptFileName;
+    bool FRemooteServiceTimer = false;
+    QString fLastScriptValue;
+    TChangeDirection changeDirection = toOpenConnection;
+    int32_t saveHLOnCounter = 0;
+    int32_t saveHEXLogOnCounter = 0;
+    bool fSettingsTree_MouseOver = false;
+    TDeviceTool fEmbeddedTool = TDeviceTool::none;
+};

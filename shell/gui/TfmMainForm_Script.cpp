@@ -1,0 +1,350 @@
+// The script page: the editor's buttons, running the script or the selection,
+// the error report, loading and saving script files.
+#include "shell/gui/TfmMainForm.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/links/TRS232Connector.h"
+#include "core/links/TTCPIPConnector.h"
+#include "shell/TLogOptions.h"
+#include "shell/Tdm.h"
+#include "shell/gui/TRichLogPane.h"
+#include "shell/gui/TRtfReader.h"
+#include "shell/gui/TRtfWriter.h"
+#include "shell/gui/TScriptEditor.h"
+#include "shell/gui/TScriptPage.h"
+#include "shell/gui/TScriptSettingsPage.h"
+#include "shell/gui/TSettingsPage.h"
+#include "shell/gui/TLogSettingsPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kInterruptedRun = -33010;
+
+void writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+QByteArray readFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+void TfmMainForm::connect_Script()
+{
+    TScriptPage* s = scriptPage;
+    connect(s->SynEdit1, &QPlainTextEdit::textChanged, this, &TfmMainForm::update_ScriptButtons);
+    connect(s->btn_ExecuteScrypt, &QPushButton::clicked, this, &TfmMainForm::btn_ExecuteScryptClick);
+    connect(s->btn_ExecuteSelected, &QPushButton::clicked, this, &TfmMainForm::btn_ExecuteSelectedClick);
+    connect(s->btn_LoadScriptFromFile, &QPushButton::clicked, this, &TfmMainForm::btn_LoadScriptFromFileClick);
+    connect(s->btn_SaveScriptAs, &QPushButton::clicked, this, &TfmMainForm::btn_SaveScriptAsClick);
+    connect(s->btn_SaveScript, &QPushButton::clicked, this, &TfmMainForm::btn_SaveScriptClick);
+    connect(s->btn_ClearScript, &QPushButton::clicked, this, &TfmMainForm::btn_ClearScriptClick);
+    connect(s->cbx_SelectionMode, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const TSelectionMode modes[] = {TSelectionMode::smColumns, TSelectionMode::smLines, TSelectionMode::smNormal};
+        if (index >= 0 && index < 3)
+            scriptPage->SynEdit1->set_SelectionMode(modes[index]);
+    });
+    connect(logPage().chbx_LoadLastScript, &QCheckBox::clicked, this, [this](bool on) { fLoadLastScript = on; });
+}
+
+void TfmMainForm::set_ZSLPart()
+{
+    saveHLOnCounter = 0;
+    saveHEXLogOnCounter = 0;
+    scriptPage->set_TabVisible(scriptPage->tsExceptions, false);
+    dm.fCore().set_CommunicationType(ct_RS232);
+    dm.logOptions().weHaveWaitEvent = false;
+    scriptPage->show_Tab(scriptPage->ts_SimpleScript);
+    fLoadLastScript = false;
+    fLastScriptLoaded = false;
+    fLastScriptFileName.clear();
+    set_MyFolders();
+    changeDirection = toOpenConnection;
+    scriptPage->pnl_ProgressBar->setVisible(false);
+    scriptPage->SynEdit1->clear();
+}
+
+bool TfmMainForm::scriptLinkOpen() const
+{
+    TFiscalDevice& core = dm.fCore();
+    switch (core.CommunicationType()) {
+    case ct_RS232: return core.RS232().Active();
+    case ct_TCPIP: return core.TCPIP().Active();
+    default: return false;
+    }
+}
+
+void TfmMainForm::update_ScriptButtons()
+{
+    TScriptPage* s = scriptPage;
+    const QString text = s->SynEdit1->toPlainText();
+    QPushButton* run[] = {s->btn_ExecuteScrypt, s->btn_ExecuteSelected};
+    if (text.trimmed().isEmpty()) {
+        for (QPushButton* b : {s->btn_ExecuteScrypt, s->btn_ExecuteSelected, s->btn_SaveScript, s->btn_SaveScriptAs})
+            b->setEnabled(false);
+        return;
+    }
+    s->btn_SaveScript->setEnabled(text != fLastScriptValue);
+    s->btn_SaveScriptAs->setEnabled(text != fLastScriptValue);
+    TFiscalDevice& core = dm.fCore();
+    const TCommunicationType type = core.CommunicationType();
+    if (type == ct_Unknown) {
+        for (QPushButton* b : run)
+            b->setEnabled(false);
+        return;
+    }
+    bool enabled = false;
+    if (!core.ocoecModeOn() || changeDirection == toCloseConnection) {
+        if (type != ct_RS232 && type != ct_TCPIP)
+            return;
+        enabled = scriptLinkOpen();
+    } else {
+        enabled = type == ct_RS232 || (type == ct_TCPIP && core.TCPIP().Active());
+        if (type != ct_RS232 && type != ct_TCPIP)
+            return;
+    }
+    for (QPushButton* b : run)
+        b->setEnabled(enabled);
+}
+
+void TfmMainForm::set_lastScriptValue(const QString& value)
+{
+    fLastScriptValue = value;
+    const bool saved = !fLastScriptFileName.isEmpty() && fLastScriptSaved;
+    scriptPage->btn_SaveScript->setEnabled(!saved);
+    scriptPage->btn_SaveScriptAs->setEnabled(!saved);
+}
+
+void TfmMainForm::disable_ScriptButtons()
+{
+    for (QPushButton* b : {scriptPage->btn_ClearScript, scriptPage->btn_ExecuteSelected, scriptPage->btn_ExecuteScrypt})
+        b->setEnabled(false);
+}
+
+bool TfmMainForm::check_ScriptNotEmpty(bool selection)
+{
+    if (scriptPage->SynEdit1->toPlainText().trimmed().isEmpty()) {
+        alert(QStringLiteral("За мен лично... този скрипт е нищо работа! Моля - първо напишете някоя умна команда за "
+                             "изпълнение!"));
+        return false;
+    }
+    if (selection && scriptPage->SynEdit1->selectedScriptText().trimmed().isEmpty()) {
+        alert(QStringLiteral("За да може да се изпълни нещо... моля селектирайте нещо в този скрипт и натиснете този "
+                             "бутон след това!"));
+        return false;
+    }
+    return true;
+}
+
+void TfmMainForm::prepare_ScriptRun()
+{
+    TScriptPage* s = scriptPage;
+    const TScriptSettingsPage* b = settingsPage->scriptPage;
+    calculateSnifferValues();
+    initForSniff(s->reHumanLog);
+    initForSniff(s->reHEXLog);
+    QWidget* tabs[] = {s->ts_SimpleScript, s->ts_HumanLog, s->ts_HEXLog};
+    const int start = b->cbx_GotoPageAfterScriptStart->currentIndex();
+    if (start >= 0 && start < 3)
+        s->show_Tab(tabs[start]);
+    if (b->chbx_ClearHumanLogBeforeStart->isChecked())
+        s->reHumanLog->clear();
+    if (b->chbx_ClearHEXLogBeforeStart->isChecked())
+        s->reHEXLog->clear();
+    initForSniff(s->reHumanLog);
+    initForSniff(s->reHEXLog);
+    goto_ScriptStartPage();
+}
+
+void TfmMainForm::goto_ScriptStartPage()
+{
+    TScriptPage* s = scriptPage;
+    switch (settingsPage->scriptPage->cbx_GotoPageAfterScriptStart->currentIndex()) {
+    case 0:
+        s->show_Tab(s->ts_SimpleScript);
+        if (s->SynEdit1->isVisible() && s->SynEdit1->isEnabled())
+            s->SynEdit1->setFocus();
+        break;
+    case 1:
+    case 2: {
+        const bool human = settingsPage->scriptPage->cbx_GotoPageAfterScriptStart->currentIndex() == 1;
+        TRichLogPane* pane = human ? s->reHumanLog : s->reHEXLog;
+        s->show_Tab(human ? s->ts_HumanLog : s->ts_HEXLog);
+        pane->setFocus();
+        scrollToEnd(pane);
+        initForSniff(pane);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfmMainForm::btn_ExecuteScryptClick()
+{
+    if (fBusy || !scriptLinkOpen())
+        return;
+    disable_ScriptButtons();
+    dm.logOptions().scryptFlag = true;
+    if (check_ScriptNotEmpty(false))
+        run_Script(scriptPage->SynEdit1->toPlainText(), false);
+    scriptPage->lbMess->clear();
+    scriptPage->prb_->setValue(0);
+    scriptPage->btn_ClearScript->setEnabled(true);
+    update_ScriptButtons();
+    dm.logOptions().scryptFlag = false;
+    repaint();
+}
+
+void TfmMainForm::btn_ExecuteSelectedClick()
+{
+    if (fBusy)
+        return;
+    disable_ScriptButtons();
+    if (check_ScriptNotEmpty(true)) {
+        dm.logOptions().scryptFlag = true;
+        run_Script(scriptPage->SynEdit1->selectedScriptText(), true);
+    }
+    scriptPage->lbMess->clear();
+    scriptPage->prb_->setValue(0);
+    scriptPage->btn_ClearScript->setEnabled(true);
+    update_ScriptButtons();
+    dm.logOptions().scryptFlag = false;
+    repaint();
+}
+
+void TfmMainForm::run_Script(const QString& text, bool selection)
+{
+    Q_UNUSED(text);
+    Q_UNUSED(selection);
+    prepare_ScriptRun();
+    // The script engine is a part of its own; this build has none.
+    alert(QStringLiteral("Скрипт машината не е налична в тази версия на програмата."));
+}
+
+void TfmMainForm::show_ScriptError(bool selection)
+{
+    Q_UNUSED(selection);
+}
+
+void TfmMainForm::show_ScriptErrorLine(bool selection)
+{
+    scriptPage->show_Tab(scriptPage->ts_SimpleScript);
+    scriptPage->SynEdit1->setFocus();
+    Q_UNUSED(selection);
+}
+
+// ---- Files ------------------------------------------------------------------------
+
+QString TfmMainForm::scriptFolderForDialogs() const
+{
+    const TMyFolders& f = dm.settings().myFolders;
+    const QString script = f.default_.Script.trimmed();
+    return QDir(script).exists() ? script : f.program_Folder;
+}
+
+void TfmMainForm::load_ScriptFile(const QString& fileName, bool show)
+{
+    TScriptEditor* editor = scriptPage->SynEdit1;
+    editor->clear();
+    const QByteArray bytes = readFile(fileName);
+    QString text;
+    if (QFileInfo(fileName).suffix().toLower().contains(QLatin1String("rtf")))
+        text = plainText_OfRows(TRtfReader::read(bytes).rows);
+    else
+        text = plainText_OfRows(rows_OfPlainText(TRtfReader::plainText(bytes)));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    editor->setPlainText(text);
+    fLastScriptFileName = fileName;
+    logPage().ed_LastScript->setText(fileName);
+    fLastScriptLoaded = true;
+    fLastScriptSaved = true;
+    set_lastScriptValue(editor->toPlainText());
+    if (show) {
+        scriptPage->show_Tab(scriptPage->ts_SimpleScript);
+        editor->setFocus();
+        update_ScriptButtons();
+    }
+}
+
+void TfmMainForm::save_ScriptFile(const QString& fileName)
+{
+    const QString text = scriptPage->SynEdit1->toPlainText();
+    if (fileName.toLower().contains(QLatin1String(".rtf")))
+        writeFile(fileName, TRtfWriter::write(rows_OfPlainText(text)));
+    else
+        writeFile(fileName, text.toUtf8());
+    fLastScriptLoaded = true;
+    fLastScriptFileName = fileName;
+    fLastScriptSaved = true;
+    set_lastScriptValue(text);
+}
+
+void TfmMainForm::btn_LoadScriptFromFileClick()
+{
+    const QString file = dialogs.openFile(this, scriptFolderForDialogs());
+    if (file.isEmpty())
+        return;
+    try {
+        load_ScriptFile(file, true);
+    } catch (const std::exception& e) {
+        alert(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmMainForm::btn_SaveScriptAsClick()
+{
+    const QString file = dialogs.saveFile(this, scriptFolderForDialogs());
+    if (file.isEmpty())
+        return;
+    try {
+        save_ScriptFile(file);
+    } catch (const std::exception& e) {
+        alert(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmMainForm::btn_SaveScriptClick()
+{
+    try {
+        if (QFileInfo(fLastScriptFileName).isFile()) {
+            save_ScriptFile(fLastScriptFileName);
+            return;
+        }
+        const QString file = dialogs.saveFile(this, scriptFolderForDialogs());
+        if (file.isEmpty())
+            return;
+        save_ScriptFile(file);
+        logPage().ed_LastScript->setText(fLastScriptFileName);
+    } catch (const std::exception& e) {
+        alert(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmMainForm::btn_ClearScriptClick()
+{
+    if (settingsPage->scriptPage->chbx_ClearScriptWithoutQuestion->isChecked()
+        || question_DefaultNo(QStringLiteral("Сигурни ли сте?")))
+        scriptPage->SynEdit1->clear();
+    update_ScriptButtons();
+}
