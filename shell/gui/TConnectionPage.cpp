@@ -40,7 +40,8 @@ TConnectionPage::TConnectionPage(QWidget* parent) : QWidget(parent)
         named<QCheckBox>("chbx_StopStatusErrors", QStringLiteral("Изключване на съобщения за статус грешки"));
     btn_ConnectToDevice = named<QPushButton>("btn_ConnectToDevice", QStringLiteral("Връзка с устройството"));
 
-    cbx_CommunicationType->setToolTip(QStringLiteral("Моля - посочете правилния тип на комуникация за избрания модел!"));
+    cbx_CommunicationType->setToolTip(
+        QStringLiteral("Моля - посочете правилния тип на комуникация за избрания модел!"));
     cbx_ComPorts->setToolTip(QStringLiteral("Моля - посочете правилния СОМ порт!"));
     cbx_Baudrate->setToolTip(QStringLiteral("Моля - посочете правилната скорост на комуникация за избрания модел!"));
     ed_IPADR->setToolTip(QStringLiteral("Моля - посочете правилния IP Address!"));
@@ -110,8 +111,8 @@ TConnectionPage::TConnectionPage(QWidget* parent) : QWidget(parent)
 
 QList<QLabel*> TConnectionPage::valueLabels() const
 {
-    return {lb_DeviceConnected_2,    lb_LANConnected_2,       lb_Device_Type_02,      lb_ModelName_2,
-            lb_SerialNumber_2,       lb_FM_Number_02,         lb_Firmware_Revision_02, lb_Firmware_Date_02,
-            lb_Firmware_CheckSum_02, lb_StatusBytesCount_02,  lb_PackagedMessageType_02, lb_Language_2,
+    return {lb_DeviceConnected_2,    lb_LANConnected_2,      lb_Device_Type_02,         lb_ModelName_2,
+            lb_SerialNumber_2,       lb_FM_Number_02,        lb_Firmware_Revision_02,   lb_Firmware_Date_02,
+            lb_Firmware_CheckSum_02, lb_StatusBytesCount_02, lb_PackagedMessageType_02, lb_Language_2,
             lb_Firmware_CodePage_02};
 }

@@ -128,13 +128,15 @@ TLogSettingsPage::TLogSettingsPage(QWidget* parent) : QWidget(parent), scrlbx_Lo
     }
     row += 2;
 
-    chbx_UseOwnColorsForHeader = named<QCheckBox>("chbx_UseOwnColorsForHeader", QStringLiteral("Use own colors for header"));
-    chbx_AddSeparatorInHeader = named<QCheckBox>("chbx_AddSeparatorInHeader", QStringLiteral("Add separator in header"));
+    chbx_UseOwnColorsForHeader =
+        named<QCheckBox>("chbx_UseOwnColorsForHeader", QStringLiteral("Use own colors for header"));
+    chbx_AddSeparatorInHeader =
+        named<QCheckBox>("chbx_AddSeparatorInHeader", QStringLiteral("Add separator in header"));
     grid->addWidget(chbx_UseOwnColorsForHeader, row++, 0, 1, 2);
     grid->addWidget(chbx_AddSeparatorInHeader, row++, 0, 1, 2);
     cbx_HeaderDataSeparatorType = named<QComboBox>("cbx_HeaderDataSeparatorType");
-    cbx_HeaderDataSeparatorType->addItems({"Nothing", "(1x) Space character", "(2x) Space character",
-                                           "(1x) Tabulation", "(2x) Tabulation", "Custom symbol"});
+    cbx_HeaderDataSeparatorType->addItems({"Nothing", "(1x) Space character", "(2x) Space character", "(1x) Tabulation",
+                                           "(2x) Tabulation", "Custom symbol"});
     grid->addWidget(new QLabel(QStringLiteral("Add separator after log header:")), row, 0);
     grid->addWidget(cbx_HeaderDataSeparatorType, row++, 1, 1, 2);
     ed_HeaderData_CustomSeparator = labelled(grid, row++, "Custom separator:", "ed_HeaderData_CustomSeparator");
@@ -157,15 +159,19 @@ TLogSettingsPage::TLogSettingsPage(QWidget* parent) : QWidget(parent), scrlbx_Lo
 
 std::vector<TColorPanel*> TLogSettingsPage::colorPanels() const
 {
-    return {unicID.color,      repeatIndex.color,     command.color,        dateTime.color,
-            type.color,        pnlAddcHEXDescription, pnlAddcTextDescription, pnlHexHeaderColor,
-            pnlDataColor,      pnlHexFooterColor,     pnlErrorColor,        pnlTypeDescription_R,
-            pnlTypeDescription_A};
+    return {unicID.color,          repeatIndex.color,      command.color,       dateTime.color, type.color,
+            pnlAddcHEXDescription, pnlAddcTextDescription, pnlHexHeaderColor,   pnlDataColor,   pnlHexFooterColor,
+            pnlErrorColor,         pnlTypeDescription_R,   pnlTypeDescription_A};
 }
 
 std::vector<QCheckBox*> TLogSettingsPage::headerBoxes() const
 {
-    return {chbxAddcHEXDescription, chbxAddcTextDescription, type.add, unicID.add, repeatIndex.add, dateTime.add,
+    return {chbxAddcHEXDescription,
+            chbxAddcTextDescription,
+            type.add,
+            unicID.add,
+            repeatIndex.add,
+            dateTime.add,
             command.add};
 }
 
@@ -293,10 +299,8 @@ void TLogSettingsPage::set_SwitchLook(bool on)
 {
     tsw_EnableLogging->setText(on ? QStringLiteral("Logging - On") : QStringLiteral("Logging - Off"));
     const TColor c = on ? kSwitchOn : kSwitchOff;
-    tsw_EnableLogging->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                         .arg(c & 0xFF)
-                                         .arg((c >> 8) & 0xFF)
-                                         .arg((c >> 16) & 0xFF));
+    tsw_EnableLogging->setStyleSheet(
+        QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
     if (tsw_EnableLogging->isChecked() != on)
         tsw_EnableLogging->setChecked(on);
 }

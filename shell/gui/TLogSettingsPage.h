@@ -49,7 +49,6 @@ public:
     // The switch's look: caption and thumb colour.
     void set_SwitchLook(bool on);
 
-
     QScrollArea* scrlbx_Log;
     QPushButton* tsw_EnableLogging;
     QCheckBox* chbx_SaveHLOn;
@@ -83,7 +82,10 @@ public:
     QPushButton* btn_DefaultLogValues;
 
     // The five columns with a description, in the settings' order.
-    std::vector<const TLogColumnControls*> columns() const { return {&unicID, &repeatIndex, &command, &dateTime, &type}; }
+    std::vector<const TLogColumnControls*> columns() const
+    {
+        return {&unicID, &repeatIndex, &command, &dateTime, &type};
+    }
     // The colour panels.
     std::vector<TColorPanel*> colorPanels() const;
     // The seven header boxes calculateHeaderExisting tests, in its order.

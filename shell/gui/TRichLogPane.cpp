@@ -76,6 +76,13 @@ void TRichLogPane::scrollToEnd()
     ensureCursorVisible();
 }
 
+void TRichLogPane::focus_End()
+{
+    moveCursor(QTextCursor::End);
+    if (isVisible())
+        setFocus();
+}
+
 int TRichLogPane::lineCount() const
 {
     // An empty pane has no lines; otherwise every block is one line.

@@ -58,8 +58,8 @@ TScriptPage::TScriptPage(QWidget* parent) : QWidget(parent)
     editorColumn->addLayout(below);
     scriptLayout->addLayout(editorColumn, 1);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {btn_LoadScriptFromFile, btn_SaveScriptAs, btn_SaveScript, btn_ExecuteScrypt,
-                           btn_ExecuteSelected})
+    for (QPushButton* b :
+         {btn_LoadScriptFromFile, btn_SaveScriptAs, btn_SaveScript, btn_ExecuteScrypt, btn_ExecuteSelected})
         buttons->addWidget(b);
     buttons->addStretch(1);
     scriptLayout->addLayout(buttons);

@@ -41,7 +41,8 @@ TScriptSettingsPage::TScriptSettingsPage(QWidget* parent) : QWidget(parent)
                                             QStringLiteral("Страница - \"HEX лог\"")});
     chbx_ClearHumanLogBeforeStart =
         named<QCheckBox>("chbx_ClearHumanLogBeforeStart", QStringLiteral("Изчисти \"Човешко - ориентиран лог\""));
-    chbx_ClearHEXLogBeforeStart = named<QCheckBox>("chbx_ClearHEXLogBeforeStart", QStringLiteral("Изчисти \"HEX лог\""));
+    chbx_ClearHEXLogBeforeStart =
+        named<QCheckBox>("chbx_ClearHEXLogBeforeStart", QStringLiteral("Изчисти \"HEX лог\""));
     chbx_TrimLineBeforeExecution = named<QCheckBox>(
         "chbx_TrimLineBeforeExecution", QStringLiteral("\"Trim\" на линията от текст - преди изпълнението"));
     chbx_ClearScriptWithoutQuestion =

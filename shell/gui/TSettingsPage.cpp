@@ -117,10 +117,9 @@ QWidget* TSettingsPage::generalPage()
 {
     QWidget* p = page("jvpg_AppSett");
     cbx_StartPageAfterFDConnect = named<QComboBox>("cbx_StartPageAfterFDConnect");
-    cbx_StartPageAfterFDConnect->addItems({QStringLiteral("Връзка с устройството"),
-                                           QStringLiteral("Настройка на устройството"),
-                                           QStringLiteral("Изпълняване на скрипт"),
-                                           QStringLiteral("Статус на устройството")});
+    cbx_StartPageAfterFDConnect->addItems(
+        {QStringLiteral("Връзка с устройството"), QStringLiteral("Настройка на устройството"),
+         QStringLiteral("Изпълняване на скрипт"), QStringLiteral("Статус на устройството")});
     ed_ExportFolder = named<QLineEdit>("ed_ExportFolder");
     btn_ExportFolder = named<QPushButton>("btn_ExportFolder", QStringLiteral("..."));
     btn_ExportFolder->setToolTip(QStringLiteral("Избор на папка по подразбиране при експорт"));
@@ -155,8 +154,8 @@ QWidget* TSettingsPage::itemDefaultsPage(const char* name, std::span<const TItem
     for (const TItemDefaultRow& r : rows)
         form->addRow(QString::fromUtf8(r.caption), named<QLineEdit>(r.objectName));
     layout->addLayout(form);
-    auto* note = new QLabel(QStringLiteral(
-        "Промените влизат в сила след нова връзка с фиск. устройство или след рестарт на програмата."));
+    auto* note = new QLabel(
+        QStringLiteral("Промените влизат в сила след нова връзка с фиск. устройство или след рестарт на програмата."));
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch(1);
@@ -177,8 +176,8 @@ void TSettingsPage::buildTree()
     connect(jtrv_Settings, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item)
             return;
-        if (auto* w = jvpl_AppSettings->findChild<QWidget*>(item->data(0, kPageRole).toString(),
-                                                              Qt::FindDirectChildrenOnly))
+        if (auto* w =
+                jvpl_AppSettings->findChild<QWidget*>(item->data(0, kPageRole).toString(), Qt::FindDirectChildrenOnly))
             jvpl_AppSettings->setCurrentWidget(w);
     });
 }

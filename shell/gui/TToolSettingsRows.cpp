@@ -72,9 +72,24 @@ const TItemDefaultRow kXTallionItems[] = {
 } // namespace
 
 namespace toolSettingsRows {
-std::span<const TToolBoxRow> quillonBoxes() { return kQuillon; }
-std::span<const TToolBoxRow> tallionBoxes() { return kTallion; }
-std::span<const TToolBoxRow> xTallionBoxes() { return kXTallion; }
-std::span<const TItemDefaultRow> tallionItemDefaults() { return kTallionItems; }
-std::span<const TItemDefaultRow> xTallionItemDefaults() { return kXTallionItems; }
+std::span<const TToolBoxRow> quillonBoxes()
+{
+    return kQuillon;
+}
+std::span<const TToolBoxRow> tallionBoxes()
+{
+    return kTallion;
+}
+std::span<const TToolBoxRow> xTallionBoxes()
+{
+    return kXTallion;
+}
+std::span<const TItemDefaultRow> tallionItemDefaults()
+{
+    return kTallionItems;
+}
+std::span<const TItemDefaultRow> xTallionItemDefaults()
+{
+    return kXTallionItems;
+}
 } // namespace toolSettingsRows

@@ -12,11 +12,12 @@ TWindowDialogs TWindowDialogs::platform()
         return QFileDialog::getOpenFileName(owner, QString(), folder);
     };
     d.saveFile = [](QWidget* owner, const QString& folder) {
-        QFileDialog dialog(owner, QString(), folder, QStringLiteral("Rich text format (*.rtf);;Text files (*.txt);;All file (*)"));
+        QFileDialog dialog(owner, QString(), folder,
+                           QStringLiteral("Rich text format (*.rtf);;Text files (*.txt);;All file (*)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("rtf"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                        : QString();
+                                                                                       : QString();
     };
     d.chooseFolder = [](QWidget* owner, const QString& folder) {
         return QFileDialog::getExistingDirectory(owner, QStringLiteral("Tilset - Посочете папка!"), folder);

@@ -24,7 +24,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -168,8 +172,8 @@ void TfmMainForm::build_Menu()
 QString TfmMainForm::get_MainCaption() const
 {
     QString major, minor, release, build;
-    return QStringLiteral("Tilset (ver.") + TFDMisc::get_AppVersionInfo(major, minor, release, build)
-        + QLatin1Char(')');
+    return QStringLiteral("Tilset (ver.") + TFDMisc::get_AppVersionInfo(major, minor, release, build) +
+        QLatin1Char(')');
 }
 
 void TfmMainForm::set_LocalSeparators()

@@ -33,8 +33,13 @@ struct TLogHeaderControls;
 enum TChangeDirection { toCloseConnection, toOpenConnection };
 
 // Page tags, as the tabs and pages carry them.
-enum TPageTag : int { tag_AppSettings = 202, tag_Connection = 300, tag_DeviceConfig = 301, tag_ScriptTool = 307,
-                      tag_StatusBytes = 308 };
+enum TPageTag : int {
+    tag_AppSettings = 202,
+    tag_Connection = 300,
+    tag_DeviceConfig = 301,
+    tag_ScriptTool = 307,
+    tag_StatusBytes = 308
+};
 
 // The configuration tool a model's page 301 holds.
 enum class TDeviceTool { none, Tallion_KA21, KB32, Quillon };

@@ -10,8 +10,10 @@
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
 #include "shell/gui/TConnectionPage.h"
+#include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "support/ComPorts.h"
+#include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/gui/TComPortsCombo.h"
 
@@ -77,11 +79,29 @@ QString connectionProblemText()
 TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister)
 {
     switch (modelCode) {
-    case 51: case 52: case 53: case 54: case 63: case 64: case 69:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 63:
+    case 64:
+    case 69:
         return TDeviceTool::Tallion_KA21;
-    case 61: case 62: case 65: case 66: case 67: case 68: case 71:
+    case 61:
+    case 62:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 71:
         return TDeviceTool::KB32;
-    case 55: case 56: case 57: case 58: case 59: case 60: case 70:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60:
+    case 70:
         return TDeviceTool::Quillon;
     default:
         return rowIsCashRegister ? TDeviceTool::Tallion_KA21 : TDeviceTool::none;
@@ -172,10 +192,9 @@ void TfmMainForm::settingsToVCL_Transport()
 void TfmMainForm::enable_TransportControls(bool enabled)
 {
     TConnectionPage* p = connectionPage;
-    for (QWidget* w : std::initializer_list<QWidget*>{p->lb_CommunicationType, p->cbx_CommunicationType, p->lb_ComPorts,
-                                                      p->cbx_ComPorts, p->btn_RefreshComPorts, p->lb_Baudrate,
-                                                      p->cbx_Baudrate, p->lb_IPADR, p->ed_IPADR, p->lb_IPPORT,
-                                                      p->ed_IPPORT})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p->lb_CommunicationType, p->cbx_CommunicationType, p->lb_ComPorts, p->cbx_ComPorts, p->btn_RefreshComPorts,
+             p->lb_Baudrate, p->cbx_Baudrate, p->lb_IPADR, p->ed_IPADR, p->lb_IPPORT, p->ed_IPPORT})
         w->setEnabled(enabled);
     if (enabled)
         change_VCLView_TransportProtocol();
@@ -304,8 +323,8 @@ void TfmMainForm::set_ConnectedView()
             show_TabByTag(startTags[start], true);
         TFiscalDevice& core = dm.fCore();
         core.delimitersList.clear();
-        const QString delimiter = core.dd().LowLevel().ProtocolType() == protocol_Type2 ? QStringLiteral("\t")
-                                                                                         : QStringLiteral(",");
+        const QString delimiter =
+            core.dd().LowLevel().ProtocolType() == protocol_Type2 ? QStringLiteral("\t") : QStringLiteral(",");
         if (!core.delimitersList.contains(delimiter))
             core.delimitersList << delimiter;
         const TScryptLog& log = dm.settings().ScryptLog;
@@ -332,7 +351,7 @@ bool TfmMainForm::show_DeviceIdentification()
     try {
         if (dm.get_90Values() != 0) {
             clear_DeviceInfo();
-            alert(dm.fCore().lastMessage());
+            alert(dm.err_().LastErrorMessage());
             return false;
         }
         const TDeviceDependent& dd = dm.fCore().dd();
@@ -345,7 +364,7 @@ bool TfmMainForm::show_DeviceIdentification()
         p->lb_Firmware_Date_02->setText(i90.FirmwareDate() + QLatin1Char(' ') + i90.FirmwareTime());
         p->lb_Firmware_CheckSum_02->setText(dm.fValuesOf90.checkSum);
         p->lb_PackagedMessageType_02->setText(dd.LowLevel().ProtocolType() == protocol_Type1 ? QStringLiteral("01")
-                                                                                              : QStringLiteral("02"));
+                                                                                             : QStringLiteral("02"));
         p->lb_StatusBytesCount_02->setText(QString::number(dd.LowLevel().statusBytes().ByteCountInUse()));
         p->lb_DeviceConnected_2->setText(QStringLiteral("Установена връзка"));
         p->lb_Device_Type_02->setText(dd.DeviceType() == FiscalPrinter ? QStringLiteral("Фискален принтер")

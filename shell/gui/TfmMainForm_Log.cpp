@@ -137,8 +137,8 @@ void TfmMainForm::scrollToEnd(TRichLogPane* pane)
 
 void TfmMainForm::clear_Pane(TRichLogPane* pane)
 {
-    if (settingsPage->scriptPage->chbx_ClearScriptWithoutQuestion->isChecked()
-        || question_DefaultNo(QStringLiteral("Сигурни ли сте?")))
+    if (settingsPage->scriptPage->chbx_ClearScriptWithoutQuestion->isChecked() ||
+        question_DefaultNo(QStringLiteral("Сигурни ли сте?")))
         pane->clear();
     initForSniff(pane);
 }
@@ -195,9 +195,9 @@ void TfmMainForm::autoSave(TRichLogPane* pane, QLineEdit* rowsEdit, int32_t& cou
         return;
     }
     ++counter;
-    const QString name = folder + QLatin1String(prefix)
-        + TFDMisc::padString(QString::number(counter), QStringLiteral("0"), 5, pcLeft) + QLatin1Char('_')
-        + TFDMisc::DateAndTimeToFilename() + QStringLiteral(".rtf");
+    const QString name = folder + QLatin1String(prefix) +
+        TFDMisc::padString(QString::number(counter), QStringLiteral("0"), 5, pcLeft) + QLatin1Char('_') +
+        TFDMisc::DateAndTimeToFilename() + QStringLiteral(".rtf");
     QString error;
     if (!pane->saveToFile(name, &error)) {
         addLog(error);
@@ -233,13 +233,20 @@ void TfmMainForm::calculateBrackets()
 QString TfmMainForm::get_LogSeparator() const
 {
     switch (logPage().cbx_HeaderDataSeparatorType->currentIndex()) {
-    case -1: return QStringLiteral("\t");
-    case 0: return QString();
-    case 1: return QStringLiteral(" ");
-    case 2: return QStringLiteral("  ");
-    case 3: return QStringLiteral("\t");
-    case 4: return QStringLiteral("\t\t");
-    default: return logPage().ed_HeaderData_CustomSeparator->text();
+    case -1:
+        return QStringLiteral("\t");
+    case 0:
+        return QString();
+    case 1:
+        return QStringLiteral(" ");
+    case 2:
+        return QStringLiteral("  ");
+    case 3:
+        return QStringLiteral("\t");
+    case 4:
+        return QStringLiteral("\t\t");
+    default:
+        return logPage().ed_HeaderData_CustomSeparator->text();
     }
 }
 
@@ -366,9 +373,12 @@ TSniffer* TfmMainForm::currentMonitor() const
 {
     TFiscalDevice& core = dm.fCore();
     switch (core.CommunicationType()) {
-    case ct_RS232: return &core.RS232().Sniffer();
-    case ct_TCPIP: return &core.TCPIP().Sniffer();
-    default: return nullptr;
+    case ct_RS232:
+        return &core.RS232().Sniffer();
+    case ct_TCPIP:
+        return &core.TCPIP().Sniffer();
+    default:
+        return nullptr;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/links/TTCPIPConnector.h"
 #include "shell/TLogOptions.h"
 #include "shell/Tdm.h"
+#include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TRichLogPane.h"
 #include "shell/gui/TRtfReader.h"
 #include "shell/gui/TRtfWriter.h"
@@ -14,7 +15,6 @@
 #include "shell/gui/TScriptPage.h"
 #include "shell/gui/TScriptSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
-#include "shell/gui/TLogSettingsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,9 +88,12 @@ bool TfmMainForm::scriptLinkOpen() const
 {
     TFiscalDevice& core = dm.fCore();
     switch (core.CommunicationType()) {
-    case ct_RS232: return core.RS232().Active();
-    case ct_TCPIP: return core.TCPIP().Active();
-    default: return false;
+    case ct_RS232:
+        return core.RS232().Active();
+    case ct_TCPIP:
+        return core.TCPIP().Active();
+    default:
+        return false;
     }
 }
 
@@ -343,8 +346,8 @@ void TfmMainForm::btn_SaveScriptClick()
 
 void TfmMainForm::btn_ClearScriptClick()
 {
-    if (settingsPage->scriptPage->chbx_ClearScriptWithoutQuestion->isChecked()
-        || question_DefaultNo(QStringLiteral("Сигурни ли сте?")))
+    if (settingsPage->scriptPage->chbx_ClearScriptWithoutQuestion->isChecked() ||
+        question_DefaultNo(QStringLiteral("Сигурни ли сте?")))
         scriptPage->SynEdit1->clear();
     update_ScriptButtons();
 }

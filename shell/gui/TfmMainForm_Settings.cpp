@@ -77,8 +77,8 @@ QString withDelimiter(const QString& folder)
 
 void TfmMainForm::connect_Settings()
 {
-    for (const auto& rows : {toolSettingsRows::quillonBoxes(), toolSettingsRows::tallionBoxes(),
-                             toolSettingsRows::xTallionBoxes()})
+    for (const auto& rows :
+         {toolSettingsRows::quillonBoxes(), toolSettingsRows::tallionBoxes(), toolSettingsRows::xTallionBoxes()})
         for (const TToolBoxRow& r : rows)
             connect(settingsPage->toolBox(r.objectName), &QCheckBox::clicked, this, &TfmMainForm::tool_BoxClicked);
     for (const TItemSaverRow& r : kItemSavers) {

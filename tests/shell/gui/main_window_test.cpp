@@ -1,0 +1,231 @@
+#include "tests/shell/gui/WindowRig.h"
+
+#include "core/TFiscalDevice.h"
+#include "shell/TAppSettings.h"
+#include "shell/gui/TColorPanel.h"
+#include "shell/gui/TSettingsPage.h"
+#include "support/TIniFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace wintest;
+
+namespace {
+
+QString label(const TfmMainForm& w, const char* name)
+{
+    const auto* l = w.findChild<QLabel*>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// A TCP port nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort(); // closed again when the server goes
+}
+
+} // namespace
+
+TEST_F(WindowTest, StartsWithTheTabsThePartsNameAndTheDeviceTabsHidden)
+{
+    open();
+    const QTabBar* tabs = window->chrt_Global;
+    const QStringList captions = {"Настройки", "Връзка с устройството", "Конфигурация", "Изпълняване на скрипт",
+                                  "Статус на устройството"};
+    ASSERT_EQ(tabs->count(), captions.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    EXPECT_TRUE(window->tabVisible(tag_AppSettings));
+    EXPECT_TRUE(window->tabVisible(tag_Connection));
+    for (int tag : {tag_DeviceConfig, tag_ScriptTool, tag_StatusBytes})
+        EXPECT_FALSE(window->tabVisible(tag)) << tag;
+    EXPECT_EQ(window->currentPageTag(), tag_Connection);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tilset (ver.")))
+        << window->windowTitle().toStdString();
+    const auto* type = child<QComboBox>("cbx_CommunicationType");
+    ASSERT_EQ(type->count(), 2);
+    EXPECT_EQ(type->itemText(0), QStringLiteral("RS232"));
+    EXPECT_EQ(type->itemText(1), QStringLiteral("TCP/IP"));
+    EXPECT_FALSE(child<QLineEdit>("ed_RemooteSerialNumber")->isVisible());
+}
+
+TEST_F(WindowTest, NavigationMenuHasThePartsItemsAndSeparators)
+{
+    open();
+    const auto* menu = window->menuBar()->actions().first()->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(window->menuBar()->actions().first()->text(), QStringLiteral("Навигация"));
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items,
+              QStringList({"Настройки", "-", "Връзка с устройството", "-", "Конфигурация", "Изпълняване на скрипт",
+                           "Статус", "-", "Изход"}));
+    EXPECT_EQ(window->menuBar()->actions().at(1)->text(), QStringLiteral("Относно..."));
+    EXPECT_FALSE(window->pomn_DeviceStatus->isEnabled());
+
+    window->pomn_AppSettings->trigger();
+    EXPECT_EQ(window->currentPageTag(), tag_AppSettings);
+    window->pomn_Connection->trigger();
+    EXPECT_EQ(window->currentPageTag(), tag_Connection);
+    window->pomn_DeviceStatus->trigger(); // disabled until a device is connected
+    EXPECT_EQ(window->currentPageTag(), tag_Connection);
+
+    chooseSimulator();
+    pressConnect();
+    ASSERT_TRUE(window->pomn_DeviceStatus->isEnabled());
+    const std::pair<QAction*, int> navigation[] = {{window->pomn_DeviceStatus, tag_StatusBytes},
+                                                   {window->pomn_DeviceScrypt, tag_ScriptTool},
+                                                   {window->pomn_DeviceConfig, tag_DeviceConfig},
+                                                   {window->pomn_AppSettings, tag_AppSettings}};
+    for (const auto& [item, tag] : navigation) {
+        item->trigger();
+        EXPECT_EQ(window->currentPageTag(), tag) << item->text().toStdString();
+        EXPECT_EQ(window->chrt_Global->tabData(window->chrt_Global->currentIndex()).toInt(), tag);
+    }
+    // A tab selects the page of its tag.
+    window->chrt_Global->setCurrentIndex(3);
+    EXPECT_EQ(window->currentPageTag(), tag_ScriptTool);
+}
+
+TEST_F(WindowTest, ConnectingToTheSimulatorShowsItsIdentificationAndTheDeviceTabs)
+{
+    sim.setStatusBytes(QByteArray("\x80\x80\x80\x80\x80\x80", 6));
+    open();
+    chooseSimulator();
+    pressConnect();
+    EXPECT_EQ(label(*window, "lb_DeviceConnected_2"), QStringLiteral("Установена връзка"));
+    EXPECT_EQ(label(*window, "lb_ModelName_2"), QStringLiteral("KC-49"));
+    EXPECT_EQ(label(*window, "lb_SerialNumber_2"), QStringLiteral("KL000001"));
+    EXPECT_EQ(label(*window, "lb_FM_Number_02"), QStringLiteral("50000001"));
+    EXPECT_EQ(label(*window, "lb_Firmware_Revision_02"), QStringLiteral("1.00"));
+    EXPECT_EQ(label(*window, "lb_Firmware_Date_02"), QStringLiteral("01Jan24 1200"));
+    EXPECT_EQ(label(*window, "lb_Firmware_CheckSum_02"), QStringLiteral("ABCD"));
+    EXPECT_EQ(label(*window, "lb_StatusBytesCount_02"), QStringLiteral("6"));
+    EXPECT_EQ(label(*window, "lb_Device_Type_02"), QStringLiteral("Фискален принтер"));
+    EXPECT_EQ(label(*window, "lb_LANConnected_2"), QStringLiteral("Достъпна"));
+    for (int tag : {tag_DeviceConfig, tag_ScriptTool, tag_StatusBytes})
+        EXPECT_TRUE(window->tabVisible(tag)) << tag;
+    EXPECT_EQ(child<QPushButton>("btn_ConnectToDevice")->text(), QStringLiteral("Прекрати връзката"));
+    EXPECT_TRUE(window->pomn_DeviceStatus->isEnabled());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - KC-49"))) << window->windowTitle().toStdString();
+    EXPECT_FALSE(child<QLineEdit>("ed_IPADR")->isEnabled()); // transport locked while connected
+    EXPECT_FALSE(window->connecting());
+
+    // The connection stored its link in the settings file.
+    TIniFile ini(dm->appSettings().iniFileName());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Tilset"), QStringLiteral("TCPIP_Port"), -1), int(sim.port()));
+
+    // Pressing again disconnects and hides the device tabs.
+    pressConnect();
+    EXPECT_EQ(child<QPushButton>("btn_ConnectToDevice")->text(), QStringLiteral("Връзка с устройството"));
+    for (int tag : {tag_DeviceConfig, tag_ScriptTool, tag_StatusBytes})
+        EXPECT_FALSE(window->tabVisible(tag)) << tag;
+    EXPECT_EQ(label(*window, "lb_DeviceConnected_2"), QStringLiteral("Няма връзка"));
+}
+
+TEST_F(WindowTest, StatusBoxesCarryTheBitTextsAndFollowEveryAnswer)
+{
+    open();
+    chooseSimulator();
+    pressConnect();
+    ASSERT_TRUE(window->tabVisible(tag_StatusBytes));
+    auto* errorBit = child<QCheckBox>("chbx_S0_5");
+    auto* plainBit = child<QCheckBox>("chbx_S1_2");
+    auto* unused = child<QCheckBox>("chbx_S6_0");
+    EXPECT_EQ(errorBit->text(), kErrorBitText);
+    EXPECT_TRUE(errorBit->font().bold());
+    EXPECT_EQ(plainBit->text(), kPlainBitText);
+    EXPECT_FALSE(plainBit->font().bold());
+    EXPECT_EQ(unused->text(), QStringLiteral("Не се използва"));
+    EXPECT_TRUE(child<QGroupBox>("grbx_S6")->isHidden()); // six status bytes
+    EXPECT_TRUE(child<QGroupBox>("grbx_S7")->isHidden());
+    EXPECT_FALSE(errorBit->isChecked());
+
+    sim.setStatusBytes(QByteArray("\x80\x84\x80\x80\x80\x80", 6)); // byte 1 bit 2
+    QString answer;
+    dm->fCore().customCommand(38, QStringLiteral("x"), answer);
+    EXPECT_TRUE(plainBit->isChecked());
+    EXPECT_FALSE(errorBit->isChecked());
+    sim.setStatusBytes(QByteArray("\x80\x80\x80\x80\x80\x80", 6));
+    dm->fCore().customCommand(38, QStringLiteral("x"), answer);
+    EXPECT_FALSE(plainBit->isChecked());
+}
+
+TEST_F(WindowTest, ATabFramedDeviceShowsBytesSixAndSeven)
+{
+    sim.setFormat(sim::PacketFormat::Type2);
+    sim.setDeviceName("KB-32X");
+    open();
+    dm->settings().Model = dm_KB32X;
+    chooseSimulator();
+    pressConnect();
+    ASSERT_EQ(label(*window, "lb_ModelName_2"), QStringLiteral("KB-32X"));
+    EXPECT_EQ(label(*window, "lb_Device_Type_02"), QStringLiteral("Касов апарат"));
+    EXPECT_EQ(label(*window, "lb_StatusBytesCount_02"), QStringLiteral("8"));
+    EXPECT_FALSE(child<QGroupBox>("grbx_S6")->isHidden());
+    EXPECT_FALSE(child<QGroupBox>("grbx_S7")->isHidden());
+    EXPECT_EQ(window->embeddedTool(), TDeviceTool::KB32);
+}
+
+TEST_F(WindowTest, AFailedConnectionLeavesTheTabsHiddenAndSaysWhatToCheck)
+{
+    open();
+    chooseTcp(QStringLiteral("127.0.0.1"), QString::number(closedPort()));
+    pressConnect();
+    for (int tag : {tag_DeviceConfig, tag_ScriptTool, tag_StatusBytes})
+        EXPECT_FALSE(window->tabVisible(tag)) << tag;
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.join('\n').contains(QStringLiteral("Има проблем:\r\n 1. Уверете се, че връзката към "
+                                                         "устройството е правилно настроена.\r\n")))
+        << boxes.join('\n').toStdString();
+    EXPECT_EQ(label(*window, "lb_DeviceConnected_2"), QStringLiteral("Няма връзка"));
+    EXPECT_TRUE(child<QLineEdit>("ed_IPADR")->isEnabled());
+    EXPECT_FALSE(window->connecting());
+}
+
+TEST_F(WindowTest, APortThatIsNoNumberBecomes9100)
+{
+    open();
+    chooseTcp(QStringLiteral("10.0.0.1"), QString());
+    auto* port = child<QLineEdit>("ed_IPPORT");
+    port->setText(QStringLiteral("abc")); // pasted past the digits-only input
+    window->vclToSettings_TransportProtocol();
+    EXPECT_EQ(port->text(), QStringLiteral("9100"));
+    EXPECT_EQ(dm->settings().TCP.port, 9100);
+    EXPECT_EQ(dm->settings().TCP.Address, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(dm->settings().TransportProtocol, ct_TCPIP);
+}
+
+TEST(DeviceTool, EachModelCodeGetsItsTool)
+{
+    struct Case {
+        int code;
+        bool cashRegisterRow;
+        TDeviceTool tool;
+    };
+    const Case cases[] = {
+        {70, false, TDeviceTool::Quillon},      {55, false, TDeviceTool::Quillon},
+        {61, false, TDeviceTool::KB32},         {71, false, TDeviceTool::KB32},
+        {51, false, TDeviceTool::Tallion_KA21}, {69, false, TDeviceTool::Tallion_KA21},
+        {74, true, TDeviceTool::Tallion_KA21},  {72, false, TDeviceTool::none},
+        {73, false, TDeviceTool::none},         {20, true, TDeviceTool::Tallion_KA21},
+        {20, false, TDeviceTool::none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deviceToolFor(c.code, c.cashRegisterRow), c.tool) << c.code;
+}
