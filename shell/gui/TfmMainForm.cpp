@@ -12,6 +12,7 @@
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "shell/gui/TfmAbout.h"
+#include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
 #include "support/TFormatSettings.h"
 #include "support/gui/TComPortsCombo.h"
@@ -249,14 +250,19 @@ void TfmMainForm::FormShow()
     show_TabByTag(tag_Connection, true);
 }
 
-void TfmMainForm::get_FormPosition()
+std::optional<TFormPosition> TfmMainForm::formPositionToShow()
 {
     kreg_->set_Section(QStringLiteral("MainForm"));
     TFormPosition stored;
     if (!kreg_->get_FormPosition(objectName(), stored.top, stored.left, stored.width, stored.height))
-        return;
-    const TFormPosition p = TFormPosition::clamped(stored, workArea());
-    setGeometry(p.left, p.top, p.width, p.height);
+        return std::nullopt;
+    return TFormPosition::clamped(stored, workArea());
+}
+
+void TfmMainForm::get_FormPosition()
+{
+    if (const auto p = formPositionToShow())
+        setGeometry(p->left, p->top, p->width, p->height);
 }
 
 void TfmMainForm::set_MyFolders()
@@ -425,6 +431,15 @@ void TfmMainForm::show_Progress(const QString& message, int maximum, int positio
 bool TfmMainForm::question_DefaultNo(const QString& text) const
 {
     return misc->show_MyQuestion_Def_No(text);
+}
+
+void TfmMainForm::plainMessage(const QString& text)
+{
+    TMessageBoxRequest box;
+    box.text = text;
+    box.platformInformation = true;
+    box.owner = this;
+    MessageBoxes::show(box);
 }
 
 void TfmMainForm::alert(const QString& text) const

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -58,6 +59,8 @@ public:
     static void set_LocalSeparators();
     void set_MyFolders();
     void get_FormPosition();
+    // The stored position clamped onto the work area; none when nothing is stored.
+    std::optional<TFormPosition> formPositionToShow();
     // The work area the window is clamped onto (the primary screen's by default).
     std::function<TWorkArea()> workArea;
 
@@ -194,6 +197,8 @@ private:
     bool question_DefaultNo(const QString& text) const;
     void alert(const QString& text) const;
     void information(const QString& text) const;
+    // The platform's plain message box: the text only.
+    void plainMessage(const QString& text);
 
     Tdm& dm;
     Tsdm& sdm;

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -164,7 +163,7 @@ bool TfmMainForm::set_VCLToSettings()
         vclToSettings_TransportProtocol();
         QString error;
         if (!vclToSettings_Tallion(error)) {
-            QMessageBox::critical(this, windowTitle(), error);
+            plainMessage(error);
             return false;
         }
         const QString exportFolder = withDelimiter(settingsPage->ed_ExportFolder->text().trimmed());
@@ -178,7 +177,7 @@ bool TfmMainForm::set_VCLToSettings()
         s.FDClient_StartPage = start >= 0 ? start : 1;
         return true;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+        plainMessage(QString::fromUtf8(e.what()));
         return false;
     }
 }
