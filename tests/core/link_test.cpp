@@ -14,11 +14,23 @@
 
 using sim::FiscalSimulator;
 
+namespace {
+
+// A port path no device has. Opening one takes a lock file named after it, so each
+// test process gets its own: another process opening the same name at that moment
+// would make this one fail on the lock instead of on the missing file.
+QString missingPortPath()
+{
+    return QStringLiteral("/dev/tilset-no-such-port-%1").arg(::getpid());
+}
+
+} // namespace
+
 TEST(SerialLink, OpeningAMissingPortFails)
 {
     CoreRig rig;
     TRS232Connector& link = rig.core.RS232();
-    link.set_devicePath(QStringLiteral("/dev/tilset-no-such-port"));
+    link.set_devicePath(missingPortPath());
     EXPECT_THROW(link.openConnection(), EConnectorError);
     EXPECT_EQ(rig.code(), -3);
     EXPECT_FALSE(link.Active());
@@ -31,7 +43,7 @@ TEST(SerialLink, AFailedOpeningKeepsTheSystemsWords)
 {
     CoreRig rig;
     TRS232Connector& link = rig.core.RS232();
-    const QString path = QStringLiteral("/dev/tilset-no-such-port");
+    const QString path = missingPortPath();
     link.set_devicePath(path);
     const QString words = QString::fromLocal8Bit(std::strerror(ENOENT)) + QStringLiteral(": ") + path;
     try {

@@ -59,8 +59,16 @@ const Row rows[] = {
      false, -1, -10524},
     {"no answer byte in time", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.silence = true; })); }, false, -6,
      -6},
-    {"28000 stray bytes", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.strayCount = 28000; })); }, false, -33002,
-     -10524},
+    // Only the stray bytes: a frame after them could arrive after the retry has
+    // purged the link and be taken, rightly, as the retry's answer.
+    {"28000 stray bytes",
+     [](Arrange& s) {
+         s.faults(with([](SimFaults& f) {
+             f.strayCount = 28000;
+             f.cutAfter = 0;
+         }));
+     },
+     false, -33002, -10524},
     {"NAK on every attempt", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.nak = true; })); }, false, -20,
      -10524},
     {"wrong checksum", [](Arrange& s) { s.faults(with([](SimFaults& f) { f.wrongChecksum = true; })); }, false, -11,
