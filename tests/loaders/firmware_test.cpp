@@ -41,6 +41,13 @@ struct FirmwareRig : LoaderRig {
     }
 };
 
+// A table case's name and the link it runs over.
+template <class Case>
+std::string nameAndLink(const ::testing::TestParamInfo<std::tuple<Case, Link>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + linkName(std::get<1>(info.param));
+}
+
 struct UploadCase {
     const char* name;
     TFDFirmwareManufacturer maker;
@@ -51,7 +58,7 @@ struct UploadCase {
     int result;
 };
 
-class UploadEdges : public ::testing::TestWithParam<UploadCase> { };
+class UploadEdges : public ::testing::TestWithParam<std::tuple<UploadCase, Link>> { };
 
 const QByteArray k162(162, 'a');
 const QByteArray k163(163, 'b');
@@ -72,9 +79,9 @@ const UploadCase kUploads[] = {
 
 TEST_P(UploadEdges, SendsTheProtocolsRequests)
 {
-    const UploadCase& c = GetParam();
+    const auto& [c, link] = GetParam();
     FirmwareRig rig;
-    ASSERT_TRUE(rig.start(Link::tcp, c.format, c.style));
+    ASSERT_TRUE(rig.start(link, c.format, c.style));
     rig.loader.set_FirmwareManufacturer(c.maker);
     EXPECT_EQ(rig.loader.load_FromFile(rig.file(c.bytes)), c.result) << rig.alerts.join(" | ").toStdString();
     EXPECT_EQ(rig.side->uploadRequests(), c.requests);
@@ -87,8 +94,9 @@ TEST_P(UploadEdges, SendsTheProtocolsRequests)
     EXPECT_FALSE(rig.loader.Started());
 }
 
-INSTANTIATE_TEST_SUITE_P(Firmware, UploadEdges, ::testing::ValuesIn(kUploads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Firmware, UploadEdges,
+                         ::testing::Combine(::testing::ValuesIn(kUploads), ::testing::Values(Link::tcp, Link::pty)),
+                         nameAndLink<UploadCase>);
 
 TEST(FirmwareChecksum, DeviceSumOneOffEndsWithTheMessage)
 {
@@ -234,7 +242,7 @@ struct ReadCase {
     int alerts;
 };
 
-class ReadBackEdges : public ::testing::TestWithParam<ReadCase> { };
+class ReadBackEdges : public ::testing::TestWithParam<std::tuple<ReadCase, Link>> { };
 
 // clang-format off
 const ReadCase kReads[] = {
@@ -248,12 +256,11 @@ const ReadCase kReads[] = {
 
 TEST_P(ReadBackEdges, SavesExactlyTheMemory)
 {
-    const ReadCase& c = GetParam();
+    const auto& [c, link] = GetParam();
     FirmwareRig rig;
     sim::SimLoaderSide::Settings s;
     s.endCode = c.endCode;
-    s.readDelimiter = "\t";
-    ASSERT_TRUE(rig.start(Link::tcp, c.format, c.style, s));
+    ASSERT_TRUE(rig.start(link, c.format, c.style, s));
     rig.side->setMemory(c.memory);
     const QString target = rig.root.folders.file("memory.bin");
     EXPECT_EQ(rig.loader.save_ToFile(target), c.result);
@@ -266,8 +273,9 @@ TEST_P(ReadBackEdges, SavesExactlyTheMemory)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Firmware, ReadBackEdges, ::testing::ValuesIn(kReads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Firmware, ReadBackEdges,
+                         ::testing::Combine(::testing::ValuesIn(kReads), ::testing::Values(Link::tcp, Link::pty)),
+                         nameAndLink<ReadCase>);
 
 TEST(FirmwareReadBack, FailedExchangeAfterGoodBlocksSavesNothing)
 {
