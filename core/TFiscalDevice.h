@@ -249,7 +249,7 @@ private:
     void evaluate_StatusBytes();
     void calculate_StatusBits(int byteIndex);
     bool check_DeviceForStatusErrors();
-    void finish_ProtocolType2(uint16_t command, const QString& inputText);
+    void finish_ProtocolType2(uint16_t command, const QString& inputText, bool statusError);
     QByteArray encode_Input(const QString& text) const;
     bool raw_Exchange(const QByteArray& bytes, bool readAnswer);
     void read_RawAnswer();

@@ -55,15 +55,18 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
     // After a time-out (or a request that was never sent) the previous fields stay.
     if (lastCode() == rc::Timeout || refused)
         return leave(result);
+    const bool statusError = !result && lastCode() == rc::StatusBitError;
     answerFieldsList.clear();
     TFDMisc::fillAnswerList(outputText, masks.delimiters, answerFieldsList);
     if (packetFormat() == protocol_Type2)
-        finish_ProtocolType2(CommandValue, inputText);
+        finish_ProtocolType2(CommandValue, inputText, statusError);
     return leave(result);
 }
 
-// The device's own result code, the answer's first field, becomes the code.
-void TFiscalDevice::finish_ProtocolType2(uint16_t command, const QString& inputText)
+// The device's own result code, the answer's first field, becomes the code. A
+// device that reports success (0) in an answer whose status bits failed the
+// command does not turn that failure into success: the status error stays.
+void TFiscalDevice::finish_ProtocolType2(uint16_t command, const QString& inputText, bool statusError)
 {
     if (answerFieldsList.isEmpty()) {
         setCode(rc::MissingOutput);
@@ -73,6 +76,8 @@ void TFiscalDevice::finish_ProtocolType2(uint16_t command, const QString& inputT
         return;
     bool ok = false;
     const int code = answerFieldsList.first().trimmed().toInt(&ok);
+    if (ok && code == 0 && statusError)
+        return;
     setCode(ok ? code : rc::OutputNotInteger);
 }
 

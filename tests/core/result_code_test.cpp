@@ -84,6 +84,13 @@ const Row rows[] = {
          s.device.setAnswer(48, "-100005\t");
      },
      false, -23, -100005},
+    {"status error bit, the device reports success",
+     [](Arrange& s) {
+         s.rig.core.dd().LowLevel().set_sBytesChecking(0, 0, ccEndUser, true);
+         s.device.setStatusBytes(QByteArray::fromHex("01"));
+         s.device.setAnswer(48, "0\t");
+     },
+     false, -23, -23},
     {"ct_Unknown", [](Arrange& s) { s.rig.core.set_CommunicationType(ct_Unknown); }, false, -1, -10524},
     {"accepted answer", [](Arrange& s) { s.device.setAnswer(48, "0\t"); }, true, 0, 0},
     {"device reports -1", [](Arrange& s) { s.device.setAnswer(48, "-1\tx"); }, true, 0, -1},
