@@ -1,7 +1,17 @@
+#include "descriptions/tab_framed/TabFramedModels.h"
 #include "shell/ModelFamilies.h"
 
-// Rows of the model table for this family (see ModelFamilies.h); none yet.
+// clang-format off
+static const TModelRow kTabFramedModelRows[] = {
+    {dm_KC_46,     "KC_46",    makeModel<TBGR_KC46>,   use_ByRow | use_Init},
+    {dm_KD_63,     "KD_63",    makeModel<TBGR_KD63_D>, use_ByRow | use_Init},
+    {dm_KD_63D_KL, "KD_63D",   makeModel<TBGR_KD63_D>, use_ByRow | use_Init}, // a second object of the class
+    {dm_KD_64_KL,  "KD_64",    makeModel<TBGR_KD64>,   use_ByRow | use_Init},
+    {dm_KB_32,     "KB_32",    makeModel<TBGR_KB32>,   use_ByRow | use_Init},
+};
+// clang-format on
+
 std::span<const TModelRow> tabFramedModelRows()
 {
-    return {};
+    return kTabFramedModelRows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/model/TDescriptionRows.h"
+#include "descriptions/common/TableStretch.h"
 
 #include <span>
 #include <vector>
@@ -13,21 +14,7 @@ enum class TFiscalPrinterTable { KC41_KL, KC43_KL, KD61_KL, KC49_KL, KC48_DV };
 // the others.
 std::vector<std::span<const TCommandRow>> commandTables(TFiscalPrinterTable table);
 
-// A stretch of rows: `count` rows of `rows` from `first` on.
-struct TTableStretch {
-    const TCommandRow* rows;
-    int first;
-    int count;
-};
-
-template <std::size_t N>
-std::vector<std::span<const TCommandRow>> stretches(const TTableStretch (&list)[N])
-{
-    std::vector<std::span<const TCommandRow>> tables;
-    tables.reserve(N);
-    for (const TTableStretch& s : list)
-        tables.emplace_back(s.rows + s.first, std::size_t(s.count));
-    return tables;
-}
+using common::stretches;
+using common::TTableStretch;
 
 } // namespace fiscal_printers
