@@ -5,6 +5,7 @@
 #include "core/model/TModelDescription.h"
 #include "loaders/TLoaderFirmware.h"
 #include "loaders/TLoaderLogo.h"
+#include "script/TScriptEngine.h"
 #include "shell/FileTrafficLog.h"
 #include "shell/TAppSettings.h"
 #include "shell/TModelTable.h"
@@ -26,6 +27,7 @@ Tdm::Tdm(TdmOptions options) : lanCheck_(std::move(options.lanCheck))
     create_Components();
     models_ = std::make_unique<TModelTable>(options.families);
     wire_Core();
+    wire_Script();
     bind_Stored();
     DataModuleCreate();
 }
@@ -48,6 +50,7 @@ void Tdm::create_Components()
 
     fd_Sniffer = make_FileTrafficLog(*misc_Component, *err_Container);
     fCore_ = std::make_unique<TFiscalDevice>();
+    script_Engine = std::make_unique<TScriptEngine>();
     firmware_Ldr_ = std::make_unique<TLoaderFirmware>();
     logo_Ldr_ = std::make_unique<TLoaderLogo>();
     rows_ = std::make_unique<TTrafficRowWriter>(logOptions_);
@@ -84,6 +87,30 @@ void Tdm::wire_Core()
     firmware_Ldr_->OnProgress = [](QObject*, qint64) {};
     firmware_Ldr_->OnEnd = [](QObject*) {};
     logo_Ldr_->set_FiscalDevice(&core);
+}
+
+void Tdm::wire_Script()
+{
+    TScriptEngine& script = *script_Engine;
+    script.set_fiscalDevice(fCore_.get());
+    script.set_misc(misc_Component.get());
+    script.set_eContainer(err_Container.get());
+    script.OnBeforeScryptExecute = [this](TScriptEngine*, int maxScriptLineCount, int currentIndex,
+                                          const QString& scriptMessage) {
+        script_BeforeScryptExecute(maxScriptLineCount, currentIndex, scriptMessage);
+    };
+    script.OnAfterScryptExecute = [this](TScriptEngine*, bool success, int currentIndex, const QString& scriptMessage) {
+        script_AfterScryptExecute(success, currentIndex, scriptMessage);
+    };
+    script.OnBeforeRowExecute = [this](TScriptEngine*, int currentIndex, const QString& scriptMessage) {
+        script_BeforeRowExecute(currentIndex, scriptMessage);
+    };
+    script.OnAfterRowExecute = [this](TScriptEngine*, bool success, int currentIndex, const QString& scriptMessage) {
+        script_AfterRowExecute(success, currentIndex, scriptMessage);
+    };
+    script.OnPrintValue = [this](TScriptEngine*, int currentIndex, const QString& scriptMessage) {
+        script_PrintValue(currentIndex, scriptMessage);
+    };
 }
 
 // The objects stored with the core, in this order: the core holds "KA-19 KL"

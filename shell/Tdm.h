@@ -33,6 +33,7 @@ class TLoaderLogo;
 class TFDMisc;
 class TAppSettings;
 class TModelDescription;
+class TScriptEngine;
 class TCommandsItem;
 struct TIOItem;
 class TModelTable;
@@ -69,6 +70,9 @@ public:
     TErrContainer& errContainer2() { return *errContainer2_; }
     TFDMisc& misc_() { return *misc_Component; }
     TFD_Sniffer& fd_Snif() { return *fd_Sniffer; }
+    // The one script engine, wired to the core, the utility component and the error
+    // container, its five events to the script_ handlers below.
+    TScriptEngine& script_() { return *script_Engine; }
     TAppSettings& appSettings() { return *appSettings_; }
     // The firmware and logo loaders, wired to the core; nothing in the program calls them.
     TLoaderFirmware& firmware_Ldr() { return *firmware_Ldr_; }
@@ -161,6 +165,7 @@ public:
 private:
     void create_Components();
     void wire_Core();
+    void wire_Script();
     void bind_Stored();
     void init_SystemInfoKeys();
     void pause(int ms);
@@ -195,7 +200,7 @@ private:
     std::unique_ptr<TErrContainer> errContainer2_;
     TFileTrafficLog fd_Sniffer;
     std::unique_ptr<TFiscalDevice> fCore_;
-    // The script engine joins here with its layer.
+    std::unique_ptr<TScriptEngine> script_Engine;
     std::unique_ptr<TLoaderFirmware> firmware_Ldr_;
     std::unique_ptr<TLoaderLogo> logo_Ldr_;
     std::unique_ptr<TModelTable> models_;
