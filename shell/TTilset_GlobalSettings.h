@@ -209,7 +209,7 @@ struct TMyFolders {
 // current fiscal printers' four-digit one and the one-digit one of the other models.
 struct TOperatorDefaults {
     QString Password = QStringLiteral("8461");
-    QString ShortPassword = QStringLiteral("0");
+    QString ShortPassword = QStringLiteral("1");
 };
 
 struct TTilset_GlobalSettings {

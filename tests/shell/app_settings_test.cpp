@@ -85,7 +85,7 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
         {"HeaderSettings", "HeaderData_Custom", ";"},
         {"HeaderSettings", "HumanLog_RowCount", "1000"},
         {"Tilset", "OperatorPassword", "8461"},
-        {"Tilset", "OperatorPassword_Short", "0"},
+        {"Tilset", "OperatorPassword_Short", "1"},
         {"DebugMode", "LoadLastScript", "0"},
         {"DebugMode", "EnableLogging", "1"},
     };
