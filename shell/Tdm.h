@@ -209,6 +209,7 @@ private:
 
     std::function<bool(QString&)> lanCheck_;
     TSleeper sleeper_;
+    bool unrecognised_ = false; // the last identification was read but named no model
     QRect workArea_;
     TLogOptions logOptions_;
     TLogPane* humanLog_ = nullptr;

@@ -77,9 +77,14 @@ int Tdm::recognize_From(int m0)
         r = fallback();
     if (r != 0)
         return r;
-    if (get_Values90_FromDevice() != 0)
+    // A device that answered with a name no model has is not helped by the other
+    // packet format: only a failed read falls back.
+    if (const int read = get_Values90_FromDevice(); read != 0) {
+        if (unrecognised_)
+            return read;
         if (const int f = fallback(); f != 0)
             return f;
+    }
     if (settings().Model != m0) {
         r = run_Steps({&Tdm::close_Connection, &Tdm::bindAndInit, &Tdm::Set_StatusBytes_InServiceMode,
                        &Tdm::get_Values90_FromDevice});
@@ -122,6 +127,7 @@ int Tdm::finish_Connect(int result)
 int Tdm::get_Values90_FromDevice()
 {
     int r = rc::DeviceNotConnected;
+    unrecognised_ = false;
     try {
         close_Connection();
         r = open_ThisConnection();
@@ -134,7 +140,8 @@ int Tdm::get_Values90_FromDevice()
             if (fCore_->dd().i90().getFromDevice()) {
                 settings().Connected.toDevice = true;
                 recognize_ModelByName();
-                if (settings().Model == dm_UNKNOWN)
+                unrecognised_ = settings().Model == dm_UNKNOWN;
+                if (unrecognised_)
                     settings().Connected.toDevice = false;
                 else
                     r = 0;

@@ -117,10 +117,13 @@ protected:
     ~ShellTest() override { KnownFolders::setRoot(QString()); }
 
     // A module with the test families, a network present and pauses recorded.
-    std::unique_ptr<Tdm> makeDm(bool online = true)
+    std::unique_ptr<Tdm> makeDm(bool online = true) { return make(testFamilies(), online); }
+    // The same with the program's own model descriptions.
+    std::unique_ptr<Tdm> makeProgramDm() { return make(programModelFamilies(), true); }
+    std::unique_ptr<Tdm> make(std::vector<std::span<const TModelRow>> families, bool online)
     {
         TdmOptions options;
-        options.families = testFamilies();
+        options.families = std::move(families);
         options.lanCheck = [online](QString&) { return online; };
         auto dm = std::make_unique<Tdm>(std::move(options));
         dm->set_Sleeper([this](int ms) { pauses << ms; });

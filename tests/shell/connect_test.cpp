@@ -1,0 +1,154 @@
+// Connect and recognise against the simulator, over TCP and over a pty, with the
+// program's own model descriptions.
+#include "core/links/TRS232Connector.h"
+#include "core/links/TTCPIPConnector.h"
+#include "core/model/TDeviceDependent.h"
+#include "shell/TAppSettings.h"
+#include "support/TErrContainer.h"
+#include "support/TIniFile.h"
+#include "tests/shell/ShellRig.h"
+#include "tests/sim/FiscalSimulator.h"
+
+#include <QFile>
+
+using namespace shelltest;
+
+namespace {
+
+enum class Link { tcp, pty };
+
+class Connect : public ShellTest, public ::testing::WithParamInterface<Link> {
+protected:
+    void SetUp() override
+    {
+        dm = makeProgramDm();
+        ASSERT_TRUE(GetParam() == Link::tcp ? simulator.startTcp() : simulator.startPty()) << simulator.errorString().toStdString();
+        TFiscalDevice& core = dm->fCore();
+        if (GetParam() == Link::tcp) {
+            dm->settings().TransportProtocol = ct_TCPIP;
+            dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
+            dm->settings().TCP.port = simulator.port();
+            core.TCPIP().set_exitByTimeValue(300);
+        } else {
+            dm->settings().TransportProtocol = ct_RS232;
+            core.RS232().set_devicePath(simulator.ptyPath());
+            core.RS232().set_setDTRToFalseInOpenComPort(false); // a pty has no modem lines
+            core.RS232().set_setRTSToFalseInOpenComPort(false);
+            core.RS232().set_exitByTimeValue(300);
+        }
+    }
+
+    // The device: its name and packet format.
+    void device(const char* name, sim::PacketFormat format)
+    {
+        simulator.setDeviceName(name);
+        simulator.setFormat(format);
+    }
+    // The identifications read: each pauses once before its status command.
+    int identifications() const { return int(pauses.count(Tdm::kStatusPauseMs)); }
+    QString iniPath() const { return dm->appSettings().iniFileName(); }
+    bool tcp() const { return GetParam() == Link::tcp; }
+
+    std::unique_ptr<Tdm> dm;
+    sim::FiscalSimulator simulator;
+};
+
+} // namespace
+
+TEST_P(Connect, KnownDeviceOfTheBoundModel)
+{
+    device("KC-49", sim::PacketFormat::Type1);
+    dm->settings().Model = dm_KC49;
+    QFile::remove(iniPath());
+    pauses.clear();
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(identifications(), 1);
+    EXPECT_EQ(dm->settings().Model, dm_KC49);
+    EXPECT_EQ(dm->settings().GlobalIndex, 55);
+    EXPECT_TRUE(dm->settings().Connected.toDevice);
+    EXPECT_TRUE(dm->ConnectedToDevice());
+    EXPECT_EQ(dm->fCore().ModelName(), QStringLiteral("KC-49"));
+    EXPECT_EQ(dm->fCore().dd().LowLevel().errorCheckType(), ccService);
+    EXPECT_EQ(TIniFile(iniPath()).ReadInteger("Tilset", "ModelIndex", 0), 55);
+    // One open of the link; a TCP/IP open waits 1800 ms, the status command 20 ms before.
+    EXPECT_EQ(pauses, tcp() ? QList<int>({1800, 20}) : QList<int>({20}));
+    EXPECT_TRUE(alerts.isEmpty());
+
+    pauses.clear();
+    EXPECT_EQ(dm->close_Connection(), 0);
+    EXPECT_FALSE(dm->settings().Connected.toDevice);
+    EXPECT_EQ(pauses, tcp() ? QList<int>({1800}) : QList<int>());
+}
+
+TEST_P(Connect, TabFramedDeviceFoundThroughTheFallback)
+{
+    device("KB-32X", sim::PacketFormat::Type2);
+    dm->settings().Model = dm_KC49;
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(dm->settings().Model, dm_KB32X);
+    EXPECT_EQ(dm->settings().GlobalIndex, 66);
+    EXPECT_EQ(dm->fCore().dd().LowLevel().ProtocolType(), protocol_Type2);
+    EXPECT_EQ(dm->fCore().delimitersList, QStringList{"\t"});
+}
+
+TEST_P(Connect, NameInSmallLettersIsRecognised)
+{
+    device("ka-13", sim::PacketFormat::Type1);
+    dm->settings().Model = dm_KC49;
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(dm->settings().Model, dm_KA13);
+    EXPECT_EQ(dm->settings().GlobalIndex, 51);
+    EXPECT_EQ(identifications(), 2); // bound again and read again
+}
+
+TEST_P(Connect, UnsupportedDevicesCloseTheLink)
+{
+    struct Case {
+        const char* name;
+        TDEVICE_MODEL recognised;
+    };
+    for (const Case& c : {Case{"KC-43", dm_UNKNOWN}, Case{"KC-46 KL", dm_KC_46}}) {
+        SCOPED_TRACE(c.name);
+        device(c.name, sim::PacketFormat::Type1);
+        dm->settings().Model = dm_KC49;
+        EXPECT_EQ(dm->connect_And_Recognize(), -33025);
+        EXPECT_EQ(dm->err_Code(), -33025);
+        EXPECT_EQ(dm->settings().Model, c.recognised);
+        EXPECT_FALSE(dm->ConnectedToDevice());
+        EXPECT_FALSE(dm->settings().Connected.toDevice);
+    }
+}
+
+TEST_P(Connect, ModelWithoutABinderFallsBack)
+{
+    device("KB-32X", sim::PacketFormat::Type2);
+    dm->settings().Model = dm_KL_KA21; // the core holds "KA-19 KL", comma-framed: 66 is tried
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(dm->settings().Model, dm_KB32X);
+    EXPECT_EQ(identifications(), 3); // the fallback's, step 6's, and after binding the recognised model
+}
+
+TEST_P(Connect, NoModelIsTakenAs55AndBoundTwice)
+{
+    device("KC-49", sim::PacketFormat::Type1);
+    dm->settings().Model = dm_UNKNOWN;
+    pauses.clear();
+    ASSERT_EQ(dm->connect_And_Recognize(), 0);
+    EXPECT_EQ(dm->settings().Model, dm_KC49);
+    EXPECT_EQ(identifications(), 2);
+    // open, status pause; close, open, status pause
+    EXPECT_EQ(pauses, tcp() ? QList<int>({1800, 20, 1800, 1800, 20}) : QList<int>({20, 20}));
+}
+
+TEST_P(Connect, NoDeviceLeavesTheLinkClosed)
+{
+    simulator.stop();
+    dm->settings().Model = dm_KC49;
+    const int r = dm->connect_And_Recognize();
+    EXPECT_NE(r, 0);
+    EXPECT_EQ(dm->err_Code(), r);
+    EXPECT_FALSE(dm->ConnectedToDevice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, Connect, ::testing::Values(Link::tcp, Link::pty),
+                         [](const auto& info) { return info.param == Link::tcp ? "tcp" : "pty"; });
