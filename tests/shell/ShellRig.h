@@ -11,6 +11,7 @@
 #include "support/KnownFolders.h"
 #include "support/MessageBoxes.h"
 #include "tests/common/TestFolders.h"
+#include "tests/sim/FiscalSimulator.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -137,6 +138,41 @@ protected:
 
 private:
     TMessageBoxAnswerScope answer_;
+};
+
+// The program's module connected over TCP to a simulated device that it has
+// recognised: its descriptions, in service mode, link open.
+class DeviceTest : public ShellTest {
+protected:
+    // Connects to a device of that name and format, starting from `model`.
+    void connectTo(const char* name, sim::PacketFormat format, TDEVICE_MODEL model)
+    {
+        if (!simulator.isRunning()) {
+            ASSERT_TRUE(simulator.startTcp()) << simulator.errorString().toStdString();
+        }
+        simulator.setDeviceName(name);
+        simulator.setFormat(format);
+        dm = makeProgramDm();
+        dm->settings().TransportProtocol = ct_TCPIP;
+        dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
+        dm->settings().TCP.port = simulator.port();
+        dm->settings().Model = model;
+        ASSERT_EQ(dm->connect_And_Recognize(), 0);
+        ASSERT_EQ(dm->settings().Model, model);
+        simulator.clearRequests();
+    }
+    // The data of the last request with that command.
+    QByteArray lastData(uint16_t cmd) const
+    {
+        QByteArray data;
+        for (const sim::SimRequest& r : simulator.requests())
+            if (r.cmd == cmd)
+                data = r.data;
+        return data;
+    }
+
+    sim::FiscalSimulator simulator;
+    std::unique_ptr<Tdm> dm;
 };
 
 } // namespace shelltest

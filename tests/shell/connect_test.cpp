@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
         dm = makeProgramDm();
-        ASSERT_TRUE(GetParam() == Link::tcp ? simulator.startTcp() : simulator.startPty()) << simulator.errorString().toStdString();
+        ASSERT_TRUE(GetParam() == Link::tcp ? simulator.startTcp() : simulator.startPty())
+            << simulator.errorString().toStdString();
         TFiscalDevice& core = dm->fCore();
         if (GetParam() == Link::tcp) {
             dm->settings().TransportProtocol = ct_TCPIP;
