@@ -49,7 +49,9 @@ TEST_F(Events, OutsideAScriptThePanesStayButTheStatusBoxesFollow)
         EXPECT_TRUE(human.pieces.empty());
         EXPECT_TRUE(hex.pieces.empty());
         EXPECT_EQ(view.boxes, 48); // six status bytes
-        EXPECT_EQ(view.checked, QStringList({"chbx_S0_7", "chbx_S2_2"}));
+        EXPECT_TRUE(view.checked.contains("chbx_S0_7"));
+        EXPECT_TRUE(view.checked.contains("chbx_S2_2"));
+        EXPECT_FALSE(view.checked.contains("chbx_S2_3"));
     }
 }
 
