@@ -307,6 +307,7 @@ int TAppSettings::set_DefaultSettings()
     s.download_Path = withSlash(personal);
     s.Connected = {};
     s.OperatorDefaults = {};
+    s.NRA_MonitorServer.clear();
     s.ini_File = QStringLiteral("settings.ini");
     s.FM_Folder = personal;
     create_SettingsFolder();
@@ -442,6 +443,7 @@ int TAppSettings::load_AppSettings()
     const TOperatorDefaults operators;
     s.OperatorDefaults.Password = ini.ReadString(kTilset, "OperatorPassword", operators.Password);
     s.OperatorDefaults.ShortPassword = ini.ReadString(kTilset, "OperatorPassword_Short", operators.ShortPassword);
+    s.NRA_MonitorServer = ini.ReadString(kTilset, "NRA_MonitorServer", QString());
     readBools(ini, kTilset, s, kQuestionKeys);
     readEnums(ini, s, kNavigationKeys);
     for (const BoolKey& k : kTallionFlags)
@@ -473,6 +475,7 @@ int TAppSettings::save_AppSettings()
     ini.WriteInteger(kTilset, "FDClient_StartPage", s.FDClient_StartPage);
     ini.WriteString(kTilset, "OperatorPassword", s.OperatorDefaults.Password);
     ini.WriteString(kTilset, "OperatorPassword_Short", s.OperatorDefaults.ShortPassword);
+    ini.WriteString(kTilset, "NRA_MonitorServer", s.NRA_MonitorServer);
     writeBools(ini, kTilset, s, kQuestionKeys);
     writeEnums(ini, s, kNavigationKeys);
     for (const BoolKey& k : kTallionFlags)

@@ -244,4 +244,6 @@ struct TTilset_GlobalSettings {
     TScryptLog ScryptLog;
     TMyFolders myFolders;
     TOperatorDefaults OperatorDefaults;
+    // The revenue agency's device-monitoring server (its address; the path is fixed).
+    QString NRA_MonitorServer;
 };

@@ -10,6 +10,8 @@
 #include "shell/TAppSettings.h"
 #include "shell/TModelTable.h"
 #include "shell/TTrafficRowWriter.h"
+#include "shell/TTransportCypherFilterDynamicKey.h"
+#include "shell/TTransportFilterFactory.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/TFormatSettings.h"
@@ -34,6 +36,7 @@ Tdm::Tdm(TdmOptions options) : lanCheck_(std::move(options.lanCheck))
 
 Tdm::~Tdm()
 {
+    TTransportCypherFilterDynamicKey::unregisterFrom(*filters_);
     // The core goes first, while the descriptions it notifies still exist.
     fCore_.reset();
 }
@@ -54,6 +57,8 @@ void Tdm::create_Components()
     firmware_Ldr_ = std::make_unique<TLoaderFirmware>();
     logo_Ldr_ = std::make_unique<TLoaderLogo>();
     rows_ = std::make_unique<TTrafficRowWriter>(logOptions_);
+    filters_ = std::make_unique<TTransportFilterFactory>();
+    TTransportCypherFilterDynamicKey::registerWith(*filters_);
     appSettings_ = std::make_unique<TAppSettings>(
         suported_Devices_, [this](const QString& text) { misc_Component->show_MyAlert(text); },
         [this](int code) { set_err_Code(code); });
@@ -163,7 +168,7 @@ void Tdm::set_LogPanes(TLogPane* humanLog, TLogPane* hexLog)
     hexLog_ = hexLog;
 }
 
-void Tdm::pause(int ms)
+void Tdm::wait_For(int ms)
 {
     if (sleeper_)
         sleeper_(ms);

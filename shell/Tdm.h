@@ -40,6 +40,7 @@ class TModelTable;
 class TLogPane;
 class TStatusView;
 class TTrafficRowWriter;
+class TTransportFilterFactory;
 struct TRowStamp;
 
 // What a data module is created with; the defaults are the program's.
@@ -88,6 +89,11 @@ public:
     // records and does not wait. The default waits, keeping the window alive.
     using TSleeper = std::function<void(int ms)>;
     void set_Sleeper(TSleeper sleeper) { sleeper_ = std::move(sleeper); }
+    // A pause through the sleeper.
+    void wait_For(int ms);
+
+    // The transport filters the program offers ("PC1DynamicKey").
+    TTransportFilterFactory& filterFactory() { return *filters_; }
 
     // ---- The main window's side of the handlers -------------------------------
     void set_LogPanes(TLogPane* humanLog, TLogPane* hexLog);
@@ -168,7 +174,6 @@ private:
     void wire_Script();
     void bind_Stored();
     void init_SystemInfoKeys();
-    void pause(int ms);
     QString value_Of(const QString& key) const;
 
     bool bind_ModelObject(TModelDescription& object);
@@ -216,4 +221,5 @@ private:
     TLogPane* hexLog_ = nullptr;
     TStatusView* statusView_ = nullptr;
     std::unique_ptr<TTrafficRowWriter> rows_;
+    std::unique_ptr<TTransportFilterFactory> filters_;
 };

@@ -132,7 +132,7 @@ int Tdm::get_Values90_FromDevice()
         close_Connection();
         r = open_ThisConnection();
         if (r == 0) {
-            pause(kStatusPauseMs);
+            wait_For(kStatusPauseMs);
             r = get_DeviceStatus();
         }
         if (r == 0) {
@@ -176,7 +176,7 @@ int Tdm::open_ThisConnection()
             fCore_->TCPIP().set_port(uint16_t(settings().TCP.port));
             const int r = fCore_->TCPIP().openConnection();
             if (r == 0)
-                pause(kTcpPauseMs);
+                wait_For(kTcpPauseMs);
             return r;
         }
         case ct_RS232:
@@ -199,7 +199,7 @@ int Tdm::close_Connection()
         case ct_TCPIP:
             if (fCore_->TCPIP().Active()) {
                 fCore_->TCPIP().closeConnection();
-                pause(kTcpPauseMs);
+                wait_For(kTcpPauseMs);
             }
             break;
         case ct_RS232:

@@ -172,7 +172,7 @@ void Tdm::after_ScriptStep()
         call(logOptions_.autoSaveHumanLog);
     if (logOptions_.saveHEXLogOn)
         call(logOptions_.autoSaveHEXLog);
-    pause(kScriptStepPauseMs);
+    wait_For(kScriptStepPauseMs);
     call(logOptions_.processMessages);
 }
 

@@ -78,7 +78,41 @@ public:
     bool save_X_Items_DefTypePrice(const QString& editText);
     bool save_X_Items_DefVAT(const QString& editText);
 
+    // ---- Tax-agency records ---------------------------------------------------------
+    bool getAndCheck_SOD();
+    bool get_SharpInfo_FromDevice();
+    int get_IMSI_FromDevice();
+    QString get_IMSI_ATCmd();
+    void change_TheMenu(int TRGT_CASE);
+    QString get_Address_From_Clishe();
+    QString get_Clishe_HeaderRow(int index);
+    QString get_EIK();
+
+    static void init_CustomerRecord(TCustomerInfo& r);
+    static void init_ServiceRecord(TServiceInfo& r);
+    static void init_SIM_Record(TSIMCard& r);
+    void init_NRAHost_Values(bool toEmpty, TNRAHost_Value& r) const;
+    void init_TaxTerminalInfo(TTaxTerminalInfo& r) const;
+    void init_LastOperationInfo(TLastOperationInfo& r) const;
+    static void init_FDType(TNRA_FDType& r);
+    static void init_FD_Info(TFD_Identification& r);
+    static void init_HRD_TreeInfo(THRD_Tree& r);
+    static void init_ObjectRecord(TObjectInfo& r);
+    static void init_RCFD(TNRA_RCFD& r);
+    static void init_RType(TNRA_OperationType& r);
+    void init_NRA_CurrentValues();
+
 private:
+    static QString get_DelimitedField(QChar delimiter, uint8_t n, const QString& text);
+    static bool parse_DateTimeText(QString& source, QDateTime& value);
+    bool set_CommissioningDate(const QString& text);
+    int rowModel() const;
+    // fInput := input, fOutput emptied, the raw command sent.
+    bool send(uint16_t command, const QString& input);
+    void alert_LastError() const;
+    bool tabFramedBound() const;
+    void set_IMSI(const QString& imsi);
+
     TFiscalDevice& core() const;
     bool tabFramedModel() const;
     void set_AnswerError();

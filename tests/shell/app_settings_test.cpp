@@ -86,6 +86,7 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
         {"HeaderSettings", "HumanLog_RowCount", "1000"},
         {"Tilset", "OperatorPassword", "8461"},
         {"Tilset", "OperatorPassword_Short", "1"},
+        {"Tilset", "NRA_MonitorServer", ""},
         {"DebugMode", "LoadLastScript", "0"},
         {"DebugMode", "EnableLogging", "1"},
     };
@@ -94,10 +95,10 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
     EXPECT_EQ(ini.ReadString("DebugMode", "LogFolder", ""), KnownFolders::personal() + "/Tilset/Log/");
     EXPECT_EQ(ini.ReadString("DebugMode", "ScriptFolder", ""), KnownFolders::personal() + "/Tilset/Scripts/");
     EXPECT_EQ(ini.ReadSections(), QStringList({"Tilset", "HeaderSettings", "DebugMode"}));
-    // 13 connection and 96 application keys (two of them the operators' default
-    // passwords); 7 header columns of four keys, two type texts, six packet colours
+    // 13 connection and 97 application keys (two of them the operators' default
+    // passwords, one the revenue agency's monitoring server); 7 header columns of four keys, two type texts, six packet colours
     // and ten further keys; five debug keys.
-    EXPECT_EQ(ini.ReadSection("Tilset").size(), 109);
+    EXPECT_EQ(ini.ReadSection("Tilset").size(), 110);
     EXPECT_EQ(ini.ReadSection("HeaderSettings").size(), 46);
     EXPECT_EQ(ini.ReadSection("DebugMode").size(), 5);
     int refreshFlags = 0;
