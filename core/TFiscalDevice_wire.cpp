@@ -124,9 +124,12 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
             return true;
         b = 0;
         // A connection that the peer closed brings no byte however long one waits:
-        // the wait ends at once, with the code the link left for it.
-        if (!link->Active())
+        // the wait ends at once, with the code of a connection closed by the peer
+        // (the link leaves another when it noticed the close before this read).
+        if (!link->Active()) {
+            setCode(rc::IOError);
             return false;
+        }
         const qint64 now = timer.elapsed();
         if (now >= limit) {
             fHardExitByTime = true;
