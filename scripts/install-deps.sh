@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those missing.
-# Runs apt-get as root, or through sudo for another user.
+# Runs apt-get as root, or through sudo for another user. clang and its runtime
+# libraries build the fuzz targets.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-serialport-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+          clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do
