@@ -8,6 +8,7 @@
 #include "tests/core/CoreRig.h"
 
 #include <QDir>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -32,12 +33,13 @@ struct ScriptRig {
     QStringList printed; // OnPrintValue texts
     std::vector<TMessageBoxRequest> boxes;
     int boxAnswer = idYes;
+    QHash<QString, int> answerFor; // by the question's text, before boxAnswer
     int pumps = 0;
     std::vector<int> sleeps;
     std::function<void()> onPump;
     TMessageBoxAnswerScope answers{[this](const TMessageBoxRequest& r) {
         boxes.push_back(r);
-        return r.buttons == TBoxButtons::Ok ? idOk : boxAnswer;
+        return r.buttons == TBoxButtons::Ok ? idOk : answerFor.value(r.text, boxAnswer);
     }};
 
     ScriptRig()

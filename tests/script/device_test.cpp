@@ -141,6 +141,63 @@ TEST_F(DeviceRows, SampleScriptRunsEndToEnd)
               QStringLiteral("The value of the variable \"new_serial_number\" is: \r\n\"KAZ1AH1000STAN\""));
 }
 
+TEST_F(DeviceRows, EveryConstructRunsEndToEnd)
+{
+    s.engine.set_Clock([] { return QDateTime(QDate(2021, 3, 5), QTime(9, 7, 3)); });
+    s.simulator.setAnswer(62, "05-03-21 09:07:03");
+    s.simulator.setAnswer(50, "P,12,34");
+    s.answerFor = {{QStringLiteral("continue?"), idYes}, {QStringLiteral("Stop now?"), idNo}};
+    const TFormatSettings before = TFormatSettings::global();
+
+    ASSERT_TRUE(s.runFile(QStringLiteral("all_constructs.txt"))) << s.code();
+    EXPECT_EQ(s.engine.engineStatus(), es_SuccesfullyFinished);
+    const QStringList printed = {
+        "s := __xyz1",
+        "out := 000000",
+        "field := same",
+        "b := 6",
+        "w := 1001",
+        "r := 3.5",
+        "d := 27.02.2021",
+        "d := 05-03-21 09:07:03",
+        "out := 05-03-21 09:07:03",
+        "field := 12",
+        "i := 13",
+    };
+    EXPECT_EQ(s.printed, printed);
+    QStringList boxes;
+    for (const TMessageBoxRequest& r : s.boxes)
+        boxes << r.text;
+    EXPECT_EQ(
+        boxes,
+        (QStringList{"The value of the variable \"s\" is: \r\n\"__xyz1\"", "continue?", "Stop now?", "Hello\tworld"}));
+    EXPECT_EQ(s.sleeps, std::vector<int>{50});
+    struct Sent {
+        uint16_t cmd;
+        QByteArray data;
+    };
+    const Sent sent[] = {{90, ""},
+                         {38, "\t1\t0\t"},
+                         {61, "05-03-21 09:07:03"},
+                         {61, "01-02-21 10:00:00"},
+                         {62, ""},
+                         {62, ""},
+                         {50, ""},
+                         {90, "__xyz1"},
+                         {45, "__xyz1"}};
+    std::vector<sim::SimRequest> requests;
+    for (const sim::SimRequest& r : s.simulator.requests()) {
+        if (r.cmd != 74)
+            requests.push_back(r);
+    }
+    ASSERT_EQ(requests.size(), std::size(sent));
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        EXPECT_EQ(requests[k].cmd, sent[k].cmd) << k;
+        EXPECT_EQ(requests[k].data, sent[k].data) << k;
+    }
+    EXPECT_EQ(TFormatSettings::global(), before);
+}
+
 TEST_F(DeviceRows, EventsFireInOrderWithTheirRows)
 {
     s.simulator.setAnswer(50, "P,1");
