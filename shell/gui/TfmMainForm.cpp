@@ -372,6 +372,10 @@ int TfmMainForm::currentPageTag() const
 bool TfmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == settingsPage->jtrv_Settings->viewport() && (type == QEvent::Enter || type == QEvent::Leave))
+        fSettingsTree_MouseOver = type == QEvent::Enter;
+    if (type == QEvent::LocaleChange && watched == this)
+        set_LocalSeparators(); // a change of the regional settings never takes effect
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::Wheel)
         return QMainWindow::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
