@@ -27,6 +27,7 @@ class TScriptPage;
 class TSettingsPage;
 class TSniffer;
 class TStatusPage;
+class TSynZSLSyn;
 class Tdm;
 class Tsdm;
 struct TLogHeaderControls;
@@ -205,6 +206,7 @@ private:
     std::unique_ptr<TFDMisc> misc;
     std::unique_ptr<TComPortsCombo> comPorts;
     std::unique_ptr<TKRegForm> kreg_;
+    std::unique_ptr<TSynZSLSyn> fHighlighter;
 
     bool fBusy = false;
     bool fShown = false;

@@ -5,6 +5,8 @@
 #include "core/TFiscalDevice.h"
 #include "core/links/TRS232Connector.h"
 #include "core/links/TTCPIPConnector.h"
+#include "script/TScriptEngine.h"
+#include "script/highlighter/TSynZSLSyn.h"
 #include "shell/TLogOptions.h"
 #include "shell/Tdm.h"
 #include "shell/gui/TLogSettingsPage.h"
@@ -15,6 +17,8 @@
 #include "shell/gui/TScriptPage.h"
 #include "shell/gui/TScriptSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
+#include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +31,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
+#include <QTextBlock>
 
 namespace {
-
-constexpr int kInterruptedRun = -33010;
 
 void writeFile(const QString& fileName, const QByteArray& bytes)
 {
@@ -78,6 +81,8 @@ void TfmMainForm::set_ZSLPart()
     fLoadLastScript = false;
     fLastScriptLoaded = false;
     fLastScriptFileName.clear();
+    fHighlighter = std::make_unique<TSynZSLSyn>();
+    fHighlighter->setDocument(scriptPage->SynEdit1->document());
     set_MyFolders();
     changeDirection = toOpenConnection;
     scriptPage->pnl_ProgressBar->setVisible(false);
@@ -176,6 +181,10 @@ void TfmMainForm::prepare_ScriptRun()
         s->reHEXLog->clear();
     initForSniff(s->reHumanLog);
     initForSniff(s->reHEXLog);
+    TScriptEngine& engine = dm.script_();
+    engine.set_stopOnError(b->chbx_stopOnError->isChecked());
+    engine.set_interruptExecution(false);
+    engine.set_trimLine_BeforeExecution(b->chbx_TrimLineBeforeExecution->isChecked());
     goto_ScriptStartPage();
 }
 
@@ -238,23 +247,52 @@ void TfmMainForm::btn_ExecuteSelectedClick()
 
 void TfmMainForm::run_Script(const QString& text, bool selection)
 {
-    Q_UNUSED(text);
-    Q_UNUSED(selection);
     prepare_ScriptRun();
-    // The script engine is a part of its own; this build has none.
-    alert(QStringLiteral("Скрипт машината не е налична в тази версия на програмата."));
+    TScriptEngine& engine = dm.script_();
+    engine.execute_Scrypt(text);
+    const TEngineStatus status = engine.engineStatus();
+    if (status != es_Stopped && status != es_SuccesfullyFinished)
+        show_ScriptError(selection);
 }
 
 void TfmMainForm::show_ScriptError(bool selection)
 {
-    Q_UNUSED(selection);
+    const TErrContainer& errors = dm.err_();
+    const int code = errors.LastErrorCode();
+    const int row = dm.script_().currentIndex();
+    if (code == rc::ScriptInterrupted) {
+        show_ScriptErrorLine(selection);
+        return;
+    }
+    QString report =
+        QStringLiteral("Last error code: %1\r\nDescription: %2\r\n\r\n").arg(code).arg(errors.LastErrorMessage());
+    if (!selection)
+        report += QStringLiteral("Look at line (%1):\r\n\"%2\"")
+                      .arg(row)
+                      .arg(scriptPage->SynEdit1->document()->findBlockByNumber(row).text());
+    const TScriptSettingsPage* b = settingsPage->scriptPage;
+    switch (b->cbx_OnStatusErrorGotoPage->currentIndex()) {
+    case 0:
+        show_PageByTag(tag_StatusBytes);
+        break;
+    case 1:
+        show_ScriptErrorLine(selection);
+        break;
+    default:
+        break;
+    }
+    if (b->chbx_ShowStatusError->isChecked())
+        alert(report);
+    if (b->chbx_AddStatusErrorToLog->isChecked())
+        addLog(report);
 }
 
 void TfmMainForm::show_ScriptErrorLine(bool selection)
 {
     scriptPage->show_Tab(scriptPage->ts_SimpleScript);
     scriptPage->SynEdit1->setFocus();
-    Q_UNUSED(selection);
+    if (!selection)
+        scriptPage->SynEdit1->selectRow(dm.script_().currentIndex());
 }
 
 // ---- Files ------------------------------------------------------------------------
