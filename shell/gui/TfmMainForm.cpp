@@ -2,6 +2,7 @@
 // tabs, pages and menu.
 #include "shell/gui/TfmMainForm.h"
 
+#include "script/highlighter/TSynZSLSyn.h"
 #include "shell/TAppSettings.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"

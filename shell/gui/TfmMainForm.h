@@ -110,6 +110,7 @@ public:
     const QString& lastScriptFileName() const { return fLastScriptFileName; }
     const QString& lastScriptValue() const { return fLastScriptValue; }
     void set_lastScriptValue(const QString& value);
+    bool scryptFlag() const;
 
     // ---- Status view -------------------------------------------------------------
     bool set_StatusBit(int byteIndex, int bitIndex, bool checked) override;

@@ -135,6 +135,11 @@ void TfmMainForm::update_ScriptButtons()
         b->setEnabled(enabled);
 }
 
+bool TfmMainForm::scryptFlag() const
+{
+    return dm.logOptions().scryptFlag;
+}
+
 void TfmMainForm::set_lastScriptValue(const QString& value)
 {
     fLastScriptValue = value;

@@ -8,6 +8,7 @@
 #include "shell/gui/TSettingsPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,4 +167,43 @@ TEST_F(ScriptPageTest, AnAutomaticSaveIntoAFolderThatCannotBeMadeSaysSoInThePane
     EXPECT_TRUE(pane->toPlainText().endsWith(QStringLiteral("No acces to folder:\"") + folders.file("file") +
                                              QStringLiteral("/sub/\"")))
         << pane->toPlainText().toStdString();
+}
+
+TEST_F(ScriptPageTest, AFailedRunReportsAndSelectsTheFailingRow)
+{
+    chooseSimulator();
+    pressConnect();
+    ASSERT_TRUE(window->tabVisible(tag_ScriptTool));
+    window->show_PageByTag(tag_ScriptTool);
+    child<QCheckBox>("chbx_stopOnError")->setChecked(true);
+    child<QCheckBox>("chbx_ShowStatusError")->setChecked(true);
+    child<QCheckBox>("chbx_AddStatusErrorToLog")->setChecked(true);
+    child<QComboBox>("cbx_OnStatusErrorGotoPage")->setCurrentIndex(1);
+    editor().setPlainText(QStringLiteral(";first\n1x,2\n;last"));
+    boxes.clear();
+    QTest::mouseClick(page().btn_ExecuteScrypt, Qt::LeftButton);
+    EXPECT_EQ(editor().textCursor().selectedText(), QStringLiteral("1x,2"));
+    EXPECT_EQ(page().pc_ZSLMain->currentWidget(), page().ts_SimpleScript);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Last error code: -"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("\r\n\r\nLook at line (1):\r\n\"1x,2\""))) << boxes[0].toStdString();
+    EXPECT_TRUE(page().re_Exceptions->toPlainText().contains(QStringLiteral("Look at line (1):")));
+    EXPECT_FALSE(window->scryptFlag());
+    EXPECT_TRUE(page().btn_ExecuteScrypt->isEnabled());
+
+    // The status page instead, when chosen.
+    child<QComboBox>("cbx_OnStatusErrorGotoPage")->setCurrentIndex(0);
+    QTest::mouseClick(page().btn_ExecuteScrypt, Qt::LeftButton);
+    EXPECT_EQ(window->currentPageTag(), tag_StatusBytes);
+}
+
+TEST_F(ScriptPageTest, ARunWithLoggingOnWritesTheTrafficIntoThePanes)
+{
+    chooseSimulator();
+    pressConnect();
+    window->set_enableLogging(true);
+    editor().setPlainText(QStringLiteral("90,"));
+    QTest::mouseClick(page().btn_ExecuteScrypt, Qt::LeftButton);
+    EXPECT_FALSE(page().reHumanLog->toPlainText().isEmpty());
+    EXPECT_FALSE(page().reHEXLog->toPlainText().isEmpty());
 }
