@@ -192,6 +192,7 @@ private:
     void recognize_ModelByName();
     int finish_Connect(int result);
 
+    void handle(const char* handler, const std::function<void()>& body);
     bool logging_On() const;
     void write_TrafficRows(TDataDirection direction, const TRowStamp& stamp);
     void focus_Panes();

@@ -7,6 +7,7 @@
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TDeviceDependent.h"
 #include "core/model/TModelDescription.h"
+#include "script/TScriptEngine.h"
 #include "shell/TModelTable.h"
 #include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
@@ -39,6 +40,7 @@ int Tdm::bindAndInit()
     try {
         fCore_->set_Misc(misc_Component.get());
         fCore_->set_errContainer(err_Container.get());
+        script_Engine->set_fiscalDevice(fCore_.get());
         TModelDescription* object = models_->forBindAndInit(settings().Model);
         if (!object)
             return rc::UnknownDeviceModel;

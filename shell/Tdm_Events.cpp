@@ -42,6 +42,17 @@ static TSniffer* scriptMonitor(TFiscalDevice& core)
     }
 }
 
+// Runs a handler's body; an exception ends it with "dm." + the handler's name +
+// ": " + its message, and never reaches the core or the script engine.
+void Tdm::handle(const char* handler, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        alert_Handler(handler, QString::fromUtf8(e.what()));
+    }
+}
+
 bool Tdm::logging_On() const
 {
     return logOptions_.scryptFlag && logOptions_.enableLogging && humanLog_ && hexLog_;
@@ -73,20 +84,18 @@ void Tdm::write_TrafficRows(TDataDirection direction, const TRowStamp& stamp)
 void Tdm::fCoreSendCommand(TFiscalDevice*, bool success, qint64 ID, const QString& repeatIndex,
                            const QString& dateTimeValue, const QString& command)
 {
-    try {
+    handle("fCoreSendCommand", [&] {
         if (!logging_On())
             return;
         write_TrafficRows(toDevice, {success, ID, repeatIndex, dateTimeValue, command});
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("fCoreSendCommand", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::fCoreReceiveAnswer(TFiscalDevice*, bool success, qint64 ID, const QString& repeatIndex,
                              const QString& dateTimeValue, const QString& command)
 {
-    try {
+    handle("fCoreReceiveAnswer", [&] {
         if (!logging_On())
             return;
         if (logOptions_.weHaveWaitEvent) {
@@ -95,14 +104,12 @@ void Tdm::fCoreReceiveAnswer(TFiscalDevice*, bool success, qint64 ID, const QStr
         }
         write_TrafficRows(fromDevice, {success, ID, repeatIndex, dateTimeValue, command});
         call(logOptions_.processMessages);
-    } catch (const std::exception& e) {
-        alert_Handler("fCoreReceiveAnswer", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::fCoreWait(TFiscalDevice*, uint8_t waitMessage)
 {
-    try {
+    handle("fCoreWait", [&] {
         if (!logging_On())
             return;
         TSniffer* monitor = scriptMonitor(*fCore_);
@@ -112,15 +119,13 @@ void Tdm::fCoreWait(TFiscalDevice*, uint8_t waitMessage)
             call(logOptions_.processMessages);
         call(logOptions_.repaint);
         logOptions_.weHaveWaitEvent = true;
-    } catch (const std::exception& e) {
-        alert_Handler("fCoreWait", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // Always, whatever the script flags: the check boxes follow the status bits.
 void Tdm::fCoreStatusChange(TFiscalDevice*)
 {
-    try {
+    handle("fCoreStatusChange", [&] {
         if (!statusView_)
             return;
         const TLowLevel& low = fCore_->dd().LowLevel();
@@ -128,34 +133,28 @@ void Tdm::fCoreStatusChange(TFiscalDevice*)
             for (int bit = 0; bit < 8; ++bit)
                 if (!statusView_->set_StatusBit(b, bit, low.get_sBytesState(b, bit)))
                     throw std::runtime_error("Component \"" + statusBitBoxName(b, bit).toStdString() + "\" not found");
-    } catch (const std::exception& e) {
-        alert_Handler("fCoreStatusChange", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::script_BeforeScryptExecute(int maxScriptLineCount, int currentIndex, const QString& scriptMessage)
 {
-    try {
+    handle("script_BeforeScryptExecute", [&] {
         if (!logging_On() || !statusView_)
             return;
         rows_->reset_WaitCounters();
         statusView_->show_Progress(progressText(currentIndex, scriptMessage), maxScriptLineCount, currentIndex);
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("script_BeforeScryptExecute", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::script_BeforeRowExecute(int currentIndex, const QString& scriptMessage)
 {
-    try {
+    handle("script_BeforeRowExecute", [&] {
         if (!logging_On() || !statusView_)
             return;
         statusView_->show_Progress(progressText(currentIndex, scriptMessage), -1, currentIndex);
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("script_BeforeRowExecute", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::focus_Panes()
@@ -178,7 +177,7 @@ void Tdm::after_ScriptStep()
 
 void Tdm::script_AfterRowExecute(bool, int currentIndex, const QString& scriptMessage)
 {
-    try {
+    handle("script_AfterRowExecute", [&] {
         if (!logging_On() || !statusView_)
             return;
         focus_Panes();
@@ -186,14 +185,12 @@ void Tdm::script_AfterRowExecute(bool, int currentIndex, const QString& scriptMe
         focus_Panes();
         after_ScriptStep();
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("script_AfterRowExecute", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::script_AfterScryptExecute(bool success, int currentIndex, const QString& scriptMessage)
 {
-    try {
+    handle("script_AfterScryptExecute", [&] {
         if (!logging_On() || !statusView_)
             return;
         if (success)
@@ -201,14 +198,12 @@ void Tdm::script_AfterScryptExecute(bool success, int currentIndex, const QStrin
         else
             statusView_->show_Progress(progressText(currentIndex, scriptMessage), -1, currentIndex);
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("script_AfterScryptExecute", QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void Tdm::script_PrintValue(int currentIndex, const QString& scriptMessage)
 {
-    try {
+    handle("script_PrintValue", [&] {
         if (!logging_On() || !statusView_)
             return;
         focus_Panes();
@@ -228,7 +223,5 @@ void Tdm::script_PrintValue(int currentIndex, const QString& scriptMessage)
         humanLog_->scrollToEnd();
         humanLog_->initForSniff();
         call(logOptions_.repaint);
-    } catch (const std::exception& e) {
-        alert_Handler("script_PrintValue", QString::fromUtf8(e.what()));
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #include "core/links/TRS232Connector.h"
 #include "core/model/TDeviceDependent.h"
+#include "script/TScriptEngine.h"
 #include "shell/TModelTable.h"
 #include "tests/shell/ShellRig.h"
 
@@ -165,4 +166,13 @@ TEST_F(Binding, TcpLinkStoresAddressAndPort)
     EXPECT_EQ(dm->settings().TCP.Address, QStringLiteral("10.1.2.3"));
     EXPECT_EQ(dm->settings().TCP.port, 5000);
     EXPECT_EQ(dm->fCore().CommunicationType(), ct_TCPIP);
+}
+
+TEST_F(Binding, BindAndInitGivesTheScriptEngineTheCore)
+{
+    auto dm = makeDm();
+    dm->script_().set_fiscalDevice(nullptr);
+    dm->settings().Model = dm_KC45;
+    ASSERT_EQ(dm->bindAndInit(), 0);
+    EXPECT_EQ(dm->script_().fiscalDevice(), &dm->fCore());
 }
