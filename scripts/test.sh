@@ -47,17 +47,22 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
   grep -E '^(Done|stat::new_units_added)' "$log" || true
 done
 
-# The tests of files and folders that cannot be written skip for root, who may
-# write anywhere; as root, run them once more as an unprivileged user.
-permission_tests='*Unwritable*:*ReadOnly*:*FailsWhereNoFileCanBeMade*:*FailedWriteLeaves*'
-support_tests=$PWD/build/default/tests/support/support_tests
-if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1 \
-   && runuser -u nobody -- test -x "$support_tests"; then
+# The tests of files, folders and ports that cannot be opened skip for root, who may
+# open anywhere; as root, run them once more as an unprivileged user, from copies of
+# the programs (the build tree may lie in a folder that user cannot enter).
+permission_tests='*Unwritable*:*ReadOnly*:*FailsWhereNoFileCanBeMade*:*FailedWriteLeaves*:*MayNotOpen*'
+permission_programs=(support/support_tests core/core_tests)
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
   stage "file-permission tests as an unprivileged user"
   scratch=$(mktemp -d)
-  chown nobody "$scratch"
-  runuser -u nobody -- env HOME="$scratch" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch" \
-    "$support_tests" --gtest_filter="$permission_tests" --gtest_brief=1
+  for program in "${permission_programs[@]}"; do
+    cp "build/default/tests/$program" "$scratch/"
+  done
+  chown -R nobody "$scratch"
+  for program in "${permission_programs[@]}"; do
+    runuser -u nobody -- env HOME="$scratch" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch" \
+      "$scratch/$(basename "$program")" --gtest_filter="$permission_tests" --gtest_brief=1
+  done
   rm -rf "$scratch"
 fi
 
