@@ -84,6 +84,9 @@ public:
     void vclToSettings_TransportProtocol();
     void enable_TransportControls(bool enabled);
     bool connecting() const { return fBusy; }
+    // The fiscal-printer tool's remote-service timer runs: the tab strip is disabled meanwhile.
+    bool RemooteServiceTimer() const { return FRemooteServiceTimer; }
+    void set_RemooteServiceTimer(bool value);
     TDeviceTool embeddedTool() const { return fEmbeddedTool; }
 
     // ---- Traffic panes -----------------------------------------------------------

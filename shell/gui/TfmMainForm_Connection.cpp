@@ -395,3 +395,9 @@ void TfmMainForm::close_DeviceConfigTools()
 {
     fEmbeddedTool = TDeviceTool::none;
 }
+
+void TfmMainForm::set_RemooteServiceTimer(bool value)
+{
+    FRemooteServiceTimer = value;
+    chrt_Global->setEnabled(!value);
+}

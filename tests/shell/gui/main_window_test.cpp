@@ -3,10 +3,12 @@
 #include "core/TFiscalDevice.h"
 #include "shell/TAppSettings.h"
 #include "shell/gui/TColorPanel.h"
+#include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
 #include "support/TIniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,10 +17,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTcpServer>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace wintest;
 
@@ -228,4 +233,61 @@ TEST(DeviceTool, EachModelCodeGetsItsTool)
     };
     for (const Case& c : cases)
         EXPECT_EQ(deviceToolFor(c.code, c.cashRegisterRow), c.tool) << c.code;
+}
+
+TEST_F(WindowTest, WhileConnectingTheWindowStartsNoSecondExchange)
+{
+    open();
+    chooseSimulator();
+    bool busy = false, waitCursor = false, refused = true, stayed = true;
+    int pauses = 0;
+    dm->set_Sleeper([&](int) {
+        ++pauses;
+        busy = window->connecting() && !window->centralWidget()->isEnabled();
+        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        const size_t before = sim.requestCount();
+        window->btn_ConnectToDeviceClick(); // pressed again meanwhile
+        window->btn_ExecuteScryptClick();
+        refused = refused && sim.requestCount() == before;
+        window->close();
+        stayed = stayed && window->isVisible();
+    });
+    answer = idYes;
+    pressConnect();
+    ASSERT_GT(pauses, 0);
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(label(*window, "lb_ModelName_2"), QStringLiteral("KC-49"));
+    EXPECT_FALSE(window->connecting());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+}
+
+TEST_F(WindowTest, TheRemoteServiceTimerLocksTheTabStrip)
+{
+    open();
+    window->set_RemooteServiceTimer(true);
+    EXPECT_FALSE(window->chrt_Global->isEnabled());
+    window->set_RemooteServiceTimer(false);
+    EXPECT_TRUE(window->chrt_Global->isEnabled());
+}
+
+TEST_F(WindowTest, KeysScrollTheLogSettingsOnlyWhileTheyAreShown)
+{
+    open();
+    window->resize(700, 500);
+    window->show_PageByTag(tag_AppSettings);
+    window->settingsPage->show_Page(QStringLiteral("jvpg_ScryptEngine"));
+    QScrollBar* bar = window->settingsPage->logPage->scrlbx_Log->verticalScrollBar();
+    QTest::keyClick(window->settingsPage->jtrv_Settings, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 0);
+    window->settingsPage->show_Page(QStringLiteral("jvpg_LogEngine"));
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 80);
+    QTest::keyPress(window->settingsPage->jtrv_Settings, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 80);
+    QTest::keyRelease(window->settingsPage->jtrv_Settings, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->maximum()); // a further 8000, as far as the box goes
 }
