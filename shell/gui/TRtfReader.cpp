@@ -56,6 +56,8 @@ public:
             else if (c != '\r' && c != '\n')
                 byte(quint8(c));
         }
+        if (states_.empty())
+            states_.push_back({}); // more groups closed than opened: the text after them is lost
         flushBytes();
         if (!row_.runs.empty())
             endRow();

@@ -116,23 +116,22 @@ void TfmMainForm::update_ScriptButtons()
     s->btn_SaveScriptAs->setEnabled(text != fLastScriptValue);
     TFiscalDevice& core = dm.fCore();
     const TCommunicationType type = core.CommunicationType();
-    if (type == ct_Unknown) {
+    auto setRun = [&](bool enabled) {
         for (QPushButton* b : run)
-            b->setEnabled(false);
+            b->setEnabled(enabled);
+    };
+    if (type == ct_Unknown) {
+        setRun(false);
         return;
     }
-    bool enabled = false;
     if (!core.ocoecModeOn() || changeDirection == toCloseConnection) {
-        if (type != ct_RS232 && type != ct_TCPIP)
-            return;
-        enabled = scriptLinkOpen();
-    } else {
-        enabled = type == ct_RS232 || (type == ct_TCPIP && core.TCPIP().Active());
-        if (type != ct_RS232 && type != ct_TCPIP)
-            return;
+        if (type == ct_RS232 || type == ct_TCPIP)
+            setRun(scriptLinkOpen());
+        return;
     }
-    for (QPushButton* b : run)
-        b->setEnabled(enabled);
+    // Opened and closed around each command: a serial link opens when the run starts.
+    if (type == ct_RS232 || (type == ct_TCPIP && core.TCPIP().Active()))
+        setRun(true);
 }
 
 bool TfmMainForm::scryptFlag() const

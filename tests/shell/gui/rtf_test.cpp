@@ -107,3 +107,20 @@ TEST(RtfReader, BrokenRtfLosesNothingBeforeTheFault)
          {"{\\rtf1", "{\\rtf1 \\", "{\\rtf1 \\'4", "{\\rtf1 \\u", "{\\rtf1 }}}}x", "{\\rtf1 \\bin99999 ab"})
         EXPECT_NO_THROW(TRtfReader::read(bad)) << bad;
 }
+
+TEST(RtfReader, ArbitraryBytesAfterTheHeaderNeverBreakIt)
+{
+    // RTF-ish noise: the reader's special characters, digits, letters and high bytes.
+    const QByteArray alphabet = "{}\\'*;0123456789-abuf  \r\n\x80\xff";
+    quint32 seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = "{\\rtf1 ";
+        const int length = round % 64;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes += alphabet[int((seed >> 16) % quint32(alphabet.size()))];
+        }
+        const TRtfDocument doc = TRtfReader::read(bytes);
+        EXPECT_FALSE(doc.ownFormat);
+    }
+}
