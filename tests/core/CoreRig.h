@@ -8,7 +8,7 @@
 #include "support/KnownFolders.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
-#include "tests/common/TestFolders.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/sim/FiscalSimulator.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,8 @@ inline const char* linkName(Link link)
     return link == Link::tcp ? "tcp" : "pty";
 }
 
-// Roots the known folders in a temporary folder before the container reads them.
-struct RootedFolders {
-    TestFolders folders;
-    RootedFolders() { KnownFolders::setRoot(folders.path()); }
-    ~RootedFolders() { KnownFolders::setRoot(QString()); }
-};
-
 struct CoreRig {
-    RootedFolders root;
+    KnownFoldersInTemp root; // before the container reads the folders
     TErrContainer err;
     TFDMisc misc;
     TFiscalDevice core;

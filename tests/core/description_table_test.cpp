@@ -66,7 +66,7 @@ const TCommandRow kStopsEarly[] = {
 
 TEST(DescriptionTable, SeriesRowsBuildTheirCommands)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TDescriptionLoader loader(core);
     ASSERT_TRUE(loader.load_Commands(kSeriesB));
@@ -88,7 +88,7 @@ TEST(DescriptionTable, SeriesRowsBuildTheirCommands)
 
 TEST(DescriptionTable, ModelRowsCarryEnumsPresetsAndSeparators)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     ASSERT_TRUE(TDescriptionLoader(core).load_Commands(kModelTable));
     const TCommandsItem& contracts = *core.find(QStringLiteral("read_PrintServiceContracts"));
@@ -108,7 +108,7 @@ TEST(DescriptionTable, ModelRowsCarryEnumsPresetsAndSeparators)
 
 TEST(DescriptionTable, LoadingStopsAtTheFirstFalse)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const TLoadResult report = TDescriptionLoader(core).load_Commands(kStopsEarly);
     EXPECT_FALSE(report);
@@ -124,7 +124,7 @@ TEST(DescriptionTable, LoadingStopsAtTheFirstFalse)
 
 TEST(DescriptionTable, StatusPropertyAndUnifiedPosRows)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TDescriptionLoader loader(core);
     const TStatusBitRow bits[] = {{.byteIndex = 1,

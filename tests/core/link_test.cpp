@@ -185,7 +185,7 @@ namespace {
 
 // A host that is no device core: a link needs nothing else of one.
 struct BareHost final : TLinkHost {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     mutable TErrContainer err;
     int identifications = 0;
     int check_LinkServices() override { return 0; }

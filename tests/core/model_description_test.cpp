@@ -119,7 +119,7 @@ QStringList snapshot(TFiscalDevice& core)
 
 TEST(ModelDescription, BindingFillsTheCore)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_TEST model(protocol_Type2);
     EXPECT_FALSE(model.init_fCore());
@@ -150,7 +150,7 @@ TEST(ModelDescription, BindingFillsTheCore)
 
 TEST(ModelDescription, StatusErrorsOfOneByte)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_TEST model(protocol_Type1);
     model.set_fCore(&core);
@@ -168,7 +168,7 @@ TEST(ModelDescription, StatusErrorsOfOneByte)
 
 TEST(ModelDescription, SurvivesTheCoreAndBindsAgainToTheSameDescription)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TBGR_TEST model(protocol_Type1);
     QStringList first;
     {
@@ -192,7 +192,7 @@ TEST(ModelDescription, SurvivesTheCoreAndBindsAgainToTheSameDescription)
 
 TEST(ModelDescription, ADescriptionGoneFirstIsForgottenByTheCore)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     {
         TBGR_TEST model(protocol_Type1);

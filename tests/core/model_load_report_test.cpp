@@ -61,7 +61,7 @@ protected:
 
 TEST(ModelLoadReport, ABadRowFailsTheBindingAndIsNamed)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TErrContainer errors;
     TFiscalDevice core;
     core.set_errContainer(&errors);
@@ -85,7 +85,7 @@ TEST(ModelLoadReport, ABadRowFailsTheBindingAndIsNamed)
 
 TEST(ModelLoadReport, CommandTablesLoadInOrder)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_TABLES model;
     model.set_fCore(&core);
@@ -98,7 +98,7 @@ TEST(ModelLoadReport, CommandTablesLoadInOrder)
 
 TEST(ModelLoadReport, DumpLinesFollowTheSignatureFormat)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     ASSERT_TRUE(TDescriptionLoader(core).load_Commands(kDumped));
     const QStringList dump = dump_Commands(core.dd().cmds());
@@ -114,7 +114,7 @@ TEST(ModelLoadReport, DumpLinesFollowTheSignatureFormat)
 
 TEST(ModelLoadReport, DescriptionDumpIsTheSameAfterAnotherBinding)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice fresh;
     TBGR_TABLES model;
     model.set_fCore(&fresh);

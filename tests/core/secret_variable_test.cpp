@@ -47,7 +47,7 @@ QStringList secretNames(const TCommandsItem& c)
 
 TEST(SecretVariables, TheValueOfASecretVariableIsMarked)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     struct Case {
         const char* title;

@@ -1,6 +1,7 @@
 #include "core/links/TSniffer.h"
 #include "support/KnownFolders.h"
 #include "support/TIniFile.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/common/TestFolders.h"
 
 #include <QFile>
@@ -69,8 +70,7 @@ TEST(Sniffer, SettingsFileRoundTrip)
 
 TEST(Sniffer, LogOnlyWhenSavingIsOnAndTheFolderExists)
 {
-    TestFolders folders;
-    KnownFolders::setRoot(folders.path()); // no user log folder there
+    KnownFoldersInTemp folders; // no user log folder there
     TSniffer sniffer;
     sniffer.set_saveToFile_isOn(true);
     EXPECT_FALSE(sniffer.saveToFile_isOn());
@@ -84,5 +84,4 @@ TEST(Sniffer, LogOnlyWhenSavingIsOnAndTheFolderExists)
     QFile file(folders.file(QStringLiteral("logs/trace.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("row\n"));
-    KnownFolders::setRoot(QString());
 }

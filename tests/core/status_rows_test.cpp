@@ -18,7 +18,7 @@ const TStatusBitRow kRows[] = {
 
 TEST(StatusRows, KeptFlagsLeaveTheTableAsItWas)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TLowLevel& low = core.dd().LowLevel();
     // What an earlier binding left: every flag of the three bits set, bit 1.6 not in use.
@@ -51,7 +51,7 @@ TEST(StatusRows, KeptFlagsLeaveTheTableAsItWas)
 
 TEST(StatusRows, RestoringTheErrorsOfAByteKeepsTheKeptFlags)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TLowLevel& low = core.dd().LowLevel();
     for (int bit = 0; bit < 8; ++bit)

@@ -27,7 +27,7 @@ struct FirmwareRig : LoaderRig {
         wire(loader);
         loader.Events().ActivePorgress = true;
         loader.Events().PorgressStep = 1;
-        loader.Settings().Folder = root.folders.path() + QStringLiteral("/Settings");
+        loader.Settings().Folder = root.path() + QStringLiteral("/Settings");
         loader.OnStart = [this](QObject*, qint64 max) { started = max; };
         loader.OnProgress = [this](QObject*, qint64 value) { progress.push_back(value); };
         loader.OnEnd = [this](QObject*) { ++ended; };
@@ -35,7 +35,7 @@ struct FirmwareRig : LoaderRig {
     }
     QString file(const QByteArray& bytes)
     {
-        const QString path = root.folders.file(QStringLiteral("image.bin"));
+        const QString path = root.file(QStringLiteral("image.bin"));
         writeAll(path, bytes);
         return path;
     }
@@ -212,7 +212,7 @@ TEST(FirmwareUpload, MissingFileGivesMinus16)
     FirmwareRig rig;
     ASSERT_TRUE(rig.start(Link::tcp, protocol_Type2, errorCode));
     rig.loader.set_FirmwareManufacturer(fdfm_Pelkar);
-    EXPECT_EQ(rig.loader.load_FromFile(rig.root.folders.file("none.bin")), -16);
+    EXPECT_EQ(rig.loader.load_FromFile(rig.root.file("none.bin")), -16);
     EXPECT_TRUE(rig.side->uploadRequests().empty());
 }
 
@@ -262,7 +262,7 @@ TEST_P(ReadBackEdges, SavesExactlyTheMemory)
     s.endCode = c.endCode;
     ASSERT_TRUE(rig.start(link, c.format, c.style, s));
     rig.side->setMemory(c.memory);
-    const QString target = rig.root.folders.file("memory.bin");
+    const QString target = rig.root.file("memory.bin");
     EXPECT_EQ(rig.loader.save_ToFile(target), c.result);
     EXPECT_EQ(rig.alerts.size(), c.alerts) << rig.alerts.join(" | ").toStdString();
     EXPECT_EQ(QFile::exists(target), c.result == 0);
@@ -292,7 +292,7 @@ TEST(FirmwareReadBack, FailedExchangeAfterGoodBlocksSavesNothing)
                 }(),
                 -1);
     };
-    const QString target = rig.root.folders.file("memory.bin");
+    const QString target = rig.root.file("memory.bin");
     EXPECT_EQ(rig.loader.save_ToFile(target), -1);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(rig.alerts.size(), 1) << rig.alerts.join(" | ").toStdString(); // the time-out's message
@@ -305,7 +305,7 @@ TEST(FirmwareReadBack, NameLeavingTheSaveFolderIsRefused)
     rig.side->setMemory(QByteArray(10, 'r'));
     rig.loader.Folders().SaveTo = "DeviceFirmware";
     EXPECT_EQ(rig.loader.save_ToFile("../../../escaped.bin"), -1);
-    EXPECT_FALSE(QFile::exists(rig.root.folders.file("escaped.bin")));
+    EXPECT_FALSE(QFile::exists(rig.root.file("escaped.bin")));
     EXPECT_FALSE(QFile::exists(TLoaderComponent::dataFolder() + "/../escaped.bin"));
     EXPECT_EQ(rig.loader.save_ToFile("sub/kept.bin"), 0);
     EXPECT_EQ(readAll(TLoaderComponent::dataFolder() + "/DeviceFirmware/sub/kept.bin"), QByteArray(10, 'r'));
@@ -331,7 +331,7 @@ TEST(FirmwareRoundTrip, OneMebibyteOverAPty)
 
     rig.side->setMemory(rig.side->committed());
     rig.progress.clear();
-    const QString target = rig.root.folders.file("back.bin");
+    const QString target = rig.root.file("back.bin");
     ASSERT_EQ(rig.loader.save_ToFile(target), 0);
     EXPECT_EQ(readAll(target), image);
     EXPECT_EQ(rig.progress.back(), image.size());

@@ -17,7 +17,7 @@ struct LogoRig : LoaderRig {
     {
         wire(loader);
         loader.set_Image(&image);
-        loader.Settings().Folder = root.folders.path() + QStringLiteral("/Settings");
+        loader.Settings().Folder = root.path() + QStringLiteral("/Settings");
     }
     bool start(Link link, TPacketFormat format, TErrorStyle style, sim::SimLoaderSide::Settings s = {})
     {
@@ -28,7 +28,7 @@ struct LogoRig : LoaderRig {
     }
     QString picture(const QImage& picture, const char* name)
     {
-        const QString path = root.folders.file(QString::fromLatin1(name));
+        const QString path = root.file(QString::fromLatin1(name));
         EXPECT_TRUE(picture.save(path));
         return path;
     }
@@ -199,7 +199,7 @@ TEST(LogoFiles, UnreadablePicturesFailWithAClearAlert)
     for (const Case& c : cases) {
         LogoRig rig;
         ASSERT_TRUE(rig.start(Link::tcp, protocol_Type1, pfStyle));
-        const QString path = rig.root.folders.file(c.name);
+        const QString path = rig.root.file(c.name);
         writeAll(path, c.bytes);
         EXPECT_EQ(rig.loader.load_FromFile(path), -1) << c.name;
         ASSERT_EQ(rig.alerts.size(), 1) << c.name;
@@ -260,7 +260,7 @@ TEST(LogoReadBack, AlwaysAsksWithCommand121)
     ASSERT_TRUE(rig.start(Link::tcp, protocol_Type2, errorCode));
     rig.loader.set_cmd_Download(99);
     rig.side->setMemory("logo memory");
-    const QString target = rig.root.folders.file("logo.bin");
+    const QString target = rig.root.file("logo.bin");
     ASSERT_EQ(rig.loader.save_ToFile(target), 0);
     EXPECT_EQ(readAll(target), "logo memory");
 }

@@ -10,7 +10,7 @@
 #include "shell/Tdm.h"
 #include "support/KnownFolders.h"
 #include "support/MessageBoxes.h"
-#include "tests/common/TestFolders.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/sim/FiscalSimulator.h"
 
 #include <QStringList>
@@ -113,9 +113,7 @@ protected:
               return r.defaultButton;
           })
     {
-        KnownFolders::setRoot(folders.path());
     }
-    ~ShellTest() override { KnownFolders::setRoot(QString()); }
 
     // A module with the test families, a network present and pauses recorded.
     std::unique_ptr<Tdm> makeDm(bool online = true) { return make(testFamilies(), online); }
@@ -132,7 +130,7 @@ protected:
     }
     int code(Tdm& dm) const { return dm.err_Code(); }
 
-    TestFolders folders;
+    KnownFoldersInTemp folders;
     QStringList alerts;
     QList<int> pauses;
 

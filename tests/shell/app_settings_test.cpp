@@ -1,6 +1,7 @@
 #include "shell/TAppSettings.h"
 #include "support/KnownFolders.h"
 #include "support/TIniFile.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/common/TestFolders.h"
 
 #include <QDir>
@@ -12,9 +13,6 @@ namespace {
 
 class AppSettings : public ::testing::Test {
 protected:
-    void SetUp() override { KnownFolders::setRoot(dir.path()); }
-    void TearDown() override { KnownFolders::setRoot(QString()); }
-
     TAppSettings make()
     {
         return TAppSettings(
@@ -29,7 +27,7 @@ protected:
         f.write(text);
     }
 
-    TestFolders dir;
+    KnownFoldersInTemp dir;
     TSupportedDevices devices;
     QStringList alerts;
     QList<int> codes;
@@ -265,8 +263,7 @@ TEST_F(AppSettings, FolderThatCannotBeCreatedAlertsAndTheProgramGoesOnWithDefaul
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
-        TestFolders root;
-        KnownFolders::setRoot(root.path());
+        KnownFoldersInTemp root;
         alerts.clear();
         codes.clear();
         QStringList expected;

@@ -18,9 +18,9 @@ protected:
     // The stored values, read straight from the settings file.
     QSettings stored() const
     {
-        return QSettings(root.path(QStringLiteral("Registry/CurrentUser/Tilset.conf")), QSettings::NativeFormat);
+        return QSettings(root.file(QStringLiteral("Registry/CurrentUser/Tilset.conf")), QSettings::NativeFormat);
     }
 
-    S2TestRoot root;
+    KnownFoldersInTemp root;
     Registry reg;
 };

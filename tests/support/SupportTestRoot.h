@@ -1,26 +1,12 @@
 #pragma once
-// Points the known folders (and the registry) of one test into a temporary
-// folder, and small file helpers for the tests of the error log, registry
-// and file traffic log.
-#include "support/KnownFolders.h"
-#include "tests/common/TestFolders.h"
+// Small file helpers for the tests of the error log, registry and file traffic
+// log, which point the known folders into a temporary folder (KnownFoldersInTemp).
+#include "tests/common/KnownFoldersInTemp.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <unistd.h>
-
-class S2TestRoot {
-public:
-    S2TestRoot() { KnownFolders::setRoot(tmp.path()); }
-    ~S2TestRoot() { KnownFolders::setRoot(QString()); }
-    S2TestRoot(const S2TestRoot&) = delete;
-    S2TestRoot& operator=(const S2TestRoot&) = delete;
-
-    QString path(const QString& name) const { return tmp.file(name); }
-
-    TestFolders tmp;
-};
 
 // File permissions do not stop the super-user.
 inline bool permissionsApply()

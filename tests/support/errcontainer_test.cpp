@@ -7,7 +7,7 @@ namespace {
 
 class ErrContainerTest : public ::testing::Test {
 protected:
-    S2TestRoot root;
+    KnownFoldersInTemp root;
     TErrContainer err;
 
     bool logFolderHasFiles() const { return !QDir(err.Folders().Log()).entryList(QDir::Files).isEmpty(); }
@@ -102,9 +102,9 @@ TEST_F(ErrContainerTest, NothingIsLoggedWhileLoggingIsOff)
 TEST_F(ErrContainerTest, FoldersComeFromTheKnownFolders)
 {
     const QString program = KnownFolders::programFileName();
-    EXPECT_EQ(err.Folders().AppData(), root.path(QStringLiteral("AppData/")));
-    EXPECT_EQ(err.Folders().Personal(), root.path(QStringLiteral("Home/")));
-    EXPECT_EQ(err.Folders().Log(), root.path(QStringLiteral("AppData/Log/%1/").arg(program)));
+    EXPECT_EQ(err.Folders().AppData(), root.file(QStringLiteral("AppData/")));
+    EXPECT_EQ(err.Folders().Personal(), root.file(QStringLiteral("Home/")));
+    EXPECT_EQ(err.Folders().Log(), root.file(QStringLiteral("AppData/Log/%1/").arg(program)));
     EXPECT_EQ(err.LogFile().FileName(), program + QStringLiteral("_log.txt"));
     EXPECT_TRUE(err.AccessTo().LogFolder());
     EXPECT_TRUE(err.AccessTo().AppDataFolder());
@@ -154,8 +154,8 @@ TEST(ErrorLogNames, FileFormatSwitchesTheExtension)
 
 TEST(FolderAccessProbe, LeavesTheUsersFilesAlone)
 {
-    S2TestRoot root;
-    const QString folder = root.path(QStringLiteral("user/"));
+    KnownFoldersInTemp root;
+    const QString folder = root.file(QStringLiteral("user/"));
     writeBytes(folder + QStringLiteral("test.txt"), "my notes");
     EXPECT_TRUE(TAccessTo::check_AccessToFolder(folder));
     EXPECT_EQ(readBytes(folder + QStringLiteral("test.txt")), QByteArray("my notes"));
@@ -164,20 +164,20 @@ TEST(FolderAccessProbe, LeavesTheUsersFilesAlone)
 
 TEST(FolderAccessProbe, CreatesAMissingFolder)
 {
-    S2TestRoot root;
-    EXPECT_TRUE(TAccessTo::check_AccessToFolder(root.path(QStringLiteral("a/b/c/"))));
-    EXPECT_TRUE(QDir(root.path(QStringLiteral("a/b/c"))).exists());
+    KnownFoldersInTemp root;
+    EXPECT_TRUE(TAccessTo::check_AccessToFolder(root.file(QStringLiteral("a/b/c/"))));
+    EXPECT_TRUE(QDir(root.file(QStringLiteral("a/b/c"))).exists());
 }
 
 TEST(FolderAccessProbe, FailsWhereNoFileCanBeMade)
 {
-    S2TestRoot root;
-    writeBytes(root.path(QStringLiteral("plain")), "x");
-    EXPECT_FALSE(TAccessTo::check_AccessToFolder(root.path(QStringLiteral("plain/sub/"))));
+    KnownFoldersInTemp root;
+    writeBytes(root.file(QStringLiteral("plain")), "x");
+    EXPECT_FALSE(TAccessTo::check_AccessToFolder(root.file(QStringLiteral("plain/sub/"))));
     EXPECT_FALSE(TAccessTo::check_AccessToFolder(QString()));
     if (!permissionsApply())
         GTEST_SKIP() << "permissions do not apply to the super-user";
-    const QString locked = root.path(QStringLiteral("locked"));
+    const QString locked = root.file(QStringLiteral("locked"));
     QDir().mkpath(locked);
     ReadOnlyScope readOnly(locked);
     EXPECT_FALSE(TAccessTo::check_AccessToFolder(locked + QLatin1Char('/')));

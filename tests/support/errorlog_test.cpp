@@ -24,7 +24,7 @@ protected:
         writeBytes(logPath(), (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     }
 
-    S2TestRoot root;
+    KnownFoldersInTemp root;
     TErrContainer err;
 };
 
@@ -152,7 +152,7 @@ TEST_F(ErrorLogTest, MessageByCodeUsesTheLastText)
 
 TEST_F(ErrorLogTest, ExceptionLogGoesToTheGivenFolder)
 {
-    const QString folder = root.path(QStringLiteral("Logs"));
+    const QString folder = root.file(QStringLiteral("Logs"));
     ASSERT_TRUE(err.log_Exception_Ex(folder, QStringLiteral("disk full")));
     const QString text = QString::fromLatin1(readBytes(folder + QLatin1Char('/') + err.LogFile().FileName()));
     EXPECT_TRUE(text.endsWith(QStringLiteral("]: disk full\r\n")));
@@ -180,8 +180,8 @@ TEST_F(ErrorLogTest, CreateLogFile)
 
 TEST_F(ErrorLogTest, CreateLogFileNeedsAccessToTheLogFolder)
 {
-    writeBytes(root.path(QStringLiteral("plain")), "x");
-    err.Folders().set_Log(root.path(QStringLiteral("plain/sub")));
+    writeBytes(root.file(QStringLiteral("plain")), "x");
+    err.Folders().set_Log(root.file(QStringLiteral("plain/sub")));
     err.check_FoldersForAccess();
     ASSERT_FALSE(err.AccessTo().LogFolder());
     EXPECT_FALSE(err.create_LogFile(false));
@@ -190,8 +190,8 @@ TEST_F(ErrorLogTest, CreateLogFileNeedsAccessToTheLogFolder)
 
 TEST_F(ErrorLogTest, FolderThatCannotBeCreatedGivesFalse)
 {
-    writeBytes(root.path(QStringLiteral("plain")), "x");
-    err.Folders().set_Log(root.path(QStringLiteral("plain/sub")));
+    writeBytes(root.file(QStringLiteral("plain")), "x");
+    err.Folders().set_Log(root.file(QStringLiteral("plain/sub")));
     EXPECT_FALSE(err.log_Message(QStringLiteral("lost")));
     err.set_LastErrorCode(-23); // reports, does not throw
     EXPECT_EQ(err.LastErrorCode(), -23);

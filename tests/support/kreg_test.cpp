@@ -88,7 +88,7 @@ TEST_F(KRegTest, EmptyNamesAndTextsTouchNothing)
     EXPECT_FALSE(reg.SaveIntValue(1));
     reg.set_AppName(QStringLiteral("../escape")); // a name must not lead out of the folder
     EXPECT_FALSE(reg.SaveIntValue(1));
-    EXPECT_FALSE(QDir(root.path(QStringLiteral("Registry"))).exists());
+    EXPECT_FALSE(QDir(root.file(QStringLiteral("Registry"))).exists());
 }
 
 TEST_F(KRegTest, SaveOwnerWritesTheFormValues)
@@ -158,7 +158,7 @@ TEST_F(KRegTest, UnknownWindowStateRestoresNormal)
 
 TEST_F(KRegTest, UnwritableRegistryFails)
 {
-    QDir().mkpath(root.path(QStringLiteral("Registry/CurrentUser/Tilset.conf"))); // a folder in the file's place
+    QDir().mkpath(root.file(QStringLiteral("Registry/CurrentUser/Tilset.conf"))); // a folder in the file's place
     std::vector<QString> shown;
     TMessageBoxAnswerScope answer([&](const TMessageBoxRequest& r) {
         shown.push_back(r.text);

@@ -15,23 +15,23 @@ class SnifferTest : public ::testing::Test {
 protected:
     SnifferTest() : previousFolder(QDir::currentPath())
     {
-        QDir::setCurrent(root.tmp.path()); // ".\LogData\" is relative to the current folder
+        QDir::setCurrent(root.path()); // ".\LogData\" is relative to the current folder
         sniffer.set_Errors(&err);
         sniffer.set_Misc(&misc);
-        sniffer.Settings().Folder = root.path(QStringLiteral("settings"));
-        sniffer.DataFile().Folder = root.path(QStringLiteral("data"));
+        sniffer.Settings().Folder = root.file(QStringLiteral("settings"));
+        sniffer.DataFile().Folder = root.file(QStringLiteral("data"));
         QDir().mkpath(sniffer.DataFile().Folder);
     }
     ~SnifferTest() override { QDir::setCurrent(previousFolder); }
 
-    QString dataPath() const { return root.path(QStringLiteral("data/Data.txt")); }
+    QString dataPath() const { return root.file(QStringLiteral("data/Data.txt")); }
     QStringList dataRows() const
     {
         return QString::fromLatin1(readBytes(dataPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
     QString previousFolder;
-    S2TestRoot root;
+    KnownFoldersInTemp root;
     TErrContainer err;
     TFDMisc misc;
     TFD_Sniffer sniffer;
@@ -53,7 +53,7 @@ TEST_F(SnifferTest, InactiveLogsNothing)
 TEST_F(SnifferTest, SettingsKeysInTheWrittenOrder)
 {
     ASSERT_EQ(sniffer.Save_Settings(), 0);
-    const QString text = QString::fromUtf8(readBytes(root.path(QStringLiteral("settings/SnifferSettings"))));
+    const QString text = QString::fromUtf8(readBytes(root.file(QStringLiteral("settings/SnifferSettings"))));
     QStringList keys;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts))
         keys << line.section(QLatin1Char('='), 0, 0);
@@ -77,12 +77,12 @@ TEST_F(SnifferTest, SettingsRoundTrip)
     sniffer.DataFile().FileName = QStringLiteral("Traffic");
     ASSERT_EQ(sniffer.Save_Settings(), 0);
     sniffer.Init();
-    sniffer.Settings().Folder = root.path(QStringLiteral("settings"));
+    sniffer.Settings().Folder = root.file(QStringLiteral("settings"));
     ASSERT_EQ(sniffer.Load_Settings(), 0);
     EXPECT_EQ(sniffer.RowsDescription().Limitation.Count, 7);
     EXPECT_FALSE(sniffer.RowsDescription().ExternalInfo.UseBrackets);
     EXPECT_EQ(sniffer.DataFile().FileName, QStringLiteral("Traffic"));
-    EXPECT_EQ(sniffer.Settings().Folder, root.path(QStringLiteral("settings/")));
+    EXPECT_EQ(sniffer.Settings().Folder, root.file(QStringLiteral("settings/")));
 }
 
 TEST_F(SnifferTest, TextSettingsRoundTripAsTheyStand)
@@ -96,7 +96,7 @@ TEST_F(SnifferTest, TextSettingsRoundTripAsTheyStand)
         EXPECT_EQ(sniffer.RowsDescription().ExternalInfo.Marker_To, t) << t.toStdString();
     }
     // a hand-written value without quotes reads as before
-    TIniFile ini(root.path(QStringLiteral("settings/SnifferSettings")));
+    TIniFile ini(root.file(QStringLiteral("settings/SnifferSettings")));
     ini.WriteString(QStringLiteral("FileSniffer"), QStringLiteral("fRowsDescription.ExternalInfo.Delimiter"),
                     QStringLiteral("|"));
     ASSERT_TRUE(ini.UpdateFile());
@@ -106,8 +106,8 @@ TEST_F(SnifferTest, TextSettingsRoundTripAsTheyStand)
 
 TEST_F(SnifferTest, LowerCaseCsvSelectsCsv)
 {
-    QDir().mkpath(root.path(QStringLiteral("settings")));
-    TIniFile ini(root.path(QStringLiteral("settings/SnifferSettings")));
+    QDir().mkpath(root.file(QStringLiteral("settings")));
+    TIniFile ini(root.file(QStringLiteral("settings/SnifferSettings")));
     ini.WriteString(QStringLiteral("FileSniffer"), QStringLiteral("DataFile.FileFormat"), QStringLiteral("csv"));
     ASSERT_TRUE(ini.UpdateFile());
     ASSERT_EQ(sniffer.Load_Settings(), 0);
@@ -116,12 +116,12 @@ TEST_F(SnifferTest, LowerCaseCsvSelectsCsv)
 
 TEST_F(SnifferTest, FirstRowAfterLoadingAnEmptySettingsFile)
 {
-    QDir().mkpath(root.path(QStringLiteral("LogData")));
+    QDir().mkpath(root.file(QStringLiteral("LogData")));
     ASSERT_EQ(sniffer.Load_Settings(), 0);
     EXPECT_EQ(sniffer.DataFile().Folder, QStringLiteral("./LogData/"));
     sniffer.set_Active(true);
     ASSERT_EQ(sniffer.Log_This(true, QStringLiteral("48 00")), 0);
-    const QStringList rows = QString::fromLatin1(readBytes(root.path(QStringLiteral("LogData/LogFile.txt"))))
+    const QStringList rows = QString::fromLatin1(readBytes(root.file(QStringLiteral("LogData/LogFile.txt"))))
                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("File is created on: ")));
@@ -173,21 +173,21 @@ TEST_F(SnifferTest, CsvDataFileIsNotWritten)
     sniffer.DataFile().FileFormat = TSnifferFileFormats::snif_CSV;
     sniffer.set_Active(true);
     EXPECT_EQ(sniffer.Log_This(true, QStringLiteral("x")), TFD_Sniffer::E_ACCESSDENIED);
-    EXPECT_TRUE(QDir(root.path(QStringLiteral("data"))).isEmpty());
+    EXPECT_TRUE(QDir(root.file(QStringLiteral("data"))).isEmpty());
 }
 
 TEST_F(SnifferTest, MissingDataFolder)
 {
-    sniffer.DataFile().Folder = root.path(QStringLiteral("absent"));
+    sniffer.DataFile().Folder = root.file(QStringLiteral("absent"));
     sniffer.set_Active(true);
     EXPECT_EQ(sniffer.Log_This(true, QStringLiteral("x")), TFD_Sniffer::E_ACCESSDENIED);
-    EXPECT_FALSE(QDir(root.path(QStringLiteral("absent"))).exists());
+    EXPECT_FALSE(QDir(root.file(QStringLiteral("absent"))).exists());
 }
 
 TEST_F(SnifferTest, SettingsFolderThatCannotBeMade)
 {
-    writeBytes(root.path(QStringLiteral("plain")), "x");
-    sniffer.Settings().Folder = root.path(QStringLiteral("plain/sub"));
+    writeBytes(root.file(QStringLiteral("plain")), "x");
+    sniffer.Settings().Folder = root.file(QStringLiteral("plain/sub"));
     EXPECT_EQ(sniffer.Load_Settings(), TFD_Sniffer::E_ACCESSDENIED);
     EXPECT_EQ(sniffer.Save_Settings(), TFD_Sniffer::E_ACCESSDENIED);
 }

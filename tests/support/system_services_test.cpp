@@ -2,6 +2,7 @@
 #include "support/MessageBoxes.h"
 #include "support/MiscExceptions.h"
 #include "support/TFDMisc.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/common/TestFolders.h"
 
 #include <QCoreApplication>
@@ -29,14 +30,6 @@ public:
 
 private:
     TMessageBoxAnswerScope scope_;
-};
-
-// Points the program's folders into a temporary one.
-class FolderRoot {
-public:
-    FolderRoot() { KnownFolders::setRoot(tmp.path()); }
-    ~FolderRoot() { KnownFolders::setRoot(QString()); }
-    TestFolders tmp;
 };
 
 } // namespace
@@ -193,12 +186,12 @@ TEST(SystemServices, CopyAllFromTo)
 
 TEST(SystemServices, DatedTextLog)
 {
-    FolderRoot root;
+    KnownFoldersInTemp root;
     TFDMisc misc;
     misc.log_Text("before"); // no log file yet: nothing is written
     EXPECT_EQ(misc.get_LogFile(), "");
 
-    ASSERT_TRUE(misc.set_LogFolder(root.tmp.path(), "Log"));
+    ASSERT_TRUE(misc.set_LogFolder(root.path(), "Log"));
     ASSERT_TRUE(misc.set_LogFile());
     const QString name = QFileInfo(misc.logFile()).fileName();
     EXPECT_EQ(name, QFileInfo(KnownFolders::programFileName()).completeBaseName() + "_Log.txt");
@@ -219,8 +212,8 @@ TEST(SystemServices, DatedTextLog)
     EXPECT_EQ(readAll(misc.logFile()), bytes);
 
     TFDMisc other;
-    EXPECT_TRUE(other.set_LogFolder(root.tmp.path(), "Gone"));
-    QDir(root.tmp.file("Gone")).removeRecursively();
+    EXPECT_TRUE(other.set_LogFolder(root.path(), "Gone"));
+    QDir(root.file("Gone")).removeRecursively();
     EXPECT_FALSE(other.set_LogFile());
 }
 

@@ -54,7 +54,7 @@ std::string modelTestName(const ::testing::TestParamInfo<Model>& info)
 
 TEST_P(CashRegister, BindsItsModelTextAndStatusProfile)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const Model& m = GetParam();
     const auto model = m.make();
@@ -110,7 +110,7 @@ TEST_P(CashRegister, BindsItsModelTextAndStatusProfile)
 
 TEST_P(CashRegister, CommandTableMatchesTheSignature)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const auto model = GetParam().make();
     model->set_fCore(&core);
@@ -121,7 +121,7 @@ TEST_P(CashRegister, CommandTableMatchesTheSignature)
 
 TEST_P(CashRegister, BindingAfterAnyOtherGivesTheFreshDescription)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice fresh;
     const auto model = GetParam().make();
     model->set_fCore(&fresh);
@@ -142,7 +142,7 @@ TEST(CashRegisters, ModelTextsUseTheRightLetterT)
 {
     TBGR_KA14_TKL cyrillic;
     TBGR_KA12_TKL latin;
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     cyrillic.set_fCore(&core);
     EXPECT_EQ(core.ModelName().at(5), QChar(0x0422));
@@ -153,7 +153,7 @@ TEST(CashRegisters, ModelTextsUseTheRightLetterT)
 
 TEST(CashRegisters, TableLayoutAndLookups)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KA21_KL model;
     model.set_fCore(&core);

@@ -77,7 +77,7 @@ TEST_P(DvBinding, FillsAFreshCore)
 
 TEST_P(DvBinding, CommandTableMatchesItsSignature)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const auto model = GetParam().make();
     model->set_fCore(&core);
@@ -86,7 +86,7 @@ TEST_P(DvBinding, CommandTableMatchesItsSignature)
 
 TEST_P(DvBinding, BindingAfterAnyOtherGivesTheFreshDescription)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice fresh;
     const auto model = GetParam().make();
     model->set_fCore(&fresh);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(DvModels, DvBinding, ::testing::ValuesIn(kModels), mode
 
 TEST(DvDescriptions, StatusBitsOfEachModel)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KC51_05 kc51;
     kc51.set_fCore(&core);
@@ -163,7 +163,7 @@ TEST(DvDescriptions, BitTextsByLanguageAndRange)
 
 TEST(DvDescriptions, ClientModeErrorsOfOneByteRestoreTheTable)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KC51_05 model;
     model.set_fCore(&core);
@@ -181,7 +181,7 @@ TEST(DvDescriptions, ClientModeErrorsOfOneByteRestoreTheTable)
 
 TEST(DvDescriptions, LookupsFindTheFirstOfRepeatedKeysAndNames)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KC51_05 kc51;
     kc51.set_fCore(&core);

@@ -51,7 +51,7 @@ std::string modelTestName(const ::testing::TestParamInfo<Model>& info)
 
 TEST_P(FiscalPrinterModel, BindingFillsAFreshCore)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     core.set_CommunicationType(ct_TCPIP);
     const Model& m = GetParam();
@@ -82,7 +82,7 @@ TEST_P(FiscalPrinterModel, BindingFillsAFreshCore)
 
 TEST_P(FiscalPrinterModel, CommandTableMatchesItsSignature)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const auto model = GetParam().make();
     model->set_fCore(&core);
@@ -92,7 +92,7 @@ TEST_P(FiscalPrinterModel, CommandTableMatchesItsSignature)
 
 TEST_P(FiscalPrinterModel, BindingAfterAnyOtherGivesTheFreshDescription)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice fresh;
     const auto model = GetParam().make();
     model->set_fCore(&fresh);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Models, FiscalPrinterModel, ::testing::ValuesIn(kModels
 
 TEST(FiscalPrinters, StatusTables)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const TLowLevel& low = core.dd().LowLevel();
     TBGR_KC49_KL kc49;
@@ -152,7 +152,7 @@ TEST(FiscalPrinters, StatusTables)
 
 TEST(FiscalPrinters, LookupsOfRenamedAndMissingCommands)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KD61_KL kd61;
     kd61.set_fCore(&core);

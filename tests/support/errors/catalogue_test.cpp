@@ -3,6 +3,7 @@
 #include "support/TErrContainer.h"
 #include "support/errors/ErrorCatalogue.h"
 #include "support/errors/ErrorTables.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/common/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,7 @@ TEST(ErrorCatalogue, EveryDeviceErrorHasABulgarianText)
 
 TEST(ErrorCatalogue, TheErrorContainerShowsADeviceCodeInTheChosenLanguage)
 {
-    TestFolders dir;
-    KnownFolders::setRoot(dir.path());
+    KnownFoldersInTemp dir;
     {
         TErrContainer err;
         err.set_Language(TErrorLanguages::Bulgarian);
@@ -57,5 +57,4 @@ TEST(ErrorCatalogue, TheErrorContainerShowsADeviceCodeInTheChosenLanguage)
         err.set_LastErrorCode(-150001); // the old-style table has no Polish texts
         EXPECT_EQ(err.LastErrorMessage(), "General error/Unknown error. [-150001]");
     }
-    KnownFolders::setRoot(QString());
 }
