@@ -200,7 +200,7 @@ TEST(FirmwareUpload, SecondTransferWhileOneRunsIsRefused)
     int nested = 1;
     rig.loader.OnProgress = [&](QObject*, qint64) {
         if (nested == 1)
-            nested = rig.loader.save_ToFile(rig.root.folders.file("nested.bin"));
+            nested = rig.loader.save_ToFile(rig.root.file("nested.bin"));
     };
     EXPECT_EQ(rig.loader.load_FromFile(path), 0);
     EXPECT_EQ(nested, -1);
