@@ -20,6 +20,9 @@ inline const char* linkName(Link link)
     return link == Link::tcp ? "tcp" : "pty";
 }
 
+// The fixture's former name here, until the tests still being written use KnownFoldersInTemp.
+using RootedFolders = KnownFoldersInTemp;
+
 struct CoreRig {
     KnownFoldersInTemp root; // before the container reads the folders
     TErrContainer err;

@@ -58,7 +58,7 @@ QStringList objectNames()
 
 TEST(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     const auto families = programModelFamilies();
     TModelTable table(families);
     const QStringList names = objectNames();

@@ -61,7 +61,7 @@ QString valueText(const TIOItem& item)
 
 TEST_P(TabFramedModel, BindingFillsAFreshCore)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const Model& m = GetParam();
     const auto model = m.make();
@@ -86,7 +86,7 @@ TEST_P(TabFramedModel, BindingFillsAFreshCore)
 
 TEST_P(TabFramedModel, DeviceCommandsMatchTheirSignature)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const auto model = GetParam().make();
     model->set_fCore(&core);
@@ -97,7 +97,7 @@ TEST_P(TabFramedModel, DeviceCommandsMatchTheirSignature)
 
 TEST_P(TabFramedModel, BindingAfterAnyOtherGivesTheFreshDescription)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice fresh;
     const auto model = GetParam().make();
     model->set_fCore(&fresh);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Models, TabFramedModel, ::testing::ValuesIn(kModels), m
 
 TEST(TabFramed, DeviceVariablesAreFoundByTheirNames)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     TBGR_KD64 model;
     model.set_fCore(&core);
@@ -152,7 +152,7 @@ TEST(TabFramed, DeviceVariablesAreFoundByTheirNames)
 
 TEST(TabFramed, StatusBitsOfPrintersAndCashRegister)
 {
-    RootedFolders root;
+    KnownFoldersInTemp root;
     TFiscalDevice core;
     const TLowLevel& low = core.dd().LowLevel();
     TBGR_KC46 printer;
