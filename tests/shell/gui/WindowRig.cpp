@@ -52,7 +52,6 @@ WindowTest::WindowTest()
           return r.buttons == TBoxButtons::YesNo ? answer : r.defaultButton;
       })
 {
-    KnownFolders::setRoot(folders.path());
     sim.setDeviceName("KC-49");
     EXPECT_TRUE(sim.startTcp()) << sim.errorString().toStdString();
 }
@@ -63,7 +62,6 @@ WindowTest::~WindowTest()
     sdm.reset();
     dm.reset();
     sim.stop();
-    KnownFolders::setRoot(QString());
 }
 
 void WindowTest::open()

@@ -8,7 +8,7 @@
 #include "shell/gui/TfmMainForm.h"
 #include "support/KnownFolders.h"
 #include "support/MessageBoxes.h"
-#include "tests/common/TestFolders.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/sim/FiscalSimulator.h"
 
 #include <QStringList>
@@ -59,7 +59,7 @@ protected:
         return w;
     }
 
-    TestFolders folders;
+    KnownFoldersInTemp folders; // declared first: the folders outlive the window
     QStringList boxes; // texts of the message boxes shown
     int answer = idNo; // the answer to questions
     sim::FiscalSimulator sim;
