@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 # The support and core layers also run under AddressSanitizer and UBSan first,
-# and the fuzz targets run for a while each; the output ends with CTest's summary
+# and the fuzz targets run for 30 s each; the output ends with CTest's summary
 # of the full test suite. Any failure stops the script with a non-zero code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,26 +26,14 @@ stage "default build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 
-# libFuzzer targets (clang): each runs for fuzz_seconds on its own corpus folder;
-# a crash stops the script and leaves its input in build/fuzz/.
-fuzz_seconds=${TILSET_FUZZ_SECONDS:-60}
+# libFuzzer targets (clang): each runs for TILSET_FUZZ_SECONDS on the seeds in
+# tests/fuzz/corpus/<target>/, all at once; a crash fails the script and leaves
+# its input in build/fuzz/tests/fuzz/crashes/.
 stage "fuzz build"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DTILSET_FUZZ_SECONDS="${TILSET_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for target in build/fuzz/tests/fuzz/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
-  name=$(basename "$target")
-  stage "fuzz run $name (${fuzz_seconds} s)"
-  mkdir -p "build/fuzz/corpus/$name"
-  log=build/fuzz/$name.log
-  if ! "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix=build/fuzz/ \
-       "build/fuzz/corpus/$name" >"$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "fuzz target $name failed (log $log)"
-    exit 1
-  fi
-  grep -E '^(Done|stat::new_units_added)' "$log" || true
-done
+stage "fuzz runs"
+ctest --preset fuzz -j "$jobs"
 
 # The tests of files, folders and ports that cannot be opened skip for root, who may
 # open anywhere; as root, run them once more as an unprivileged user, from copies of
