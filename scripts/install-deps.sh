@@ -4,7 +4,7 @@
 # libraries build the fuzz targets.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
+packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-serialport-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           clang libclang-rt-dev)
