@@ -142,6 +142,24 @@ TEST(SerialLink, ReadsOnAClosedPortRaiseWithTheirCode)
     EXPECT_EQ(rig.code(), -3);
 }
 
+TEST(SerialLink, InsideAnExchangeAFailedCallEndsByItsResult)
+{
+    CoreRig rig; // RaiseMode on
+    TRS232Connector& link = rig.core.RS232();
+    link.set_devicePath(QStringLiteral("/dev/tilset-no-such-port"));
+    uint8_t b = 0;
+    uint32_t count = 0;
+    {
+        TConnector::TQuietCalls quiet(&link);
+        EXPECT_NE(link.openConnection(), 0);
+        EXPECT_EQ(rig.code(), -3);
+        EXPECT_FALSE(link.readByte(b, count));
+        EXPECT_EQ(rig.code(), -10);
+        EXPECT_EQ(link.clearIOBuffers(), -3);
+    }
+    EXPECT_THROW(link.readByte(b, count), EConnectorError); // outside, the call raises again
+}
+
 TEST(SerialLink, FailedIdentificationAfterOpeningLeavesThePortOpen)
 {
     FiscalSimulator device;
