@@ -8,8 +8,15 @@
 #include <QStringList>
 #include <memory>
 
-struct LoaderRig : CoreRig {
+// The simulated device, a base before the core: the core (and its serial port,
+// with the port's lock file) goes first. A pty closed while the port still holds
+// its lock would leave the lock on a terminal number that another test process
+// may be given at once.
+struct LoaderDevice {
     sim::FiscalSimulator device;
+};
+
+struct LoaderRig : LoaderDevice, CoreRig {
     std::unique_ptr<sim::SimLoaderSide> side;
     QStringList alerts;
     TMessageBoxAnswerScope boxes{[this](const TMessageBoxRequest& r) {

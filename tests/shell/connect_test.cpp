@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 using namespace shelltest;
 
 namespace {
@@ -50,8 +52,10 @@ protected:
     QString iniPath() const { return dm->appSettings().iniFileName(); }
     bool tcp() const { return GetParam() == Link::tcp; }
 
-    std::unique_ptr<Tdm> dm;
+    // The device outlives the modules: the serial port (and its lock file) closes
+    // before the pty goes, whose number another test process may be given at once.
     sim::FiscalSimulator simulator;
+    std::unique_ptr<Tdm> dm;
 };
 
 } // namespace
@@ -144,6 +148,10 @@ TEST_P(Connect, NoModelIsTakenAs55AndBoundTwice)
 TEST_P(Connect, NoDeviceLeavesTheLinkClosed)
 {
     simulator.stop();
+    // A closed pty's number is free at once for another test process's simulator:
+    // the serial case looks where no terminal can ever be.
+    if (!tcp())
+        dm->fCore().RS232().set_devicePath(QStringLiteral("/dev/pts/tilset-gone-%1").arg(::getpid()));
     dm->settings().Model = dm_KC49;
     const int r = dm->connect_And_Recognize();
     EXPECT_NE(r, 0);
