@@ -40,6 +40,8 @@ function(tilset_test target)
     target_link_libraries(${target} PRIVATE tilset_testmain_gui ${T_LIBS})
   else()
     target_link_libraries(${target} PRIVATE tilset_testmain ${T_LIBS})
+    # a test without a window must not load the widget modules (tests/CMakeLists.txt checks)
+    set_property(GLOBAL APPEND PROPERTY TILSET_HEADLESS_TESTS ${target})
   endif()
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
