@@ -15,6 +15,7 @@
 #define TILSET_RC_GENERIC(X) \
     X(GeneralError, -1)           /* an exception, or a check still running */ \
     X(OpenError, -3)              /* a link cannot be opened, or is not open */ \
+    X(CloseError, -4)             /* closing a link failed */ \
     X(Timeout, -6)                /* no answer within the per-byte time */ \
     X(InvalidParameter, -9)       /* e.g. hexadecimal input that is not pairs of digits */ \
     X(IOError, -10)               /* a link read, write or purge failed */ \
