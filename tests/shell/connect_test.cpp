@@ -82,7 +82,8 @@ TEST_P(Connect, KnownDeviceOfTheBoundModel)
     pauses.clear();
     EXPECT_EQ(dm->close_Connection(), 0);
     EXPECT_FALSE(dm->settings().Connected.toDevice);
-    EXPECT_EQ(pauses, tcp() ? QList<int>({1800}) : QList<int>());
+    EXPECT_EQ(pauses.size(), tcp() ? 1 : 0); // no pause after closing a serial link
+    EXPECT_EQ(pauses.value(0, 1800), 1800);
 }
 
 TEST_P(Connect, TabFramedDeviceFoundThroughTheFallback)
