@@ -5,6 +5,7 @@
 #include "shell/gui/TColorPanel.h"
 #include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
+#include "shell/gui/TStatusPage.h"
 #include "support/TIniFile.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 using namespace wintest;
 
@@ -290,4 +292,24 @@ TEST_F(WindowTest, KeysScrollTheLogSettingsOnlyWhileTheyAreShown)
     EXPECT_EQ(bar->value(), 80);
     QTest::keyRelease(window->settingsPage->jtrv_Settings, Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), bar->maximum()); // a further 8000, as far as the box goes
+}
+
+TEST_F(WindowTest, TheWheelOverTheStatusPageScrollsItsBoxByEightyPerNotch)
+{
+    open();
+    window->resize(700, 450);
+    window->show_PageByTag(tag_StatusBytes);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window->statusPage->scrlbx_Statuses->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 160);
+    QCheckBox* box = child<QCheckBox>("chbx_S2_3");
+    const QPointF at(5, 5);
+    QWheelEvent down(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &down);
+    EXPECT_EQ(bar->value(), 80);
+    QWheelEvent up(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
+    QCoreApplication::sendEvent(box, &up);
+    EXPECT_EQ(bar->value(), 0);
 }
