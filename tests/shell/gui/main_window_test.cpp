@@ -6,6 +6,7 @@
 #include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
+#include "support/TFormatSettings.h"
 #include "support/TIniFile.h"
 
 #include <QAction>
@@ -312,4 +313,21 @@ TEST_F(WindowTest, TheWheelOverTheStatusPageScrollsItsBoxByEightyPerNotch)
                    false);
     QCoreApplication::sendEvent(box, &up);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(WindowTest, TheWindowsFormatsHoldAndComeBackAfterALocaleChange)
+{
+    TFormatSettingsGuard keep;
+    open();
+    TFormatSettings& f = TFormatSettings::global();
+    EXPECT_EQ(f.DateSeparator, QLatin1Char('-'));
+    EXPECT_EQ(f.ShortDateFormat, QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(f.LongTimeFormat, QStringLiteral("hh:mm:ss"));
+    EXPECT_EQ(f.DecimalSeparator, QLatin1Char('.'));
+    f.DecimalSeparator = QLatin1Char(',');
+    f.ShortDateFormat = QStringLiteral("m/d/yyyy");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(f.DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(f.ShortDateFormat, QStringLiteral("dd.mm.yyyy"));
 }
