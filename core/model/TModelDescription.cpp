@@ -4,6 +4,7 @@
 #include "core/model/TDescriptionLoader.h"
 #include "core/model/TDeviceDependent.h"
 
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
 #include <QtGlobal>
@@ -69,7 +70,7 @@ bool TModelDescription::report_Load(const TLoadResult& r)
     qWarning("%s", qUtf8Printable(line));
     if (TErrContainer* errors = fFiscalDevice ? fFiscalDevice->errContainer() : nullptr) {
         if (errors->LastErrorCode() == 0)
-            errors->set_LastErrorCode(-1);
+            errors->set_LastErrorCode(rc::GeneralError);
         errors->log_Message(line);
     }
     return false;
