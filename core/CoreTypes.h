@@ -1,6 +1,8 @@
 #pragma once
 // Enumerations shared by the whole device core. They are plain enums on purpose:
 // their values carry their own prefixes and read as the system names them.
+#include "support/SnifferFileFormats.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -93,6 +95,5 @@ enum TMayUseAfter : std::uint8_t {
 enum TRWType : std::uint8_t { rwt_ReadWrite, rwt_ReadOnly };
 enum TPacValueType : std::uint8_t { pvt_String, pvt_Integer, pvt_Boolean };
 enum TKorvel_ItIsType : std::uint8_t { st_Constant, st_StatusBit, st_oParam, st_Calculation };
-enum TSnifferFileFormats : std::uint8_t { snif_TXT, snif_CSV, snif_INI };
 enum TDataDirection : std::uint8_t { toDevice, fromDevice };
 enum TSnifferByteCursor : std::uint8_t { sbcHeader, sbcData, sbcFooter };

@@ -1,9 +1,9 @@
 #pragma once
 // Settings of the file traffic log: where a file lives, the row limit and the
 // decoration of a row. Plain values; copying one is its assignment.
-#include <QString>
+#include "support/SnifferFileFormats.h"
 
-enum class TSnifferFileFormats { snif_TXT, snif_CSV, snif_INI };
+#include <QString>
 
 // The place and kind of one file.
 struct TFileSniffer {
