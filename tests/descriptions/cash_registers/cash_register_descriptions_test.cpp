@@ -87,8 +87,9 @@ TEST_P(CashRegister, BindsItsModelTextAndStatusProfile)
     for (int byte = 0; byte < 6; ++byte) {
         for (int bit = 6; bit < 8; ++bit) {
             // Reserved bits of a fresh table: in use, and never an error where always 1.
-            if (bit == 7)
+            if (bit == 7) {
                 EXPECT_FALSE(low.get_sBytesCheckingFor(byte, bit, ccEndUser)) << byte << "." << bit;
+            }
         }
     }
     if (m.profile == Profile::ka12) {

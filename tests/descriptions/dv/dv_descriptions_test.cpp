@@ -38,12 +38,6 @@ std::string modelTestName(const ::testing::TestParamInfo<DvModel>& info)
     return info.param.className;
 }
 
-// The input text a command would send, after the input check.
-QString inputText(TFiscalDevice& core, TCommandsItem& command)
-{
-    EXPECT_TRUE(command.Prepare()) << core.errContainer()->LastErrorCode();
-    return command.iString;
-}
 
 } // namespace
 
@@ -289,8 +283,9 @@ TEST(DvDescriptions, RequestDataOnTheWire)
             (v.kc41 ? static_cast<TOlderModelDescription&>(kc41) : kc51).set_fCore(&rig.core);
             boundKc41 = v.kc41;
         }
-        if (!rig.core.TCPIP().Active() || rig.core.CommunicationType() != ct_TCPIP)
+        if (!rig.core.TCPIP().Active() || rig.core.CommunicationType() != ct_TCPIP) {
             ASSERT_TRUE(rig.connect(simulator, Link::tcp));
+        }
         TCommandsItem* command = rig.core.find(QString::fromUtf8(v.command));
         ASSERT_NE(command, nullptr) << v.command;
         for (const auto& [name, value] : v.inputs) {

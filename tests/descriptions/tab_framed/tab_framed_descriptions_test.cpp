@@ -78,8 +78,9 @@ TEST_P(TabFramedModel, BindingFillsAFreshCore)
     for (int byte = 0; byte < 8; ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
             EXPECT_EQ(low.get_sBytesDescription(byte, bit, 0), low.get_sBytesDescription(byte, bit, 2));
-            if (byte == 3 || byte >= 5)
+            if (byte == 3 || byte >= 5) {
                 EXPECT_FALSE(low.get_sBytesCheckingFor(byte, bit, ccEndUser));
+            }
         }
     }
 }
@@ -277,8 +278,9 @@ TEST(TabFramed, ReceiptAndItemOnTheWire)
         simulator.clearRequests();
         EXPECT_TRUE(command->Execute()) << v.code << "/" << v.variant << " " << rig.code();
         ASSERT_FALSE(simulator.requests().empty());
-        if (!v.data.isEmpty())
+        if (!v.data.isEmpty()) {
             EXPECT_EQ(simulator.requests().back().data, v.data) << v.code << "/" << v.variant;
+        }
         for (const auto& [name, value] : v.outputs) {
             TIOItem* item = command->oParams.find(QString::fromUtf8(name));
             ASSERT_NE(item, nullptr) << v.code << " " << name;
