@@ -20,7 +20,7 @@ stage "asan build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 stage "asan tests"
-ctest --preset asan -j "$jobs" --timeout 300
+ctest --preset asan -j "$jobs" --timeout 300 --no-tests=error
 
 stage "default build"
 cmake --preset default >/dev/null
@@ -33,7 +33,7 @@ stage "fuzz build"
 cmake --preset fuzz -DTILSET_FUZZ_SECONDS="${TILSET_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 stage "fuzz runs"
-ctest --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs" --no-tests=error
 
 # The tests of files, folders and ports that cannot be opened skip for root, who may
 # open anywhere; as root, run them once more as an unprivileged user, from copies of
@@ -55,4 +55,4 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null
 fi
 
 stage "tests"
-ctest --preset default -j "$jobs" --timeout 300
+ctest --preset default -j "$jobs" --timeout 300 --no-tests=error
