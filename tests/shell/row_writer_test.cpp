@@ -3,6 +3,7 @@
 #include "core/links/TSniffer.h"
 #include "shell/TTrafficRowWriter.h"
 #include "support/TErrContainer.h"
+#include "tests/common/KnownFoldersInTemp.h"
 #include "tests/shell/ShellRig.h"
 
 using namespace shelltest;
@@ -80,6 +81,7 @@ protected:
     }
     void hex(TDataDirection d) { writer.write_HexRow(hexPane, monitor, d, stamp); }
 
+    KnownFoldersInTemp folders; // the error container's log folder lies in it
     TSniffer monitor;
     TLogOptions options;
     TTrafficRowWriter writer{options};
