@@ -31,6 +31,15 @@ QString statusBitKey(const TStatusBitRow& row)
 }
 
 const QString kCommands = QStringLiteral("commands");
+
+// A command row as reports name it: "CCC/V/R name", or the key alone without a name.
+QString rowKey(int code, int variant, int version, QStringView name)
+{
+    QString key = commandKey(code, variant, version);
+    if (!name.isEmpty())
+        key += QLatin1Char(' ') + name.toString();
+    return key;
+}
 const QString kStatusBits = QStringLiteral("status bits");
 
 } // namespace
@@ -74,10 +83,8 @@ bool TDescriptionLoader::add_Command(const TCommandRow& row)
 TLoadResult TDescriptionLoader::load_Command(const TCommandRow& row)
 {
     const auto failed = [&row](QString parameter = {}) {
-        QString key = commandKey(row.code, row.variant, row.version);
-        if (!row.name.isEmpty())
-            key += QLatin1Char(' ') + row.name.toString();
-        return TLoadResult::failed(kCommands, key, std::move(parameter));
+        return TLoadResult::failed(kCommands, rowKey(row.code, row.variant, row.version, row.name),
+                                   std::move(parameter));
     };
     if (!add_Command(row))
         return failed();
@@ -145,9 +152,7 @@ TLoadResult TDescriptionLoader::load_Family(const TCommandFamily& family)
 {
     for (const TFamilyMember& member : family.members) {
         const auto failed = [&member](QString parameter = {}) {
-            return TLoadResult::failed(kCommands,
-                                       commandKey(member.code, member.variant, member.version) + QLatin1Char(' ') +
-                                           member.name.toString(),
+            return TLoadResult::failed(kCommands, rowKey(member.code, member.variant, member.version, member.name),
                                        std::move(parameter));
         };
         if (!fCore.add_DDCommand(member.code, member.variant, member.version, text(member.name)))
