@@ -103,6 +103,9 @@ void TfmMainForm::build_Pages()
     connectionPage->setObjectName(QStringLiteral("jvpg_300_Connection"));
     jvpg_301_DeviceConfig = new QWidget;
     jvpg_301_DeviceConfig->setObjectName(QStringLiteral("jvpg_301_DeviceConfig"));
+    auto* toolLayout = new QVBoxLayout(jvpg_301_DeviceConfig); // keeps the embedded tool the page's size
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    toolLayout->setSpacing(0);
     scriptPage = new TScriptPage;
     scriptPage->setObjectName(QStringLiteral("jvpg_307_ScriptTool"));
     statusPage = new TStatusPage;
@@ -382,6 +385,10 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
+        currentPageTag() == tag_DeviceConfig && (watched == QApplication::focusWidget() || watched == this) &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        refresh_DeviceTools(); // the key still passes on
     const bool logSettingsShown =
         currentPageTag() == tag_AppSettings && settingsPage->currentPageName() == QLatin1String("jvpg_LogEngine");
     QScrollBar* logBar = logPage().scrlbx_Log->verticalScrollBar();

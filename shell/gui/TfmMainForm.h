@@ -6,10 +6,12 @@
 // the data module writes.
 #include "shell/TStatusView.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TDeviceToolHost.h"
 #include "shell/gui/TFormPosition.h"
 #include "shell/gui/TWindowDialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -43,8 +45,6 @@ enum TPageTag : int {
     tag_StatusBytes = 308
 };
 
-// The configuration tool a model's page 301 holds.
-enum class TDeviceTool { none, Tallion_KA21, KB32, Quillon };
 TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister);
 
 class TfmMainForm : public QMainWindow, public TStatusView {
@@ -88,6 +88,8 @@ public:
     bool RemooteServiceTimer() const { return FRemooteServiceTimer; }
     void set_RemooteServiceTimer(bool value);
     TDeviceTool embeddedTool() const { return fEmbeddedTool; }
+    // The embedded instance of a tool, or nullptr when that tool is not embedded.
+    TDeviceToolForm* deviceTool(TDeviceTool kind) const;
 
     // ---- Traffic panes -----------------------------------------------------------
     void addLog(const QString& logMessage);
@@ -161,6 +163,8 @@ private:
     void fill_StatusBytesPage();
     void embed_DeviceConfigTool();
     void close_DeviceConfigTools();
+    void create_DeviceTool(TDeviceTool kind);
+    void refresh_DeviceTools();
     void btn_RefreshComPortsClick();
     void transport_Changed();
     void settingsToVCL_Transport();
@@ -225,4 +229,11 @@ private:
     int32_t saveHEXLogOnCounter = 0;
     bool fSettingsTree_MouseOver = false;
     TDeviceTool fEmbeddedTool = TDeviceTool::none;
+    // One embedded instance per tool at most: fm_Tallion_KA21, fmKB32, fm_Quillon.
+    struct TEmbeddedTool {
+        QPointer<QWidget> widget;
+        TDeviceToolForm* tool = nullptr;
+    };
+    TEmbeddedTool fm_Tallion_KA21, fmKB32, fm_Quillon;
+    TEmbeddedTool& embedded(TDeviceTool kind);
 };

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -330,6 +331,8 @@ void TfmMainForm::set_ConnectedView()
         const TScryptLog& log = dm.settings().ScryptLog;
         if (log.LoadLastScript && QFileInfo(log.LastScript).isFile())
             load_ScriptFile(log.LastScript, false);
+        if (currentPageTag() == tag_DeviceConfig)
+            refresh_DeviceTools();
         update_ScriptButtons();
         const TStatusBytes& status = core.dd().LowLevel().statusBytes();
         if (status.Byte_2().Bit_3().CurrentState()) {
@@ -387,13 +390,85 @@ void TfmMainForm::embed_DeviceConfigTool()
     const TTilset_GlobalSettings& s = dm.settings();
     const TSupportedDevicesRec* row = dm.suported_Devices().row(s.GlobalIndex);
     const bool cashRegister = row && row->Device.lType == dt_KASA;
-    // The tools themselves are separate forms; page 301 records which one the model takes.
     fEmbeddedTool = deviceToolFor(s.Model, cashRegister);
+    if (fEmbeddedTool != TDeviceTool::none)
+        create_DeviceTool(fEmbeddedTool);
+}
+
+TfmMainForm::TEmbeddedTool& TfmMainForm::embedded(TDeviceTool kind)
+{
+    switch (kind) {
+    case TDeviceTool::Tallion_KA21:
+        return fm_Tallion_KA21;
+    case TDeviceTool::KB32:
+        return fmKB32;
+    default:
+        return fm_Quillon;
+    }
+}
+
+TDeviceToolForm* TfmMainForm::deviceTool(TDeviceTool kind) const
+{
+    if (kind == TDeviceTool::none)
+        return nullptr;
+    const TEmbeddedTool& e = const_cast<TfmMainForm*>(this)->embedded(kind);
+    return e.widget ? e.tool : nullptr;
+}
+
+void TfmMainForm::create_DeviceTool(TDeviceTool kind)
+{
+    TEmbeddedTool& e = embedded(kind);
+    if (e.widget)
+        return; // one instance of each tool at most
+    const TDeviceToolMaker* maker = deviceToolMaker(kind);
+    if (!maker)
+        return; // the program was built without this tool
+    try {
+        TDeviceToolForm* tool = (*maker)(TDeviceToolContext{dm, sdm, *this, jvpg_301_DeviceConfig});
+        if (!tool || !tool->form())
+            return;
+        QWidget* w = tool->form();
+        // Borderless, at the page's top left and of the page's size (the page's layout keeps it so).
+        w->setParent(jvpg_301_DeviceConfig, Qt::Widget);
+        jvpg_301_DeviceConfig->layout()->addWidget(w);
+        e.widget = w;
+        e.tool = tool;
+        tool->apply_Settings(dm.settings());
+        w->show();
+    } catch (const std::exception& ex) {
+        plainMessage(QString::fromUtf8(ex.what()));
+    }
+}
+
+void TfmMainForm::refresh_DeviceTools()
+{
+    for (TDeviceTool kind : {TDeviceTool::Tallion_KA21, TDeviceTool::KB32, TDeviceTool::Quillon})
+        if (TDeviceToolForm* tool = deviceTool(kind))
+            tool->data_Refresh(true);
 }
 
 void TfmMainForm::close_DeviceConfigTools()
 {
     fEmbeddedTool = TDeviceTool::none;
+    for (TEmbeddedTool* e : {&fm_Tallion_KA21, &fmKB32, &fm_Quillon}) {
+        QPointer<QWidget> w = e->widget;
+        e->widget = nullptr;
+        e->tool = nullptr;
+        if (!w)
+            continue;
+        try {
+            w->close();
+        } catch (const std::exception& ex) {
+            plainMessage(QString::fromUtf8(ex.what()));
+        }
+        if (w) {
+            // Freed once control is back in the event loop: a tool may close itself
+            // from its own handler (a reconnect after a speed change).
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+    }
 }
 
 void TfmMainForm::set_RemooteServiceTimer(bool value)

@@ -5,6 +5,7 @@
 #include "shell/gui/TfmMainForm.h"
 #include "support/MessageBoxes.h"
 #include "support/gui/TMessageBoxAlerts.h"
+#include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilset"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tilset"));
+    install_DeviceTools();
     TMessageBoxAlerts alerts;
     TAlertsScope alertsScope(alerts);
     Tdm dm;

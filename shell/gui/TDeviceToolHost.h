@@ -1,0 +1,47 @@
+#pragma once
+// The embedded configuration tools as the main window sees them. The tools sit above
+// the window (they use the window, the window does not know them), so the program
+// registers a maker for each tool at start-up and the window asks for them by kind.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class Tdm;
+class Tsdm;
+class TfmMainForm;
+struct TTilset_GlobalSettings;
+
+// The configuration tool a model's page 301 holds.
+enum class TDeviceTool { none, Tallion_KA21, KB32, Quillon };
+
+// What the window asks of an embedded tool. The object is owned by its widget (usually
+// it is the widget itself): the window frees a tool by deleting the widget.
+class TDeviceToolForm {
+public:
+    virtual ~TDeviceToolForm() = default;
+    // The tool's top widget; the window parents it into page 301 and keeps it the page's size.
+    virtual QWidget* form() = 0;
+    // The tool's flags of the settings record (auto-refresh flags, read buttons):
+    // apply_TallionSettings / apply_QuillonSettings.
+    virtual void apply_Settings(const TTilset_GlobalSettings& settings) = 0;
+    // Re-read the page shown now: data_Refresh for the cash-register tools,
+    // refresh_PRINTER for the fiscal-printer tool. True on F5 and after connecting.
+    virtual void data_Refresh(bool f5pressed) = 0;
+};
+
+// What a maker is given: the data modules, the main window and the page to live in.
+struct TDeviceToolContext {
+    Tdm& dm;
+    Tsdm& sdm;
+    TfmMainForm& mainForm;
+    QWidget* page;
+};
+
+// Makes one tool; returns nullptr or throws on failure.
+using TDeviceToolMaker = std::function<TDeviceToolForm*(const TDeviceToolContext&)>;
+
+// Registers (or, with an empty maker, removes) the maker of one kind of tool.
+void register_DeviceTool(TDeviceTool kind, TDeviceToolMaker maker);
+// The registered maker of a kind, or nullptr when none is registered.
+const TDeviceToolMaker* deviceToolMaker(TDeviceTool kind);

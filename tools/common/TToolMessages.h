@@ -1,0 +1,30 @@
+#pragma once
+// Where a tool's device logic reports to the user: alerts, information, questions
+// with their default answer, the platform's plain box (exceptions) and the status
+// bar text. The default goes to the program's message boxes (TFDMisc, so to the
+// installed alerts or a test's answerer); a form may put its status bar behind
+// statusText, a test may record everything.
+#include <QString>
+
+class TFDMisc;
+
+class TToolMessages {
+public:
+    explicit TToolMessages(const TFDMisc* misc = nullptr) : misc_(misc) {}
+    virtual ~TToolMessages() = default;
+
+    virtual void alert(const QString& text);
+    virtual void information(const QString& text);
+    // True for Yes; the box's default button is Yes when defaultYes, else No.
+    virtual bool question(const QString& text, bool defaultYes);
+    // The platform's plain message box: the text only (exceptions in handlers).
+    virtual void plainMessage(const QString& text);
+    // The tool's status bar; nothing by default.
+    virtual void statusText(const QString& text);
+
+    // "Exception in method "<name>": <message>", shown with plainMessage.
+    void exceptionIn(const QString& methodName, const QString& message);
+
+private:
+    const TFDMisc* misc_;
+};
