@@ -571,10 +571,8 @@ int TScriptEngine::parse_FieldToVar(const QString& row)
     TRowTokens t(row);
     QString number;
     int n = 0;
-    if (!t.skip(2) || !t.next(number))
+    if (!t.skip(2) || !t.next(number) || !TScriptFormats::toInt(number, n))
         return rc::ScriptParseError;
-    if (!TScriptFormats::toInt(number, n))
-        return rc::ScriptInvalidParamValue;
     if (const int failed = require_Var(trimBoth(t.rest()), fMyCommand.var_Container))
         return failed;
     fMyCommand.var_Container.value.Value_1 = number;

@@ -25,6 +25,12 @@ QString none()
     return QString();
 }
 
+// A number key with no Linux counterpart: readers parse these keys as numbers.
+QString zero()
+{
+    return QStringLiteral("0");
+}
+
 QString location(QStandardPaths::StandardLocation where)
 {
     return QStandardPaths::writableLocation(where);
@@ -138,7 +144,7 @@ const TInfoKey kInfoKeys[] = {
     {"OS.Product.ID", none},
     {"OS.Product.Name", [] { return QSysInfo::prettyProductName(); }},
     {"OS.Product.Type", [] { return QStringLiteral("Unknown"); }},
-    {"OS.ServicePackVersion", none},
+    {"OS.ServicePackVersion", zero},
     {"OS.Version.Build", [] { return QString::number(kernelPart(2)); }},
     {"OS.Version.CSDString", none},
     {"OS.Version.Major", [] { return QString::number(kernelPart(0)); }},
@@ -149,12 +155,12 @@ const TInfoKey kInfoKeys[] = {
     {"System.WorkArea.Top", none},
     {"Memory.Free.PageFileMemory", [] { return memory({"MemAvailable", "SwapFree"}); }},
     {"Memory.Free.PhysicalMemory", [] { return memory({"MemAvailable"}); }},
-    {"Memory.Free.VirtualMemory", none},
+    {"Memory.Free.VirtualMemory", zero},
     {"Memory.Swap.FileSize", [] { return memory({"SwapTotal"}); }},
     {"Memory.Swap.FileUsage", [] { return memory({"SwapTotal"}, "SwapFree"); }},
     {"Memory.Total.PageFileMemory", [] { return memory({"MemTotal", "SwapTotal"}); }},
     {"Memory.Total.PhysicalMemory", [] { return memory({"MemTotal"}); }},
-    {"Memory.Total.VirtualMemory", none},
+    {"Memory.Total.VirtualMemory", zero},
 };
 // clang-format on
 static_assert(std::size(kInfoKeys) == 55);

@@ -38,7 +38,7 @@ TEST(Recognition, RowKindsAndCheckCodes)
         {"set:datetime:from:d",           it_Set_DateTime_FromVar,  -33008},
         {"get:output:s",                  it_Get_OutputToVar,       -33008},
         {"get:fieldby:1:s",               it_Get_FieldByNumToVar,   -33008},
-        {"get:fieldby:x:s",               it_Get_FieldByNumToVar,   -33012},
+        {"get:fieldby:x:s",               it_Get_FieldByNumToVar,   -33008}, // as execute:varinput: with no number
         {"var:int:x:5",                   it_Nothing,               0},
         {"VAR:INTEGER:Count:5",           it_Var_Create,            0},
         {"var:byte:b:256",                it_Var_Create,            -33012},
@@ -71,6 +71,7 @@ TEST(Recognition, RowKindsAndCheckCodes)
         {"else:inc:var:a:1",              it_Nothing,               0},
         {"else:execute:varinput:90:v",    it_FPCommandWitVar,       -33008},
         {"execute:varinput:90:v",         it_FPCommandWitVar,       -33008},
+        {"execute:varinput:x:v",          it_FPCommandWitVar,       -33008},
         {"incdate:d:day:1",               it_Var_IncDate,           -33008},
         {"decdate:d:day:1",               it_Var_DecDate,           -33008},
         {"concat:vars:s:t",               it_Var_ConcatVars,        -33008},

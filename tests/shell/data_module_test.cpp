@@ -98,6 +98,9 @@ TEST_F(DataModule, PCInformationLines)
     EXPECT_TRUE(all.contains(QStringLiteral("System.WorkArea.Bottom: ").leftJustified(40) + "1040"));
     EXPECT_TRUE(all.contains(QStringLiteral("System.WorkArea.Right: ").leftJustified(40) + "1920"));
     EXPECT_TRUE(all.contains(QStringLiteral("OS.OSVersion: ").leftJustified(40) + "Unknown"));
+    // number keys without a Linux counterpart still read as numbers
+    for (const char* key : {"OS.ServicePackVersion", "Memory.Total.VirtualMemory", "Memory.Free.VirtualMemory"})
+        EXPECT_TRUE(all.contains((QLatin1String(key) + QStringLiteral(": ")).leftJustified(40) + "0")) << key;
     const QString total = all.filter(QStringLiteral("Memory.Total.PhysicalMemory")).value(0).mid(40);
     bool numeric = false;
     EXPECT_GT(total.toLongLong(&numeric), 0);
