@@ -6,31 +6,13 @@
 #include "core/model/TDeviceDependent.h"
 #include "core/model/TIOItem.h"
 #include "core/model/TIOParameters.h"
+#include "shell/ModelTraits.h"
 #include "shell/TAppSettings.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
-#include <algorithm>
 #include <exception>
-#include <initializer_list>
-
-namespace {
-
-bool isOneOf(int code, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-// The current fiscal printers, whose operators have the four-digit default password.
-constexpr std::initializer_list<int> kFourDigitPasswordModels = {55, 56, 57, 58, 59, 60, 61, 62, 67, 70, 72, 73};
-
-// Models asked for service firmware with "?" (comma-framed) and with "?" TAB (TAB-framed).
-constexpr std::initializer_list<int> kServiceAskComma = {23, 24, 25, 32, 33, 38, 42, 46, 47, 48,
-                                                         49, 50, 51, 52, 53, 54, 63, 64, 69};
-constexpr std::initializer_list<int> kServiceAskTab = {39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74};
-
-} // namespace
 
 // A command the forms may reach: found by one of its names and exported.
 TCommandsItem* Tdm::exported_Command(const QString& command_Name)
@@ -174,10 +156,11 @@ bool Tdm::check_ForServiceFW()
     try {
         QString input;
         QString expected;
-        if (isOneOf(settings().Model, kServiceAskComma)) {
+        const TServiceAsk ask = modelTraits(settings().Model).serviceAsk;
+        if (ask == sa_Comma) {
             input = QStringLiteral("?");
             expected = QStringLiteral("P,SERVICE");
-        } else if (isOneOf(settings().Model, kServiceAskTab)) {
+        } else if (ask == sa_Tab) {
             input = QStringLiteral("?[\\t]");
             expected = QStringLiteral("0\tSERVICE\t");
         } else {
@@ -200,7 +183,7 @@ bool Tdm::init_OperatorValues()
             return false;
         fOperator_Code = 1;
         fTill_Number = 1;
-        fOperator_Password = isOneOf(settings().Model, kFourDigitPasswordModels)
+        fOperator_Password = modelTraits(settings().Model).fourDigitPassword
             ? settings().OperatorDefaults.Password
             : settings().OperatorDefaults.ShortPassword;
         return true;

@@ -2,26 +2,19 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
+#include "shell/ModelTraits.h"
 #include "shell/TAppSettings.h"
 #include "shell/Tdm.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 
-#include <algorithm>
 #include <exception>
 #include <initializer_list>
 
 namespace {
 
-constexpr std::initializer_list<int> kTabFramedModels = {39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74};
-constexpr std::initializer_list<int> kXSeriesModels = {61, 62, 65, 66, 67, 68, 71, 72, 73, 74};
 const QString kWrongValue = QStringLiteral("Неправилна стойност!");
-
-bool isOneOf(int code, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 } // namespace
 
@@ -38,12 +31,12 @@ TFiscalDevice& Tsdm::core() const
 
 bool Tsdm::tabFramedModel() const
 {
-    return isOneOf(dm_.settings().Model, kTabFramedModels);
+    return modelTraits(dm_.settings().Model).family == mf_T;
 }
 
 bool Tsdm::thisIsXDevice() const
 {
-    return isOneOf(dm_.settings().Model, kXSeriesModels);
+    return modelTraits(dm_.settings().Model).xSeries;
 }
 
 // The result code an answer gives: -6 without fields; for the TAB-framed format

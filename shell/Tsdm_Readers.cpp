@@ -6,6 +6,7 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
+#include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 #include "support/StringHelpers.h"
 #include "support/TErrContainer.h"
@@ -15,41 +16,20 @@
 #include <QTime>
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 
 namespace {
 
-using Codes = std::initializer_list<int>;
-
-bool isOneOf(int code, Codes codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-// clang-format off
-constexpr Codes kFamilyP = {1, 2, 3, 7, 8, 9, 10, 11, 12, 21, 22, 26, 27, 28, 29, 31, 37, 55, 56, 57, 58, 59, 60, 70};
-constexpr Codes kFamilyR = {4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 30, 32, 33, 34, 35, 36, 38, 42, 44,
-                            46, 47, 48, 49, 50, 51, 52, 53, 54, 63, 64, 69};
-constexpr Codes kFamilyT = {39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74};
-// Models whose modem is asked for the IMSI, and those whose menu moves around it.
-constexpr Codes kModemModels = {23, 24, 25, 32, 33, 34, 36, 38, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54, 63, 64, 69};
-constexpr Codes kMenuModels = {23, 24, 25, 32, 33, 34, 36, 38, 42, 46, 47, 48, 49, 50};
-
-// The commissioning date: command and input by the row model.
-struct TSodQuery {
-    Codes models;
+// The commissioning-date query of each TSodQuery.
+struct TSodCommand {
     uint16_t command;
     const char* input;
 };
-constexpr TSodQuery kSodQueries[] = {
-    {{4, 5, 10, 19, 23, 24, 25, 32, 33, 34, 36, 38, 42, 44, 46, 47, 48, 49, 50, 51, 52, 53, 54, 63, 64, 69}, 116, "0021D,5"},
-    {{29, 39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74}, 116, "0\\t00118\\t16\\t"},
-    {{7, 8, 9, 11, 12, 21, 22, 26, 37, 55, 56, 57, 58, 59, 60, 70}, 37, "7"},
+constexpr TSodCommand kSodCommands[] = {
+    {0, ""},
+    {116, "0021D,5"},
+    {116, "0\\t00118\\t16\\t"},
+    {37, "7"},
 };
-// How the date stands in the answer, by the row model (every other code: day-month-year pairs).
-constexpr Codes kDayFirstDates = {1, 2, 3, 27, 28, 31, 7, 8, 9, 11, 12, 21, 22, 26, 29, 37, 55, 56, 57, 58, 59, 60, 70};
-constexpr Codes kYearWordDates = {39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74};
-// clang-format on
 
 const QString kNoDate = QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
 const QString kNotByProtocol = QStringLiteral("Устройството не отговаря по протокол!");
@@ -104,14 +84,9 @@ bool Tsdm::tabFramedBound() const
 bool Tsdm::getAndCheck_SOD()
 {
     try {
-        uint16_t command = 0;
-        QString input;
-        for (const TSodQuery& q : kSodQueries) {
-            if (isOneOf(rowModel(), q.models)) {
-                command = q.command;
-                input = QString::fromLatin1(q.input);
-            }
-        }
+        const TSodCommand& query = kSodCommands[modelTraits(rowModel()).sodQuery];
+        const uint16_t command = query.command;
+        QString input = QString::fromLatin1(query.input);
         if (tabFramedBound())
             input = TFDMisc::prepare_InputForSpecialSymbols(input);
         if (!send(command, input)) {
@@ -134,14 +109,14 @@ bool Tsdm::set_CommissioningDate(const QString& text)
     try {
         if (text.trimmed().isEmpty() || text == kNoDate || text.size() <= 9)
             return false;
-        const int model = rowModel();
+        const TSodLayout layout = modelTraits(rowModel()).sodLayout;
         QString year, month, day, time;
-        if (isOneOf(model, kDayFirstDates)) {
+        if (layout == sl_DayFirst) {
             day = text.mid(0, 2);
             month = text.mid(3, 2);
             year = text.mid(6, 4);
             time = text.mid(11);
-        } else if (isOneOf(model, kYearWordDates)) {
+        } else if (layout == sl_YearWord) {
             year = QString::number(hexValue(text, 2) * 256 + hexValue(text, 0));
             month = hexPairs(text, 4, 1);
             day = hexPairs(text, 6, 1);
@@ -241,7 +216,7 @@ int Tsdm::get_IMSI_FromDevice()
                 set_IMSI(core().answerFieldsList[1]);
             else
                 misc_Component->show_MyAlert(kNotByProtocol);
-        } else if (isOneOf(dm_.settings().Model, kModemModels)) {
+        } else if (modelTraits(dm_.settings().Model).modem) {
             change_TheMenu(0);
             const QString imsi = get_IMSI_ATCmd();
             change_TheMenu(1);
@@ -257,7 +232,7 @@ int Tsdm::get_IMSI_FromDevice()
 QString Tsdm::get_IMSI_ATCmd()
 {
     try {
-        if (!isOneOf(dm_.settings().Model, kModemModels))
+        if (!modelTraits(dm_.settings().Model).modem)
             return QString();
         if (!send(144, QStringLiteral("1,1,1")) || !fOutput.startsWith(u'P'))
             return QString();
@@ -273,7 +248,7 @@ QString Tsdm::get_IMSI_ATCmd()
 // The key codes are sent as the device's 8-bit text; their results do not matter.
 void Tsdm::change_TheMenu(int TRGT_CASE)
 {
-    if (!isOneOf(dm_.settings().Model, kMenuModels))
+    if (!modelTraits(dm_.settings().Model).menuAroundModem)
         return;
     try {
         const int presses = TRGT_CASE == 0 ? 5 : (TRGT_CASE == 1 ? 1 : 0);
@@ -295,11 +270,11 @@ void Tsdm::change_TheMenu(int TRGT_CASE)
 QString Tsdm::get_Address_From_Clishe()
 {
     try {
-        const int model = rowModel();
-        if (isOneOf(model, {0, 13, 14, 15, 16, 17, 18, 20, 30, 75}))
+        const TAddressLine line = modelTraits(rowModel()).addressLine;
+        if (line == al_None)
             return QString();
         try {
-            if (isOneOf(model, kFamilyT)) {
+            if (line == al_Variable) {
                 add_NewDelimiters();
                 if (!send(255, TFDMisc::prepare_InputForSpecialSymbols(QStringLiteral("Header[\\t]1[\\t][\\t]")))) {
                     alert_LastError();
@@ -310,8 +285,7 @@ QString Tsdm::get_Address_From_Clishe()
             }
             if (!send(43, QStringLiteral("I1")))
                 return QString();
-            const bool dos = model < 46 || model > 74; // the older models, 1, 2, 3, 27, 28 and 31 among them
-            return dos ? fromDosCyrillic(fOutput) : fOutput;
+            return line == al_DosText ? fromDosCyrillic(fOutput) : fOutput;
         } catch (const std::exception&) {
             return QString();
         }
@@ -324,13 +298,13 @@ QString Tsdm::get_Address_From_Clishe()
 QString Tsdm::get_Clishe_HeaderRow(int index)
 {
     try {
-        const int model = dm_.settings().Model;
-        if (isOneOf(model, kFamilyP)) {
+        const TModelFamily family = modelTraits(dm_.settings().Model).family;
+        if (family == mf_P) {
             if (index < 0 || index > 5 || !send(43, QStringLiteral("I") + QString::number(index)))
                 return QString();
             return fOutput.isEmpty() || fOutput == QString(QChar(0)) ? QString() : fOutput;
         }
-        if (isOneOf(model, kFamilyR)) {
+        if (family == mf_R) {
             if (index < 0 || index > 9)
                 return QString();
             const bool ok =
@@ -339,7 +313,7 @@ QString Tsdm::get_Clishe_HeaderRow(int index)
                 return QString();
             return fOutput.mid(4).chopped(std::min<qsizetype>(1, fOutput.mid(4).size()));
         }
-        if (isOneOf(model, kFamilyT)) {
+        if (family == mf_T) {
             if (index < 0 || index > 9)
                 return QString();
             send(255, QStringLiteral("Header\t") + QString::number(index) + QStringLiteral("\t\t"));
@@ -356,16 +330,16 @@ QString Tsdm::get_Clishe_HeaderRow(int index)
 QString Tsdm::get_EIK()
 {
     try {
-        const int model = dm_.settings().Model;
-        if (isOneOf(model, kFamilyP)) {
+        const TModelFamily family = modelTraits(dm_.settings().Model).family;
+        if (family == mf_P) {
             send(99, QString());
             return core().answerFieldsList.value(0);
         }
-        if (isOneOf(model, kFamilyR)) {
+        if (family == mf_R) {
             send(255, kLowQuote + QStringLiteral("18;1;"));
             return fOutput.isEmpty() || fOutput.startsWith(u'E') ? QString() : get_DelimitedField(u';', 2, fOutput);
         }
-        if (isOneOf(model, kFamilyT)) {
+        if (family == mf_T) {
             send(255, QStringLiteral("TAXnumber\t\t\t"));
             return get_DelimitedField(u'\t', 1, fOutput);
         }

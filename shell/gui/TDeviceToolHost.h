@@ -2,6 +2,8 @@
 // The embedded configuration tools as the main window sees them. The tools sit above
 // the window (they use the window, the window does not know them), so the program
 // registers a maker for each tool at start-up and the window asks for them by kind.
+#include "shell/ModelTraits.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,9 +13,6 @@ class Tdm;
 class Tsdm;
 class TfmMainForm;
 struct TTilset_GlobalSettings;
-
-// The configuration tool a model's page 301 holds.
-enum class TDeviceTool { none, Tallion_KA21, KB32, Quillon };
 
 // What the window asks of an embedded tool. The object is owned by its widget (usually
 // it is the widget itself): the window frees a tool by deleting the widget.

@@ -45,6 +45,7 @@ enum TPageTag : int {
     tag_StatusBytes = 308
 };
 
+// The configuration tool a model's page 301 holds.
 TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister);
 
 class TfmMainForm : public QMainWindow, public TStatusView {

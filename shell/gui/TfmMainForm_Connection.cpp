@@ -79,34 +79,10 @@ QString connectionProblemText()
 
 TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister)
 {
-    switch (modelCode) {
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 63:
-    case 64:
-    case 69:
-        return TDeviceTool::Tallion_KA21;
-    case 61:
-    case 62:
-    case 65:
-    case 66:
-    case 67:
-    case 68:
-    case 71:
-        return TDeviceTool::KB32;
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 70:
-        return TDeviceTool::Quillon;
-    default:
-        return rowIsCashRegister ? TDeviceTool::Tallion_KA21 : TDeviceTool::none;
-    }
+    const TDeviceTool tool = modelTraits(modelCode).tool;
+    if (tool != TDeviceTool::none)
+        return tool;
+    return rowIsCashRegister ? TDeviceTool::Tallion_KA21 : TDeviceTool::none;
 }
 
 void TfmMainForm::connect_Connection()
