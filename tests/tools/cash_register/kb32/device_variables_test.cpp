@@ -1,0 +1,129 @@
+// Device variables and raw commands of the X-series tool against the simulated device.
+#include "tests/tools/cash_register/kb32/KB32Rig.h"
+#include "tools/cash_register/kb32/TKB32Device.h"
+
+#include "support/TErrContainer.h"
+
+namespace kb32test {
+namespace {
+
+class DeviceVariables : public KB32Test {
+protected:
+    void SetUp() override
+    {
+        connectTo();
+        side->setVariable("CurrNameLocal", cp1251(QStringLiteral("лв")));
+        side->setArray("Dept_name", {cp1251(QStringLiteral("Хляб")), cp1251(QStringLiteral("Мляко")), ""});
+        device = std::make_unique<TKB32Device>(*dm, messages);
+    }
+    std::unique_ptr<TKB32Device> device;
+};
+
+TEST_F(DeviceVariables, ReadsSingleVariablesAndArrayElementsInTheirForms)
+{
+    QString value;
+    ASSERT_TRUE(device->readVariable(QStringLiteral("CurrNameLocal"), TKB32Device::kNoIndex, value));
+    EXPECT_EQ(value, QStringLiteral("лв"));
+    ASSERT_TRUE(device->readVariable(QStringLiteral("Dept_name"), 1, value));
+    EXPECT_EQ(value, QStringLiteral("Мляко"));
+    // An answer of "0" TAB alone: an empty value.
+    ASSERT_TRUE(device->readVariable(QStringLiteral("Dept_name"), 2, value));
+    EXPECT_EQ(value, QString());
+    const QList<QByteArray> expected{"CurrNameLocal\t\t\t", "Dept_name\t1\t\t", "Dept_name\t2\t\t"};
+    EXPECT_EQ(sent(255), expected);
+    EXPECT_TRUE(messages.alerts.isEmpty());
+}
+
+TEST_F(DeviceVariables, WritesReadBackAndTheValueTravelsInTheDeviceCodePage)
+{
+    ASSERT_TRUE(device->writeVariable(QStringLiteral("Dept_name"), 0, QStringLiteral("Сирене „Б“")));
+    ASSERT_TRUE(device->writeVariable(QStringLiteral("CurrNameLocal"), TKB32Device::kNoIndex, QStringLiteral("EUR")));
+    EXPECT_EQ(sent(255).at(0), QByteArray("Dept_name\t0\t\xD1\xE8\xF0\xE5\xED\xE5 \x84\xC1\x93\t"));
+    EXPECT_EQ(sent(255).at(1), QByteArray("CurrNameLocal\t\tEUR\t"));
+    EXPECT_EQ(side->variable("CurrNameLocal"), QByteArray("EUR"));
+    QString value;
+    ASSERT_TRUE(device->readVariable(QStringLiteral("Dept_name"), 0, value));
+    EXPECT_EQ(value, QStringLiteral("Сирене „Б“"));
+}
+
+TEST_F(DeviceVariables, UnknownNameAndBadIndexFailWithTheDeviceCodeReported)
+{
+    struct Case {
+        const char* name;
+        int index;
+        int code;
+    };
+    for (const Case c : {Case{"NoSuchVariable", 0, sim::SimVariablesSide::kUnknownName},
+                         Case{"Dept_name", 3, sim::SimVariablesSide::kBadIndex}}) {
+        SCOPED_TRACE(c.name);
+        for (const bool showErr : {false, true}) {
+            messages.clear();
+            device->ShowErr = showErr;
+            QString value = QStringLiteral("kept");
+            EXPECT_FALSE(device->readVariable(QString::fromLatin1(c.name), c.index, value));
+            EXPECT_EQ(value, QStringLiteral("kept"));
+            EXPECT_EQ(device->lastCode(), c.code);
+            const QString text = dm->err_().LastErrorMessage();
+            EXPECT_FALSE(text.isEmpty());
+            // Alert with ShowErr, else the status bar (after it was cleared).
+            EXPECT_EQ(messages.alerts, showErr ? QStringList{text} : QStringList{});
+            EXPECT_EQ(messages.lastStatus(), showErr ? QString() : text);
+        }
+    }
+}
+
+TEST_F(DeviceVariables, TheScanCodesFailSilently)
+{
+    for (const int code : {TKB32Device::kNoItem, TKB32Device::kNoClient}) {
+        messages.clear();
+        simulator.setAnswer(254, QByteArray::number(code) + "\t");
+        device->ShowErr = true;
+        device->send(254, QString());
+        EXPECT_FALSE(device->StatusUpdate());
+        EXPECT_TRUE(messages.alerts.isEmpty());
+        EXPECT_EQ(messages.status, QStringList{QString()}); // only cleared
+    }
+}
+
+TEST_F(DeviceVariables, AnAnswerWhoseResultIsNoNumberFailsWithItsCode)
+{
+    simulator.setAnswer(254, "OK\tvalue\t");
+    device->send(254, QString());
+    EXPECT_FALSE(device->StatusUpdate());
+    EXPECT_EQ(device->lastCode(), -10521);
+    EXPECT_EQ(messages.lastStatus(), dm->err_().get_ErrorMessageByCode(-10521));
+}
+
+TEST_F(DeviceVariables, AValueThatWouldShiftTheFieldsIsRefusedUnsent)
+{
+    for (const QString& bad : {QStringLiteral("a\tb"), QStringLiteral("line\nbreak"), QStringLiteral("x\x01")}) {
+        messages.clear();
+        EXPECT_FALSE(device->writeVariable(QStringLiteral("Dept_name"), 0, bad));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("\"Dept_name\""))) << messages.alerts.first().toStdString();
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(side->variable("Dept_name"), cp1251(QStringLiteral("Хляб")));
+}
+
+TEST_F(DeviceVariables, DelimitersAreAddedOnce)
+{
+    dm->fCore().delimitersList = QStringList{QStringLiteral("\t")};
+    EXPECT_TRUE(device->add_KB32_Delimiters());
+    EXPECT_TRUE(device->add_KB32_Delimiters());
+    EXPECT_EQ(dm->fCore().delimitersList, (QStringList{QStringLiteral("\t"), QStringLiteral("\n")}));
+}
+
+TEST(DelimitedField, CountsFromZeroAndIsEmptyPastTheEnd)
+{
+    const QString answer = QStringLiteral("0\tone\t\tthree\t");
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 0, answer), QStringLiteral("0"));
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 1, answer), QStringLiteral("one"));
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 2, answer), QString());
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 3, answer), QStringLiteral("three"));
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 9, answer), QString());
+    EXPECT_EQ(TKB32Device::get_DelimitedField(QLatin1Char('\t'), 0, QStringLiteral("whole")), QStringLiteral("whole"));
+}
+
+} // namespace
+} // namespace kb32test
