@@ -1,8 +1,10 @@
 #include "tools/gui/TDeviceTools.h"
 
 #include "shell/gui/TDeviceToolHost.h"
+#include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 void install_DeviceTools()
 {
     // One line per tool: register_DeviceTool(kind, maker).
+    register_DeviceTool(TDeviceTool::Quillon, [](const TDeviceToolContext& c) { return new Tfm_Quillon(c); });
 }

@@ -1,0 +1,75 @@
+#pragma once
+// What every page of the fiscal-printer tool shares: the data modules, the message
+// sink, the controls' values, the tool's own fields and the few things the window
+// above the logic does for it.
+#include "tools/fiscal_printer/TQuillonValues.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+class Tdm;
+class Tsdm;
+class TToolMessages;
+class TQuillonLogic;
+
+enum TAppCase { ac_Plugin = 1 };
+
+// The tool's fields that outlive one operation.
+struct TQuillonState {
+    bool autoRefresh_ClicheTab = false;
+    bool autoRefresh_VATTab = false;
+    bool autoRefresh_FiscalTab = false;
+    bool autoRefresh_ParamsTab = false;
+    TAppCase AppCase = ac_Plugin;
+    bool pageListCahnged = false;
+    int fRemoteCounter = 0;
+    int fRemote_NextSessionSec = 0;
+    QString cDecimals; // "0" or "2" once the tax rates were read or written
+    int Stinki = 100; // amount divisor: 100, or 1 with no decimals
+    QString Closure, FM_Total, TotA, TotB, TotC, TotD, TotE, TotF, TotG, TotH; // last daily report
+    QString fLast_LogoFile;
+    bool fSTOP_THIS = false;
+    QString fullSwitches; // switch string of the last reading; empty after a failed one
+    bool busy = false; // an operation runs: a second one is refused
+};
+
+// What the window does for the logic. Every hook may be empty (headless tests).
+struct TQuillonHost {
+    // Shows the values now and lets the window paint (between two exchanges).
+    std::function<void()> repaint;
+    // refresh_PRINTER of the form.
+    std::function<void(bool f5pressed)> refresh_PRINTER;
+    // The main window's speed list selects this speed.
+    std::function<void(int speed)> selectWindowSpeed;
+    // The main window's connect action; it may free the tool.
+    std::function<void()> connectAction;
+    // False once the window has freed (or dropped) the tool.
+    std::function<bool()> toolAlive;
+    // The main window's remote-service flag.
+    std::function<void(bool on)> setRemoteServiceTimer;
+};
+
+struct TQuillonContext {
+    TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m);
+    ~TQuillonContext();
+    TQuillonContext(const TQuillonContext&) = delete;
+    TQuillonContext& operator=(const TQuillonContext&) = delete;
+
+    Tdm& dm;
+    Tsdm& sdm;
+    TToolMessages& messages;
+    TQuillonValues values;
+    TQuillonState state;
+    TQuillonHost host;
+
+    // The one logic object of each page logic class, made on first use
+    // (defined in TQuillonLogic.h).
+    template <class L>
+    L& logic();
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<TQuillonLogic>> logics_;
+};

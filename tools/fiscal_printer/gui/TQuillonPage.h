@@ -1,0 +1,59 @@
+#pragma once
+// One page of the fiscal-printer tool: a widget laid out by its .ui file whose
+// buttons run operations of the page's logic through the tool.
+//
+// A page is three pieces: <page>.ui (top widget named as the page, controls named
+// as the device logic reads them), a page class here in gui/ that sets the .ui up
+// and wires its buttons with onClick to its logic (context().logic<L>()), and a
+// logic class in tools/fiscal_printer/ derived from TQuillonLogic that works on
+// context().values by control name. The page joins the tool through its maker in
+// the page table (TQuillonPages.cpp).
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+class Tfm_Quillon;
+class QAbstractButton;
+class QComboBox;
+struct TQuillonContext;
+
+class TQuillonPage : public QWidget {
+public:
+    explicit TQuillonPage(Tfm_Quillon& tool);
+
+    // The page-change reaction when the page list shows this page.
+    virtual void shown() {}
+    // This page's part of refresh_PRINTER.
+    virtual void refresh(bool /*f5pressed*/) {}
+
+protected:
+    TQuillonContext& context() const;
+    // A click on the button runs `op` as one operation of the tool: the controls'
+    // values copied in, a second operation refused meanwhile, the values shown after.
+    void onClick(QAbstractButton* button, std::function<void()> op);
+    // The same for a list the user changes (not when the logic sets it).
+    void onActivated(QComboBox* list, std::function<void()> op);
+    // Runs `op` as one operation now (reactions that are not clicks).
+    void run(std::function<void()> op);
+
+    Tfm_Quillon& tool_;
+};
+
+// One row of the page table, in the order of the page list.
+struct TQuillonPageRow {
+    const char* name; // the page's object name
+    const char16_t* node; // its tree node's caption; nullptr: no node
+    const char16_t* parent; // the parent node's caption; nullptr: a top node (or none)
+    std::function<TQuillonPage*(Tfm_Quillon&)> make; // empty: an empty page of that name
+};
+
+std::span<const TQuillonPageRow> quillonPages();
+// The top nodes of the tree, in their order.
+std::span<const char16_t* const> quillonTopNodes();
+
+template <class P>
+TQuillonPage* makePage(Tfm_Quillon& tool)
+{
+    return new P(tool);
+}

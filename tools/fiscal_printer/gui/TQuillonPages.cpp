@@ -1,0 +1,54 @@
+// The pages of the fiscal-printer tool in the order of the page list, with the
+// tree node that selects each. A page without a maker is an empty page.
+#include "tools/fiscal_printer/gui/TQuillonPage.h"
+
+namespace {
+
+const char16_t kInit[] = u"Инициализация";
+const char16_t kReports[] = u"Приключване на деня и отчети";
+const char16_t kKlen[] = u"Работа с КЛЕН";
+const char16_t kOther[] = u"Допълнителни";
+const char16_t kPanic[] = u"Авариен бутон, тестова бележка с УНП";
+const char16_t kRemote[] = u"Отдалечено сервизиране";
+
+const char16_t* const kTopNodes[] = {kInit, kReports, kKlen, kOther, kPanic, kRemote};
+
+// clang-format off
+const TQuillonPageRow kPages[] = {
+    {"jvpg_01_Clishe",               u"Дата и клише",                              kInit,    {}},
+    {"jvpg_02_Vats",                 u"Данъчни ставки",                            kInit,    {}},
+    {"jvpg_05_Fiscalization",        u"Фискализация",                              kInit,    {}},
+    {"jvpg_None",                    nullptr,                                      nullptr,  {}},
+    {"jvpg_03_Params",               u"Опции за печат",                            kInit,    {}},
+    {"jvpg_04_Logo",                 u"Графично лого",                             kInit,    {}},
+    {"jvpg_07_ZXReports",            kReports,                                     nullptr,  {}},
+    {"jvpg_08_Otcheti_01",           u"Отчети ( договори/д.знаци и ставки )",      kReports, {}},
+    {"jvpg_08_Otcheti_02",           u"Отчети по  ( дата/номер на блок )",         kReports, {}},
+    {"jvpg_08_Otcheti_03",           u"Отчети  по ( артикули/оператори )",         kReports, {}},
+    {"jvpg_09_KLEN_01",              u"Проверка на данни",                         kKlen,    {}},
+    {"jvpg_09_KLEN_02",              u"Печат",                                     kKlen,    {}},
+    {"jvpg_09_KLEN_03",              u"Четене и запис във файл",                   kKlen,    {}},
+    {"jvpg_10_Other_01_Departments", u"Департаменти",                              kOther,   {}},
+    {"jvpg_10_Other_02_Invoices",    u"Номера на фактури",                         kOther,   {}},
+    {"jvpg_10_Other_03_ExtPayments", u"Допълнителни плащания",                     kOther,   {}},
+    {"jvpg_10_Other_04_Operators",   u"Информация по оператори",                   kOther,   {}},
+    {"jvpg_10_Other_05_Switches",    u"Състояние на ключетата",                    kOther,   {}},
+    {"jvpg_10_Other_06_TCPIP",       u"TCP/IP",                                    kOther,   {}},
+    {"jvpg_10_Other_07_CashInOut",   u"Служебен внос/износ",                       kOther,   {}},
+    {"jvpg_11_PanickOperation",      kPanic,                                       nullptr,  {}},
+    {"jvpg_RemmoteServices",         kRemote,                                      nullptr,  {}},
+    {"jvpg_12_AutoZReports",         u"Автоматичен Z-отчет",                       kInit,    {}},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const TQuillonPageRow> quillonPages()
+{
+    return kPages;
+}
+
+std::span<const char16_t* const> quillonTopNodes()
+{
+    return kTopNodes;
+}

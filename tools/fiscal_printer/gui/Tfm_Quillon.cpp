@@ -1,0 +1,315 @@
+#include "tools/fiscal_printer/gui/Tfm_Quillon.h"
+
+#include "shell/Tdm.h"
+#include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TfmMainForm.h"
+#include "support/TFDMisc.h"
+#include "tools/fiscal_printer/gui/TQuillonPage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pages the page-change reaction knows (every page of the list but the empty one).
+const QStringList& reactionPages()
+{
+    static const QStringList names = {
+        QStringLiteral("jvpg_01_Clishe"),
+        QStringLiteral("jvpg_02_Vats"),
+        QStringLiteral("jvpg_03_Params"),
+        QStringLiteral("jvpg_04_Logo"),
+        QStringLiteral("jvpg_05_Fiscalization"),
+        QStringLiteral("jvpg_07_ZXReports"),
+        QStringLiteral("jvpg_08_Otcheti_01"),
+        QStringLiteral("jvpg_08_Otcheti_02"),
+        QStringLiteral("jvpg_08_Otcheti_03"),
+        QStringLiteral("jvpg_09_KLEN_01"),
+        QStringLiteral("jvpg_09_KLEN_02"),
+        QStringLiteral("jvpg_09_KLEN_03"),
+        QStringLiteral("jvpg_10_Other_01_Departments"),
+        QStringLiteral("jvpg_10_Other_02_Invoices"),
+        QStringLiteral("jvpg_10_Other_03_ExtPayments"),
+        QStringLiteral("jvpg_10_Other_04_Operators"),
+        QStringLiteral("jvpg_10_Other_05_Switches"),
+        QStringLiteral("jvpg_10_Other_06_TCPIP"),
+        QStringLiteral("jvpg_10_Other_07_CashInOut"),
+        QStringLiteral("jvpg_11_PanickOperation"),
+        QStringLiteral("jvpg_RemmoteServices"),
+        QStringLiteral("jvpg_12_AutoZReports"),
+    };
+    return names;
+}
+
+const QString kNone = QStringLiteral("jvpg_None");
+const QString kFiscalization = QStringLiteral("jvpg_05_Fiscalization");
+
+} // namespace
+
+Tfm_Quillon::TShared::TShared(Tdm& dm, Tsdm& sdm) : messages(&dm.misc_()), context(dm, sdm, messages) {}
+
+Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c)
+    : QWidget(c.page), mainForm_(c.mainForm), shared_(std::make_shared<TShared>(c.dm, c.sdm))
+{
+    setObjectName(QStringLiteral("fm_Quillon"));
+    auto* common = new QWidget(this);
+    common->setObjectName(QStringLiteral("pnl_Quillon_Common"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(common);
+
+    auto* left = new QWidget(common);
+    left->setObjectName(QStringLiteral("pnl_Left"));
+    jtrv_Quillon = new QTreeWidget(left);
+    jtrv_Quillon->setObjectName(QStringLiteral("jtrv_Quillon"));
+    jtrv_Quillon->setHeaderHidden(true);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(jtrv_Quillon);
+    left->setFixedWidth(290);
+
+    jvpl_RootQuillon = new QStackedWidget(common);
+    jvpl_RootQuillon->setObjectName(QStringLiteral("jvpl_RootQuillon"));
+    gau_ = new QProgressBar(common);
+    gau_->setObjectName(QStringLiteral("gau_"));
+    gau_->setValue(0);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(jvpl_RootQuillon, 1);
+    right->addWidget(gau_);
+    auto* row = new QHBoxLayout(common);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(left);
+    row->addLayout(right, 1);
+
+    build_Pages();
+    build_Tree();
+    controls_.attach(jvpl_RootQuillon);
+    set_Host();
+    FormCreate();
+    connect(jvpl_RootQuillon, &QStackedWidget::currentChanged, this, [this] { jvpl_RootQuillonChange(); });
+}
+
+Tfm_Quillon::~Tfm_Quillon()
+{
+    // A running operation may still hold the context: it must not reach this form.
+    shared_->context.host = {};
+}
+
+void Tfm_Quillon::build_Pages()
+{
+    for (const TQuillonPageRow& row : quillonPages()) {
+        TQuillonPage* p = row.make ? row.make(*this) : new TQuillonPage(*this);
+        p->setObjectName(QLatin1String(row.name));
+        jvpl_RootQuillon->addWidget(p);
+        pages_.insert(p->objectName(), p);
+    }
+}
+
+void Tfm_Quillon::build_Tree()
+{
+    const QIcon parentIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon leafIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const char16_t* top : quillonTopNodes()) {
+        const QString caption = QString::fromUtf16(top);
+        auto* item = new QTreeWidgetItem(jtrv_Quillon, QStringList{caption});
+        QString own;
+        for (const TQuillonPageRow& row : quillonPages()) {
+            if (!row.node)
+                continue;
+            if (!row.parent && caption == QString::fromUtf16(row.node))
+                own = QLatin1String(row.name);
+            if (row.parent && caption == QString::fromUtf16(row.parent)) {
+                auto* child = new QTreeWidgetItem(item, QStringList{QString::fromUtf16(row.node)});
+                child->setData(0, Qt::UserRole, QLatin1String(row.name));
+                child->setIcon(0, leafIcon);
+            }
+        }
+        // A top node without a page of its own selects its first child's page.
+        if (own.isEmpty() && item->childCount() > 0)
+            own = item->child(0)->data(0, Qt::UserRole).toString();
+        item->setData(0, Qt::UserRole, own);
+        item->setIcon(0, item->childCount() > 0 ? parentIcon : leafIcon);
+    }
+    connect(jtrv_Quillon, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            show_Page(item->data(0, Qt::UserRole).toString());
+    });
+}
+
+void Tfm_Quillon::set_Host()
+{
+    TQuillonHost& h = shared_->context.host;
+    h.repaint = [this] { repaint_Now(); };
+    h.refresh_PRINTER = [this](bool f5pressed) { do_Refresh(f5pressed); };
+    TfmMainForm* window = &mainForm_;
+    h.selectWindowSpeed = [window](int speed) {
+        if (auto* list = window->findChild<QComboBox*>(QStringLiteral("cbx_Baudrate"))) {
+            const int i = list->findText(QString::number(speed));
+            if (i >= 0)
+                list->setCurrentIndex(i);
+        }
+    };
+    h.connectAction = [window] { window->btn_ConnectToDeviceClick(); };
+    h.toolAlive = [this] { return alive(); };
+    h.setRemoteServiceTimer = [window](bool on) { window->set_RemooteServiceTimer(on); };
+}
+
+bool Tfm_Quillon::alive()
+{
+    // Alive while the window holds it; a tool the window never held (a benchmark's)
+    // lives on its own. Once the window has dropped it, it is as good as freed.
+    const TDeviceToolForm* held = mainForm_.deviceTool(TDeviceTool::Quillon);
+    if (held == static_cast<const TDeviceToolForm*>(this)) {
+        seenEmbedded_ = true;
+        return true;
+    }
+    return !seenEmbedded_ && !held;
+}
+
+void Tfm_Quillon::FormCreate()
+{
+    TQuillonContext& c = shared_->context;
+    c.state.AppCase = ac_Plugin;
+    c.state.pageListCahnged = false;
+    c.state.fLast_LogoFile.clear();
+    controls_.collect(c.values);
+    if (c.values.has(QStringLiteral("btn_FORMAT_KLEN")))
+        c.values.setEnabled(QStringLiteral("btn_FORMAT_KLEN"), false);
+    if (c.values.has(QStringLiteral("grbx_SIMCards_GrA")))
+        c.values.setVisible(QStringLiteral("grbx_SIMCards_GrA"), false);
+    controls_.publish(c.values);
+}
+
+void Tfm_Quillon::apply_Settings(const TTilset_GlobalSettings& settings)
+{
+    TQuillonState& s = shared_->context.state;
+    s.autoRefresh_ClicheTab = settings.Tallion.a_autoRefresh_ClicheTab;
+    s.autoRefresh_VATTab = settings.Tallion.a_autoRefresh_VATTab;
+    s.autoRefresh_FiscalTab = settings.Tallion.a_autoRefresh_FiscalTab;
+    s.autoRefresh_ParamsTab = settings.Tallion.a_autoRefresh_ParamsTab;
+}
+
+void Tfm_Quillon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void Tfm_Quillon::FormShow()
+{
+    jtrv_Quillon->expandAll();
+    if (jvpl_RootQuillon->currentWidget() == page(QStringLiteral("jvpg_01_Clishe")))
+        jvpl_RootQuillonChange(); // already the current page: run its reaction
+    else
+        show_Page(QStringLiteral("jvpg_01_Clishe"));
+}
+
+QString Tfm_Quillon::activePage() const
+{
+    QWidget* w = jvpl_RootQuillon->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+void Tfm_Quillon::show_Page(const QString& name)
+{
+    if (TQuillonPage* p = page(name))
+        jvpl_RootQuillon->setCurrentWidget(p);
+}
+
+void Tfm_Quillon::jvpl_RootQuillonChange()
+{
+    if (changing_)
+        return;
+    const QString name = activePage();
+    const int known = TFDMisc::StrToCase_FullMatch(name, reactionPages());
+    if (known < 0 || name.compare(kFiscalization, Qt::CaseInsensitive) == 0) {
+        // The fiscalisation page cannot be opened from the tree; the empty page stands in.
+        changing_ = true;
+        show_Page(kNone);
+        changing_ = false;
+        return;
+    }
+    TQuillonPage* p = page(name);
+    run([this, p, name] {
+        TQuillonValues& v = shared_->context.values;
+        const QDateTime now = QDateTime::currentDateTime();
+        auto set = [&v](const char* control, const QDateTime& when) {
+            if (v.has(QLatin1String(control)))
+                v[QLatin1String(control)].dateTime = when;
+        };
+        if (name == QLatin1String("jvpg_08_Otcheti_01")) {
+            set("dtp_32H_REPSTART", now.addMonths(-1));
+            set("dtp_32H_REPEND", now);
+        } else if (name == QLatin1String("jvpg_08_Otcheti_02")) {
+            set("dtp_5EH_START", now.addSecs(-24 * 3600));
+            set("dtp_5EH_END", now);
+        } else if (name == QLatin1String("jvpg_09_KLEN_02")) {
+            set("dtp_119PSTART_D11", now);
+            set("dtp_119PSTART_D12", now.addSecs(-3600));
+            set("dtp_119PEND_D21", now);
+            set("dtp_119PEND_D22", now);
+        } else if (name == QLatin1String("jvpg_09_KLEN_03")) {
+            set("dtp_119R_START_D11", now);
+            set("dtp_119R_START_D12", now.addSecs(-3600));
+            set("dtp_119R_END_D11", now);
+            set("dtp_119R_END_D12", now);
+        }
+        p->shown();
+    });
+}
+
+void Tfm_Quillon::refresh_PRINTER(bool f5pressed)
+{
+    run([this, f5pressed] { do_Refresh(f5pressed); });
+}
+
+void Tfm_Quillon::do_Refresh(bool f5pressed)
+{
+    TQuillonState& s = shared_->context.state;
+    s.pageListCahnged = false;
+    try {
+        if (TQuillonPage* p = page(activePage()))
+            p->refresh(f5pressed);
+    } catch (const std::exception&) {
+        // a reading that ended in an exception is dropped without a message
+    }
+    s.pageListCahnged = true;
+}
+
+void Tfm_Quillon::repaint_Now()
+{
+    controls_.publish(shared_->context.values);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Tfm_Quillon::run(const std::function<void()>& op)
+{
+    std::shared_ptr<TShared> keep = shared_; // lives on if the window frees the tool meanwhile
+    TQuillonContext& c = keep->context;
+    if (c.state.busy)
+        return; // one operation at a time
+    c.state.busy = true;
+    QPointer<Tfm_Quillon> self(this);
+    controls_.collect(c.values);
+    try {
+        op();
+    } catch (const std::exception& e) {
+        c.messages.alert(QString::fromUtf8(e.what()));
+    }
+    c.state.busy = false;
+    if (!self || !c.host.toolAlive || !c.host.toolAlive())
+        return; // the window has freed the tool: nothing of the form is touched
+    controls_.publish(c.values);
+}
