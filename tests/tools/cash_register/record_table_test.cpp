@@ -1,0 +1,99 @@
+// The record table: typed columns refuse what they cannot hold before anything
+// changes, defaults fill a new record, the row limit refuses the insert whole.
+#include "tools/cash_register/TRecordTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<TFieldDef> fields()
+{
+    TFieldDef id = intField("ID", "ID", 1, 0);
+    id.readOnly = true;
+    return {int64Field("PLU", "ПЛУ", 1, 999999999999999), textField("Name", "Име на артикул", 22, ";"),
+            intField("VAT", "Дан. група", 1, 8, "1"), currencyField("Price", "Цена", 2, "0"), id};
+}
+
+} // namespace
+
+TEST(RecordTable, ColumnsConvertAndRefuseByTheirType)
+{
+    TRecordTable t(fields(), 10);
+    TRecordTable::Record r = t.newRecord();
+    EXPECT_TRUE(r[0].isNull());
+    EXPECT_EQ(r[2].toLongLong(), 1); // default expression
+    EXPECT_EQ(r[3].toDouble(), 0.0);
+
+    t.setText(r, "PLU", " 999999999999999 ");
+    t.setText(r, "Name", "Хляб бял добре изпечен 700г"); // cut to 22
+    t.setText(r, "Price", "1.23456");
+    EXPECT_EQ(r[0].toLongLong(), 999999999999999);
+    EXPECT_EQ(r[1].toString().size(), 22);
+    EXPECT_DOUBLE_EQ(r[3].toDouble(), 1.2346); // four decimals kept
+
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* says;
+    };
+    for (const Case& c : {Case{"VAT", "9", "извън обхвата"}, Case{"VAT", "0", "извън обхвата"}, Case{"VAT", "A", "не е цяло"},
+                          Case{"PLU", "1000000000000000", "извън обхвата"}, Case{"Price", "1,5", "не е число"},
+                          Case{"Name", "a;b", "\";\""}}) {
+        TRecordTable::Record before = r;
+        try {
+            t.setText(r, c.field, QString::fromUtf8(c.text));
+            ADD_FAILURE() << c.field << " took " << c.text;
+        } catch (const TRecordError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.says))) << e.text().toStdString();
+        }
+        EXPECT_EQ(r, before) << c.field;
+    }
+    t.setText(r, "VAT", " ");
+    EXPECT_TRUE(r[2].isNull()); // a blank number is empty
+}
+
+TEST(RecordTable, TheRowLimitRefusesTheInsertWhole)
+{
+    TRecordTable t(fields(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        TRecordTable::Record r = t.newRecord();
+        t.setText(r, "PLU", QString::number(i));
+        t.append(r);
+    }
+    EXPECT_TRUE(t.isFull());
+    try {
+        t.append(t.newRecord());
+        ADD_FAILURE();
+    } catch (const TRecordError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Таблицата може да съдържа най-много 3 реда."));
+    }
+    EXPECT_EQ(t.rowCount(), 3);
+
+    // a row added in the grid is refused with the same text
+    QStringList refused;
+    QObject::connect(&t, &TRecordTable::refused, [&](const QString& text) { refused << text; });
+    EXPECT_FALSE(t.insertRows(3, 1));
+    EXPECT_EQ(refused, QStringList{t.limitMessage()});
+    EXPECT_EQ(t.rowCount(), 3);
+    t.removeAt(0);
+    EXPECT_TRUE(t.insertRows(2, 1));
+    EXPECT_EQ(t.value(2, "VAT").toLongLong(), 1);
+}
+
+TEST(RecordTable, TheGridEditsThroughTheChecks)
+{
+    TRecordTable t(fields(), 10);
+    t.append(t.newRecord());
+    QStringList refused;
+    QObject::connect(&t, &TRecordTable::refused, [&](const QString& text) { refused << text; });
+    EXPECT_FALSE(t.setData(t.index(0, 2), "12", Qt::EditRole));
+    EXPECT_EQ(refused.size(), 1);
+    EXPECT_TRUE(t.setData(t.index(0, 2), "8", Qt::EditRole));
+    EXPECT_EQ(t.data(t.index(0, 2), Qt::DisplayRole).toString(), "8");
+    EXPECT_EQ(t.data(t.index(0, 3), Qt::DisplayRole).toString(), "0.00");
+    EXPECT_FALSE(t.flags(t.index(0, 4)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(t.setData(t.index(0, 4), "3", Qt::EditRole));
+    EXPECT_EQ(t.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Име на артикул");
+    EXPECT_EQ(t.findRow("VAT", qint64(8)), 0);
+    EXPECT_EQ(t.findRow("VAT", qint64(7)), -1);
+}

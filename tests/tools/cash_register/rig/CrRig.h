@@ -1,0 +1,109 @@
+#pragma once
+// The program's main data module connected over TCP to a simulated comma-framed
+// cash register (KA-21) with its tables, items and clients, message boxes answered
+// and recorded, and a message sink that records what the tool reports.
+#include "core/TFiscalDevice.h"
+#include "shell/Tdm.h"
+#include "support/MessageBoxes.h"
+#include "tests/common/KnownFoldersInTemp.h"
+#include "tests/sim/FiscalSimulator.h"
+#include "tests/sim/SimCashRegisterSide.h"
+#include "support/TSingleByteCodePage.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace crtest {
+
+// Everything the tool says, in order, as "kind: text".
+struct RecordingMessages : TToolMessages {
+    QStringList said;
+    QString status;
+    bool answer = true; // the answer to questions
+
+    void alert(const QString& t) override { said << QStringLiteral("alert: ") + t; }
+    void information(const QString& t) override { said << QStringLiteral("info: ") + t; }
+    bool question(const QString& t, bool) override
+    {
+        said << QStringLiteral("question: ") + t;
+        return answer;
+    }
+    void plainMessage(const QString& t) override { said << QStringLiteral("plain: ") + t; }
+    void statusText(const QString& t) override { status = t; }
+};
+
+// The bytes the device received for one command, in order (from the simulator's log).
+inline QByteArrayList sent(const sim::FiscalSimulator& s, std::uint16_t cmd)
+{
+    QByteArrayList out;
+    for (const sim::SimRequest& r : s.requests())
+        if (r.accepted && r.cmd == cmd)
+            out << r.data;
+    return out;
+}
+
+// Text in the device's code page, as the tests write expected bytes.
+inline QByteArray cp1251(const QString& text)
+{
+    return TSingleByteCodePage::find(1251)->encode(text);
+}
+
+class CashRegisterTest : public ::testing::Test {
+protected:
+    CashRegisterTest();
+    ~CashRegisterTest() override;
+
+    // Connects the module to the simulated "KA-21" and clears the request log.
+    void connect();
+
+    KnownFoldersInTemp folders;
+    QStringList boxes;
+    sim::FiscalSimulator simulator;
+    std::unique_ptr<sim::SimCashRegisterSide> device;
+    std::unique_ptr<Tdm> dm;
+    RecordingMessages messages;
+
+private:
+    TMessageBoxAnswerScope answerer_;
+};
+
+inline CashRegisterTest::CashRegisterTest()
+    : answerer_([this](const TMessageBoxRequest& r) {
+          boxes << r.text;
+          return r.defaultButton;
+      })
+{
+    device = std::make_unique<sim::SimCashRegisterSide>(simulator);
+}
+
+inline CashRegisterTest::~CashRegisterTest()
+{
+    dm.reset();
+    simulator.stop();
+    device.reset();
+}
+
+inline void CashRegisterTest::connect()
+{
+    if (!simulator.isRunning()) {
+        ASSERT_TRUE(simulator.startTcp()) << simulator.errorString().toStdString();
+    }
+    simulator.setDeviceName("KA-21");
+    TdmOptions options;
+    options.lanCheck = [](QString&) { return true; };
+    dm = std::make_unique<Tdm>(std::move(options));
+    dm->set_Sleeper([](int) {});
+    dm->settings().TransportProtocol = ct_TCPIP;
+    dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
+    dm->settings().TCP.port = simulator.port();
+    dm->settings().Model = dm_KA21;
+    ASSERT_EQ(dm->connect_And_Recognize(), 0);
+    ASSERT_EQ(dm->settings().Model, dm_KA21);
+    if (!dm->fCore().delimitersList.contains(QStringLiteral(",")))
+        dm->fCore().delimitersList << QStringLiteral(",");
+    simulator.clearRequests();
+}
+
+} // namespace crtest

@@ -1,0 +1,141 @@
+// The shared text routines, rounding and the identifier checks, each as a table of cases.
+#include "tests/tools/cash_register/rig/CrRig.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TLongWork.h"
+
+#include <gtest/gtest.h>
+
+using crtest::RecordingMessages;
+
+TEST(CrRoutines, FieldsOfADelimitedText)
+{
+    const QString three = QStringLiteral("a;bb;ccc;");
+    EXPECT_EQ(ExtractDelimitedField(u';', 0, three), "a");
+    EXPECT_EQ(ExtractDelimitedField(u';', 2, three), "ccc");
+    EXPECT_EQ(ExtractDelimitedField(u';', 3, three), "");
+    EXPECT_EQ(ExtractDelimitedField(u';', 9, three), "");
+    EXPECT_EQ(ExtractDelimitedField(u';', 0, QStringLiteral("whole")), "whole");
+    EXPECT_EQ(ExtractDelimitedField(u'\t', 1, QStringLiteral("1\t\t3")), "");
+
+    QString s = QStringLiteral("a  b");
+    StripSpaces(s);
+    EXPECT_EQ(s, "a b"); // the first blank only
+    s = QStringLiteral("\"1,50\"");
+    StripQuotes(s);
+    CommaToPoint(s);
+    EXPECT_EQ(s, "1.50");
+    EXPECT_EQ(HexPairToByte(QStringLiteral("aF")), 0xAF);
+    EXPECT_EQ(StringToCaseSelect(QStringLiteral("JVPG_SUB_02_VATS"), {QStringLiteral("x"), QStringLiteral("jvpg_Sub_02_Vats")}), 1);
+    EXPECT_EQ(StringToCaseSelect(QStringLiteral("y"), {QStringLiteral("x")}), -1);
+}
+
+TEST(CrRoutines, RoundingDecidesByTheFirstDecimal)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double rounded;
+    };
+    for (const Case& c : {Case{0.125, 2, 0.13}, Case{-0.125, 2, -0.13}, Case{0.124, 2, 0.12}, Case{2.5, 0, 3},
+                          Case{-2.5, 0, -3}, Case{2.49, 0, 2}})
+        EXPECT_DOUBLE_EQ(RoundToDecimals(c.x, c.decimals), c.rounded) << c.x;
+    EXPECT_EQ(RoundHalfAway(2.49), 2);
+    EXPECT_EQ(RoundHalfAway(-2.5), -3);
+}
+
+TEST(CrRoutines, IdentifierChecks)
+{
+    struct Case {
+        const char* text;
+        bool egn;
+        bool bulstat;
+        bool alerts; // the BULSTAT check names a character that is no digit
+    };
+    const Case cases[] = {
+        {"7501010010", true, false, false}, // 1 January 1975
+        {"7501010011", false, false, false}, // wrong check digit
+        {"0042010007", true, false, false}, // month 42: February 2000
+        {"7513010010", false, false, false}, // month 13
+        {"750101001", false, false, false}, // nine digits are no EGN
+        {"0042290000", true, false, false}, // 29 February 2000
+        {"175074752", false, true, false},
+        {"175074753", false, false, false},
+        {"100000550", false, true, false}, // both weighted sums leave 10: check digit 0
+        {"100000551", false, false, false},
+        {"100000086", false, true, false}, // the first sum leaves 10, the second 6
+        {"1750747520004", false, true, false},
+        {"1750747520005", false, false, false},
+        {"17507475200", false, false, false}, // 11 characters: quietly wrong
+        {"1750A4752", false, false, true},
+    };
+    for (const Case& c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        RecordingMessages m;
+        EXPECT_EQ(check_BULSTAT(t, m), c.bulstat) << c.text;
+        EXPECT_EQ(CheckEgn(t), c.egn) << c.text;
+        EXPECT_EQ(!m.said.isEmpty(), c.alerts) << c.text;
+    }
+    EXPECT_TRUE(CheckEgnDate(QStringLiteral("0042290000"))); // 29 February 2000
+    EXPECT_FALSE(CheckEgnDate(QStringLiteral("0142290000"))); // 2001 is no leap year
+    EXPECT_FALSE(CheckEgnDate(QStringLiteral("0002290000"))); // 1900 is no leap year either
+    EXPECT_TRUE(CheckEgnDate(QStringLiteral("8032010000"))); // month 32: December 1880
+}
+
+TEST(CrRoutines, ValidateEikAsksBeforeAFailingValueIsTaken)
+{
+    struct Case {
+        TEikType type;
+        const char* text;
+        bool answer; // to the question
+        bool valid;
+        int said; // messages shown
+    };
+    const Case cases[] = {
+        {TEikType::BULSTAT, " 175074752 ", false, true, 0},
+        {TEikType::BULSTAT, "175074753", true, true, 1},
+        {TEikType::BULSTAT, "175074753", false, false, 2}, // question, then "Моля въведете правилна стойност!"
+        {TEikType::EGN, "7501010010", false, true, 0},
+        {TEikType::EGN, "7501010011", true, true, 1},
+        {TEikType::EGN, "7501010011", false, false, 2},
+        {TEikType::LNCh, "", true, false, 0},
+        {TEikType::LNCh, "  x ", true, true, 0},
+        {TEikType::None, "1", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        RecordingMessages m;
+        m.answer = c.answer;
+        QString value = QString::fromLatin1(c.text);
+        bool refocus = false;
+        EXPECT_EQ(validate_EIK(value, c.type, m, refocus), c.valid) << c.text;
+        EXPECT_EQ(m.said.size(), c.said) << c.text << " " << m.said.join("|").toStdString();
+        EXPECT_EQ(value, QString::fromLatin1(c.text).trimmed());
+        EXPECT_EQ(refocus, !c.valid && c.said == 2);
+        if (c.said == 2) {
+            EXPECT_EQ(m.said[1], QStringLiteral("alert: Моля въведете правилна стойност!"));
+        }
+    }
+}
+
+TEST(CrLongWork, ProgressStopAndASecondRunRefused)
+{
+    TLongWork work;
+    std::vector<std::pair<int, int>> seen;
+    QObject::connect(&work, &TLongWork::progress, [&](int d, int t) { seen.emplace_back(d, t); });
+    {
+        TLongWork::Run run(work, 3);
+        ASSERT_TRUE(run);
+        EXPECT_TRUE(work.running());
+        TLongWork::Run second(work, 1);
+        EXPECT_FALSE(second); // refused while the first runs
+        EXPECT_FALSE(run.next());
+        run.step();
+        work.requestStop();
+        EXPECT_TRUE(run.next()); // honoured once
+        EXPECT_FALSE(run.next());
+        work.requestStop();
+    }
+    EXPECT_FALSE(work.running());
+    EXPECT_FALSE(work.stopRequested()); // never outlives its run
+    EXPECT_EQ(seen.front(), std::make_pair(0, 3));
+    EXPECT_EQ(seen.back(), std::make_pair(1, 3));
+}

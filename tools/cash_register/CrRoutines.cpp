@@ -1,0 +1,196 @@
+#include "tools/cash_register/CrRoutines.h"
+
+#include "shell/Tdm.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QDate>
+
+#include <cmath>
+
+QString ExtractDelimitedField(QChar separator, int index, const QString& source)
+{
+    qsizetype start = 0;
+    for (int passed = 0; passed < index; ++passed) {
+        const qsizetype at = source.indexOf(separator, start);
+        if (at < 0)
+            return {};
+        start = at + 1;
+    }
+    const qsizetype end = source.indexOf(separator, start);
+    return source.mid(start, end < 0 ? -1 : end - start);
+}
+
+uint8_t HexDigitValue(QChar c)
+{
+    const char16_t u = c.toUpper().unicode();
+    if (u >= u'0' && u <= u'9')
+        return static_cast<uint8_t>(u - u'0');
+    if (u >= u'A' && u <= u'F')
+        return static_cast<uint8_t>(u - u'A' + 10);
+    return 0;
+}
+
+uint8_t HexPairToByte(const QString& text)
+{
+    if (text.size() < 2)
+        return 0;
+    return static_cast<uint8_t>(HexDigitValue(text[0]) << 4 | HexDigitValue(text[1]));
+}
+
+void StripSpaces(QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char(' '));
+    if (at >= 0)
+        text.remove(at, 1);
+}
+
+void StripQuotes(QString& text)
+{
+    if (text.startsWith(QLatin1Char('"')))
+        text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('"')))
+        text.chop(1);
+}
+
+void CommaToPoint(QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char(','));
+    if (at >= 0)
+        text[at] = QLatin1Char('.');
+}
+
+int StringToCaseSelect(const QString& text, const QStringList& entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int64_t RoundHalfAway(double x)
+{
+    const double magnitude = std::fabs(x);
+    const double whole = std::trunc(magnitude);
+    const int firstDecimal = static_cast<int>(std::trunc((magnitude - whole) * 10.0));
+    const int64_t truncated = static_cast<int64_t>(std::trunc(x));
+    if (firstDecimal < 5)
+        return truncated;
+    return x < 0 ? truncated - 1 : truncated + 1;
+}
+
+double RoundToDecimals(double x, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    return static_cast<double>(RoundHalfAway(x * p)) / p;
+}
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+int digit(const QString& text, int i)
+{
+    return text[i].unicode() - u'0';
+}
+
+} // namespace
+
+bool CheckEgnChecksum(const QString& egn)
+{
+    if (egn.size() != 10 || !allDigits(egn))
+        return false;
+    static const int weights[9] = {2, 4, 8, 5, 10, 9, 7, 3, 6};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += digit(egn, i) * weights[i];
+    return sum % 11 % 10 == digit(egn, 9);
+}
+
+bool CheckEgnDate(const QString& egn)
+{
+    if (egn.size() < 6 || !allDigits(egn.left(6)))
+        return false;
+    const int yy = digit(egn, 0) * 10 + digit(egn, 1);
+    int month = digit(egn, 2) * 10 + digit(egn, 3);
+    const int day = digit(egn, 4) * 10 + digit(egn, 5);
+    int year = 0;
+    if (month >= 1 && month <= 12) {
+        year = 1900 + yy;
+    } else if (month >= 21 && month <= 32) {
+        month -= 20;
+        year = 1800 + yy;
+    } else if (month >= 41 && month <= 52) {
+        month -= 40;
+        year = 2000 + yy;
+    } else {
+        return false;
+    }
+    return QDate::isValid(year, month, day);
+}
+
+bool CheckEgn(const QString& egn)
+{
+    const QString first = egn.left(10);
+    return CheckEgnChecksum(first) && CheckEgnDate(first);
+}
+
+bool check_BULSTAT(const QString& value, TToolMessages& messages)
+{
+    if (value.size() != 9 && value.size() != 13)
+        return false;
+    for (QChar c : value)
+        if (c < u'0' || c > u'9') {
+            messages.alert(QStringLiteral("\"%1\" не е цифра").arg(c));
+            return false;
+        }
+    return Tdm::check_Correct_EIK(value);
+}
+
+bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& refocus)
+{
+    refocus = false;
+    value = value.trimmed();
+    switch (type) {
+    case TEikType::BULSTAT:
+        if (check_BULSTAT(value, messages))
+            return true;
+        if (messages.question(QStringLiteral("Според алгоритъма за проверка на \"Идент. №\" - той е грешно въведен. \r\n"
+                                             "Сигурен ли сте, че въведеното от Вас е правилно?"),
+                              false))
+            return true;
+        break;
+    case TEikType::EGN:
+        if (CheckEgn(value))
+            return true;
+        if (messages.question(
+                QStringLiteral("Избрали сте \"Тип на ЕИК\" - ЕГН, но според алгоритъма за проверка на "
+                               "валидността му той е въведен грешно. \r\n\r\n"
+                               "Възможно е поради променена нормативна база - този алгоритъм да е некоректен. \r\n\r\n"
+                               "Гарантирате ли, че въведения номер съответства на ЕГН в личните документи на клиента?"),
+                false))
+            return true;
+        break;
+    default:
+        return !value.isEmpty();
+    }
+    messages.alert(QStringLiteral("Моля въведете правилна стойност!"));
+    refocus = true;
+    return false;
+}
+
+QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators)
+{
+    for (QChar c : value) {
+        if (separators.contains(c))
+            return QStringLiteral("Полето \"%1\" не може да съдържа знака \"%2\"").arg(fieldTitle, c);
+        if (c.unicode() < 0x20)
+            return QStringLiteral("Полето \"%1\" не може да съдържа управляващ знак").arg(fieldTitle);
+    }
+    return {};
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The small routines both cash-register tools share: taking device answers and
+// file lines apart, the case-insensitive selector, rounding, and the checks of
+// Bulgarian personal numbers (EGN) and unified identification codes (EIK, BULSTAT).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TToolMessages;
+
+// Field `index` (from 0) of `source` split at `separator`; empty beyond the last.
+QString ExtractDelimitedField(QChar separator, int index, const QString& source);
+uint8_t HexDigitValue(QChar c);
+uint8_t HexPairToByte(const QString& text);
+void StripSpaces(QString& text); // removes the first blank
+void StripQuotes(QString& text); // a leading, then a trailing double quote
+void CommaToPoint(QString& text); // the first comma becomes a point
+// Position of the first entry equal to text ignoring case; -1 when none.
+int StringToCaseSelect(const QString& text, const QStringList& entries);
+
+// Half away from zero, decided by the first decimal only (2.49 -> 2, -2.5 -> -3).
+int64_t RoundHalfAway(double x);
+double RoundToDecimals(double x, int decimals);
+
+// EGN: ten digits, weighted check digit, a calendar date by the century of the month.
+bool CheckEgnChecksum(const QString& egn);
+bool CheckEgnDate(const QString& egn);
+bool CheckEgn(const QString& egn);
+
+// BULSTAT / EIK of 9 or 13 digits. Another length fails quietly; a character that is
+// no digit is named in an alert and fails.
+bool check_BULSTAT(const QString& value, TToolMessages& messages);
+
+// The identifier types of the fiscalisation pages' `cbx_EIK_TYPE`.
+enum class TEikType { BULSTAT = 0, EGN = 1, LNCh = 2, Official = 3, None = -1 };
+
+// validate_EIK: the trimmed identifier checked by its type, the user asked before a
+// failing value is taken. `value` is trimmed in place; `refocus` tells the form to
+// give its field the focus again.
+bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& refocus);
+
+// The text of a field joined into a device's field list, checked: the message naming
+// the field when it holds one of `separators` or a control character, else empty.
+QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators);

@@ -1,0 +1,284 @@
+#include "tools/cash_register/TRecordTable.h"
+
+#include "tools/cash_register/CrRoutines.h"
+
+#include <cmath>
+
+namespace {
+
+QString rangeText(const TFieldDef& f)
+{
+    return QStringLiteral("%1..%2").arg(f.min).arg(f.max);
+}
+
+} // namespace
+
+TFieldDef intField(const QString& name, const QString& title, qint64 min, qint64 max, const QString& defaultExpr)
+{
+    TFieldDef f;
+    f.name = name;
+    f.title = title;
+    f.type = TFieldType::Integer;
+    f.min = min;
+    f.max = max;
+    f.defaultExpr = defaultExpr;
+    return f;
+}
+
+TFieldDef int64Field(const QString& name, const QString& title, qint64 min, qint64 max)
+{
+    TFieldDef f = intField(name, title, min, max);
+    f.type = TFieldType::Int64;
+    return f;
+}
+
+TFieldDef textField(const QString& name, const QString& title, int size, const QString& refusedChars)
+{
+    TFieldDef f;
+    f.name = name;
+    f.title = title;
+    f.size = size;
+    f.refusedChars = refusedChars;
+    return f;
+}
+
+TFieldDef currencyField(const QString& name, const QString& title, int decimals, const QString& defaultExpr)
+{
+    TFieldDef f;
+    f.name = name;
+    f.title = title;
+    f.type = TFieldType::Currency;
+    f.decimals = decimals;
+    f.defaultExpr = defaultExpr;
+    return f;
+}
+
+TRecordTable::TRecordTable(std::vector<TFieldDef> fields, int rowLimit, QObject* parent)
+    : QAbstractTableModel(parent), fields_(std::move(fields)), rowLimit_(rowLimit)
+{
+}
+
+int TRecordTable::fieldIndex(const QString& name) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TRecordTable::requireField(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw TRecordError(QStringLiteral("Няма поле \"%1\"").arg(name));
+    return i;
+}
+
+QString TRecordTable::limitMessage() const
+{
+    return QStringLiteral("Таблицата може да съдържа най-много %1 реда.").arg(rowLimit_);
+}
+
+void TRecordTable::setDefaultExpr(const QString& field, const QString& expr)
+{
+    fields_[static_cast<size_t>(requireField(field))].defaultExpr = expr;
+}
+
+TRecordTable::Record TRecordTable::newRecord() const
+{
+    Record r(fields_.size());
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (!fields_[i].defaultExpr.isEmpty())
+            r[i] = valueFromText(static_cast<int>(i), fields_[i].defaultExpr);
+    return r;
+}
+
+QVariant TRecordTable::valueFromText(int field, const QString& entered) const
+{
+    const TFieldDef& f = fields_.at(static_cast<size_t>(field));
+    const QString text = f.setTextFilter ? f.setTextFilter(entered) : entered;
+    if (f.type == TFieldType::String) {
+        if (!f.refusedChars.isEmpty())
+            if (const QString refusal = refusedFieldText(text, f.title, f.refusedChars); !refusal.isEmpty())
+                throw TRecordError(refusal);
+        return f.size > 0 ? text.left(f.size) : text;
+    }
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    if (f.type == TFieldType::Currency) {
+        const double v = t.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            throw TRecordError(QStringLiteral("\"%1\" не е число (поле \"%2\")").arg(t, f.title));
+        return std::round(v * 10000.0) / 10000.0; // four decimals kept
+    }
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        throw TRecordError(QStringLiteral("\"%1\" не е цяло число (поле \"%2\")").arg(t, f.title));
+    if (f.ranged() && (v < f.min || v > f.max))
+        throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)").arg(t, f.title, rangeText(f)));
+    if (f.type == TFieldType::Integer && (v < INT32_MIN || v > INT32_MAX))
+        throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\"").arg(t, f.title));
+    return v;
+}
+
+void TRecordTable::setText(Record& record, const QString& field, const QString& text) const
+{
+    const int i = requireField(field);
+    record[static_cast<size_t>(i)] = valueFromText(i, text);
+}
+
+void TRecordTable::setValue(Record& record, const QString& field, const QVariant& value) const
+{
+    const int i = requireField(field);
+    const TFieldDef& f = fields_[static_cast<size_t>(i)];
+    if (value.isNull()) {
+        record[static_cast<size_t>(i)] = QVariant();
+        return;
+    }
+    if (f.type == TFieldType::Currency) {
+        record[static_cast<size_t>(i)] = valueFromText(i, QString::number(value.toDouble(), 'f', 4));
+        return;
+    }
+    record[static_cast<size_t>(i)] = valueFromText(i, value.toString());
+}
+
+void TRecordTable::append(const Record& record)
+{
+    if (isFull())
+        throw TRecordError(limitMessage());
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    Record r = record;
+    r.resize(fields_.size());
+    rows_.push_back(std::move(r));
+    endInsertRows();
+}
+
+void TRecordTable::removeAt(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+void TRecordTable::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void TRecordTable::replaceRecord(int row, const Record& record)
+{
+    rows_.at(static_cast<size_t>(row)) = record;
+    rows_[static_cast<size_t>(row)].resize(fields_.size());
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+QVariant TRecordTable::value(int row, const QString& field) const
+{
+    return value(row, requireField(field));
+}
+
+QString TRecordTable::text(int row, const QString& field) const
+{
+    return text(row, requireField(field));
+}
+
+QString TRecordTable::text(int row, int field) const
+{
+    const QVariant& v = rows_.at(static_cast<size_t>(row)).at(static_cast<size_t>(field));
+    if (v.isNull())
+        return {};
+    const TFieldDef& f = fields_[static_cast<size_t>(field)];
+    if (f.type == TFieldType::Currency)
+        return QString::number(v.toDouble(), 'f', f.decimals);
+    return v.toString();
+}
+
+int TRecordTable::findRow(const QString& field, const QVariant& value) const
+{
+    const size_t i = static_cast<size_t>(requireField(field));
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r][i] == value)
+            return static_cast<int>(r);
+    return -1;
+}
+
+int TRecordTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TRecordTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
+}
+
+QVariant TRecordTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return text(index.row(), index.column());
+}
+
+bool TRecordTable::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || fields_[static_cast<size_t>(index.column())].readOnly)
+        return false;
+    try {
+        rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())] =
+            valueFromText(index.column(), value.toString());
+    } catch (const TRecordError& e) {
+        Q_EMIT refused(e.text());
+        return false;
+    }
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+QVariant TRecordTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section >= 0 && section < columnCount() ? fields_[static_cast<size_t>(section)].title : QVariant();
+}
+
+Qt::ItemFlags TRecordTable::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !fields_[static_cast<size_t>(index.column())].readOnly)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TRecordTable::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1 || row < 0 || row > rowCount())
+        return false;
+    if (rowCount() + count > rowLimit_) {
+        Q_EMIT refused(limitMessage());
+        return false;
+    }
+    beginInsertRows({}, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        rows_.insert(rows_.begin() + row, newRecord());
+    endInsertRows();
+    return true;
+}
+
+bool TRecordTable::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1 || row < 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
