@@ -11,6 +11,8 @@ constexpr TDeviceTool tKA21 = TDeviceTool::Tallion_KA21;
 constexpr TDeviceTool tKB32 = TDeviceTool::KB32;
 constexpr TDeviceTool tFP = TDeviceTool::Quillon;
 
+// KC-45XE, KC-45XR and KA-21X (72 to 74) are X-series devices of the TAB-framed format:
+// they take the X-series tool, whose own model groups hold them.
 // clang-format off
 constexpr TModelTraits kModelTraits[TDEVICE_MODEL_Count] = {
     // model          family   X  tool   4  ask       M  m  sodQuery     sodLayout    address      N  A  E  D  xGroup       F  key C  widths       K  a  logo
@@ -86,9 +88,9 @@ constexpr TModelTraits kModelTraits[TDEVICE_MODEL_Count] = {
     {dm_KA11B,        mf_R,    0, tKA21, 0, sa_Comma, 1, 0, sq_Comma116, sl_HexPairs, al_Text,     1, 0, 1, 0, xg_None,     0, 8,  0, pw_None,     0, 0, 0},
     {dm_KC45,         mf_P,    0, tFP,   1, sa_None,  0, 0, sq_Cmd37,    sl_DayFirst, al_Text,     0, 0, 0, 0, xg_None,     0, 8,  0, pw_None,     0, 1, 72},
     {dm_KA11C,        mf_T,    1, tKB32, 0, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Register, 0, 6,  0, pw_42,       1, 0, 0},
-    {dm_KC45XE,       mf_T,    1, tNone, 1, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Printer,  1, 0,  1, pw_42_48_64, 0, 0, 0},
-    {dm_KC45XR,       mf_T,    1, tNone, 1, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Printer,  1, 0,  1, pw_42_48_64, 0, 0, 0},
-    {dm_KA21X,        mf_T,    1, tNone, 0, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Register, 0, 8,  0, pw_42,       0, 0, 0},
+    {dm_KC45XE,       mf_T,    1, tKB32, 1, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Printer,  1, 0,  1, pw_42_48_64, 0, 0, 0},
+    {dm_KC45XR,       mf_T,    1, tKB32, 1, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Printer,  1, 0,  1, pw_42_48_64, 0, 0, 0},
+    {dm_KA21X,        mf_T,    1, tKB32, 0, sa_Tab,   0, 0, sq_Tab116,   sl_YearWord, al_Variable, 0, 0, 0, 0, xg_Register, 0, 8,  0, pw_42,       0, 0, 0},
     {dm_KF81,         mf_None, 0, tNone, 0, sa_None,  0, 0, sq_None,     sl_HexPairs, al_None,     0, 0, 0, 0, xg_None,     0, 8,  0, pw_None,     0, 0, 0},
 };
 // clang-format on

@@ -48,7 +48,7 @@ const ListCase kLists[] = {
      {39, 40, 41, 43, 45, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74}},
     {"X-series models", [](auto& t) { return t.xSeries; }, {61, 62, 65, 66, 67, 68, 71, 72, 73, 74}},
     {"tool Tfm_Tallion_KA21", [](auto& t) { return t.tool == TDeviceTool::Tallion_KA21; }, {51, 52, 53, 54, 63, 64, 69}},
-    {"tool TfmKB32", [](auto& t) { return t.tool == TDeviceTool::KB32; }, {61, 62, 65, 66, 67, 68, 71}},
+    {"tool TfmKB32", [](auto& t) { return t.tool == TDeviceTool::KB32; }, {61, 62, 65, 66, 67, 68, 71, 72, 73, 74}},
     {"tool Tfm_Quillon", [](auto& t) { return t.tool == TDeviceTool::Quillon; }, {55, 56, 57, 58, 59, 60, 70}},
     {"four-digit operator password", [](auto& t) { return t.fourDigitPassword; },
      {55, 56, 57, 58, 59, 60, 61, 62, 67, 70, 72, 73}},

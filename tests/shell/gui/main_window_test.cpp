@@ -230,8 +230,8 @@ TEST(DeviceTool, EachModelCodeGetsItsTool)
         {70, false, TDeviceTool::Quillon},      {55, false, TDeviceTool::Quillon},
         {61, false, TDeviceTool::KB32},         {71, false, TDeviceTool::KB32},
         {51, false, TDeviceTool::Tallion_KA21}, {69, false, TDeviceTool::Tallion_KA21},
-        {74, true, TDeviceTool::Tallion_KA21},  {72, false, TDeviceTool::none},
-        {73, false, TDeviceTool::none},         {20, true, TDeviceTool::Tallion_KA21},
+        {74, true, TDeviceTool::KB32},          {72, false, TDeviceTool::KB32},
+        {73, false, TDeviceTool::KB32},         {20, true, TDeviceTool::Tallion_KA21},
         {20, false, TDeviceTool::none},
     };
     for (const Case& c : cases)
