@@ -1,0 +1,223 @@
+#include "tools/cash_register/kb32/TKB32Frame.h"
+
+#include "shell/ModelTraits.h"
+#include "shell/TTilset_GlobalSettings.h"
+
+namespace {
+
+constexpr TKB32TreeNode kTree[] = {
+    {"Инициализация", "jvpg_Sub_01_Clishe", 0},
+    {"Дата и клише", "jvpg_Sub_01_Clishe", 1},
+    {"Данъчни ставки", "jvpg_Sub_02_Vats", 1},
+    {"Комуникация", "jvpg_Sub_24_Communication", 1},
+    {"Пинпад", "jvpg_None", 1},
+    {"Параметри", "jvpg_Sub_03_Params", 1},
+    {"Формат на бона", "jvpg_Sub_04_ReceiptFormat", 1},
+    {"Сервизна информация", "jvpg_Sub_05_ServiceInfo", 1},
+    {"Фискализация", "jvpg_Sub_06_Fiscalization", 1},
+    {"Приключване на деня и отчети", "jvpg_Sub_07_EndOfDay", 0},
+    {"Приключване на деня", "jvpg_Sub_07_EndOfDay", 1},
+    {"Отчети", "jvpg_Sub_08_Reports", 1},
+    {"Отчети - фискална памет", "jvpg_Sub_09_FiscalReports", 1},
+    {"Прочитане на КЛЕН", "jvpg_Sub_11_KLEN", 1},
+    {"Артикули", "jvpg_Sub__Root_03_Items", 0},
+    {"Други", "jvpg_Sub_22_StockGrp", 0},
+    {"Стокови групи", "jvpg_Sub_22_StockGrp", 1},
+    {"Департаменти", "jvpg_Sub_12_Departments", 1},
+    {"Плащания", "jvpg_Sub_13_Payments", 1},
+    {"Валути", "jvpg_Sub_14_Currency", 1},
+    {"Оператори", "jvpg_Sub_15_Operators", 1},
+    {"Клавиши", "jvpg_Sub_16_Keys", 1},
+    {"Надбавки / Отстъпки", "jvpg_Sub_17_Corrections", 1},
+    {"Служебен внос / износ", "jvpg_Sub_19_CashINOUT", 1},
+    {"Номера на фактури", "jvpg_Sub_20_Invoices", 1},
+    {"Клиенти", "jvpg_Sub_27_Clients", 1},
+    {"Мерни единици", "jvpg_Sub_25_MeasureUnits", 1},
+    {"Паник бутон", "jvpg_Sub_21_Test", 1},
+};
+
+constexpr const char* kPages[] = {
+    "jvpg_Sub__Root_01_Init", "jvpg_Sub_01_Clishe", "jvpg_Sub_02_Vats", "jvpg_Sub_24_Communication",
+    "jvpg_Sub_26_PinPad", "jvpg_Sub_03_Params", "jvpg_Sub_04_ReceiptFormat", "jvpg_Sub_05_ServiceInfo",
+    "jvpg_Sub_06_Fiscalization", "jvpg_Sub__Root_02_EndOfTheDay", "jvpg_Sub_07_EndOfDay", "jvpg_Sub_08_Reports",
+    "jvpg_Sub_09_FiscalReports", "jvpg_Sub_11_KLEN", "jvpg_Sub__Root_03_Items", "jvpg_Sub__Root_04_Other",
+    "jvpg_Sub_22_StockGrp", "jvpg_Sub_12_Departments", "jvpg_Sub_13_Payments", "jvpg_Sub_14_Currency",
+    "jvpg_Sub_15_Operators", "jvpg_Sub_16_Keys", "jvpg_Sub_17_Corrections", "jvpg_Sub_19_CashINOUT",
+    "jvpg_Sub_20_Invoices", "jvpg_Sub_27_Clients", "jvpg_Sub_25_MeasureUnits", "jvpg_Sub_21_Test", "jvpg_None",
+};
+
+enum class Rule { byFlag, alwaysEmpty, emptyOnPrinters, pinPad };
+
+struct RefreshRow {
+    const char* page;
+    Rule rule;
+    bool TKB32AutoRefresh::*flag;
+};
+
+// The refresh's 18 names, in its order.
+constexpr RefreshRow kRefresh[] = {
+    {"jvpg_Sub_01_Clishe", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_ClicheTab},
+    {"jvpg_Sub_02_Vats", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_VATTab},
+    {"jvpg_Sub_03_Params", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_ParamsTab},
+    {"jvpg_Sub_04_ReceiptFormat", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_FormatTab},
+    {"jvpg_Sub_05_ServiceInfo", Rule::alwaysEmpty, nullptr},
+    {"jvpg_Sub_06_Fiscalization", Rule::alwaysEmpty, nullptr},
+    {"jvpg_Sub_12_Departments", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_DepartmentTab},
+    {"jvpg_Sub_13_Payments", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_PaymentsTab},
+    {"jvpg_Sub_14_Currency", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_CurrencyTab},
+    {"jvpg_Sub_15_Operators", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_OperatorTab},
+    {"jvpg_Sub_16_Keys", Rule::emptyOnPrinters, &TKB32AutoRefresh::autoRefresh_KeysTab},
+    {"jvpg_Sub_17_Corrections", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_CorrectionsTab},
+    {"jvpg_Sub_20_Invoices", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_InvoicesTab},
+    {"jvpg_Sub_22_StockGrp", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_StockTab},
+    {"jvpg_Sub_24_Communication", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_Communication},
+    {"jvpg_Sub_25_MeasureUnits", Rule::byFlag, &TKB32AutoRefresh::autoRefresh_Measures},
+    {"jvpg_Sub_26_PinPad", Rule::pinPad, nullptr},
+    {"jvpg_Sub_27_Clients", Rule::emptyOnPrinters, &TKB32AutoRefresh::autoRefresh_ClientInfoTab},
+};
+
+struct ControlsRow {
+    const char* page;
+    const char* controls; // blank-separated names
+};
+
+// `OpraviControlite`'s 25 pages.
+constexpr ControlsRow kControls[] = {
+    {"jvpg_Sub_01_Clishe", "bbtnSetCliche bbtnGetDatePC bbtnGetDateECR bbtnSetDateECR bbtnPrintDiag1 "
+                           "bbtnExportCliche bbtnImportCliche btnReadClishe"},
+    {"jvpg_Sub_02_Vats", "bbtnSetVAT btnReadVATs"},
+    {"jvpg_Sub_03_Params", "bbtnSetParameters btnReadParams"},
+    {"jvpg_Sub_04_ReceiptFormat", "bbtnSetBonFormat btnReadFormat bbtnLogo btn_CenterLogo"},
+    {"jvpg_Sub_05_ServiceInfo", "btnSaveService btnReadService"},
+    {"jvpg_Sub_06_Fiscalization", "bbtnSetEIK bbtnPrintDiag2 bbtnFiscalize btnReadFiscalize"},
+    {"jvpg_Sub_07_EndOfDay", "bbtnPrintZ bbtnPrintX"},
+    {"jvpg_Sub_08_Reports", "btnPrintOperReport btnPLUreport btnGrpDeptReport"},
+    {"jvpg_Sub_09_FiscalReports", "bbtnFMrepDate bbtnFMbyNumber"},
+    {"jvpg_Sub_11_KLEN", "bbtnGetKLEN"},
+    {"jvpg_Sub__Root_03_Items", "bbtnReadItems bbtnSendItems bbtnDelete bbtnClear bbtnExport bbtnImport btnChangeQTY"},
+    {"jvpg_Sub_12_Departments", "btnReadDept bbtnSetDept"},
+    {"jvpg_Sub_13_Payments", "bbtnReadPayment bbtnSavePayment"},
+    {"jvpg_Sub_14_Currency", "btnReadCurrency bbtnSetCurrency"},
+    {"jvpg_Sub_15_Operators", "bbtnReadOper bbtnSaveOper"},
+    {"jvpg_Sub_16_Keys", "bbtnReadDkeys bbtnSaveDkeys"},
+    {"jvpg_Sub_17_Corrections", "btnSaveCorrections btnReadCorrections"},
+    {"jvpg_Sub_19_CashINOUT", "bbtnCashIn bbtnCashOut"},
+    {"jvpg_Sub_20_Invoices", "bbtnSaveInvRange btnReadInvoice"},
+    {"jvpg_Sub_21_Test", "btnPanicOp"},
+    {"jvpg_Sub_22_StockGrp", "btnReadStock btnSaveStock"},
+    {"jvpg_Sub_24_Communication", "btnSaveCommunication btnReadCommunication"},
+    {"jvpg_Sub_25_MeasureUnits", "btnSaveMeasures btnReadMeasures"},
+    {"jvpg_Sub_26_PinPad", "btnReadPPad btnSavePPad"},
+    {"jvpg_Sub_27_Clients", "btnReadClientInfo btnWriteClientInfo btnDelClients btnMOL btnClearClient "
+                            "btnExportClients btnImportClients"},
+};
+
+constexpr const char* kReadButtons =
+    "btnReadDept btnReadVATs bbtnReadOper btnReadParams btnReadStock bbtnReadDkeys btnReadFormat btnReadClishe "
+    "btnReadFiscalize bbtnReadPayment btnReadService btnReadCurrency btnReadInvoice btnReadCorrections "
+    "btnReadCommunication btnReadMeasures btnReadPPad";
+
+QStringList names(const char* blankSeparated)
+{
+    return QString::fromLatin1(blankSeparated).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool samePage(const QString& name, const char* page)
+{
+    return name.compare(QLatin1String(page), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TKB32AutoRefresh TKB32AutoRefresh::fromSettings(const TTallionSett& t)
+{
+    TKB32AutoRefresh f;
+    f.autoRefresh_ClicheTab = t.x_autoRefresh_ClicheTab;
+    f.autoRefresh_VATTab = t.x_autoRefresh_VATTab;
+    f.autoRefresh_FiscalTab = t.x_autoRefresh_FiscalTab;
+    f.autoRefresh_ParamsTab = t.x_autoRefresh_ParamsTab;
+    f.autoRefresh_FormatTab = t.x_autoRefresh_FormatTab;
+    f.autoRefresh_ServiceTab = t.x_autoRefresh_ServiceTab;
+    f.autoRefresh_StockTab = t.x_autoRefresh_StockTab;
+    f.autoRefresh_DepartmentTab = t.x_autoRefresh_DepartmentTab;
+    f.autoRefresh_PaymentsTab = t.x_autoRefresh_PaymentsTab;
+    f.autoRefresh_CurrencyTab = t.x_autoRefresh_CurrencyTab;
+    f.autoRefresh_OperatorTab = t.x_autoRefresh_OperatorTab;
+    f.autoRefresh_KeysTab = t.x_autoRefresh_KeysTab;
+    f.autoRefresh_CorrectionsTab = t.x_autoRefresh_CorrectionsTab;
+    f.autoRefresh_Communication = t.x_autoRefresh_Communication;
+    f.autoRefresh_InvoicesTab = t.x_autoRefresh_InvoicesTab;
+    f.autoRefresh_Measures = t.x_autoRefresh_Measures;
+    f.autoRefresh_PPad = t.x_autoRefresh_PPad;
+    f.autoRefresh_ClientInfoTab = t.x_autoRefresh_ClientInfoTab;
+    return f;
+}
+
+std::span<const TKB32TreeNode> kb32TreeNodes()
+{
+    return kTree;
+}
+
+std::span<const char* const> kb32Pages()
+{
+    return kPages;
+}
+
+TKB32RefreshAction kb32RefreshAction(const QString& pageName, bool f5pressed, const TKB32AutoRefresh& flags,
+                                     bool fiscalPrinter)
+{
+    for (const RefreshRow& row : kRefresh) {
+        if (!samePage(pageName, row.page))
+            continue;
+        switch (row.rule) {
+        case Rule::alwaysEmpty:
+            return TKB32RefreshAction::showEmpty;
+        case Rule::pinPad:
+            return TKB32RefreshAction::disablePinPad;
+        case Rule::emptyOnPrinters:
+            if (fiscalPrinter)
+                return TKB32RefreshAction::showEmpty;
+            [[fallthrough]];
+        case Rule::byFlag:
+            return f5pressed || flags.*row.flag ? TKB32RefreshAction::read : TKB32RefreshAction::none;
+        }
+    }
+    return TKB32RefreshAction::none;
+}
+
+QStringList kb32PageControls(const QString& pageName)
+{
+    for (const ControlsRow& row : kControls)
+        if (samePage(pageName, row.page))
+            return names(row.controls);
+    return {};
+}
+
+QStringList kb32ReadButtons()
+{
+    return names(kReadButtons);
+}
+
+TKB32Layout kb32Layout(int model, int rowModel)
+{
+    const TModelTraits& t = modelTraits(model);
+    TKB32Layout layout;
+    layout.MaxProgrammableKeys = t.programmableKeys;
+    layout.paperCut = t.paperCut;
+    layout.fiscalPrinter = t.xFiscalPrinter;
+    switch (t.printWidths) {
+    case pw_42_48_64:
+        layout.printWidths = {QStringLiteral("Максимум 42 символа при печат"),
+                              QStringLiteral("Максимум 48 символа при печат"),
+                              QStringLiteral("Максимум 64 символа при печат")};
+        break;
+    case pw_42:
+        layout.printWidths = {QStringLiteral("Максимум 42 символа")};
+        layout.printWidthChosen = 0;
+        break;
+    case pw_None:
+        break;
+    }
+    layout.kvxPreset = modelTraits(rowModel).kvxPreset;
+    return layout;
+}
