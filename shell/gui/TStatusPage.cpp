@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,7 +23,7 @@ TStatusPage::TStatusPage(QWidget* parent) : QWidget(parent), scrlbx_Statuses(new
     scrlbx_Statuses->setObjectName(QStringLiteral("scrlbx_Statuses"));
     scrlbx_Statuses->setWidgetResizable(true);
     auto* inner = new QWidget;
-    auto* grid = new QGridLayout(inner);
+    fGrid = new QGridLayout(inner);
     for (int byte = 0; byte < 8; ++byte) {
         auto* group = new QGroupBox(QStringLiteral(" Статус байт [%1] ").arg(byte), inner);
         group->setObjectName(QStringLiteral("grbx_S%1").arg(byte));
@@ -35,12 +36,43 @@ TStatusPage::TStatusPage(QWidget* parent) : QWidget(parent), scrlbx_Statuses(new
             column->addWidget(box);
             fBoxes[byte][bit] = box;
         }
-        grid->addWidget(group, byte / 2, byte % 2);
         fGroups[byte] = group;
     }
     scrlbx_Statuses->setWidget(inner);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scrlbx_Statuses);
+    arrange_Groups();
+}
+
+void TStatusPage::arrange_Groups()
+{
+    int widest = 0;
+    for (QGroupBox* group : fGroups)
+        widest = std::max(widest, group->sizeHint().width());
+    const QMargins margins = fGrid->contentsMargins();
+    // the vertical scroll bar is counted as shown: one column always needs it
+    const int room = scrlbx_Statuses->width() - 2 * scrlbx_Statuses->frameWidth() -
+                     scrlbx_Statuses->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
+    const int columns = room >= 2 * widest + fGrid->horizontalSpacing() ? 2 : 1;
+    if (columns == fColumns)
+        return;
+    fColumns = columns;
+    for (QGroupBox* group : fGroups)
+        fGrid->removeWidget(group);
+    for (int byte = 0; byte < 8; ++byte)
+        fGrid->addWidget(fGroups[byte], byte / columns, byte % columns);
+}
+
+void TStatusPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange_Groups();
+}
+
+void TStatusPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    arrange_Groups();
 }
 
 QCheckBox* TStatusPage::box(int byteIndex, int bitIndex) const
@@ -67,6 +99,8 @@ void TStatusPage::fill_StatusBytesPage(const TLowLevel& lowLevel)
     const bool tabFramed = lowLevel.ProtocolType() == protocol_Type2;
     fGroups[6]->setVisible(tabFramed);
     fGroups[7]->setVisible(tabFramed);
+    fColumns = 0; // the texts changed: the widest group may be another
+    arrange_Groups();
 }
 
 bool TStatusPage::set_StatusBit(int byteIndex, int bitIndex, bool checked)

@@ -1,11 +1,13 @@
 #pragma once
 // The status-bit page: eight group boxes " Статус байт [n] " of eight check boxes
 // "chbx_S<byte>_<bit>" in a scroll box. The boxes only show the bits; the user
-// does not change them.
+// does not change them. The groups stand in two columns where the page is wide
+// enough for two of its widest group, otherwise in one, so no text is cut.
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QScrollArea;
 class TLowLevel;
@@ -24,8 +26,17 @@ public:
     QCheckBox* box(int byteIndex, int bitIndex) const;
     QGroupBox* group(int byteIndex) const { return fGroups[byteIndex & 7]; }
     QScrollArea* scrlbx_Statuses;
+    int columnCount() const { return fColumns; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void arrange_Groups();
+
+    QGridLayout* fGrid = nullptr;
+    int fColumns = 0;
     std::array<QGroupBox*, 8> fGroups{};
     std::array<std::array<QCheckBox*, 8>, 8> fBoxes{};
 };

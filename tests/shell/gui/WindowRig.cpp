@@ -16,6 +16,9 @@ namespace {
 const TStatusBitRow kBits[] = {
     {.byteIndex = 0, .bitIndex = 5, .errorFor = {true, true, true, true}, .text0 = u"Общ признак за грешка"},
     {.byteIndex = 1, .bitIndex = 2, .text0 = u"Часовникът не е сверен"},
+    // the longest texts of the series tables, one of them bold
+    {.byteIndex = 1, .bitIndex = 6, .text0 = u"Зададени са индивидуален номер на принтера и номер на фискалната памет."},
+    {.byteIndex = 3, .bitIndex = 4, .errorFor = {true, true, true, true}, .text0 = u"# Изпълнението на командата не е позволено в текущия фискален режим."},
 };
 
 const TCommandRow kCommands[] = {

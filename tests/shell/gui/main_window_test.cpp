@@ -174,6 +174,30 @@ TEST_F(WindowTest, StatusBoxesCarryTheBitTextsAndFollowEveryAnswer)
     EXPECT_FALSE(plainBit->isChecked());
 }
 
+TEST_F(WindowTest, TheStatusGroupsFitThePageWidthWithTheirTextsWhole)
+{
+    open();
+    chooseSimulator();
+    pressConnect();
+    ASSERT_TRUE(window->tabVisible(tag_StatusBytes));
+    window->show_PageByTag(tag_StatusBytes);
+    struct Case {
+        int width, height, columns;
+    };
+    for (const Case c : {Case{1000, 700, 1}, Case{790, 700, 1}, Case{1600, 700, 2}, Case{1000, 700, 1}}) {
+        SCOPED_TRACE(c.width);
+        window->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->statusPage->columnCount(), c.columns);
+        EXPECT_EQ(window->statusPage->scrlbx_Statuses->horizontalScrollBar()->maximum(), 0);
+        for (int byte = 0; byte < 6; ++byte)
+            for (int bit = 0; bit < 8; ++bit) {
+                const QCheckBox* box = window->statusPage->box(byte, bit);
+                EXPECT_GE(box->width(), box->sizeHint().width()) << byte << "." << bit << " " << box->text().toStdString();
+            }
+    }
+}
+
 TEST_F(WindowTest, ATabFramedDeviceShowsBytesSixAndSeven)
 {
     sim.setFormat(sim::PacketFormat::Type2);
