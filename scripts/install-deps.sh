@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those missing.
 # Runs apt-get as root, or through sudo for another user. clang and its runtime
-# libraries build the fuzz targets.
+# libraries build the fuzz targets; qt6-translations-l10n gives Qt's standard
+# buttons and dialogs their Bulgarian texts.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config ccache
-          qt6-base-dev qt6-serialport-dev libgl-dev
+          qt6-base-dev qt6-serialport-dev libgl-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           clang libclang-rt-dev)
 

@@ -5,6 +5,7 @@
 #include "shell/gui/TfmMainForm.h"
 #include "support/MessageBoxes.h"
 #include "support/gui/TMessageBoxAlerts.h"
+#include "support/gui/TQtTranslation.h"
 #include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilset"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tilset"));
+    const TQtTranslation bulgarianButtons;
     install_DeviceTools();
     TMessageBoxAlerts alerts;
     TAlertsScope alertsScope(alerts);

@@ -4,10 +4,13 @@
 
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TfmAbout.h"
+#include "support/gui/TMessageBoxAlerts.h"
+#include "support/gui/TQtTranslation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTest>
 
@@ -42,4 +45,17 @@ TEST_F(WindowTest, SavesAScreenshotOfEveryPage)
     TfmAbout about(window.get());
     about.show();
     EXPECT_TRUE(about.grab().save(folder + QStringLiteral("about_box.png")));
+
+    // a question as the program asks it, with Qt's Bulgarian buttons
+    const TQtTranslation bulgarian;
+    TMessageBoxRequest question;
+    question.text = QStringLiteral("Желаете ли да прекратите връзката с устройството?");
+    question.caption = QStringLiteral("Tilset");
+    question.buttons = TBoxButtons::YesNo;
+    question.icon = TBoxIcon::Question;
+    question.owner = window.get();
+    const std::unique_ptr<QMessageBox> box(TMessageBoxAlerts::build(question));
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->grab().save(folder + QStringLiteral("message_box.png")));
 }

@@ -1,4 +1,5 @@
 #include "support/gui/TMessageBoxAlerts.h"
+#include "support/gui/TQtTranslation.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,4 +45,24 @@ TEST(MessageBoxAlerts, TheOwnerFormOwnsTheBox)
     r.owner = &form;
     const std::unique_ptr<QMessageBox> box(TMessageBoxAlerts::build(r));
     EXPECT_EQ(box->parentWidget(), &form);
+}
+
+TEST(MessageBoxAlerts, StandardButtonsSpeakBulgarianWhileQtsTranslationIsInstalled)
+{
+    TMessageBoxRequest r;
+    r.text = "Close?";
+    r.buttons = TBoxButtons::YesNo;
+    {
+        const TQtTranslation bulgarian;
+        ASSERT_TRUE(bulgarian.isInstalled()) << "qt6-translations-l10n in " << TQtTranslation::folder().toStdString();
+        const std::unique_ptr<QMessageBox> box(TMessageBoxAlerts::build(r));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Да"));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&Не"));
+        r.buttons = TBoxButtons::Ok;
+        const std::unique_ptr<QMessageBox> alert(TMessageBoxAlerts::build(r));
+        EXPECT_EQ(alert->button(QMessageBox::Ok)->text(), QStringLiteral("Добре"));
+    }
+    r.buttons = TBoxButtons::YesNo;
+    const std::unique_ptr<QMessageBox> english(TMessageBoxAlerts::build(r));
+    EXPECT_EQ(english->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes")); // removed with the object
 }
