@@ -132,7 +132,9 @@ void TfmMainForm::vclToSettings_TransportProtocol()
         bool ok = false;
         const int port = p->ed_IPPORT->text().toInt(&ok);
         if (!ok) {
-            p->ed_IPPORT->setText(QStringLiteral("9100"));
+            // an edit emptied to type a new port stays empty while the user types
+            if (!p->ed_IPPORT->text().isEmpty())
+                p->ed_IPPORT->setText(QStringLiteral("9100"));
             s.TCP.port = 9100;
         } else {
             s.TCP.port = port;

@@ -243,6 +243,23 @@ TEST_F(WindowTest, APortThatIsNoNumberBecomes9100)
     EXPECT_EQ(dm->settings().TransportProtocol, ct_TCPIP);
 }
 
+TEST_F(WindowTest, ThePortEditEmptiedWithBackspaceTakesTheNewPortAsTyped)
+{
+    open();
+    chooseTcp(QStringLiteral("10.0.0.1"), QStringLiteral("4999"));
+    window->show_PageByTag(tag_Connection);
+    auto* port = child<QLineEdit>("ed_IPPORT");
+    port->setFocus();
+    port->end(false);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(port, Qt::Key_Backspace);
+    EXPECT_EQ(port->text(), QString()); // stays empty while the user types
+    EXPECT_EQ(dm->settings().TCP.port, 9100);
+    QTest::keyClicks(port, QStringLiteral("43785"));
+    EXPECT_EQ(port->text(), QStringLiteral("43785"));
+    EXPECT_EQ(dm->settings().TCP.port, 43785);
+}
+
 TEST(DeviceTool, EachModelCodeGetsItsTool)
 {
     struct Case {
