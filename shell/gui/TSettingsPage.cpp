@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -89,10 +91,18 @@ TSettingsPage::TSettingsPage(QWidget* parent)
     jvpl_AppSettings->addWidget(itemDefaultsPage("jvpg_X_Tallion_DefItems", toolSettingsRows::xTallionItemDefaults()));
     buildTree();
 
+    // the tree starts as wide as its longest node; the pages take the rest
+    jtrv_Settings->header()->setStretchLastSection(false);
+    jtrv_Settings->resizeColumnToContents(0);
+    const int treeWidth = jtrv_Settings->columnWidth(0) + 2 * jtrv_Settings->frameWidth() +
+                          jtrv_Settings->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    jtrv_Settings->header()->setStretchLastSection(true);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(jtrv_Settings);
     splitter->addWidget(jvpl_AppSettings);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({treeWidth, 1000});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 }
@@ -107,6 +117,9 @@ QWidget* TSettingsPage::userInfoPage()
     QWidget* p = page("jvpg_UserInfo");
     mem_PCInfo = named<QPlainTextEdit>("mem_PCInfo");
     mem_PCInfo->setReadOnly(true);
+    // the values stand in a column after keys padded with spaces
+    mem_PCInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    mem_PCInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(new QLabel(QStringLiteral("Операционна система и работна среда:")));
     layout->addWidget(mem_PCInfo);

@@ -7,9 +7,11 @@
 #include "support/TKReg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -130,6 +132,36 @@ TEST_F(WindowTest, TheSettingsTreeSelectsItsPages)
                      "Артикули - стойности по подразбиране=jvpg_O_Tallion_DefItems", "Tallion - Х устройства=jvpg_None",
                      "Автоматично обновяване=jvpg_X_Tallion_AutoRefresh",
                      "Артикули - стойности по подразбиране=jvpg_X_Tallion_DefItems"}));
+}
+
+TEST_F(WindowTest, EveryTreeNodeShowsWholeAtTheDefaultSplitterWidth)
+{
+    open();
+    window->resize(1000, 700);
+    window->show_PageByTag(tag_AppSettings);
+    QCoreApplication::processEvents();
+    QTreeWidget* tree = window->settingsPage->jtrv_Settings;
+    const QFontMetrics metrics(tree->font());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        const QRect cell = tree->visualItemRect(*it);
+        // the text starts after the branch indentation and must end inside the view
+        EXPECT_LE(cell.left() + metrics.horizontalAdvance((*it)->text(0)), tree->viewport()->width());
+    }
+}
+
+TEST_F(WindowTest, ThePcInformationValuesStandInOneColumn)
+{
+    open();
+    QPlainTextEdit* memo = window->settingsPage->mem_PCInfo;
+    const QStringList lines = memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 55);
+    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    const QFontMetrics metrics(memo->font());
+    const int valueColumn = metrics.horizontalAdvance(lines.first().left(40));
+    for (const QString& line : lines)
+        EXPECT_EQ(metrics.horizontalAdvance(line.left(40)), valueColumn) << line.toStdString();
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(WindowTest, FiscalisationBoxesShowCheckedAfterEveryStartAndAreSavedSo)
