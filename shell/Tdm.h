@@ -118,6 +118,10 @@ public:
 
     // ---- Connect and recognise -------------------------------------------------
     int connect_And_Recognize();
+    // Why the last connect_And_Recognize failed, in the error container's words as
+    // they stood when the link or the identification first failed (the system's
+    // reason, "-31: Connection refused: 127.0.0.1:9100"); empty after a success.
+    const QString& connect_FailureReason() const { return connectFailure_; }
     int close_Connection();
     int open_ThisConnection();
     int get_Values90_FromDevice();
@@ -191,6 +195,7 @@ private:
     int run_Steps(std::initializer_list<int (Tdm::*)()> steps);
     void recognize_ModelByName();
     int finish_Connect(int result);
+    void keep_ConnectFailure(int result);
 
     void handle(const char* handler, const std::function<void()>& body);
     bool logging_On() const;
@@ -216,6 +221,7 @@ private:
     std::function<bool(QString&)> lanCheck_;
     TSleeper sleeper_;
     bool unrecognised_ = false; // the last identification was read but named no model
+    QString connectFailure_;
     QRect workArea_;
     TLogOptions logOptions_;
     TLogPane* humanLog_ = nullptr;

@@ -9,6 +9,7 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/TAppSettings.h"
 #include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
 
 #include <exception>
 
@@ -53,6 +54,7 @@ int Tdm::connect_And_Recognize()
     try {
         const int m0 = settings().Model;
         fOpenConnectionProcess = true;
+        connectFailure_.clear();
         if (fCore_->RS232().Active())
             fCore_->RS232().closeConnection();
         if (fCore_->TCPIP().Active())
@@ -118,8 +120,11 @@ int Tdm::run_Steps(std::initializer_list<int (Tdm::*)()> steps)
 int Tdm::finish_Connect(int result)
 {
     if (result != 0) {
+        keep_ConnectFailure(result);
         close_Connection();
         set_err_Code(result);
+    } else {
+        connectFailure_.clear(); // a failed try on the way (the other packet format) is no failure
     }
     return result;
 }
@@ -150,8 +155,16 @@ int Tdm::get_Values90_FromDevice()
     } catch (const std::exception&) {
         r = rc::GeneralError;
     }
+    keep_ConnectFailure(r);
     set_err_Code(r);
     return r;
+}
+
+// The first failure's own words, before the step's code replaces them.
+void Tdm::keep_ConnectFailure(int result)
+{
+    if (result != 0 && connectFailure_.isEmpty())
+        connectFailure_ = err_().LastErrorCode() != 0 ? err_().LastErrorMessage() : err_().get_ErrorMessageByCode(result);
 }
 
 void Tdm::recognize_ModelByName()

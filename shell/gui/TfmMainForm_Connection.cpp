@@ -75,6 +75,12 @@ QString connectionProblemText()
     return text;
 }
 
+// Why the connection failed, in the system's words, one line under the list.
+QString failureReason(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral("Причина: ") + reason.simplified();
+}
+
 } // namespace
 
 TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister)
@@ -239,7 +245,7 @@ void TfmMainForm::do_Connect()
             result = dm.connect_And_Recognize();
         }
         if (result != 0) {
-            information(connectionProblemText());
+            information(connectionProblemText() + failureReason(dm.connect_FailureReason()));
             return;
         }
         if (connectionPage->chbx_StopStatusErrors->isChecked())

@@ -95,6 +95,7 @@ TEST_P(Connect, TabFramedDeviceFoundThroughTheFallback)
     EXPECT_EQ(dm->settings().GlobalIndex, 66);
     EXPECT_EQ(dm->fCore().dd().LowLevel().ProtocolType(), protocol_Type2);
     EXPECT_EQ(dm->fCore().delimitersList, QStringList{"\t"});
+    EXPECT_EQ(dm->connect_FailureReason(), QString()); // the failed first format is no failure
 }
 
 TEST_P(Connect, NameInSmallLettersIsRecognised)
@@ -158,6 +159,31 @@ TEST_P(Connect, NoDeviceLeavesTheLinkClosed)
     EXPECT_NE(r, 0);
     EXPECT_EQ(dm->err_Code(), r);
     EXPECT_FALSE(dm->ConnectedToDevice());
+    // the system's own words stay for the window, though the final code is the shell's
+    const QString reason = dm->connect_FailureReason();
+    EXPECT_TRUE(reason.contains(tcp() ? QStringLiteral("Connection refused") : QStringLiteral("tilset-gone")))
+        << reason.toStdString();
+}
+
+TEST_P(Connect, ASuccessLeavesNoFailureReason)
+{
+    dm->settings().Model = dm_KC49;
+    if (tcp())
+        simulator.stop();
+    else
+        dm->fCore().RS232().set_devicePath(QStringLiteral("/dev/pts/tilset-gone-%1").arg(::getpid()));
+    ASSERT_NE(dm->connect_And_Recognize(), 0);
+    ASSERT_FALSE(dm->connect_FailureReason().isEmpty());
+    device("KC-49", sim::PacketFormat::Type1);
+    dm->settings().Model = dm_KC49; // the failure left the fallback's model
+    if (tcp()) {
+        ASSERT_TRUE(simulator.startTcp());
+        dm->settings().TCP.port = simulator.port();
+    } else {
+        dm->fCore().RS232().set_devicePath(simulator.ptyPath());
+    }
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(dm->connect_FailureReason(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Connect, ::testing::Values(Link::tcp, Link::pty),

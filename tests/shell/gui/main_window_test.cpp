@@ -225,6 +225,11 @@ TEST_F(WindowTest, AFailedConnectionLeavesTheTabsHiddenAndSaysWhatToCheck)
     EXPECT_TRUE(boxes.join('\n').contains(QStringLiteral("Има проблем:\r\n 1. Уверете се, че връзката към "
                                                          "устройството е правилно настроена.\r\n")))
         << boxes.join('\n').toStdString();
+    // the system's reason, one line below the six
+    const QStringList lines = boxes.last().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7) << boxes.last().toStdString();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Причина: "))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[6].contains(QStringLiteral("Connection refused"))) << lines[6].toStdString();
     EXPECT_EQ(label(*window, "lb_DeviceConnected_2"), QStringLiteral("Няма връзка"));
     EXPECT_TRUE(child<QLineEdit>("ed_IPADR")->isEnabled());
     EXPECT_FALSE(window->connecting());
