@@ -123,14 +123,30 @@ TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QS
         return Next::End;
     bool ok = false;
     found = ExtractDelimitedField(u';', 1, answer).toLongLong(&ok);
-    return ok ? Next::Found : Next::Failed;
+    if (ok)
+        return Next::Found;
+    const QString msg = QStringLiteral("Неразбираем отговор на търсенето на ред след %1 в таблица %2").arg(row).arg(table);
+    if (ShowErr)
+        showInfo(msg);
+    messages_.statusText(msg);
+    return Next::Failed;
 }
 
 bool TKA21Access::writeRow(int table, qint64 row, const QStringList& fields, const QStringList& titles)
 {
     QString answer;
     const QString form = writeForm(table, row, fields, titles);
-    return command(kTableCommand, form, answer) && StatusUpdate_255(answer);
+    if (!command(kTableCommand, form, answer))
+        return false;
+    if (answer.isEmpty()) {
+        // an empty answer confirms nothing: the row counts as not written
+        const QString msg = QStringLiteral("Устройството не потвърди записа на ред %1 в таблица %2").arg(row).arg(table);
+        if (ShowErr)
+            showInfo(msg);
+        messages_.statusText(msg);
+        return false;
+    }
+    return StatusUpdate_255(answer);
 }
 
 TCommandsItem* TKA21Access::named(const QString& humanName3)

@@ -1,0 +1,35 @@
+// The page list of the comma-framed tool as data: 29 pages, the refresh rules and
+// the action controls of each page.
+#include "tools/cash_register/ka21/TKA21PageTable.h"
+
+#include <gtest/gtest.h>
+
+TEST(KA21PageTable, ThePagesAndTheirRefreshRules)
+{
+    EXPECT_EQ(ka21Pages().size(), 29u);
+    TTallionSett flags;
+    struct Case {
+        const char* page;
+        bool f5;
+        bool reads;
+    };
+    for (const Case& c : {Case{"jvpg_Sub_24_Logo", true, false}, Case{"jvpg_Sub_08_Reports", true, false},
+                          Case{"jvpg_Sub_11_KLEN", true, false}, Case{"jvpg_Root_03_Items", true, false},
+                          Case{"jvpg_Sub_19_CashINOUT", true, true}, Case{"jvpg_Sub_19_CashINOUT", false, false},
+                          Case{"jvpg_Sub_22_StockGrp", true, true}, Case{"jvpg_Sub_22_StockGrp", false, false},
+                          Case{"JVPG_SUB_02_VATS", true, true}, Case{"jvpg_nonsense", true, false}})
+        EXPECT_EQ(ka21RefreshReads(QLatin1String(c.page), c.f5, flags), c.reads) << c.page << c.f5;
+
+    flags.autoRefresh_StockTab = true;
+    EXPECT_TRUE(ka21RefreshReads(QStringLiteral("jvpg_Sub_22_StockGrp"), false, flags));
+    EXPECT_TRUE(ka21RefreshReads(QStringLiteral("jvpg_Sub_23_IntervalDate"), false, flags)); // follows the stock groups
+    EXPECT_FALSE(ka21RefreshReads(QStringLiteral("jvpg_Sub_19_CashINOUT"), false, flags));
+    flags.autoRefresh_ClientInfoTab = true;
+    EXPECT_TRUE(ka21RefreshReads(QStringLiteral("jvpg_sub_18_clientinfo"), false, flags));
+
+    EXPECT_EQ(ka21ControlsOf(QStringLiteral("jvpg_Root_03_Items")).size(), 6);
+    EXPECT_EQ(ka21ControlsOf(QStringLiteral("jvpg_Sub_24_Logo")).size(), 0);
+    EXPECT_EQ(ka21ReadButtons().size(), 14);
+    EXPECT_TRUE(ka21ServiceOnlyPage(QStringLiteral("JVPG_SUB_06_FISCALIZATION")));
+    EXPECT_FALSE(ka21ServiceOnlyPage(QStringLiteral("jvpg_Sub_01_Clishe")));
+}

@@ -1,0 +1,198 @@
+#include "tools/cash_register/ka21/TKA21Clients.h"
+
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/common/TToolMessages.h"
+
+#include "core/TFiscalDevice.h"
+#include "shell/Tdm.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+const QString kTab = QStringLiteral("\t");
+const char* const kOrder[] = {"EIK", "EIK_Type", "Receiver", "Client", "TaxNO", "Address1", "Address2"};
+
+// The kind takes the leading digit of an entered or picked text; anything else is 0.
+QString kindFromText(const QString& text)
+{
+    const QChar c = text.isEmpty() ? QChar() : text[0];
+    return c >= u'0' && c <= u'3' ? QString(c) : QStringLiteral("0");
+}
+
+std::vector<TFieldDef> clientFields()
+{
+    TFieldDef kind = intField(QStringLiteral("EIK_Type"), QStringLiteral("ЕИК вид"), 0, 3);
+    kind.pickList = TKA21Clients::kindPickList();
+    kind.setTextFilter = kindFromText;
+    return {
+        textField(QStringLiteral("EIK"), QStringLiteral("ЕИК"), 14, kTab),
+        textField(QStringLiteral("Receiver"), QStringLiteral("Получател"), 36, kTab),
+        textField(QStringLiteral("Client"), QStringLiteral("Клиент"), 36, kTab),
+        textField(QStringLiteral("TaxNO"), QStringLiteral("ЗДДС"), 14, kTab),
+        textField(QStringLiteral("Address1"), QStringLiteral("Адрес 1"), 36, kTab),
+        textField(QStringLiteral("Address2"), QStringLiteral("Адрес 2"), 36, kTab),
+        kind,
+    };
+}
+
+} // namespace
+
+TKA21Clients::TKA21Clients(TKA21Context& context) : c_(context), table_(clientFields(), kRowLimit) {}
+
+QStringList TKA21Clients::kindPickList()
+{
+    return {QStringLiteral("0 - ЕИК Булстат"), QStringLiteral("1 - ЕГН"), QStringLiteral("2 - Личен номер"),
+            QStringLiteral("3 - Служебен номер")};
+}
+
+void TKA21Clients::mniAllClients(Action action)
+{
+    try {
+        if (action == Write)
+            SaveAllClientInfo();
+        else
+            DellAllClients();
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("Range1Click"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKA21Clients::mniSelectedClients(Action action, const std::vector<int>& rows)
+{
+    try {
+        if (action == Write)
+            saveSelectedClients(rows);
+        else
+            delSelectedClients(rows);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("mniSelectedItemsClick"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKA21Clients::appendRecord(QString record)
+{
+    if (!c_.state.NewDevice) {
+        // the older models send no kind: it is 0
+        const qsizetype tab = record.indexOf(u'\t');
+        record = tab < 0 ? record + QStringLiteral("\t0") : record.left(tab) + QStringLiteral("\t0") + record.mid(tab);
+    }
+    TRecordTable::Record r = table_.newRecord();
+    for (int i = 0; i < 7; ++i)
+        table_.setText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
+    table_.append(r);
+}
+
+void TKA21Clients::readClientInfo()
+{
+    try {
+        QString answer;
+        if (c_.access.command(kCommand, QStringLiteral("$"), answer))
+            edMOL = ExtractDelimitedField(u'\t', 0, answer).left(36);
+        table_.clear();
+        TLongWork::Run run(c_.work, 0);
+        if (c_.access.command(kCommand, QStringLiteral("~"), answer)) {
+            if (answer.startsWith(QLatin1Char('F'))) {
+                c_.access.showInfo(QStringLiteral("Няма данни за клиенти."));
+                return;
+            }
+            appendRecord(answer);
+        }
+        for (;;) {
+            if (run.next())
+                return;
+            c_.dm.fCore().customCommand(kCommand, QStringLiteral("@"), answer);
+            if (answer.isEmpty() || answer.startsWith(QLatin1Char('F')))
+                break;
+            appendRecord(answer);
+            run.setDone(table_.rowCount());
+        }
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("readClientInfo"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool TKA21Clients::SaveClient(int row)
+{
+    QString input = QStringLiteral("+");
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QLatin1String(kOrder[i]);
+        const QString value = table_.text(row, name);
+        const TFieldDef& f = table_.fields()[static_cast<size_t>(table_.fieldIndex(name))];
+        if (const QString refusal = refusedFieldText(value, f.title, kTab); !refusal.isEmpty())
+            throw TRecordError(refusal + QStringLiteral(" (ЕИК %1)").arg(table_.text(row, QStringLiteral("EIK"))));
+        input += (i ? kTab : QString()) + value;
+    }
+    QString answer;
+    return c_.access.command(kCommand, input, answer);
+}
+
+void TKA21Clients::SaveAllClientInfo()
+{
+    if (table_.rowCount() == 0)
+        return;
+    TLongWork::Run run(c_.work, table_.rowCount());
+    if (!run)
+        return;
+    for (int row = 0; row < table_.rowCount(); ++row) {
+        QCoreApplication::processEvents();
+        if (!SaveClient(row))
+            return;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+}
+
+void TKA21Clients::saveSelectedClients(const std::vector<int>& rows)
+{
+    TLongWork::Run run(c_.work, int(rows.size()));
+    if (!run)
+        return;
+    for (int row : rows) {
+        QCoreApplication::processEvents();
+        if (row < 0 || row >= table_.rowCount() || !SaveClient(row))
+            return;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+}
+
+bool TKA21Clients::DeleteClient(const QString& EIK)
+{
+    if (const QString refusal = refusedFieldText(EIK, QStringLiteral("ЕИК"), kTab); !refusal.isEmpty())
+        throw TRecordError(refusal);
+    QString answer;
+    return c_.access.command(kCommand, QStringLiteral("-") + EIK, answer);
+}
+
+void TKA21Clients::DellAllClients()
+{
+    if (!c_.messages.question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false))
+        return;
+    QString answer;
+    if (c_.access.command(kCommand, QStringLiteral("!"), answer)) {
+        table_.clear();
+        c_.access.showInfo(kSaved);
+    }
+}
+
+void TKA21Clients::delSelectedClients(const std::vector<int>& rows)
+{
+    QStringList eiks;
+    for (int row : rows)
+        if (row >= 0 && row < table_.rowCount())
+            eiks << table_.text(row, QStringLiteral("EIK"));
+    TLongWork::Run run(c_.work, int(eiks.size()));
+    if (!run)
+        return;
+    for (const QString& eik : eiks) {
+        QCoreApplication::processEvents();
+        if (!DeleteClient(eik))
+            return;
+        table_.removeAt(table_.findRow(QStringLiteral("EIK"), eik));
+        run.step();
+    }
+    c_.access.showInfo(QStringLiteral("Клиентите са изтрити"));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The clients page of the comma-framed cash-register tool below its form: the
+// client records of command 140 (up to 1080) and the person responsible (МОЛ),
+// read, written and deleted all at once or for the selected grid rows.
+#include "tools/cash_register/TRecordTable.h"
+
+#include <QString>
+
+#include <vector>
+
+struct TKA21Context;
+
+class TKA21Clients {
+public:
+    static constexpr int kRowLimit = 1080;
+    static constexpr uint16_t kCommand = 140;
+    enum Action { Write = 2, Delete = 4 };
+
+    explicit TKA21Clients(TKA21Context& context);
+
+    TRecordTable& table() { return table_; }
+    // edMOL, as the last reading left it.
+    QString edMOL;
+    static QStringList kindPickList();
+
+    // The menu's two entries as the page runs them; exceptions reported under the
+    // handler's name.
+    void mniAllClients(Action action); // "Range1Click"
+    void mniSelectedClients(Action action, const std::vector<int>& rows); // "mniSelectedItemsClick"
+
+    void readClientInfo();
+    bool SaveClient(int row);
+    void SaveAllClientInfo();
+    void saveSelectedClients(const std::vector<int>& rows);
+    bool DeleteClient(const QString& EIK);
+    void DellAllClients();
+    void delSelectedClients(const std::vector<int>& rows);
+
+private:
+    void appendRecord(QString record);
+
+    TKA21Context& c_;
+    TRecordTable table_;
+};

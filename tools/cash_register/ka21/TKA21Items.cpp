@@ -1,0 +1,332 @@
+#include "tools/cash_register/ka21/TKA21Items.h"
+
+#include "core/model/TCommandsItem.h"
+#include "shell/TTilset_GlobalSettings.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+const QString kDeleted = QStringLiteral("Артикулите са изтрити");
+const QString kNothingInRange = QStringLiteral("В таблицата няма артикули в обхвата от %1 до %2: нищо не е записано.");
+
+std::vector<TFieldDef> itemFields()
+{
+    TFieldDef plu = int64Field(QStringLiteral("PLU"), QStringLiteral("ПЛУ"), 1, TKA21Items::kMaxPlu);
+    return {
+        plu,
+        textField(QStringLiteral("Name"), QStringLiteral("Име на артикул"), 22, QStringLiteral(";")),
+        intField(QStringLiteral("VAT"), QStringLiteral("Дан. група"), 1, 8, QStringLiteral("1")),
+        intField(QStringLiteral("Stock"), QStringLiteral("Ст. група"), 1, 9, QStringLiteral("1")),
+        currencyField(QStringLiteral("Price"), QStringLiteral("Цена"), 2, QStringLiteral("0")),
+        currencyField(QStringLiteral("Turnover"), QStringLiteral("Оборот"), 2, QStringLiteral("0")),
+        currencyField(QStringLiteral("SoldQty"), QStringLiteral("Прод. к-во"), 3, QStringLiteral("0")),
+        intField(QStringLiteral("Departament"), QStringLiteral("Департамент"), 0, 9, QStringLiteral("0")),
+        intField(QStringLiteral("TypePrice"), QStringLiteral("Тип цена"), 0, 2, QStringLiteral("0")),
+        textField(QStringLiteral("Barcode"), QStringLiteral("Баркод"), 15, QStringLiteral(";")),
+    };
+}
+
+// "А" (0xC0 in Windows-1251) is group 1 ... "З" (0xC7) group 8; other letters give
+// a group the table refuses.
+QString groupOfLetter(const QString& letter)
+{
+    if (letter.isEmpty())
+        return {};
+    const char16_t c = letter[0].unicode();
+    if (c >= u'А' && c <= u'я')
+        return QString::number(int(c - u'А') + 1);
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(itemFields(), kRowLimit) {}
+
+void TKA21Items::setDefaults(const TTallionSett& s)
+{
+    const std::pair<const char*, int> defaults[] = {
+        {"VAT", s.O_Items_DefVAT}, {"Stock", s.O_Items_DefStock}, {"Departament", s.O_Items_DefDepartment},
+        {"TypePrice", s.O_Items_DefTypePrice}};
+    for (const auto& [field, value] : defaults) {
+        const TFieldDef& f = table_.fields()[static_cast<size_t>(table_.fieldIndex(QLatin1String(field)))];
+        if (value >= f.min && value <= f.max)
+            table_.setDefaultExpr(QLatin1String(field), QString::number(value));
+    }
+}
+
+QStringList TKA21Items::rowTitles()
+{
+    return {QStringLiteral("Име на артикул"), QStringLiteral("Дан. група"), QStringLiteral("Баркод"), QStringLiteral("Цена"),
+            QStringLiteral("Тип цена"),       QStringLiteral("Департамент"), QStringLiteral("Ст. група"), QString()};
+}
+
+void TKA21Items::mniAllItems(Action action)
+{
+    try {
+        switch (action) {
+        case Read: {
+            qint64 first = 1, last = kMaxPlu;
+            items_findFirstAndLast(first, last);
+            ReadItems_inRange(first, last);
+            break;
+        }
+        case Write:
+            SaveAllInGrid();
+            break;
+        case Delete:
+            DelAll();
+            break;
+        }
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("Range1Click"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKA21Items::mniRangeItems(Action action, qint64 from, qint64 to)
+{
+    try {
+        switch (action) {
+        case Read:
+            ReadItems_inRange(from, to);
+            break;
+        case Write:
+            SaveInRange(from, to);
+            break;
+        case Delete:
+            DelInRange(from, to);
+            break;
+        }
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("mniRangeItemsClick"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKA21Items::mniSelectedItems(Action action, const std::vector<int>& rows)
+{
+    try {
+        if (action == Write)
+            Selected_function(rows);
+        else if (action == Delete)
+            delSelectedInGrid(rows);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("mniSelectedItemsClick"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool TKA21Items::readItem(qint64 id)
+{
+    TKA21Access& a = c_.access;
+    const bool showErr = a.ShowErr;
+    a.ShowErr = false; // an item's error goes to the status bar; the run goes on
+    struct Restore {
+        TKA21Access& a;
+        bool v;
+        ~Restore() { a.ShowErr = v; }
+    } restore{a, showErr};
+
+    QStringList row;
+    if (!a.readRow(0, id, row))
+        return false;
+    QString data;
+    if (!a.command(107, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
+        return false;
+    const QString d = data.mid(1);
+    TRecordTable::Record r = table_.newRecord();
+    table_.setText(r, QStringLiteral("PLU"), QString::number(id));
+    table_.setText(r, QStringLiteral("VAT"), groupOfLetter(ExtractDelimitedField(u',', 1, d)));
+    table_.setText(r, QStringLiteral("Stock"), ExtractDelimitedField(u',', 2, d));
+    table_.setText(r, QStringLiteral("Price"), ExtractDelimitedField(u',', 3, d));
+    table_.setText(r, QStringLiteral("Turnover"), ExtractDelimitedField(u',', 4, d));
+    table_.setText(r, QStringLiteral("SoldQty"), ExtractDelimitedField(u',', 5, d));
+    // the row was read past its checks: a ";" cannot be in one of its fields
+    r[static_cast<size_t>(table_.fieldIndex(QStringLiteral("Barcode")))] = row.value(4).left(15);
+    r[static_cast<size_t>(table_.fieldIndex(QStringLiteral("Name")))] = row.value(2).left(22);
+    table_.setText(r, QStringLiteral("TypePrice"), row.value(6));
+    table_.setText(r, QStringLiteral("Departament"), row.value(7));
+    table_.append(r);
+    return true;
+}
+
+void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
+{
+    TLongWork::Run run(c_.work, 100);
+    if (!run)
+        return;
+    table_.clear();
+    if (fromPlu > toPlu)
+        std::swap(fromPlu, toPlu);
+    const double width = double(toPlu - fromPlu + 1);
+    qint64 p = fromPlu;
+    while (p <= toPlu) {
+        if (run.next())
+            return; // stopped: the rows read so far stay, the gauge where it was
+        qint64 id = 0;
+        QString answer;
+        const TKA21Access::Next next = c_.access.findNext(0, p, id, answer);
+        if (next == TKA21Access::Next::Failed)
+            return; // the position cannot move past an error answer: the run ends with it
+        if (next == TKA21Access::Next::End || id > toPlu)
+            break; // no further item up to the bound
+        readItem(id);
+        p = id + 1;
+        run.setDone(int((double(p - fromPlu) / width) * 100.0));
+    }
+    run.setDone(100);
+}
+
+void TKA21Items::items_findFirstAndLast(qint64& first, qint64& last)
+{
+    first = 1;
+    last = kMaxPlu;
+    try {
+        QString answer;
+        if (!c_.access.command(107, QStringLiteral("F1"), answer))
+            return;
+        if (answer.startsWith(QLatin1Char('P')))
+            first = ExtractDelimitedField(u',', 0, answer.mid(1)).toLongLong();
+        if (c_.access.command(107, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
+            last = ExtractDelimitedField(u',', 0, answer.mid(1)).toLongLong();
+    } catch (const std::exception& e) {
+        c_.messages.plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
+    }
+}
+
+QString TKA21Items::number(int row, const char* field) const
+{
+    const QString t = table_.text(row, QLatin1String(field));
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+bool TKA21Items::SaveItem(int row)
+{
+    const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
+    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
+    const QStringList fields{table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
+                             table_.text(row, QStringLiteral("Barcode")), price,
+                             number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
+    QStringList titles = rowTitles();
+    for (QString& t : titles)
+        t = QStringLiteral("%1 (ПЛУ %2)").arg(t).arg(plu);
+    return c_.access.writeRow(0, plu, fields, titles);
+}
+
+void TKA21Items::SaveAllInGrid()
+{
+    TLongWork::Run run(c_.work, table_.rowCount());
+    if (!run)
+        return;
+    for (int row = 0; row < table_.rowCount(); ++row) {
+        if (run.next() || !SaveItem(row))
+            return;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+}
+
+std::vector<int> TKA21Items::rowsInRange(qint64 from, qint64 to) const
+{
+    std::vector<std::pair<qint64, int>> found;
+    for (int row = 0; row < table_.rowCount(); ++row) {
+        const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
+        if (plu >= from && plu <= to)
+            found.emplace_back(plu, row);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<int> rows;
+    for (const auto& f : found)
+        rows.push_back(f.second);
+    return rows;
+}
+
+void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
+{
+    if (fromId > toId)
+        std::swap(fromId, toId);
+    // Every row whose number lies in the range, whether the bounds are rows or not.
+    const std::vector<int> rows = rowsInRange(fromId, std::min(toId, kMaxPlu));
+    if (rows.empty()) {
+        c_.access.showInfo(kNothingInRange.arg(fromId).arg(toId));
+        return;
+    }
+    TLongWork::Run run(c_.work, int(rows.size()));
+    if (!run)
+        return;
+    for (int row : rows) {
+        if (run.next() || !SaveItem(row))
+            return;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+}
+
+bool TKA21Items::DeleteItem(qint64 id)
+{
+    QString answer;
+    return c_.access.command(107, QStringLiteral("D") + QString::number(id), answer);
+}
+
+void TKA21Items::DelAll()
+{
+    TCommandsItem* command = c_.access.named(QStringLiteral("Delete_All_Items"));
+    if (!command)
+        return;
+    if (c_.access.execute(*command)) {
+        table_.clear();
+        c_.access.showInfo(kDeleted);
+    }
+}
+
+void TKA21Items::DelInRange(qint64 fromId, qint64 toId)
+{
+    if (rowOf(fromId) < 0 || rowOf(toId) < 0)
+        return; // both bounds must be rows of the grid
+    TCommandsItem* command = c_.access.named(QStringLiteral("Delete_ItemsInRange"));
+    if (!command || !c_.access.execute(*command, {QString(), QString::number(fromId), QString::number(toId)}))
+        return;
+    if (fromId > toId)
+        std::swap(fromId, toId);
+    for (int row = table_.rowCount() - 1; row >= 0; --row) {
+        const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
+        if (plu >= fromId && plu <= toId)
+            table_.removeAt(row);
+    }
+    c_.access.showInfo(kDeleted);
+}
+
+void TKA21Items::Selected_function(const std::vector<int>& rows)
+{
+    TLongWork::Run run(c_.work, int(rows.size()));
+    if (!run)
+        return;
+    for (int row : rows) {
+        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveItem(row))
+            return;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+}
+
+void TKA21Items::delSelectedInGrid(const std::vector<int>& rows)
+{
+    std::vector<qint64> plus;
+    for (int row : rows)
+        if (row >= 0 && row < table_.rowCount())
+            plus.push_back(table_.value(row, QStringLiteral("PLU")).toLongLong());
+    TLongWork::Run run(c_.work, int(plus.size()));
+    if (!run)
+        return;
+    for (qint64 plu : plus) {
+        if (run.next() || !DeleteItem(plu))
+            return;
+        table_.removeAt(rowOf(plu));
+        run.step();
+    }
+    c_.access.showInfo(kDeleted);
+}
