@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -110,14 +111,7 @@ bool TKB32Device::writeVariable(const QString& name, int index, const QString& v
 
 QString TKB32Device::fieldProblem(const QString& fieldName, const QString& value)
 {
-    for (const QChar c : value) {
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            continue;
-        const QString what = c == QLatin1Char('\t') ? QStringLiteral("табулация")
-                                                     : QStringLiteral("управляващ символ (код %1)").arg(c.unicode());
-        return QStringLiteral("Стойността на \"%1\" съдържа %2 и не може да бъде изпратена.").arg(fieldName, what);
-    }
-    return QString();
+    return refusedFieldText(value, fieldName, kTab);
 }
 
 bool TKB32Device::checkFields(const QList<QPair<QString, QString>>& namedValues)
@@ -134,7 +128,5 @@ bool TKB32Device::checkFields(const QList<QPair<QString, QString>>& namedValues)
 
 QString TKB32Device::get_DelimitedField(QChar separator, int index, const QString& source)
 {
-    if (index < 0)
-        return QString();
-    return source.section(separator, index, index);
+    return ExtractDelimitedField(separator, index, source);
 }

@@ -1,0 +1,341 @@
+#include "tools/cash_register/kb32/TKB32Items.h"
+
+#include "shell/TTilset_GlobalSettings.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+
+std::vector<TFieldDef> itemFields()
+{
+    const QString tab = kTab;
+    return {
+        intField(QStringLiteral("PLU"), QStringLiteral("ПЛУ"), 1, 100000),
+        intField(QStringLiteral("VAT"), QStringLiteral("Дан. група"), 1, 8),
+        textField(QStringLiteral("Name"), QStringLiteral("Име на артикул"), 72, tab),
+        intField(QStringLiteral("Dept"), QStringLiteral("Деп."), 0, 99, QStringLiteral("0")),
+        intField(QStringLiteral("Stock"), QStringLiteral("Ст. група"), 1, 99, QStringLiteral("1")),
+        intField(QStringLiteral("mUnit"), QStringLiteral("Код за мярка"), 1, 20, QStringLiteral("1")),
+        intField(QStringLiteral("PriceType"), QStringLiteral("Тип цена"), 0, 2, QStringLiteral("0")),
+        currencyField(QStringLiteral("Price"), QStringLiteral("Цена"), 2, QStringLiteral("0")),
+        currencyField(QStringLiteral("Turnover"), QStringLiteral("Оборот"), 2, QStringLiteral("0")),
+        currencyField(QStringLiteral("StockQty"), QStringLiteral("Налично к-во"), 3, QStringLiteral("0")),
+        currencyField(QStringLiteral("SoldQty"), QStringLiteral("Прод. к-во"), 3),
+        textField(QStringLiteral("Barcode1"), QStringLiteral("Баркод 1"), 13, tab),
+        textField(QStringLiteral("Barcode2"), QStringLiteral("Баркод 2"), 13, tab),
+        textField(QStringLiteral("Barcode3"), QStringLiteral("Баркод 3"), 13, tab),
+        textField(QStringLiteral("Barcode4"), QStringLiteral("Баркод 4"), 13, tab),
+    };
+}
+
+QString number(const QVariant& v)
+{
+    return QString::number(v.toLongLong());
+}
+
+} // namespace
+
+const QString TKB32Items::kDeletedText = QStringLiteral("Артикулите са изтрити");
+
+TKB32Items::TKB32Items(TKB32Device& device, TLongWork& work)
+    : device_(device), work_(work), table_(itemFields(), INT_MAX)
+{
+}
+
+void TKB32Items::set_Defaults(const TTallionSett& t)
+{
+    const auto set = [this](const char* field, int value) {
+        try {
+            table_.setDefaultExpr(QLatin1String(field), QString::number(value));
+            table_.newRecord(); // a default outside the column's range is not taken
+        } catch (const TRecordError&) {
+            table_.setDefaultExpr(QLatin1String(field), QString());
+        }
+    };
+    set("VAT", t.X_Items_DefVAT);
+    set("Stock", t.X_Items_DefStock);
+    set("Dept", t.X_Items_DefDepartment);
+    set("PriceType", t.X_Items_DefTypePrice);
+    set("mUnit", t.X_Items_DefmUnit);
+}
+
+bool TKB32Items::readItem(int id)
+{
+    const bool showErr = device_.ShowErr;
+    device_.ShowErr = false;
+    try {
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("R"), QString::number(id)}));
+        const bool ok = device_.StatusUpdate();
+        device_.ShowErr = showErr;
+        if (!ok)
+            return false;
+        const auto f = [this](int n) { return device_.field(n); };
+        TRecordTable::Record r = table_.newRecord();
+        table_.setText(r, QStringLiteral("PLU"), f(1));
+        table_.setText(r, QStringLiteral("VAT"), f(2));
+        table_.setText(r, QStringLiteral("Dept"), f(3));
+        table_.setText(r, QStringLiteral("Stock"), f(4));
+        table_.setText(r, QStringLiteral("PriceType"), f(5));
+        table_.setText(r, QStringLiteral("Price"), f(6));
+        table_.setText(r, QStringLiteral("Turnover"), f(7));
+        table_.setText(r, QStringLiteral("SoldQty"), f(8));
+        table_.setText(r, QStringLiteral("StockQty"), f(9));
+        for (int b = 1; b <= 4; ++b)
+            table_.setText(r, QStringLiteral("Barcode%1").arg(b), f(9 + b));
+        table_.setText(r, QStringLiteral("Name"), f(14));
+        // The grid keeps the unit code plus one; an answer without it gives 0, which the column refuses.
+        const QString unit = f(15);
+        table_.setText(r, QStringLiteral("mUnit"), unit.isEmpty() ? QStringLiteral("0") : QString::number(unit.toInt() + 1));
+        table_.append(r);
+        return true;
+    } catch (const std::exception& e) {
+        device_.ShowErr = showErr;
+        raiseIn("readItem", e);
+    }
+}
+
+void TKB32Items::ReadItems_inRange(int fromPlu, int toPlu)
+{
+    table_.clear();
+    TLongWork::Run run(work_, std::max(0, toPlu - fromPlu + 1));
+    if (!run)
+        return;
+    try {
+        for (int id = fromPlu; id <= toPlu; ++id) {
+            if (run.next())
+                break;
+            readItem(id);
+            run.step();
+        }
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "ReadItems_inRange", e);
+    }
+}
+
+bool TKB32Items::items_findFirstAndLast(qint64& first, qint64& last)
+{
+    first = 1;
+    last = 99999;
+    try {
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("f"), QStringLiteral("1")}));
+        if (!device_.StatusUpdate())
+            return false;
+        first = device_.field(1).toLongLong();
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("l"), QStringLiteral("99999")}));
+        if (device_.StatusUpdate())
+            last = device_.field(1).toLongLong();
+        return true;
+    } catch (const std::exception& e) {
+        device_.messages().plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TKB32Items::readAll()
+{
+    qint64 first = 0, last = 0;
+    // No first item: the device has none, and walking every number would find none either.
+    if (items_findFirstAndLast(first, last))
+        ReadItems_inRange(int(first), int(last));
+}
+
+QString TKB32Items::writeText(int row, QString& problem) const
+{
+    problem.clear();
+    for (const char* f : {"Barcode1", "Barcode2", "Barcode3", "Barcode4", "Name"}) {
+        problem = TKB32Device::fieldProblem(table_.fields()[size_t(table_.fieldIndex(QLatin1String(f)))].title,
+                                            text(row, f));
+        if (!problem.isEmpty())
+            return {};
+    }
+    const auto v = [this, row](const char* f) { return table_.value(row, QLatin1String(f)); };
+    QStringList fields{QStringLiteral("P"),
+                       number(v("PLU")),
+                       number(v("VAT")),
+                       number(v("Dept")),
+                       number(v("Stock")),
+                       number(v("PriceType")),
+                       QString::number(v("Price").toDouble(), 'f', 2),
+                       QString(),
+                       QString::number(v("StockQty").toDouble(), 'f', 3),
+                       text(row, "Barcode1"),
+                       text(row, "Barcode2"),
+                       text(row, "Barcode3"),
+                       text(row, "Barcode4"),
+                       text(row, "Name")};
+    const QVariant unit = v("mUnit");
+    if (!unit.isNull() && unit.toInt() != 0)
+        fields << QString::number(unit.toInt() - 1);
+    return TKB32Device::fieldsText(fields);
+}
+
+bool TKB32Items::SaveItem(int row)
+{
+    try {
+        QString problem;
+        const QString request = writeText(row, problem);
+        if (!problem.isEmpty()) {
+            device_.messages().alert(QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem));
+            return false;
+        }
+        device_.send(107, request);
+        return device_.StatusUpdate();
+    } catch (const std::exception& e) {
+        raiseIn("SaveItem", e);
+    }
+}
+
+void TKB32Items::saved()
+{
+    device_.messages().information(QStringLiteral("Данните записани успешно"));
+}
+
+void TKB32Items::SaveAllInGrid()
+{
+    try {
+        TLongWork::Run run(work_, table_.rowCount());
+        if (!run)
+            return;
+        for (int row = 0; row < table_.rowCount(); ++row) {
+            if (run.next() || !SaveItem(row))
+                return;
+            run.step();
+        }
+        saved();
+    } catch (const std::exception& e) {
+        raiseIn("SaveAllInGrid", e);
+    }
+}
+
+void TKB32Items::SaveInRange(int fromID, int toID)
+{
+    try {
+        if (table_.rowCount() == 0)
+            return;
+        QHash<int, int> rows; // PLU -> first row
+        for (int row = table_.rowCount() - 1; row >= 0; --row)
+            rows[plu(row)] = row;
+        if (!rows.contains(fromID))
+            fromID = plu(0);
+        if (!rows.contains(toID))
+            toID = plu(table_.rowCount() - 1);
+        TLongWork::Run run(work_, std::max(0, toID - fromID + 1));
+        if (!run)
+            return;
+        for (int id = fromID; id <= toID; ++id) {
+            if (run.next())
+                return;
+            if (const auto r = rows.constFind(id); r != rows.cend() && !SaveItem(*r))
+                return;
+            run.step();
+        }
+        saved();
+    } catch (const std::exception& e) {
+        raiseIn("SaveInRange", e);
+    }
+}
+
+void TKB32Items::SaveSelected_inGrid(const std::vector<int>& rows)
+{
+    try {
+        TLongWork::Run run(work_, int(rows.size()));
+        if (!run)
+            return;
+        for (const int row : rows) {
+            if (run.next() || !SaveItem(row))
+                return;
+            run.step();
+        }
+        saved();
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "SaveSelected_inGrid", e);
+    }
+}
+
+bool TKB32Items::DeleteItem(int id)
+{
+    try {
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(id), QString()}));
+        return device_.StatusUpdate();
+    } catch (const std::exception& e) {
+        raiseIn("DeleteItem", e);
+    }
+}
+
+void TKB32Items::DelAll()
+{
+    try {
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QStringLiteral("A"), QString()}));
+        if (!device_.StatusUpdate())
+            return;
+        table_.clear();
+        device_.messages().information(kDeletedText);
+    } catch (const std::exception& e) {
+        raiseIn("DelAll", e);
+    }
+}
+
+void TKB32Items::DelInRange(int fromID, int toID)
+{
+    try {
+        // The range the user typed, whatever rows the grid holds.
+        const int low = std::min(fromID, toID), high = std::max(fromID, toID);
+        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(low), QString::number(high)}));
+        if (!device_.StatusUpdate())
+            return;
+        TLongWork::Run run(work_, table_.rowCount());
+        for (int row = table_.rowCount() - 1; row >= 0; --row) {
+            if (plu(row) >= low && plu(row) <= high)
+                table_.removeAt(row);
+            if (run)
+                run.step();
+        }
+        device_.messages().information(kDeletedText);
+    } catch (const std::exception& e) {
+        raiseIn("DelInRange", e);
+    }
+}
+
+void TKB32Items::DelSelectedInGrid(const std::vector<int>& rows)
+{
+    try {
+        std::vector<int> plus;
+        for (const int row : rows)
+            plus.push_back(plu(row));
+        TLongWork::Run run(work_, int(plus.size()));
+        if (!run)
+            return;
+        for (const int id : plus) {
+            if (run.next() || !DeleteItem(id))
+                return;
+            table_.removeAt(table_.findRow(QStringLiteral("PLU"), qint64(id)));
+            run.step();
+        }
+        device_.messages().information(kDeletedText);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "DelSelectedInGrid", e);
+    }
+}
+
+bool TKB32Items::changeQuantity(int row, double q)
+{
+    device_.send(107, TKB32Device::fieldsText(
+                          {QStringLiteral("A"), QString::number(plu(row)), QString::number(q, 'f', 3)}));
+    if (!device_.StatusUpdate())
+        return false;
+    TRecordTable::Record r = table_.record(row);
+    // The amount the grid adds is rounded to two decimals (1.256 adds 1.26).
+    table_.setValue(r, QStringLiteral("StockQty"),
+                    table_.value(row, QStringLiteral("StockQty")).toDouble() + RoundToDecimals(q, 2));
+    table_.replaceRecord(row, r);
+    return true;
+}
