@@ -4,6 +4,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QHash>
@@ -247,15 +248,9 @@ void TKB32Items::SaveInRange(int fromID, int toID)
 void TKB32Items::SaveSelected_inGrid(const std::vector<int>& rows)
 {
     try {
-        TLongWork::Run run(work_, int(rows.size()));
-        if (!run)
-            return;
-        for (const int row : rows) {
-            if (run.next() || !SaveItem(row))
-                return;
-            run.step();
-        }
-        saved();
+        const auto save = [this](int id) { return SaveItem(table_.findRow(QStringLiteral("PLU"), qint64(id))); };
+        if (forEachSelected(table_, QStringLiteral("PLU"), rows, work_, save, TSelectedRows::keep))
+            saved();
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "SaveSelected_inGrid", e);
     }
@@ -308,19 +303,9 @@ void TKB32Items::DelInRange(int fromID, int toID)
 void TKB32Items::DelSelectedInGrid(const std::vector<int>& rows)
 {
     try {
-        std::vector<int> plus;
-        for (const int row : rows)
-            plus.push_back(plu(row));
-        TLongWork::Run run(work_, int(plus.size()));
-        if (!run)
-            return;
-        for (const int id : plus) {
-            if (run.next() || !DeleteItem(id))
-                return;
-            table_.removeAt(table_.findRow(QStringLiteral("PLU"), qint64(id)));
-            run.step();
-        }
-        device_.messages().information(kDeletedText);
+        const auto del = [this](int id) { return DeleteItem(id); };
+        if (forEachSelected(table_, QStringLiteral("PLU"), rows, work_, del, TSelectedRows::remove))
+            device_.messages().information(kDeletedText);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "DelSelectedInGrid", e);
     }

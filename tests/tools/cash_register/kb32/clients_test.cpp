@@ -1,0 +1,237 @@
+// The X-series clients page below its grid, against the simulated device: the place
+// scan, writes and deletes byte for byte, and what reads back.
+#include "tests/tools/cash_register/kb32/KB32Rig.h"
+#include "tools/cash_register/kb32/TKB32Clients.h"
+#include "tools/cash_register/kb32/TKB32Device.h"
+
+#include "support/TErrContainer.h"
+
+namespace kb32test {
+namespace {
+
+class Clients : public KB32Test {
+protected:
+    void open(const QByteArray& name = "KB-32X", TDEVICE_MODEL model = dm_KB32X)
+    {
+        connectTo(name, model);
+        device = std::make_unique<TKB32Device>(*dm, messages);
+        clients = std::make_unique<TKB32Clients>(*device, work);
+        side->setVariable("Seller", cp1251(QStringLiteral("Иван Петров")));
+    }
+    sim::SimClient client(const QString& name, const char* kind = "0") const
+    {
+        return sim::SimClient{cp1251(name), kind, "121212121", cp1251(QStringLiteral("Мария")), "BG121212121",
+                              cp1251(QStringLiteral("ул. Първа 1")), ""};
+    }
+    TRecordTable& table() { return clients->fdmt_ClientInfo(); }
+    QList<int> ids()
+    {
+        QList<int> p;
+        for (int r = 0; r < table().rowCount(); ++r)
+            p << table().value(r, QStringLiteral("ID")).toInt();
+        return p;
+    }
+    void addRow(int id, const QString& name)
+    {
+        TRecordTable::Record r = table().newRecord();
+        table().setText(r, QStringLiteral("ID"), QString::number(id));
+        table().setText(r, QStringLiteral("EIK"), QStringLiteral("831234567"));
+        table().setText(r, QStringLiteral("EIK_Type"), QStringLiteral("1 - ЕГН"));
+        table().setText(r, QStringLiteral("Receiver"), QStringLiteral("Мария"));
+        table().setText(r, QStringLiteral("Client"), name);
+        table().setText(r, QStringLiteral("TaxNO"), QString());
+        table().setText(r, QStringLiteral("Address1"), QStringLiteral("ул. Втора 2"));
+        table().setText(r, QStringLiteral("Address2"), QStringLiteral("София"));
+        table().append(r);
+    }
+
+    TLongWork work;
+    std::unique_ptr<TKB32Device> device;
+    std::unique_ptr<TKB32Clients> clients;
+    QString mol = QStringLiteral("kept");
+};
+
+TEST_F(Clients, ADeviceWithoutClientsAnswersTheFirstRequestAndNothingMoreIsAsked)
+{
+    open();
+    clients->readClientInfo(mol);
+    EXPECT_EQ(sent(), QList<QByteArray>{"F\t\t"});
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(mol, QStringLiteral("kept"));
+    EXPECT_TRUE(messages.alerts.isEmpty());
+}
+
+TEST_F(Clients, TheScanCountsOnPastFreePlacesUpToThePlacesOfTheModelAndReadsThePersonResponsible)
+{
+    open();
+    side->setClient(3, client(QStringLiteral("Фирма А")));
+    side->setClient(10, client(QStringLiteral("Фирма Б"), "1"));
+    clients->readClientInfo(mol);
+    const QList<QByteArray> all = sent();
+    ASSERT_EQ(all.size(), 1 + 1 + 990 + 1);
+    EXPECT_EQ(all.mid(0, 3), (QList<QByteArray>{"F\t\t", "N\t", "N\t"}));
+    EXPECT_EQ(all.last(), QByteArray("Seller\t\t\t"));
+    EXPECT_EQ(ids(), (QList<int>{3, 10}));
+    EXPECT_EQ(table().text(1, QStringLiteral("Client")), QStringLiteral("Фирма Б"));
+    EXPECT_EQ(table().text(1, QStringLiteral("EIK_Type")), QStringLiteral("1"));
+    EXPECT_EQ(table().text(1, QStringLiteral("TaxNO")), QStringLiteral("BG121212121"));
+    EXPECT_EQ(table().text(1, QStringLiteral("Receiver")), QStringLiteral("Мария"));
+    EXPECT_EQ(table().text(1, QStringLiteral("Address1")), QStringLiteral("ул. Първа 1"));
+    EXPECT_EQ(mol, QStringLiteral("Иван Петров"));
+    EXPECT_EQ(clients->fClientDB_Programmable, 1000);
+    EXPECT_TRUE(messages.alerts.isEmpty());
+    EXPECT_EQ(messages.lastStatus(), QString());
+}
+
+TEST_F(Clients, AStopDuringTheScanKeepsTheRowsAndStillReadsThePersonResponsible)
+{
+    open();
+    for (int place = 1; place <= 50; ++place)
+        side->setClient(place, client(QStringLiteral("Фирма %1").arg(place)));
+    int exchanges = 0;
+    messages.onStatus = [&] {
+        if (++exchanges == 10)
+            work.requestStop();
+    };
+    clients->readClientInfo(mol);
+    EXPECT_GT(table().rowCount(), 0);
+    EXPECT_LT(table().rowCount(), 50);
+    EXPECT_EQ(sent().last(), QByteArray("Seller\t\t\t"));
+    EXPECT_EQ(mol, QStringLiteral("Иван Петров"));
+}
+
+TEST_F(Clients, AKindOutsideItsRangeEndsTheReadingWithTheReport)
+{
+    open();
+    side->setClient(1, client(QStringLiteral("А")));
+    side->setClient(2, client(QStringLiteral("Б"), "7"));
+    clients->readClientInfo(mol);
+    EXPECT_EQ(ids(), QList<int>{1});
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.first().startsWith(QStringLiteral("Exception in method \"readClientInfo\": ")));
+}
+
+TEST_F(Clients, WritesInTheDeviceOrderAndReadsBack)
+{
+    open();
+    addRow(7, QStringLiteral("Фирма „В“"));
+    EXPECT_FALSE(clients->SaveClient(8)); // no such row
+    EXPECT_TRUE(sent().isEmpty());
+    clients->SaveAllClientInfo();
+    const QByteArray expected = "P\t7\t" + cp1251(QStringLiteral("Фирма „В“")) + "\t1\t831234567\t" +
+                                cp1251(QStringLiteral("Мария")) + "\t\t" + cp1251(QStringLiteral("ул. Втора 2")) +
+                                "\t" + cp1251(QStringLiteral("София")) + "\t";
+    EXPECT_EQ(sent(), QList<QByteArray>{expected});
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Данните записани успешно")});
+    table().clear();
+    clients->readClientInfo(mol);
+    ASSERT_EQ(ids(), QList<int>{7});
+    EXPECT_EQ(table().text(0, QStringLiteral("Client")), QStringLiteral("Фирма „В“"));
+    EXPECT_EQ(table().text(0, QStringLiteral("EIK_Type")), QStringLiteral("1"));
+    EXPECT_EQ(table().text(0, QStringLiteral("Address2")), QStringLiteral("София"));
+}
+
+TEST_F(Clients, WritingAllGoesOnAfterAFailureAndReportsHowManyFailedAndTheFirst)
+{
+    open();
+    for (int id : {1, 2, 3, 4})
+        addRow(id, QStringLiteral("Ф%1").arg(id));
+    side->setClientWriteError(2, -106004);
+    side->setClientWriteError(4, -106004);
+    clients->SaveAllClientInfo();
+    EXPECT_EQ(sent().size(), 4);
+    QList<int> written;
+    for (const auto& [place, c] : side->clients())
+        written << place;
+    EXPECT_EQ(written, (QList<int>{1, 3}));
+    EXPECT_TRUE(messages.infos.isEmpty()); // no success text
+    ASSERT_EQ(messages.alerts.size(), 1);
+    const QString report = messages.alerts.first();
+    EXPECT_TRUE(report.contains(QStringLiteral("2 клиента"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("фирма № 2"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(dm->err_().get_ErrorMessageByCode(-106004))) << report.toStdString();
+}
+
+TEST_F(Clients, ATextThatWouldShiftTheFieldsIsRefusedNamingTheField)
+{
+    open();
+    addRow(7, QStringLiteral("Фирма"));
+    TRecordTable::Record r = table().record(0);
+    r[size_t(table().fieldIndex(QStringLiteral("Address1")))] = QStringLiteral("ул.\tТрета");
+    table().replaceRecord(0, r);
+    EXPECT_FALSE(clients->SaveClient(7));
+    EXPECT_TRUE(sent().isEmpty());
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("\"Адрес 1\"")));
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("№ 7")));
+}
+
+TEST_F(Clients, SelectedRowsAreWrittenAndDeletedByTheirPlace)
+{
+    open();
+    for (int id : {4, 5, 6})
+        addRow(id, QStringLiteral("Ф%1").arg(id));
+    clients->saveSelectedClients({2, 0});
+    ASSERT_EQ(sent().size(), 2);
+    EXPECT_TRUE(sent().at(0).startsWith("P\t6\t"));
+    simulator.clearRequests();
+    clients->delSelectedClients({0, 2});
+    EXPECT_EQ(sent(), (QList<QByteArray>{"D\t4\t\t", "D\t6\t\t"}));
+    EXPECT_EQ(ids(), QList<int>{5});
+    EXPECT_EQ(messages.infos.last(), TKB32Clients::kDeletedText);
+}
+
+TEST_F(Clients, DeleteAllAsksAndSendsOneRequest)
+{
+    open();
+    side->setClient(3, client(QStringLiteral("А")));
+    addRow(3, QStringLiteral("А"));
+    messages.answerYes = false;
+    clients->DellAllClients();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(messages.questions, QStringList{QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?")});
+    messages.answerYes = true;
+    clients->DellAllClients();
+    EXPECT_EQ(sent(), QList<QByteArray>{"D\tA\t\t"});
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_TRUE(side->clients().empty());
+}
+
+TEST_F(Clients, DeleteAllOnKA11CCoversEveryPlaceAndReportsTheOutcome)
+{
+    open("KA-11C", dm_KA11C);
+    side->setClientPlaces(100000);
+    for (int place : {1, 60001, 100000})
+        side->setClient(place, client(QStringLiteral("А")));
+    addRow(1, QStringLiteral("А"));
+    EXPECT_EQ(clients->clientPlaces(), 100000);
+    clients->DellAllClients();
+    EXPECT_EQ(simulator.requestCount(), 100000u);
+    const std::vector<sim::SimRequest> log = simulator.requests();
+    EXPECT_EQ(log.back().data, QByteArray("D\t1\t\t"));
+    EXPECT_TRUE(side->clients().empty());
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(messages.infos, QStringList{TKB32Clients::kDeletedText});
+    EXPECT_TRUE(messages.alerts.isEmpty());
+}
+
+TEST_F(Clients, AStoppedDeleteAllOnKA11CSaysWhereItStopped)
+{
+    open("KA-11C", dm_KA11C);
+    side->setClientPlaces(100000);
+    side->setClient(5, client(QStringLiteral("А")));
+    addRow(5, QStringLiteral("А"));
+    work.requestStop(); // cleared when the run starts: the first check sees no stop
+    QObject::connect(&work, &TLongWork::progress, [&](int done, int) {
+        if (done < 99000)
+            work.requestStop();
+    });
+    clients->DellAllClients();
+    EXPECT_LT(simulator.requestCount(), 1200u);
+    EXPECT_EQ(table().rowCount(), 1); // the grid stays as it was
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_TRUE(messages.infos.first().contains(QStringLiteral("прекъснато"))) << messages.infos.first().toStdString();
+}
+
+} // namespace
+} // namespace kb32test

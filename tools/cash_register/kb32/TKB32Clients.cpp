@@ -1,0 +1,297 @@
+#include "tools/cash_register/kb32/TKB32Clients.h"
+
+#include "shell/DeviceModels.h"
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/cash_register/kb32/TKB32Selected.h"
+#include "tools/common/TToolMessages.h"
+
+#include <climits>
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+
+std::vector<TFieldDef> clientFields()
+{
+    const QString tab = kTab;
+    TFieldDef kind = intField(QStringLiteral("EIK_Type"), QStringLiteral("ЕИК вид"), 0, 3);
+    kind.pickList = {QStringLiteral("0 - ЕИК Булстат"), QStringLiteral("1 - ЕГН"), QStringLiteral("2 - Личен номер"),
+                     QStringLiteral("3 - Служебен номер")};
+    // Typed or picked: the leading digit; anything else is kind 0.
+    kind.setTextFilter = [](const QString& text) {
+        const QChar c = text.isEmpty() ? QChar() : text.front();
+        return c >= QLatin1Char('0') && c <= QLatin1Char('3') ? QString(c) : QStringLiteral("0");
+    };
+    return {
+        intField(QStringLiteral("ID"), QStringLiteral("Номер"), 1, 100000),
+        textField(QStringLiteral("EIK"), QStringLiteral("ЕИК"), 14, tab),
+        textField(QStringLiteral("Receiver"), QStringLiteral("Получател"), 36, tab),
+        textField(QStringLiteral("Client"), QStringLiteral("Клиент"), 36, tab),
+        textField(QStringLiteral("TaxNO"), QStringLiteral("ЗДДС"), 14, tab),
+        textField(QStringLiteral("Address1"), QStringLiteral("Адрес 1"), 36, tab),
+        textField(QStringLiteral("Address2"), QStringLiteral("Адрес 2"), 36, tab),
+        kind,
+    };
+}
+
+QString nineDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+}
+
+const QString kSavedText = QStringLiteral("Данните записани успешно");
+
+} // namespace
+
+const QString TKB32Clients::kDeletedText = QStringLiteral("Клиентите са изтрити");
+
+TKB32Clients::TKB32Clients(TKB32Device& device, TLongWork& work)
+    : device_(device), work_(work), table_(clientFields(), 100000)
+{
+}
+
+int TKB32Clients::clientPlaces() const
+{
+    return device_.dm().settings().Model == dm_KA11C ? 100000 : 1000;
+}
+
+void TKB32Clients::appendRecord(int n)
+{
+    const auto f = [this](int i) { return device_.field(i); };
+    TRecordTable::Record r = table_.newRecord();
+    table_.setValue(r, QStringLiteral("ID"), n);
+    table_.setText(r, QStringLiteral("EIK"), f(2));
+    // The device's kind is taken as it stands: one outside 0..3 is refused, not turned into 0.
+    bool kindOk = false;
+    const int kind = f(3).trimmed().toInt(&kindOk);
+    if (!kindOk || kind < 0 || kind > 3)
+        throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"ЕИК вид\" (0..3)").arg(f(3)));
+    r[size_t(table_.fieldIndex(QStringLiteral("EIK_Type")))] = qint64(kind);
+    table_.setText(r, QStringLiteral("TaxNO"), f(4));
+    table_.setText(r, QStringLiteral("Client"), f(5));
+    table_.setText(r, QStringLiteral("Receiver"), f(6));
+    table_.setText(r, QStringLiteral("Address1"), f(7));
+    table_.setText(r, QStringLiteral("Address2"), f(8));
+    table_.append(r);
+    device_.messages().statusText(QStringLiteral("Прочитане на данни за фирма № %1").arg(n));
+    work_.setDone(n);
+}
+
+void TKB32Clients::readClientInfo(QString& mol)
+{
+    try {
+        table_.clear();
+        const int places = clientPlaces();
+        fClientDB_Programmable = fClientDB_Programmed = places;
+        TLongWork::Run run(work_, places);
+        if (!run)
+            return;
+        run.setDone(1);
+        device_.send(140, TKB32Device::fieldsText({QStringLiteral("F"), QString()}));
+        bool ok = false;
+        int n = device_.StatusUpdate() ? device_.field(1).toInt(&ok) : 0;
+        if (ok) {
+            appendRecord(n);
+            for (;;) {
+                if (run.next())
+                    break;
+                device_.send(140, TKB32Device::fieldsText({QStringLiteral("N")}));
+                if (device_.StatusUpdate()) {
+                    const int next = device_.field(1).toInt(&ok);
+                    if (!ok) {
+                        device_.messages().alert(QStringLiteral("Касата не отговаря по протокол!?"));
+                        break;
+                    }
+                    n = next;
+                    appendRecord(n);
+                } else {
+                    run.setDone(++n); // a free place (-106000) or a failed one: on to the next
+                }
+                if (n >= places)
+                    break;
+            }
+            QString seller;
+            if (device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
+                mol = seller;
+        }
+        device_.messages().statusText(QString());
+    } catch (const std::exception& e) {
+        device_.messages().statusText(QString());
+        reportIn(device_.messages(), "readClientInfo", e);
+    }
+}
+
+QString TKB32Clients::writeText(int row, QString& problem) const
+{
+    QStringList fields{QStringLiteral("P"), QString::number(id(row))};
+    for (const char* name : {"Client", "EIK_Type", "EIK", "Receiver", "TaxNO", "Address1", "Address2"}) {
+        const QString value = table_.text(row, QLatin1String(name));
+        const int field = table_.fieldIndex(QLatin1String(name));
+        problem = TKB32Device::fieldProblem(table_.fields()[size_t(field)].title, value);
+        if (!problem.isEmpty())
+            return {};
+        fields << value;
+    }
+    return TKB32Device::fieldsText(fields);
+}
+
+bool TKB32Clients::SaveClient(int clientId)
+{
+    try {
+        const int row = table_.findRow(QStringLiteral("ID"), qint64(clientId));
+        if (row < 0)
+            return false;
+        QString problem;
+        const QString request = writeText(row, problem);
+        if (!problem.isEmpty()) {
+            device_.messages().alert(QStringLiteral("Клиент № %1: %2").arg(clientId).arg(problem));
+            return false;
+        }
+        device_.send(140, request);
+        return device_.StatusUpdate();
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "SaveClient", e);
+        return false;
+    }
+}
+
+void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action)
+{
+    device_.messages().alert(QStringLiteral("%1 не успя за %2 клиента. Първият: фирма № %3: %4")
+                                 .arg(action)
+                                 .arg(failures)
+                                 .arg(firstPlace)
+                                 .arg(firstError));
+}
+
+void TKB32Clients::SaveAllClientInfo()
+{
+    try {
+        TLongWork::Run run(work_, table_.rowCount());
+        if (!run)
+            return;
+        int failures = 0, firstPlace = 0;
+        QString firstError;
+        bool stopped = false;
+        for (int row = 0; row < table_.rowCount(); ++row) {
+            const int place = id(row);
+            device_.messages().statusText(QStringLiteral("Запис на данни за фирма № ") + nineDigits(place));
+            run.step();
+            if (run.next()) {
+                stopped = true;
+                break;
+            }
+            // A failed write does not end the run; it is counted and the first one named at the end.
+            if (!SaveClient(place) && failures++ == 0) {
+                firstPlace = place;
+                firstError = device_.lastCode() == 0 ? QStringLiteral("не е записан") : device_.dm().err_().LastErrorMessage();
+            }
+        }
+        device_.messages().statusText(QString());
+        if (failures > 0)
+            reportFailures(failures, firstPlace, firstError, QStringLiteral("Записът"));
+        else if (!stopped)
+            device_.messages().information(kSavedText);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "SaveAllClientInfo", e);
+    }
+}
+
+void TKB32Clients::saveSelectedClients(const std::vector<int>& rows)
+{
+    try {
+        const auto save = [this](int clientId) { return SaveClient(clientId); };
+        if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, save, TSelectedRows::keep))
+            device_.messages().information(kSavedText);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "saveSelectedClients", e);
+    }
+}
+
+bool TKB32Clients::DeleteClient(int clientId)
+{
+    try {
+        device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(clientId), QString()}));
+        return device_.StatusUpdate();
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "DeleteClient", e);
+        return false;
+    }
+}
+
+void TKB32Clients::delSelectedClients(const std::vector<int>& rows)
+{
+    try {
+        const auto del = [this](int clientId) { return DeleteClient(clientId); };
+        if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, del, TSelectedRows::remove))
+            device_.messages().information(kDeletedText);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "delSelectedClients", e);
+    }
+}
+
+void TKB32Clients::DellAllClients()
+{
+    try {
+        if (!device_.messages().question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false))
+            return;
+        if (clientPlaces() > 1000) {
+            deleteAllByPlaces();
+            return;
+        }
+        device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QStringLiteral("A"), QString()}));
+        if (!device_.StatusUpdate())
+            return;
+        table_.clear();
+        device_.messages().information(kDeletedText);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "DellAllClients", e);
+    }
+}
+
+// The model with 100000 places deletes place by place, from the last one down. Every
+// answer is looked at: a free place is fine, a device error is counted, a failed
+// exchange (no answer) ends the run; the outcome is reported.
+void TKB32Clients::deleteAllByPlaces()
+{
+    const int places = clientPlaces();
+    TLongWork::Run run(work_, places);
+    if (!run)
+        return;
+    run.setDone(places);
+    int failures = 0, firstPlace = 0;
+    QString firstError;
+    int n = places;
+    bool stopped = false, broken = false;
+    for (; n >= 1; --n) {
+        const bool answered =
+            device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(n), QString()}));
+        const int code = device_.lastCode();
+        if (code != 0 && code != TKB32Device::kNoClient && failures++ == 0) {
+            firstPlace = n;
+            firstError = device_.dm().err_().LastErrorMessage();
+        }
+        if (!answered) {
+            broken = true;
+            break;
+        }
+        if (n % 100 == 1) {
+            run.setDone(n);
+            if (run.next()) {
+                stopped = true;
+                break;
+            }
+        }
+    }
+    if (failures > 0) {
+        reportFailures(failures, firstPlace, firstError, QStringLiteral("Изтриването"));
+    } else if (stopped || broken) {
+        device_.messages().information(QStringLiteral("Изтриването на клиентите е прекъснато при фирма № %1").arg(n));
+    } else {
+        table_.clear();
+        device_.messages().information(kDeletedText);
+    }
+}

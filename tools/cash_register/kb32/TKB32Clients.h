@@ -1,0 +1,53 @@
+#pragma once
+// The clients page of the X-series tool below its grid: the client table
+// `fdmt_ClientInfo` and the place scan, writes and deletes of command 140, and the
+// person responsible (variable `Seller`), with the progress and stop of long work.
+#include "tools/cash_register/TLongWork.h"
+#include "tools/cash_register/TRecordTable.h"
+
+#include <QString>
+
+#include <vector>
+
+class TKB32Device;
+
+class TKB32Clients {
+public:
+    TKB32Clients(TKB32Device& device, TLongWork& work);
+
+    TRecordTable& fdmt_ClientInfo() { return table_; }
+    TLongWork& work() { return work_; }
+
+    // The number of client places of the model: 100000 on KA-11C, 1000 on the others.
+    // One rule for reading and for deleting all: the settings record's model (the model
+    // the connection recognised).
+    int clientPlaces() const;
+    int fClientDB_Programmable = 0;
+    int fClientDB_Programmed = 0;
+
+    // Reads all clients and, into mol, the person responsible; mol stays as it was
+    // when that read does not take place or fails.
+    void readClientInfo(QString& mol);
+    bool SaveClient(int id);
+    void SaveAllClientInfo();
+    void saveSelectedClients(const std::vector<int>& rows);
+    bool DeleteClient(int id);
+    // Asks first; unless the answer is Yes nothing happens.
+    void DellAllClients();
+    void delSelectedClients(const std::vector<int>& rows);
+
+    // The write request of a row ("P" ...); empty with `problem` set when a text would shift the fields.
+    QString writeText(int row, QString& problem) const;
+
+    static const QString kDeletedText; // "Клиентите са изтрити"
+
+private:
+    int id(int row) const { return table_.value(row, QStringLiteral("ID")).toInt(); }
+    void appendRecord(int n);
+    void deleteAllByPlaces();
+    void reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action);
+
+    TKB32Device& device_;
+    TLongWork& work_;
+    TRecordTable table_;
+};
