@@ -94,6 +94,7 @@ public:
     // The one entry for a framed command: sends command 74 first when firstCommand is
     // set, then the request; true when the exchange succeeded. The result code is in
     // errContainer (for protocol_Type2 the device's own code from the first field).
+    // It and the raw pass-throughs refuse to start while an exchange runs (TExchangeScope).
     bool customCommand(uint16_t CommandValue, const QString& inputText, QString& outputText);
 
     // Raw pass-throughs: bytes without framing, one attempt.
@@ -213,6 +214,22 @@ private:
     class ByteSource;
     enum class TAttempt : uint8_t { succeeded, failed, aborted };
 
+    // One exchange at a time. The waits pump the event queue, so a click can reach a
+    // public entry while an exchange runs on this thread: that call is refused with
+    // rc::ExchangeRunning and sends nothing. Held by each public entry that exchanges.
+    class TExchangeScope {
+    public:
+        explicit TExchangeScope(TFiscalDevice& core);
+        ~TExchangeScope();
+        TExchangeScope(const TExchangeScope&) = delete;
+        TExchangeScope& operator=(const TExchangeScope&) = delete;
+        bool admitted() const { return admitted_; }
+
+    private:
+        TFiscalDevice& core_;
+        bool admitted_;
+    };
+
     // TLinkHost: what the links need of the core.
     int check_LinkServices() override { return check_Components(); }
     TErrContainer* linkErrors() const override { return fErrContainer; }
@@ -304,7 +321,8 @@ private:
     QString fModelName;
     std::unique_ptr<TROPOS> fOPOS;
     std::vector<TFreeNotification*> fFreeNotifications;
-    // Re-entrant: event handlers run inside it and may call the core again on the
-    // same thread, and the identification while a link opens is such a call.
+    // Re-entrant: the identification while a link opens calls the core again on the
+    // same thread; fExchangeRunning refuses every other call made meanwhile.
     std::recursive_mutex fLock;
+    bool fExchangeRunning = false;
 };

@@ -16,11 +16,28 @@ const QString blank = QStringLiteral(" ");
 
 } // namespace
 
+TFiscalDevice::TExchangeScope::TExchangeScope(TFiscalDevice& core) : core_(core), admitted_(!core.fExchangeRunning)
+{
+    if (admitted_)
+        core_.fExchangeRunning = true;
+    else
+        core_.setCode(rc::ExchangeRunning);
+}
+
+TFiscalDevice::TExchangeScope::~TExchangeScope()
+{
+    if (admitted_)
+        core_.fExchangeRunning = false;
+}
+
 bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputText, QString& outputText)
 {
     if (check_Components() != 0)
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
+    const TExchangeScope scope(*this);
+    if (!scope.admitted())
+        return false;
     // The masks asked for belong to this call alone; exchanges that run inside it
     // (command 74 first, an identification while the link opens) find none.
     TTrafficMasks masks = std::exchange(fPendingMasks, {});
@@ -237,6 +254,12 @@ bool TFiscalDevice::prepare_Link()
             setCode(rc::OpenError);
             return false;
         }
+        // The identification that opening runs is an exchange of its own.
+        struct TRestore {
+            bool& flag;
+            bool value;
+            ~TRestore() { flag = value; }
+        } const restore{fExchangeRunning, std::exchange(fExchangeRunning, false)};
         link->openConnection();
         if (lastCode() != 0)
             return failed_LinkCall();

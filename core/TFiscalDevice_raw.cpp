@@ -112,6 +112,9 @@ bool TFiscalDevice::ba_SumUp3G(const QString& inputText, QString& outputText)
     if (check_Components() != 0 || inputText.isEmpty())
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
+    const TExchangeScope scope(*this);
+    if (!scope.admitted())
+        return false;
     QByteArray bytes;
     // The text frame is told by its first byte alone: after its header comes text,
     // which is no hexadecimal.
@@ -144,6 +147,9 @@ bool TFiscalDevice::raw_HexPassThrough(const QString& inputText, const std::func
     if (check_Components() != 0 || inputText.isEmpty())
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
+    const TExchangeScope scope(*this);
+    if (!scope.admitted())
+        return false;
     QByteArray bytes;
     if (!raw_HexInput(inputText, bytes))
         return false;
@@ -168,6 +174,9 @@ bool TFiscalDevice::ba_KG95_JPN_03(const QString& inputText)
     if (check_Components() != 0 || inputText.isEmpty())
         return false;
     std::lock_guard<std::recursive_mutex> lock(fLock);
+    const TExchangeScope scope(*this);
+    if (!scope.admitted())
+        return false;
     return raw_Exchange(toCodePage(TFDMisc::prepare_InputForSpecialSymbols(inputText)), false);
 }
 

@@ -67,7 +67,7 @@
 #define TILSET_RC_SERVERDB(X) \
     X(FolderAccessDenied, -43011) /* a settings or log folder cannot be created */
 
-// Program table (group 49, -33062..-33000): files, frames, scripts, components
+// Program table (group 49, -33063..-33000): files, frames, scripts, components
 // and the shell.
 #define TILSET_RC_PROGRAM(X) \
     X(FileLoadFailed, -33000) \
@@ -121,7 +121,8 @@
     X(UnsupportedDocumentType, -33044) \
     X(SnifferNotAssigned, -33045) \
     X(ConnectionNotActive, -33046) \
-    X(FileAccessDenied, -33047)       /* the settings file object cannot be created */
+    X(FileAccessDenied, -33047)       /* the settings file object cannot be created */ \
+    X(ExchangeRunning, -33063)        /* a call while the core's exchange runs (a click during an answer) */
 
 #define TILSET_RESULT_CODES(X) \
     TILSET_RC_GENERIC(X) \

@@ -177,9 +177,12 @@ static constexpr TErrorRow rows_39[] = {
 };
 const TErrorTable tbl_sf_ParamCheck{39, "errors.sf.ParamCheck", -10530, -10500, langAll5, rows_39};
 
-// Program error table: group 49, codes -33062..-33000, every code has a row.
+// Program error table: group 49, codes -33063..-33000, every code has a row.
 // Most Polish texts here were written for this program (authPL).
 static constexpr TErrorRow rows_49[] = {
+    row(-33063, "Another command is still being exchanged with the device. Wait until it ends.",
+        "Друга команда все още се изпълнява с устройството. Изчакайте да завърши.",
+        "Inna komenda jest jeszcze wymieniana z urządzeniem. Poczekaj na jej zakończenie.", authBG | authPL),
     rowEn(-33062, "You have not enough rights to do this operation.",
           "Nie masz wystarczających uprawnień do wykonania tej operacji.", authPL),
     rowEn(-33061, "The error item is not found. Please check the value of ID!",
@@ -318,4 +321,4 @@ static constexpr TErrorRow rows_49[] = {
         "Неуспешно зареждане на файл.",
         "Nieudane wczytanie pliku.", authPL),
 };
-const TErrorTable tbl_sf_Program{49, "errors.sf.Program", -33062, -33000, langAll5, rows_49};
+const TErrorTable tbl_sf_Program{49, "errors.sf.Program", -33063, -33000, langAll5, rows_49};

@@ -2,6 +2,9 @@
 
 #include "core/links/TConnector.h"
 #include "core/model/TI90.h"
+#include "support/ResultCodes.h"
+
+#include <QCoreApplication>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -421,6 +424,63 @@ TEST_P(Exchange, IdentificationWhileOpeningDoesNotDisturbTheRequest)
     EXPECT_EQ(sent.back().cmd, 48);
     EXPECT_EQ(sent.back().data, QByteArray("X"));
     EXPECT_TRUE(rig.core.ocoecModeOn());
+}
+
+// A click handled while the core pumps the event queue during a slow answer: the
+// exchanges it would start are refused by name and send nothing; the answer awaited
+// still comes, and its code and fields are the first call's.
+TEST_P(Exchange, AClickDuringASlowAnswerStartsNoSecondExchange)
+{
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    simulator.setAnswer(90, "KC-49");
+    SimFaults slow;
+    slow.synCount = 3;
+    slow.synIntervalMs = 50;
+    simulator.setFaults(slow, 1);
+    QObject button;
+    struct Click {
+        bool command = true, raw = true;
+        int commandCode = 0, rawCode = 0;
+        size_t requestsAfter = 0;
+    };
+    std::vector<Click> clicks;
+    rig.core.OnWait = [&](TFiscalDevice*, uint8_t) {
+        QMetaObject::invokeMethod(
+            &button,
+            [&] {
+                Click c;
+                QString output;
+                c.command = rig.core.customCommand(48, QStringLiteral("A"), output);
+                c.commandCode = rig.code();
+                c.raw = rig.core.ba_KG95_JPN_04(QStringLiteral("01 24 20 4A 05 30 30 39 33 03"));
+                c.rawCode = rig.code();
+                c.requestsAfter = simulator.requestCount();
+                clicks.push_back(c);
+            },
+            Qt::QueuedConnection);
+        QCoreApplication::processEvents(); // as the window's wait handler does
+    };
+    EXPECT_TRUE(send(90, QStringLiteral("1")));
+    ASSERT_EQ(clicks.size(), 3u);
+    for (const Click& c : clicks) {
+        EXPECT_FALSE(c.command);
+        EXPECT_EQ(c.commandCode, rc::ExchangeRunning);
+        EXPECT_FALSE(c.raw);
+        EXPECT_EQ(c.rawCode, rc::ExchangeRunning);
+        EXPECT_EQ(c.requestsAfter, 1u);
+    }
+    EXPECT_EQ(rig.code(), 0);
+    EXPECT_EQ(lastOutput, QStringLiteral("KC-49"));
+    EXPECT_EQ(rig.core.answerFieldsList, QStringList{QStringLiteral("KC-49")});
+    EXPECT_EQ(requests().size(), 1u);
+    EXPECT_EQ(rig.err.LastErrorMessage(), QStringLiteral("No error"));
+
+    // Once the answer is in, the same click exchanges as usual.
+    rig.core.OnWait = nullptr;
+    simulator.setAnswer(48, "done");
+    EXPECT_TRUE(send(48, QStringLiteral("A")));
+    EXPECT_EQ(lastOutput, QStringLiteral("done"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Exchange, testing::Values(Link::tcp, Link::pty),

@@ -28,7 +28,7 @@ TEST(ErrorCatalogue, EveryGroupHasItsTableAndTheRowsAddUp)
     EXPECT_EQ(errorTableOfGroup(0), nullptr);
     EXPECT_EQ(errorTableOfGroup(52), nullptr);
     EXPECT_EQ(deviceRows, 638);
-    EXPECT_EQ(programRows, 507);
+    EXPECT_EQ(programRows, 508);
 }
 
 TEST(ErrorCatalogue, EveryDeviceErrorHasABulgarianText)

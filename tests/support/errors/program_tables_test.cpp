@@ -15,7 +15,7 @@ using table_checks::TableCase;
 const TableCase kTables[] = {
     {&tbl_sf_Generic, 37, "errors.sf.Generic", -25, -1, langAll5, 22},
     {&tbl_sf_ParamCheck, 39, "errors.sf.ParamCheck", -10530, -10500, langAll5, 30},
-    {&tbl_sf_Program, 49, "errors.sf.Program", -33062, -33000, langAll5, 63},
+    {&tbl_sf_Program, 49, "errors.sf.Program", -33063, -33000, langAll5, 64},
     {&tbl_PinPadEngine, 1, "errors.PinPadEngine", 1, 52, langThree, 52},
     {&tbl_sf_Mifare, 38, "errors.sf.Mifare", -10014, -10000, langAll5, 15},
     {&tbl_sf_PinPadThread, 40, "errors.sf.PinPadThread", -16517, -16500, langNoPolish, 18},
@@ -43,7 +43,7 @@ TEST(ProgramTables, RowCountsAddUp)
     size_t total = 0;
     for (const auto& c : kTables)
         total += c.table->rows.size();
-    EXPECT_EQ(total, 507u); // group 1 and groups 37..51
+    EXPECT_EQ(total, 508u); // group 1 and groups 37..51
 }
 
 TEST(ProgramTables, RowsSortedInsideTheGroupAndFound)
@@ -99,7 +99,8 @@ TEST(ProgramTables, GapsOfTheRangesHaveNoRow)
         EXPECT_EQ(findErrorRow(*g.table, g.code), nullptr) << g.code;
 }
 
-// Only the Polish of the program error table was written for this program.
+// Only the Polish of the program error table was written for this program, and the
+// Bulgarian of its one row the catalogue never had (-33063, a call while an exchange runs).
 TEST(ProgramTables, AuthoredTranslationsPerLanguage)
 {
     int count[5] = {};
@@ -107,11 +108,12 @@ TEST(ProgramTables, AuthoredTranslationsPerLanguage)
         for (const auto& row : c.table->rows)
             for (int slot = 0; slot < 5; ++slot)
                 count[slot] += hasSlot(row.authored, slot);
-    EXPECT_EQ(count[slotBulgarian], 0);
+    EXPECT_EQ(count[slotBulgarian], 1);
     EXPECT_EQ(count[slotEnglish], 0);
     EXPECT_EQ(count[slotRussian], 0);
     EXPECT_EQ(count[slotRomanian], 0);
-    EXPECT_EQ(count[slotPolish], 58);
+    EXPECT_EQ(count[slotPolish], 59);
+    EXPECT_EQ(findErrorRow(tbl_sf_Program, -33063)->authored, authBG | authPL);
 
     for (int32_t code : {-33002, -33013, -33015, -33023, -33034})
         EXPECT_EQ(findErrorRow(tbl_sf_Program, code)->authored, 0) << code;
