@@ -1,0 +1,167 @@
+// The comma-framed cash-register tool in the main window: a simulated KA-21
+// connects, the tool sits in "Конфигурация" with its tree and 29 pages, F5 and the
+// page change follow the page list's rules, the items page reads the simulator's
+// items with progress and stops on "Стоп"; a picture of every page.
+#include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tools/cash_register/ka21/TKA21PageTable.h"
+#include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace ka21gui;
+
+namespace {
+
+QStringList topNodes(QTreeWidget* tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+QTreeWidgetItem* node(QTreeWidget* tree, const QString& caption)
+{
+    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+TEST_F(KA21WindowTest, TheToolAppearsInConfigurationWithItsTree)
+{
+    open();
+    connectDevice();
+    Tfm_Tallion_KA21* t = tool();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->parentWidget(), window->jvpg_301_DeviceConfig);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->jvpl_Root_KA21->count(), 29);
+    EXPECT_EQ(topNodes(t->jtrv_KA21), (QStringList{QStringLiteral("Инициализация"), QStringLiteral("Приключване на деня и отчети"),
+                                                   QStringLiteral("Артикули"), QStringLiteral("Други")}));
+    EXPECT_EQ(t->jtrv_KA21->topLevelItem(0)->childCount(), 7);
+    EXPECT_EQ(t->jtrv_KA21->topLevelItem(3)->childCount(), 12);
+    EXPECT_TRUE(t->jtrv_KA21->topLevelItem(3)->isExpanded());
+    EXPECT_EQ(t->activePage(), kKA21FirstPage);
+    EXPECT_TRUE(t->context().state.NewDevice);
+
+    // A page that only service firmware shows gives way to the empty page.
+    t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Фискализация")));
+    EXPECT_EQ(t->activePage(), kKA21NonePage);
+
+    // Selecting the clients page reads nothing without its flag (the page change and
+    // the refresh each ask about service firmware); F5 reads it.
+    t->context().state.flags.autoRefresh_ClientInfoTab = false;
+    sim.clearRequests();
+    t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Данни за клиента")));
+    EXPECT_EQ(t->activePage(), QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    EXPECT_EQ(requests(), (QList<QByteArray>{"90:?", "90:?"}));
+    device->setResponsible("MOL");
+    device->addClient({"175074752", "0", "R", "C", "", "", ""});
+    sim.clearRequests();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(requests(), (QList<QByteArray>{"90:?", "140:$", "140:~", "140:@"}));
+    EXPECT_TRUE(t->context().state.pageListCahnged);
+    EXPECT_EQ(child<QLineEdit>("edMOL")->text(), "MOL");
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1);
+    EXPECT_TRUE(child<QPushButton>("btnWriteClientInfo")->isEnabled());
+
+    // F5 on the items page reads nothing.
+    t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Артикули")));
+    sim.clearRequests();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(requests(), QList<QByteArray>{"90:?"});
+
+    // With the flag set (the settings' default) selecting the page reads it.
+    t->context().state.flags.autoRefresh_ClientInfoTab = true;
+    sim.clearRequests();
+    t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Данни за клиента")));
+    EXPECT_EQ(requests(), (QList<QByteArray>{"90:?", "90:?", "140:$", "140:~", "140:@"}));
+
+    // With service firmware nothing is read and every page shows.
+    device->setServiceFirmware(true);
+    sim.clearRequests();
+    t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Фискализация")));
+    EXPECT_EQ(t->activePage(), QStringLiteral("jvpg_Sub_06_Fiscalization"));
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(requests(), (QList<QByteArray>{"90:?", "90:?"}));
+}
+
+TEST_F(KA21WindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
+{
+    for (qint64 plu = 1; plu <= 30; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    open();
+    connectDevice();
+    Tfm_Tallion_KA21* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
+    ASSERT_NE(page, nullptr);
+    auto* gauge = child<QProgressBar>("gProgress");
+    auto* stop = child<QPushButton>("btnStopRead");
+    auto* read = child<QPushButton>("btnReadItems");
+    QList<int> progress;
+    bool treeOffMeanwhile = true;
+    bool readOffMeanwhile = true;
+    auto watch = QObject::connect(gauge, &QProgressBar::valueChanged, [&](int v) {
+        progress << v;
+        treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
+        readOffMeanwhile = readOffMeanwhile && !read->isEnabled();
+        if (page->items().table().rowCount() == 10 && stop->isEnabled())
+            QTest::mouseClick(stop, Qt::LeftButton);
+    });
+
+    QTest::mouseClick(read, Qt::LeftButton); // opens the menu
+    EXPECT_EQ(t->context().state.PopActionItems, 1);
+    EXPECT_FALSE(page->mniSelectedItems->isVisible());
+    page->popmItems->hide();
+    page->mniAllItems->trigger();
+
+    EXPECT_EQ(page->items().table().rowCount(), 10); // stopped after the tenth item
+    EXPECT_GE(progress.size(), 10);
+    EXPECT_LT(gauge->value(), 100);
+    EXPECT_TRUE(treeOffMeanwhile);
+    EXPECT_TRUE(readOffMeanwhile);
+    EXPECT_TRUE(t->jtrv_KA21->isEnabled());
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnSendItems")->isEnabled());
+    EXPECT_FALSE(t->busy());
+
+    // all of them without a stop
+    QObject::disconnect(watch);
+    page->mniAllItems->trigger();
+    EXPECT_EQ(page->items().table().rowCount(), 30);
+    EXPECT_EQ(gauge->value(), 100);
+}
+
+TEST_F(KA21WindowTest, APictureOfEveryPage)
+{
+    open();
+    connectDevice();
+    Tfm_Tallion_KA21* t = tool();
+    ASSERT_NE(t, nullptr);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    int i = 0;
+    for (const TKA21PageRow& row : ka21Pages()) {
+        t->jvpl_Root_KA21->blockSignals(true); // a picture, not a page change
+        t->show_Page(QLatin1String(row.name));
+        t->jvpl_Root_KA21->blockSignals(false);
+        QCoreApplication::processEvents();
+        const QString file = folder + QStringLiteral("ka21_%1_%2.png").arg(++i, 2, 10, QLatin1Char('0')).arg(QLatin1String(row.name));
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A grid (QTableView) over a record table: columns in the page's order, a list
+// for the columns with a pick list, several rows selectable, a refused value or
+// row shown to the user.
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <vector>
+
+class TRecordTable;
+class TToolMessages;
+
+class TRecordGrid {
+public:
+    // Shows `table` in `view` with the columns in `order` (the others hidden).
+    static void attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages);
+    // The selected rows in the order they were selected.
+    static std::vector<int> selectedRows(const QTableView* view);
+};
+
+// The list of a pick-list column.
+class TPickListDelegate : public QStyledItemDelegate {
+public:
+    TPickListDelegate(QStringList items, QObject* parent) : QStyledItemDelegate(parent), items_(std::move(items)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QStringList items_;
+};

@@ -1,0 +1,94 @@
+#include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
+
+#include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "ui_TKA21ClientsPage.h"
+
+#include <QMenu>
+
+TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClientsPage>()), clients_(tool.context())
+{
+    ui_->setupUi(this);
+    TRecordGrid::attach(ui_->dbgClientInfo, clients_.table(),
+                        {QStringLiteral("EIK"), QStringLiteral("EIK_Type"), QStringLiteral("Receiver"),
+                         QStringLiteral("Client"), QStringLiteral("TaxNO"), QStringLiteral("Address1"),
+                         QStringLiteral("Address2")},
+                        tool.messages());
+    popmClients = new QMenu(this);
+    popmClients->setObjectName(QStringLiteral("popmClients"));
+    mniAllClients = popmClients->addAction(QStringLiteral("Всички"));
+    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
+    mniSelectedClients = popmClients->addAction(QStringLiteral("Избраните в таблицата"));
+    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    mniSelectedClients->setEnabled(false);
+
+    onClick(ui_->btnReadClientInfo, QStringLiteral("readClientInfo"), [this] { read(); });
+    connect(ui_->btnWriteClientInfo, &QPushButton::clicked, this, [this] { openMenu(TKA21Clients::Write); });
+    connect(ui_->btnDelClients, &QPushButton::clicked, this, [this] { openMenu(TKA21Clients::Delete); });
+    connect(ui_->btnClearClient, &QPushButton::clicked, this, [this] {
+        clients_.table().clear();
+        ClientsControls();
+    });
+    connect(mniAllClients, &QAction::triggered, this, [this] {
+        run(QStringLiteral("Range1Click"), [this] {
+            clients_.mniAllClients(TKA21Clients::Action(context().state.PopActionItems));
+            ClientsControls();
+        });
+    });
+    connect(mniSelectedClients, &QAction::triggered, this, [this] {
+        run(QStringLiteral("mniSelectedItemsClick"), [this] {
+            clients_.mniSelectedClients(TKA21Clients::Action(context().state.PopActionItems),
+                                        TRecordGrid::selectedRows(ui_->dbgClientInfo));
+            ui_->dbgClientInfo->clearSelection();
+            ClientsControls();
+        });
+    });
+    onClick(ui_->btnExportClients, QStringLiteral("btnExportClientsClick"), [this] { exportClients(); });
+    onClick(ui_->btnImportClients, QStringLiteral("btnImportClientsClick"), [this] { importClients(); });
+
+    TRecordTable* table = &clients_.table();
+    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
+        connect(table, signal, this, [this] {
+            if (!context().state.Working)
+                ClientsControls();
+        });
+    connect(table, &TRecordTable::modelReset, this, [this] {
+        if (!context().state.Working)
+            ClientsControls();
+    });
+}
+
+TKA21ClientsPage::~TKA21ClientsPage() = default;
+
+void TKA21ClientsPage::read()
+{
+    clients_.readClientInfo();
+    ui_->edMOL->setText(clients_.edMOL);
+    ClientsControls();
+}
+
+void TKA21ClientsPage::formShow()
+{
+    clients_.table().clear();
+    ClientsControls();
+}
+
+void TKA21ClientsPage::ClientsControls()
+{
+    const bool rows = clients_.table().rowCount() > 0;
+    for (QPushButton* b : {ui_->btnWriteClientInfo, ui_->btnClearClient, ui_->btnExportClients})
+        b->setEnabled(rows);
+}
+
+void TKA21ClientsPage::openMenu(int action)
+{
+    context().state.PopActionItems = action;
+    mniSelectedClients->setEnabled(!TRecordGrid::selectedRows(ui_->dbgClientInfo).empty());
+    popmClients->popup(ui_->btnWriteClientInfo->mapToGlobal(QPoint(0, -popmClients->sizeHint().height())));
+}
+
+void TKA21ClientsPage::exportClients() {}
+
+void TKA21ClientsPage::importClients() {}

@@ -1,0 +1,145 @@
+#include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
+
+#include "shell/Tdm.h"
+#include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "ui_TKA21ItemsPage.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ItemsPage>()), items_(tool.context())
+{
+    ui_->setupUi(this);
+    TRecordGrid::attach(ui_->dbg_Articles, items_.table(),
+                        {QStringLiteral("PLU"), QStringLiteral("Name"), QStringLiteral("VAT"), QStringLiteral("Stock"),
+                         QStringLiteral("Departament"), QStringLiteral("TypePrice"), QStringLiteral("Price"),
+                         QStringLiteral("Turnover"), QStringLiteral("SoldQty"), QStringLiteral("Barcode")},
+                        tool.messages());
+    ui_->dbg_Articles->setColumnWidth(items_.table().fieldIndex(QStringLiteral("PLU")), 130);
+
+    popmItems = new QMenu(this);
+    popmItems->setObjectName(QStringLiteral("popmItems"));
+    mniAllItems = popmItems->addAction(QStringLiteral("Всички"));
+    mniAllItems->setObjectName(QStringLiteral("mniAllItems"));
+    mniRangeItems = popmItems->addAction(QStringLiteral("Обхват от... до..."));
+    mniRangeItems->setObjectName(QStringLiteral("mniRangeItems"));
+    mniSelectedItems = popmItems->addAction(QStringLiteral("Избраните в таблицата"));
+    mniSelectedItems->setObjectName(QStringLiteral("mniSelectedItems"));
+    mniSelectedItems->setVisible(false);
+    mniSelectedItems->setEnabled(false);
+
+    TLongWork& work = tool.context().work;
+    connect(&work, &TLongWork::progress, ui_->gProgress, [bar = ui_->gProgress](int done, int total) {
+        bar->setMaximum(total > 0 ? total : 100);
+        bar->setValue(done);
+    });
+    connect(ui_->btnStopRead, &QPushButton::clicked, this, [this, &work] {
+        work.requestStop();
+        ui_->btnStopRead->setEnabled(false);
+    });
+    connect(ui_->btnReadItems, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Read, false); });
+    connect(ui_->btnSendItems, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Write, true); });
+    connect(ui_->btnDelete, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Delete, true); });
+    connect(ui_->btnClear, &QPushButton::clicked, this, [this] {
+        items_.table().clear();
+        ArticlesControls();
+    });
+    connect(mniAllItems, &QAction::triggered, this, [this] { run(QStringLiteral("Range1Click"), [this] { runAll(); }); });
+    connect(mniRangeItems, &QAction::triggered, this,
+            [this] { run(QStringLiteral("mniRangeItemsClick"), [this] { runRange(); }); });
+    connect(mniSelectedItems, &QAction::triggered, this,
+            [this] { run(QStringLiteral("mniSelectedItemsClick"), [this] { runSelected(); }); });
+    onClick(ui_->btnExport, QStringLiteral("btnExportClick"), [this] { exportItems(); });
+    onClick(ui_->btnImport, QStringLiteral("btnImportClick"), [this] { importItems(); });
+
+    TRecordTable* table = &items_.table();
+    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
+        connect(table, signal, this, [this] {
+            if (!context().state.Working)
+                ArticlesControls();
+        });
+    connect(table, &TRecordTable::modelReset, this, [this] {
+        if (!context().state.Working)
+            ArticlesControls();
+    });
+}
+
+TKA21ItemsPage::~TKA21ItemsPage() = default;
+
+void TKA21ItemsPage::formShow()
+{
+    items_.table().clear();
+    items_.setDefaults(context().dm.settings().Tallion);
+    ArticlesControls();
+}
+
+void TKA21ItemsPage::controlsSwitched(bool value)
+{
+    context().state.Working = !value;
+}
+
+void TKA21ItemsPage::ArticlesControls()
+{
+    const bool rows = items_.table().rowCount() > 0;
+    for (QPushButton* b : {ui_->btnDelete, ui_->btnSendItems, ui_->btnExport, ui_->btnClear})
+        b->setEnabled(rows);
+    ui_->btnStopRead->setEnabled(false);
+}
+
+void TKA21ItemsPage::openMenu(int action, bool offerSelected)
+{
+    context().state.PopActionItems = action;
+    mniSelectedItems->setVisible(offerSelected);
+    mniSelectedItems->setEnabled(offerSelected && !TRecordGrid::selectedRows(ui_->dbg_Articles).empty());
+    popmItems->popup(ui_->btnReadItems->mapToGlobal(QPoint(0, -popmItems->sizeHint().height())));
+}
+
+void TKA21ItemsPage::runAll()
+{
+    const auto action = TKA21Items::Action(context().state.PopActionItems);
+    tool_.jtrv_KA21->setEnabled(false);
+    ui_->btnStopRead->setEnabled(action != TKA21Items::Delete);
+    items_.mniAllItems(action);
+    tool_.jtrv_KA21->setEnabled(true);
+    ArticlesControls();
+}
+
+void TKA21ItemsPage::runRange()
+{
+    TfmSelect dialog(this);
+    dialog.maxID = TKA21Items::kMaxPlu;
+    tool_.jtrv_KA21->setEnabled(false);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    tool_.jtrv_KA21->setEnabled(true);
+    if (!ok)
+        return;
+    bool fromOk = false, toOk = false;
+    const qint64 from = dialog.ledFromPLU()->text().trimmed().toLongLong(&fromOk);
+    const qint64 to = dialog.ledToPLU()->text().trimmed().toLongLong(&toOk);
+    if (!fromOk || !toOk)
+        throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+                               .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
+    ui_->btnStopRead->setEnabled(true);
+    tool_.jtrv_KA21->setEnabled(false);
+    items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
+    tool_.jtrv_KA21->setEnabled(true);
+    ArticlesControls();
+}
+
+void TKA21ItemsPage::runSelected()
+{
+    ui_->btnStopRead->setEnabled(true);
+    items_.mniSelectedItems(TKA21Items::Action(context().state.PopActionItems), TRecordGrid::selectedRows(ui_->dbg_Articles));
+    ui_->dbg_Articles->clearSelection();
+    ArticlesControls();
+}
+
+void TKA21ItemsPage::exportItems() {}
+
+void TKA21ItemsPage::importItems() {}

@@ -1,0 +1,54 @@
+#pragma once
+// One page of the comma-framed cash-register tool: a widget laid out by its .ui
+// file whose buttons run the page's logic through the tool.
+//
+// A page is three pieces: <page>.ui (top widget named as the page, controls named
+// as in the page list), a page class here that sets the .ui up and wires its
+// buttons with onClick, and a logic class in tools/cash_register/ka21/ that works
+// on the tool's context without a window. The page joins the tool through its
+// maker in the page table (TKA21PageMakers.cpp); a page without a maker is empty.
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+class QAbstractButton;
+class Tfm_Tallion_KA21;
+struct TKA21Context;
+
+class TKA21Page : public QWidget {
+public:
+    explicit TKA21Page(Tfm_Tallion_KA21& tool);
+
+    // The page's reader: data_Refresh runs it by the page's rule; its read button too.
+    virtual void read() {}
+    // FormShow: the page's tables recreated empty, its model-dependent layout.
+    virtual void formShow() {}
+    // After OpraviControlite switched the page's action controls to `value`.
+    virtual void controlsSwitched(bool /*value*/) {}
+
+protected:
+    TKA21Context& context() const;
+    // A click runs `op` as one operation of the tool: a second one refused
+    // meanwhile, the page's controls off and on around it, an exception reported
+    // as "Exception in method "<handler>": ...".
+    void onClick(QAbstractButton* button, const QString& handler, std::function<void()> op);
+    // Runs `op` as one operation now.
+    void run(const QString& handler, std::function<void()> op);
+
+    Tfm_Tallion_KA21& tool_;
+};
+
+// The maker of a page that is not empty.
+struct TKA21PageMaker {
+    const char* name;
+    std::function<TKA21Page*(Tfm_Tallion_KA21&)> make;
+};
+
+std::span<const TKA21PageMaker> ka21PageMakers();
+
+template <class P>
+TKA21Page* makeKA21Page(Tfm_Tallion_KA21& tool)
+{
+    return new P(tool);
+}
