@@ -20,6 +20,12 @@ inline const char* linkName(Link link)
     return link == Link::tcp ? "tcp" : "pty";
 }
 
+// Test parameters print by name, not as raw bytes.
+inline void PrintTo(Link link, std::ostream* os)
+{
+    *os << linkName(link);
+}
+
 // The fixture's former name here, until the tests still being written use KnownFoldersInTemp.
 using RootedFolders = KnownFoldersInTemp;
 

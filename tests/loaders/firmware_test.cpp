@@ -58,6 +58,11 @@ struct UploadCase {
     int result;
 };
 
+void PrintTo(const UploadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UploadEdges : public ::testing::TestWithParam<std::tuple<UploadCase, Link>> { };
 
 const QByteArray k162(162, 'a');
@@ -241,6 +246,11 @@ struct ReadCase {
     int result;
     int alerts;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReadBackEdges : public ::testing::TestWithParam<std::tuple<ReadCase, Link>> { };
 

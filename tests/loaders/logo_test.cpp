@@ -128,6 +128,11 @@ struct RowsCase {
     char digit;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LogoRows : public ::testing::TestWithParam<RowsCase> { };
 
 TEST_P(LogoRows, PlainPictureGives96RowsOfOneDigit)

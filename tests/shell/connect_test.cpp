@@ -19,6 +19,11 @@ namespace {
 
 enum class Link { tcp, pty };
 
+void PrintTo(Link link, std::ostream* os)
+{
+    *os << (link == Link::tcp ? "tcp" : "pty");
+}
+
 class Connect : public ShellTest, public ::testing::WithParamInterface<Link> {
 protected:
     void SetUp() override
@@ -187,4 +192,4 @@ TEST_P(Connect, ASuccessLeavesNoFailureReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Connect, ::testing::Values(Link::tcp, Link::pty),
-                         [](const auto& info) { return info.param == Link::tcp ? "tcp" : "pty"; });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });

@@ -45,6 +45,11 @@ const Model kModels[] = {
 
 class CashRegister : public ::testing::TestWithParam<Model> { };
 
+void PrintTo(const Model& model, std::ostream* os)
+{
+    *os << model.className;
+}
+
 std::string modelTestName(const ::testing::TestParamInfo<Model>& info)
 {
     return info.param.className;

@@ -33,6 +33,11 @@ const DvModel kModels[] = {
 
 class DvBinding : public ::testing::TestWithParam<DvModel> { };
 
+void PrintTo(const DvModel& model, std::ostream* os)
+{
+    *os << model.className;
+}
+
 std::string modelTestName(const ::testing::TestParamInfo<DvModel>& info)
 {
     return info.param.className;

@@ -42,6 +42,11 @@ const Model kModels[] = {
 
 class FiscalPrinterModel : public ::testing::TestWithParam<Model> { };
 
+void PrintTo(const Model& model, std::ostream* os)
+{
+    *os << model.className;
+}
+
 std::string modelTestName(const ::testing::TestParamInfo<Model>& info)
 {
     return info.param.className;

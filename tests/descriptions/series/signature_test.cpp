@@ -15,6 +15,11 @@ struct SignatureCase {
     const char* file;
 };
 
+void PrintTo(const SignatureCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
 class SeriesSignature : public ::testing::TestWithParam<SignatureCase> { };
 
 TEST_P(SeriesSignature, TablesMatchTheirSignature)
