@@ -51,7 +51,7 @@ class SimEngine;
 //     result code "0" first and TAB after every field); any other -> nothing
 //     (format 1) or "0" TAB (format 2).
 //   - setFaults(f, n) applies the faults to the next n answers (n < 0: until
-//     clearFaults). Faulted requests are logged like any other. closeAfter drops
+//     clearFaults); set from a handler, they apply from the answer it is making. Faulted requests are logged like any other. closeAfter drops
 //     a TCP client; on a pty it hangs up the pair and opens a new one, so
 //     ptyPath() changes (and connectionsAccepted() grows) before the old slave
 //     reports the hang-up.

@@ -202,8 +202,8 @@ QByteArray SimDevice::answerData(const SimRequest& request)
 SimDevice::Reply SimDevice::reply(const SimRequest& request)
 {
     Reply r;
+    const QByteArray data = answerData(request); // first: a handler may fault its own answer
     r.faults = takeFaults();
-    const QByteArray data = answerData(request);
     if (r.faults.rawAnswer) {
         r.frame = *r.faults.rawAnswer;
         return r;

@@ -64,6 +64,14 @@ void SimFiscalPrinterSide::updateStatus()
 std::optional<QByteArray> SimFiscalPrinterSide::answer(std::uint16_t cmd, const QByteArray& data)
 {
     std::lock_guard lock(mutex_);
+    for (const auto& [c, d] : refusals_) {
+        if (c == cmd && d == data) {
+            SimFaults nak;
+            nak.nak = true;
+            simulator_.setFaults(nak, 1);
+            return QByteArray();
+        }
+    }
     if (int& n = failures_[cmd]; n > 0) {
         --n;
         return kF;
@@ -317,6 +325,18 @@ void SimFiscalPrinterSide::failNext(std::uint16_t cmd, int count)
 {
     std::lock_guard lock(mutex_);
     failures_[cmd] = count;
+}
+
+void SimFiscalPrinterSide::refuse(std::uint16_t cmd, const QByteArray& data)
+{
+    std::lock_guard lock(mutex_);
+    refusals_.emplace_back(cmd, data);
+}
+
+void SimFiscalPrinterSide::clearRefusals()
+{
+    std::lock_guard lock(mutex_);
+    refusals_.clear();
 }
 
 } // namespace sim

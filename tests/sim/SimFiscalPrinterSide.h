@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -55,6 +57,9 @@ public:
     void setFirmware(const QByteArray& revision);
     // The next `count` requests of that command are answered with "F" (0: none).
     void failNext(std::uint16_t cmd, int count = 1);
+    // Every request with exactly this command and data gets a NAK (the exchange fails).
+    void refuse(std::uint16_t cmd, const QByteArray& data);
+    void clearRefusals();
 
     std::optional<QByteArray> answer(std::uint16_t cmd, const QByteArray& data);
 
@@ -85,6 +90,7 @@ private:
     QByteArray lastError_ = "72,-1,01-01-26 00:00:00,Грешка";
     QByteArray transaction_ = "0,0,0,0";
     std::map<std::uint16_t, int> failures_;
+    std::vector<std::pair<std::uint16_t, QByteArray>> refusals_;
 };
 
 } // namespace sim

@@ -1,0 +1,212 @@
+// Header and footer lines (command 43 "I0".."I7" and "0".."7" + text), the date and
+// time (62 and 61) and the header-and-footer text file.
+#include "tests/tools/fiscal_printer/FpRig.h"
+
+#include "tools/fiscal_printer/TQuillonDateTime.h"
+#include "tools/fiscal_printer/TQuillonHeaderFooter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace fptest;
+
+namespace {
+
+const QString kHeader = QStringLiteral("mem_Header_BUL");
+const QString kFooter = QStringLiteral("mem_Foother_BUL");
+
+} // namespace
+
+TEST_F(FpTest, ReadingAsksForTheSixHeaderAndTheTwoFooterLines)
+{
+    printer->setLine(0, sim::SimFiscalPrinterSide::device(QStringLiteral("ФИРМА ЕООД")));
+    printer->setLine(3, QByteArray(1, '\0'));
+    printer->setLine(6, "BLAGODARIM");
+    auto& hf = logic<TQuillonHeaderFooter>();
+    EXPECT_TRUE(hf.read_Header());
+    EXPECT_TRUE(hf.read_Footer());
+    EXPECT_EQ(requests(), (QStringList{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7"}));
+    EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА ЕООД\n\n\n\n\n")); // a NUL line reads empty
+    EXPECT_EQ(v().text(kFooter), QStringLiteral("BLAGODARIM\n"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(FpTest, AFailedLineReadKeepsItsPlaceAndTheReadingSaysItFailed)
+{
+    for (int n = 0; n < 6; ++n)
+        printer->setLine(n, "LINE" + QByteArray::number(n));
+    printer->refuse(43, "I2");
+    auto& hf = logic<TQuillonHeaderFooter>();
+    EXPECT_FALSE(hf.read_Header());
+    EXPECT_EQ(v().text(kHeader), QStringLiteral("LINE0\nLINE1\n\nLINE3\nLINE4\nLINE5"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
+
+    // Written back, every line goes to its own device line: 3 stays 3.
+    printer->clearRefusals();
+    clear();
+    EXPECT_TRUE(hf.write_HeaderFooter());
+    EXPECT_EQ(printer->lines()[3], "LINE3");
+    EXPECT_EQ(printer->lines()[2], "");
+}
+
+TEST_F(FpTest, WritingSendsTheFooterCutAndTheHeaderWhole)
+{
+    const QString sixty(60, u'Ж');
+    v().setText(kHeader, sixty + QStringLiteral("\nH1\nH2\nH3\nH4\nH5"));
+    v().setText(kFooter, sixty + QStringLiteral("\nF7"));
+    EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_EQ(requests(), (QStringList{"43:6" + sixty.left(48), "43:7F7", "43:0" + sixty, "43:1H1", "43:2H2", "43:3H3",
+                                       "43:4H4", "43:5H5"}));
+    EXPECT_EQ(messages.shown, (QStringList{"question(yes): Сигурни ли сте?", "info: Операцията е успешна."}));
+    EXPECT_EQ(sim::SimFiscalPrinterSide::text(printer->lines()[0]), sixty);
+}
+
+TEST_F(FpTest, EmptyAndShortMemosAreWrittenPaddedToTheDeviceLines)
+{
+    // Both empty: every line is sent without text.
+    EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_EQ(requests(), (QStringList{"43:6", "43:7", "43:0", "43:1", "43:2", "43:3", "43:4", "43:5"}));
+    EXPECT_EQ(v().text(kHeader), QStringLiteral("\n\n\n\n\n"));
+    EXPECT_EQ(v().text(kFooter), QStringLiteral("\n"));
+
+    // Three header lines and one footer line: the rest is written empty, not refused half-way.
+    printer->setLine(4, "OLD");
+    clear();
+    v().setText(kHeader, QStringLiteral("A\nB\nC"));
+    v().setText(kFooter, QStringLiteral("F"));
+    EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_EQ(requests(), (QStringList{"43:6F", "43:7", "43:0A", "43:1B", "43:2C", "43:3", "43:4", "43:5"}));
+    EXPECT_EQ(printer->lines()[4], "");
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("info: Операцията е успешна."));
+}
+
+TEST_F(FpTest, NoToTheQuestionSendsNothing)
+{
+    messages.answer = false;
+    v().setText(kHeader, QStringLiteral("X"));
+    EXPECT_FALSE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+TEST_F(FpTest, AFailedFooterLeavesTheHeaderAloneAndAFailedHeaderLineSaysSo)
+{
+    printer->refuse(43, "7");
+    EXPECT_FALSE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_EQ(requests().last(), QStringLiteral("43:7"));
+    EXPECT_EQ(requests().count(QStringLiteral("43:0")), 0);
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("alert: \"FOOTER\" не е записан както трябва!"));
+
+    printer->clearRefusals();
+    printer->refuse(43, "2");
+    clear();
+    EXPECT_FALSE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
+    EXPECT_EQ(requests().count(QStringLiteral("43:3")), 0);
+    ASSERT_EQ(messages.shown.size(), 3); // question, the device's error, the header alert
+    EXPECT_EQ(messages.shown[2], QStringLiteral("alert: \"HEADER\" не е записан както трябва!"));
+}
+
+TEST_F(FpTest, TheFileHoldsEightLinesWithBlanksAndLoadsBack)
+{
+    // A header of two lines, the second blanks only; a footer of two lines.
+    EXPECT_EQ(TQuillonHeaderFooter::fileLines(QStringLiteral("FIRST\n   "), QStringLiteral("F6\nF7")),
+              (QStringList{"FIRST", " ", " ", " ", " ", " ", "F6", "F7"}));
+    EXPECT_EQ(TQuillonHeaderFooter::fileLines(QString(), QString()), QStringList(8, QStringLiteral(" ")));
+    EXPECT_EQ(TQuillonHeaderFooter::fileLines(QStringLiteral("A"), QStringLiteral("ONE")),
+              (QStringList{"A", " ", " ", " ", " ", " ", "ONE", " "}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klishe.txt"));
+    v().setText(kHeader, QStringLiteral("ФИРМА\nАДРЕС"));
+    v().setText(kFooter, QStringLiteral("БЛАГОДАРИМ"));
+    auto& hf = logic<TQuillonHeaderFooter>();
+    ASSERT_TRUE(hf.save_ToFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes, sim::SimFiscalPrinterSide::device(
+                         QStringLiteral("ФИРМА\r\nАДРЕС\r\n \r\n \r\n \r\n \r\nБЛАГОДАРИМ\r\n \r\n")));
+    f.close();
+    ASSERT_TRUE(hf.load_FromFile(path));
+    EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА\nАДРЕС\n \n \n \n "));
+    EXPECT_EQ(v().text(kFooter), QStringLiteral("БЛАГОДАРИМ\n "));
+    EXPECT_TRUE(requests().isEmpty());
+
+    // A file of three lines (UTF-8 with its mark): the missing lines become single blanks.
+    QFile three(dir.filePath(QStringLiteral("three.txt")));
+    ASSERT_TRUE(three.open(QIODevice::WriteOnly));
+    three.write("\xEF\xBB\xBF" + QStringLiteral("Ред1\r\nРед2\r\nРед3\r\n").toUtf8());
+    three.close();
+    ASSERT_TRUE(hf.load_FromFile(three.fileName()));
+    EXPECT_EQ(v().text(kHeader), QStringLiteral("Ред1\nРед2\nРед3\n \n \n "));
+    EXPECT_EQ(v().text(kFooter), QStringLiteral(" \n "));
+
+    // An unreadable file: an alert, the memos keep what they had.
+    EXPECT_FALSE(hf.load_FromFile(dir.filePath(QStringLiteral("missing.txt"))));
+    EXPECT_EQ(v().text(kFooter), QStringLiteral(" \n "));
+    EXPECT_TRUE(messages.shown.last().startsWith(QStringLiteral("alert: ")));
+}
+
+// ---- Date and time -------------------------------------------------------------
+
+TEST_F(FpTest, TheClockIsWrittenAsDeviceTextAndReadsBack)
+{
+    auto& dt = logic<TQuillonDateTime>();
+    dt.set_Pickers(QDateTime(QDate(2026, 12, 20), QTime(14, 5, 9)));
+    EXPECT_EQ(dt.get_DateTimeText(), QStringLiteral("20-12-26 14:05:09"));
+    EXPECT_TRUE(dt.write_DateTime());
+    EXPECT_EQ(requests(), QStringList{"61:20-12-26 14:05:09"});
+    EXPECT_EQ(messages.shown, QStringList{"info: Операцията е успешна."});
+
+    printer->setClock(QDateTime(QDate(2027, 1, 5), QTime(8, 30, 0)));
+    clear();
+    EXPECT_TRUE(dt.read_DateTime());
+    EXPECT_EQ(requests(), QStringList{"62:"});
+    EXPECT_EQ(dt.pickers().date(), QDate(2027, 1, 5));
+    EXPECT_NEAR(dt.pickers().time().secsTo(QTime(8, 30, 0)), 0, 2);
+}
+
+TEST_F(FpTest, TheClockReadLeavesNoExtraDelimiterBehind)
+{
+    QStringList& delimiters = dm->fCore().delimitersList;
+    delimiters = QStringList{QStringLiteral(","), QStringLiteral("-")};
+    auto& dt = logic<TQuillonDateTime>();
+    EXPECT_TRUE(dt.read_DateTime());
+    EXPECT_EQ(delimiters, QStringList{","});
+
+    // A failed read: the error alert, the PC's time in the pickers, the list clean.
+    printer->refuse(62, "");
+    EXPECT_FALSE(dt.read_DateTime());
+    EXPECT_EQ(delimiters, QStringList{","});
+    EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 2);
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+TEST_F(FpTest, AnAnswerThatIsNoDateLeavesThePCTimeSilently)
+{
+    sim.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
+        return cmd == 62 ? std::optional<QByteArray>("99-99-99 99:99:99") : std::nullopt;
+    });
+    auto& dt = logic<TQuillonDateTime>();
+    EXPECT_FALSE(dt.read_DateTime());
+    EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 2);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(FpTest, APickerThatHoldsNoDateSendsNothing)
+{
+    // The pickers were never filled: no date text can be made.
+    auto& dt = logic<TQuillonDateTime>();
+    EXPECT_FALSE(dt.write_DateTime());
+    EXPECT_TRUE(requests().isEmpty());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
+}
+
+TEST_F(FpTest, PCTimeSendsNothing)
+{
+    auto& dt = logic<TQuillonDateTime>();
+    dt.bbtn_PC_TIME_BULClick();
+    EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 1);
+    EXPECT_TRUE(requests().isEmpty());
+}

@@ -1,0 +1,281 @@
+#include "tools/fiscal_printer/TQuillonFiscalization.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TDeviceDependent.h"
+#include "shell/Tdm.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kSerial = QStringLiteral("ed_SERNUM_BUL");
+const QString kMemory = QStringLiteral("ed_FMNumber_BUL");
+const QString kKind = QStringLiteral("cbx_EIK_TYPE");
+const QString kValue = QStringLiteral("ed_EIK_VALUE");
+const QString kName = QStringLiteral("ed_EIK_NAME");
+const QString kFiscalize = QStringLiteral("bbtn_Fiscalization_BUL");
+const QString kSetBulstat = QStringLiteral("bbtn_SET_BULSTAT");
+const QString kWrongValue = QStringLiteral("Моля въведете правилна стойност!");
+
+// r = s mod 11; below 10 the check digit must be r, else the second sum decides,
+// and when that leaves 10 too the check digit must be 0.
+bool checkDigit(int digit, int first, int second)
+{
+    int r = first % 11;
+    if (r < 10)
+        return r == digit;
+    r = second % 11;
+    return r < 10 ? r == digit : digit == 0;
+}
+
+} // namespace
+
+bool TQuillonFiscalization::is_Fiscalized()
+{
+    try {
+        return statusBit(5, 3);
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+        return false;
+    }
+}
+
+bool TQuillonFiscalization::is_SerialNumberSet()
+{
+    try {
+        return statusBit(4, 2);
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+        return false;
+    }
+}
+
+void TQuillonFiscalization::enable_Buttons()
+{
+    const bool open = !is_Fiscalized();
+    v().setEnabled(kFiscalize, open);
+    v().setEnabled(kSetBulstat, open);
+}
+
+bool TQuillonFiscalization::read_EIK()
+{
+    v().setText(kName, QString());
+    v().setText(kValue, QString());
+    if (!raw(99, QString()))
+        return false;
+    if (!field(0).isEmpty())
+        v().setText(kValue, field(0));
+    if (!field(1).isEmpty())
+        v().setText(kName, field(1));
+    return true;
+}
+
+void TQuillonFiscalization::read_SerialNumbers()
+{
+    v().setText(kSerial, QString());
+    v().setText(kMemory, QString());
+    TI90& id = core().dd().i90();
+    id.getFromDevice();
+    v().setText(kSerial, id.SerialNumber());
+    v().setText(kMemory, id.FiscalMemoryNumber());
+}
+
+bool TQuillonFiscalization::read_FiscalData()
+{
+    bool ok = false;
+    try {
+        if (!is_SerialNumberSet())
+            alert(QStringLiteral("Серийния номер не е програмиран!"));
+        read_EIK();
+        read_SerialNumbers();
+        ok = true;
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+    }
+    enable_Buttons();
+    repaint();
+    return ok;
+}
+
+void TQuillonFiscalization::btn_ReadFiscalizeClick()
+{
+    v().setEnabled(QStringLiteral("btn_ReadFiscalize"), false);
+    read_FiscalData();
+    v().setEnabled(QStringLiteral("btn_ReadFiscalize"), true);
+    repaint();
+}
+
+bool TQuillonFiscalization::check_SerialNumberEntered()
+{
+    if (!v().text(kSerial).trimmed().isEmpty())
+        return true;
+    refuse(QStringLiteral("Моля въведете правилно \"Сериен номер\""), kSerial);
+    return false;
+}
+
+bool TQuillonFiscalization::do_Fiscalization(QString& answer)
+{
+    const bool ok = raw(72, v().text(kSerial).trimmed());
+    answer = output();
+    return ok;
+}
+
+void TQuillonFiscalization::report_Failure()
+{
+    QString text = QStringLiteral("Командата не премина успешно!\r\n");
+    // Only the fields of command 32's own answer: a failed exchange leaves none.
+    raw(32, QString());
+    const char16_t* const labels[] = {u"Команда: ", u"Код на грешка: ", u"Дата и час: ", u"Описание: "};
+    for (int i = 0; i < 4 && i < fieldCount(); ++i)
+        text += QString::fromUtf16(labels[i]) + field(i) + QStringLiteral("\r\n");
+    alert(text);
+}
+
+void TQuillonFiscalization::bbtn_Fiscalization_BULClick()
+{
+    if (!confirm(false))
+        return;
+    try {
+        if (check_SerialNumberEntered()) {
+            QString answer;
+            const bool ok = do_Fiscalization(answer);
+            if (ok) {
+                enable_Buttons();
+                if (!v().get(kFiscalize).enabled) {
+                    information(QStringLiteral("Командата премина успешно."));
+                    if (c.host.refresh_PRINTER)
+                        c.host.refresh_PRINTER(true);
+                } else if (answer != QStringLiteral("P")) {
+                    report_Failure();
+                }
+            } else if (answer != QStringLiteral("P")) {
+                report_Failure();
+            }
+        }
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+    }
+    enable_Buttons();
+}
+
+bool TQuillonFiscalization::check_BULSTAT(const QString& text)
+{
+    if (text.size() != 9 && text.size() != 13)
+        return false;
+    std::vector<int> d;
+    for (QChar ch : text) {
+        if (!ch.isDigit() || ch.unicode() > '9') {
+            alert(QStringLiteral("'") + ch + QStringLiteral("' is not a valid integer value"));
+            return false;
+        }
+        d.push_back(ch.digitValue());
+    }
+    auto weighted = [&d](int from, std::initializer_list<int> weights) {
+        int s = 0, i = from;
+        for (int w : weights)
+            s += w * d[std::size_t(i++)];
+        return s;
+    };
+    if (!checkDigit(d[8], weighted(0, {1, 2, 3, 4, 5, 6, 7, 8}), weighted(0, {3, 4, 5, 6, 7, 8, 9, 10})))
+        return false;
+    if (d.size() == 9)
+        return true;
+    return checkDigit(d[12], weighted(8, {2, 7, 3, 5}), weighted(8, {4, 9, 5, 7}));
+}
+
+bool TQuillonFiscalization::check_EGN(const QString& text)
+{
+    // At most the first ten characters count; a blank among them makes it invalid.
+    const QString t = text.left(255).left(10);
+    return t.size() == 10 && t.trimmed().size() == 10 && Tdm::check_Correct_EGN(t);
+}
+
+bool TQuillonFiscalization::validate_EIK()
+{
+    try {
+        const QString value = v().text(kValue).trimmed();
+        v().setText(kValue, value);
+        switch (v().index(kKind)) {
+        case 0:
+            if (check_BULSTAT(value))
+                return true;
+            if (question(QStringLiteral("Според алгоритъма за проверка на \"Идент. №\" - той е грешно въведен. \r\n") +
+                             QStringLiteral("Сигурен ли сте, че въведеното от Вас е правилно?"),
+                         false))
+                return true;
+            v().setEnabled(kValue, true);
+            refuse(kWrongValue, kValue);
+            return false;
+        case 1:
+            if (check_EGN(value))
+                return true;
+            if (question(QStringLiteral("Избрали сте \"Тип на ЕИК\" - ЕГН, но според алгоритъма за проверка на ") +
+                             QStringLiteral("валидността му той е въведен грешно. ") + QStringLiteral("\r\n") +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("Възможно е поради променена нормативна база - този алгоритъм да е "
+                                            "некоректен. ") +
+                             QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+                             QStringLiteral("Гарантирате ли, че въведения номер съответства на ЕГН в личните "
+                                            "документи на клиента?"),
+                         false))
+                return true;
+            refuse(kWrongValue, kValue);
+            return false;
+        default:
+            return !value.isEmpty();
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TQuillonFiscalization::check_EIKInput()
+{
+    if (v().text(kName).trimmed().isEmpty()) {
+        refuse(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), kName);
+        return false;
+    }
+    if (v().text(kValue).trimmed().isEmpty()) {
+        refuse(QStringLiteral("Моля въведете правилно \"Идент. №\""), kValue);
+        return false;
+    }
+    // The number and its designation travel as one "," joined text.
+    return fieldsJoinable({{QStringLiteral("Идент. №"), v().text(kValue).trimmed().left(14)},
+                           {QStringLiteral("Название на идент. №"), v().text(kName).trimmed()}});
+}
+
+bool TQuillonFiscalization::write_EIK(QString& answer)
+{
+    const bool ok = raw(98, v().text(kValue).trimmed().left(14) + QStringLiteral(",") + v().text(kName).trimmed());
+    answer = output();
+    return ok;
+}
+
+void TQuillonFiscalization::bbtn_SET_BULSTATClick()
+{
+    if (!validate_EIK())
+        return;
+    try {
+        if (!check_EIKInput())
+            return;
+        QString answer;
+        if (write_EIK(answer) && answer == QStringLiteral("P")) {
+            alert(QStringLiteral("Командата премина успешно."));
+            if (c.host.refresh_PRINTER)
+                c.host.refresh_PRINTER(true);
+        } else {
+            alert(QStringLiteral("Неуспешно изпълнение на командата."));
+        }
+    } catch (const std::exception&) {
+        // an exception in these steps is a failure without a message of its own
+    }
+}
+
+void TQuillonFiscalization::print_Diagnostics()
+{
+    try {
+        raw(71, QString());
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The receipt header (device lines 0 to 5) and footer (lines 6 and 7) in the memos
+// mem_Header_BUL and mem_Foother_BUL: read and written with command 43, saved to
+// and loaded from an eight-line text file.
+#include "tools/fiscal_printer/TQuillonLogic.h"
+
+class TQuillonHeaderFooter : public TQuillonLogic {
+public:
+    using TQuillonLogic::TQuillonLogic;
+
+    static constexpr int kHeaderLines = 6;
+    static constexpr int kFooterLines = 2;
+    static constexpr int kFooterWidth = 48;
+
+    // False when a line could not be read; that line stays in its place, empty.
+    bool read_Header();
+    bool read_Footer();
+    void btn_GetClisheClick();
+    // After the confirmation (default Yes): the footer, then the header.
+    bool write_HeaderFooter();
+
+    // The eight lines of the header-and-footer file for the memos' texts.
+    static QStringList fileLines(const QString& header, const QString& footer);
+    // Saves the memos into the file (Windows-1251, CR LF); false with an alert on failure.
+    bool save_ToFile(const QString& path);
+    // Loads the file into the memos (a byte-order mark is honoured, else Windows-1251).
+    bool load_FromFile(const QString& path);
+    void clear_Memos();
+
+private:
+    bool read_Lines(const QString& memo, int first, int count);
+    bool write_Lines(const QString& memo, int first, int count, int width, bool alertEach);
+};
