@@ -35,6 +35,7 @@ SimFiscalPrinterSide::SimFiscalPrinterSide(FiscalSimulator& simulator) : simulat
     options_ = {{'A', "0"}, {'B', "80"},   {'C', "1"},     {'D', "3"},  {'E', "0,1.95583"},
                 {'H', "0"}, {'K', "0"},    {'L', "1,96"},  {'N', "0"},  {'Q', "0,0,0"},
                 {'R', "0"}, {'T', "1"},    {'X', "0"}};
+    setSwitches("0000011100000000");
     {
         std::lock_guard lock(mutex_);
         updateStatus();
@@ -49,7 +50,7 @@ SimFiscalPrinterSide::~SimFiscalPrinterSide()
 
 void SimFiscalPrinterSide::updateStatus()
 {
-    QByteArray status(6, '\0');
+    QByteArray status = extraStatus_;
     if (taxNumberSet_)
         status[4] = char(status[4] | 0x02);
     if (serialSet_)
@@ -319,6 +320,15 @@ void SimFiscalPrinterSide::setFirmware(const QByteArray& revision)
     SimIdentification id = simulator_.identification();
     id.firmwareRevision = revision;
     simulator_.setIdentification(id);
+}
+
+void SimFiscalPrinterSide::setStatusBit(int byteIndex, int bitIndex, bool on)
+{
+    std::lock_guard lock(mutex_);
+    const char mask = char(1 << bitIndex);
+    char& b = extraStatus_[byteIndex];
+    b = on ? char(b | mask) : char(b & ~mask);
+    updateStatus();
 }
 
 void SimFiscalPrinterSide::failNext(std::uint16_t cmd, int count)

@@ -55,6 +55,8 @@ public:
     void setLastError(const QByteArray& answer); // command 32
     void setTransaction(const QByteArray& answer); // command 76
     void setFirmware(const QByteArray& revision);
+    // A status bit of its own (an open receipt, ...), kept beside the bits of the state.
+    void setStatusBit(int byteIndex, int bitIndex, bool on);
     // The next `count` requests of that command are answered with "F" (0: none).
     void failNext(std::uint16_t cmd, int count = 1);
     // Every request with exactly this command and data gets a NAK (the exchange fails).
@@ -77,6 +79,7 @@ private:
     FiscalSimulator& simulator_;
     mutable std::mutex mutex_;
     std::array<QByteArray, 8> lines_;
+    QByteArray extraStatus_ = QByteArray(6, '\0');
     std::map<char, QByteArray> options_;
     int optionCommits_ = 0;
     QDateTime clockSet_; // the time set, and when it was set

@@ -4,6 +4,7 @@
 // sink that records every box and answers questions, and the request log as
 // "command:data" texts.
 #include "core/TFiscalDevice.h"
+#include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
 #include "support/MessageBoxes.h"
@@ -17,6 +18,13 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace fptest {
 
