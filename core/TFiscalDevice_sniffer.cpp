@@ -7,8 +7,9 @@
 #include "core/model/TDeviceDependent.h"
 #include "support/TFDMisc.h"
 
-#include <QDateTime>
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -32,10 +33,20 @@ TSniffer* recordingSniffer(TConnector* link)
     return link && link->Active() && link->Sniffer().Active() ? &link->Sniffer() : nullptr;
 }
 
-// The stamp reads as the short date, a blank and the time with milliseconds.
+// The stamp reads as the short date, a blank and the time with milliseconds
+// ("dd.MM.yyyy hh:mm:ss:zzz"). Every exchange takes three, so the local time comes
+// from localtime_r (the zone is read once) and the digits are written by hand.
 QString stampNow()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz"));
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d:%03d", local.tm_mday,
+                                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec,
+                                int(now.tv_nsec / 1000000));
+    return QString::fromLatin1(text, n);
 }
 
 } // namespace
