@@ -4,6 +4,7 @@
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
@@ -95,8 +96,9 @@ void TKB32Clients::readClientInfo(QString& mol)
         int n = device_.StatusUpdate() ? device_.field(1).toInt(&ok) : 0;
         if (ok) {
             appendRecord(n);
+            TKB32Pump pump(work_, run);
             for (;;) {
-                if (run.next())
+                if (pump.stop())
                     break;
                 device_.send(140, TKB32Device::fieldsText({QStringLiteral("N")}));
                 if (device_.StatusUpdate()) {

@@ -3,6 +3,7 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
@@ -111,8 +112,9 @@ void TKB32Items::ReadItems_inRange(int fromPlu, int toPlu)
     if (!run)
         return;
     try {
+        TKB32Pump pump(work_, run);
         for (int id = fromPlu; id <= toPlu; ++id) {
-            if (run.next())
+            if (pump.stop())
                 break;
             readItem(id);
             run.step();
