@@ -1,0 +1,65 @@
+#include "tests/tools/cash_register/ka21/KA21PagesRig.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
+#include "shell/Tdm.h"
+#include "support/TFDMisc.h"
+#include "support/TSingleByteCodePage.h"
+
+namespace ka21test {
+
+PagesTest::PagesTest()
+{
+    data = std::make_unique<sim::SimRegisterDataSide>(simulator, *device);
+    data->seed();
+}
+
+PagesTest::~PagesTest()
+{
+    x.reset();
+    dm.reset();
+    simulator.stop();
+    data.reset();
+}
+
+void PagesTest::connectNew()
+{
+    connect();
+    if (!dm)
+        return;
+    dm->misc_().set_SleepStep([](int) {});
+    x = std::make_unique<TKA21_Exchange>(*dm, messages);
+    x->NewDevice = true;
+}
+
+void PagesTest::connectOld()
+{
+    // An older model is bound by its row of the supported-device table (42, "KA-21 KL").
+    connect();
+    if (!dm)
+        return;
+    dm->settings().GlobalIndex = 42;
+    dm->settings().Model = dm_KL_KA21;
+    ASSERT_TRUE(dm->SetFCore_ByGlobalIndex());
+    dm->close_Connection();
+    ASSERT_EQ(dm->open_ThisConnection(), 0);
+    dm->misc_().set_SleepStep([](int) {});
+    simulator.clearRequests();
+    x = std::make_unique<TKA21_Exchange>(*dm, messages);
+}
+
+QStringList PagesTest::sentText(std::uint16_t cmd) const
+{
+    QStringList out;
+    for (const QByteArray& b : sentBytes(cmd))
+        out << TSingleByteCodePage::find(1251)->decode(b);
+    return out;
+}
+
+QString PagesTest::rowText(int table, int row)
+{
+    const std::optional<QByteArray> r = data->tables().row(table, row);
+    return r ? TSingleByteCodePage::find(1251)->decode(*r) : QString();
+}
+
+} // namespace ka21test

@@ -1,0 +1,276 @@
+#include "tools/cash_register/ka21/TKA21_Cliche.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "shell/DeviceModels.h"
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "support/TFDMisc.h"
+#include "support/TSingleByteCodePage.h"
+#include "tools/cash_register/ka21/TKA21_Models.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+
+QString trimmedLine(const QString& text)
+{
+    // Blanks and control characters go from both ends.
+    int from = 0;
+    int to = int(text.size());
+    while (from < to && text.at(from).unicode() <= 0x20)
+        ++from;
+    while (to > from && text.at(to - 1).unicode() <= 0x20)
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool TKA21_Cliche::readLines(int tableNo, QStringList& lines, int& current)
+{
+    for (int i = 1; i <= kLines; ++i) {
+        QString answer;
+        const QString carried = lines.value(current);
+        x_.table(TKA21_Exchange::readForm(tableNo, i) + carried + QLatin1Char(';'), answer);
+        if (!x_.StatusUpdate())
+            return false;
+        if (!x_.StatusUpdate_255(answer))
+            return true;
+        lines[i - 1] = TKA21_Exchange::field(answer, 2);
+        current = i - 1;
+    }
+    return true;
+}
+
+void TKA21_Cliche::readCliche(TKA21_ClicheValues& v)
+{
+    x_.guarded(QStringLiteral("readCliche"), [&] {
+        if (!readLines(6, v.header, v.headerCurrent))
+            return false;
+        v.footerCurrent = 0;
+        if (!readLines(7, v.footer, v.footerCurrent))
+            return false;
+        if (!read_DeviceDateTime(v) && x_.dm().err_().LastErrorCode() != 0)
+            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+        v.headerCurrent = 0;
+        v.footerCurrent = 0;
+        return true;
+    });
+}
+
+bool TKA21_Cliche::sumsAllowWrite()
+{
+    try {
+        TCommandsItem* c = x_.named(QStringLiteral("Get_AdditionalDailyInfo_11"));
+        if (!c || !c->iParams.find(QStringLiteral("Option")))
+            return true;
+        TKA21_Exchange::setInput(*c, QStringLiteral("Option"), QStringLiteral("0"));
+        c->Execute();
+        // The sums are decimal texts ("0.00" .. "9999999.99"): one above zero means
+        // the day has takings and the header must wait for the Z report.
+        for (int i = 0; i < 8; ++i) {
+            bool ok = false;
+            const double sum = TKA21_Exchange::output(*c, i).trimmed().toDouble(&ok);
+            if (!ok)
+                return true;
+            if (sum > 0) {
+                x_.showInfo(QStringLiteral("Има натрупани суми за текущия отчет.\r\nНаправете Z отчет за да "
+                                           "промените хедъра."));
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        x_.messages().alert(QString::fromUtf8(e.what()));
+        return true;
+    }
+}
+
+bool TKA21_Cliche::writeLines(int tableNo, const QStringList& lines, const QString& caption)
+{
+    try {
+        for (int n = 1; n <= kLines; ++n) {
+            QString text = lines.value(n - 1);
+            if (text.isEmpty())
+                text = QStringLiteral(" ");
+            QString answer;
+            if (!x_.writeRow(tableNo, n, {{caption.arg(n), text}}, answer)) {
+                x_.StatusUpdate();
+                return false;
+            }
+            if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+                return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        x_.messages().alert(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TKA21_Cliche::btnSetClicheClick(const TKA21_ClicheValues& v)
+{
+    return x_.guarded(QStringLiteral("btnSetClicheClick"), [&] {
+        if (!sumsAllowWrite())
+            return false;
+        if (!writeLines(6, v.header, QStringLiteral("Хедър, ред %1")) ||
+            !writeLines(7, v.footer, QStringLiteral("Футър, ред %1")))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v)
+{
+    try {
+        x_.dm().err_().set_LastErrorCode(0);
+        if (ka21::isNewDeviceModel(x_.model())) {
+            TCommandsItem* c = x_.core().findBy_HumanName_1(QStringLiteral("062_info_Get_DateTime_01"));
+            if (!c)
+                return false;
+            c->Execute();
+            if (!x_.StatusUpdate())
+                return true;
+            bool d = false, m = false, y = false;
+            const QString day = TKA21_Exchange::output(*c, QStringLiteral("Day"), &d);
+            const QString month = TKA21_Exchange::output(*c, QStringLiteral("Month"), &m);
+            const QString year = TKA21_Exchange::output(*c, QStringLiteral("Year"), &y);
+            if (!d || !m || !y)
+                return false;
+            int yy = int(TKA21_Exchange::toInteger(year));
+            if (yy < 2000)
+                yy += 2000;
+            v.date = QDate(yy, int(TKA21_Exchange::toInteger(month)), int(TKA21_Exchange::toInteger(day)));
+            bool h = false, mi = false, s = false;
+            const QString hour = TKA21_Exchange::output(*c, QStringLiteral("Hour"), &h);
+            const QString minute = TKA21_Exchange::output(*c, QStringLiteral("Minute"), &mi);
+            const QString second = TKA21_Exchange::output(*c, QStringLiteral("Second"), &s);
+            if (!h || !mi || !s)
+                return false;
+            v.time = QTime(int(TKA21_Exchange::toInteger(hour)), int(TKA21_Exchange::toInteger(minute)),
+                           int(TKA21_Exchange::toInteger(second)));
+            return true;
+        }
+        QString answer;
+        if (!x_.custom(62, QString(), answer))
+            return false;
+        const QString day = TFDMisc::get_Value_Before(answer, QStringLiteral("-"), true);
+        const QString month = TFDMisc::get_Value_Before(answer, QStringLiteral("-"), true);
+        const QString year = TFDMisc::get_Value_Before(answer, QStringLiteral(" "), true);
+        const QString hour = TFDMisc::get_Value_Before(answer, QStringLiteral(":"), true);
+        const QString minute = TFDMisc::get_Value_Before(answer, QStringLiteral(":"), true);
+        const QString second = answer;
+        int yy = int(TKA21_Exchange::toInteger(year));
+        if (yy < 2000)
+            yy += 2000;
+        v.date = QDate(yy, int(TKA21_Exchange::toInteger(month)), int(TKA21_Exchange::toInteger(day)));
+        v.time = QTime(int(TKA21_Exchange::toInteger(hour)), int(TKA21_Exchange::toInteger(minute)),
+                       int(TKA21_Exchange::toInteger(second)));
+        return true;
+    } catch (const std::exception& e) {
+        x_.messages().plainMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TKA21_Cliche::btnGetDateECRClick(TKA21_ClicheValues& v)
+{
+    x_.guarded(QStringLiteral("btnGetDateECRClick"), [&] {
+        if (!read_DeviceDateTime(v) && x_.dm().err_().LastErrorCode() != 0)
+            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+        return true;
+    });
+}
+
+bool TKA21_Cliche::btnSetDateECRClick(const TKA21_ClicheValues& v)
+{
+    return x_.guarded(QStringLiteral("btnSetDateECRClick"), [&] {
+        int year = v.date.year();
+        if (year > 2000)
+            year -= 2000;
+        TCommandsItem* c = x_.named(QStringLiteral("Set_DateTime"));
+        if (!c)
+            return false;
+        TKA21_Exchange::setInput(*c, 0,
+                                 twoDigits(v.date.day()) + QLatin1Char('-') + twoDigits(v.date.month()) +
+                                     QLatin1Char('-') + twoDigits(year) + QLatin1Char(' ') + twoDigits(v.time.hour()) +
+                                     QLatin1Char(':') + twoDigits(v.time.minute()) + QLatin1Char(':') +
+                                     twoDigits(v.time.second()));
+        if (!x_.run(*c))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+QString TKA21_Cliche::memoTxt_Left(const QString& txtVal, int maxChars)
+{
+    const QString t = trimmedLine(txtVal);
+    return t.size() < maxChars ? t + QString(maxChars - t.size(), QLatin1Char(' ')) : t;
+}
+
+QString TKA21_Cliche::memoTxt_Right(const QString& txtVal, int maxChars)
+{
+    const QString t = trimmedLine(txtVal);
+    return t.size() < maxChars ? QString(maxChars - t.size(), QLatin1Char(' ')) + t : t;
+}
+
+QString TKA21_Cliche::memoTxt_Center(const QString& txtVal, int MaxChars)
+{
+    const QString t = trimmedLine(txtVal);
+    if (t.size() >= MaxChars)
+        return t;
+    const QString pad((MaxChars - t.size()) / 2, QLatin1Char(' '));
+    return pad + t + pad;
+}
+
+bool TKA21_Cliche::exportLines(const QString& fileName, const TKA21_ClicheValues& v, QString& error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
+    QByteArray bytes;
+    for (const QStringList* lines : {&v.header, &v.footer})
+        for (const QString& line : *lines)
+            bytes += cp->encode(line) + "\r\n";
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TKA21_Cliche::importLines(const QString& fileName, TKA21_ClicheValues& v, QString& error)
+{
+    v.header = QStringList(kLines, QString());
+    v.footer = QStringList(kLines, QString());
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QString text = TSingleByteCodePage::find(1251)->decode(file.readAll());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size() && i < 2 * kLines; ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        (i < kLines ? v.header : v.footer)[i % kLines] = line;
+    }
+    return true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// How every page of the comma-framed cash-register tool talks to the device: the raw
+// commands, the table command 255 in its read, find-next and write forms, the named
+// commands of the bound description, and the two result checks (StatusUpdate for
+// the exchange, StatusUpdate_255 for a table answer). Messages go to the tool's sink.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+class Tdm;
+class TFiscalDevice;
+class TCommandsItem;
+class TToolMessages;
+
+// A conversion of a page failed; the operation reports it as its exception.
+class TKA21_Error : public std::runtime_error {
+public:
+    explicit TKA21_Error(const QString& text) : std::runtime_error(text.toStdString()) { }
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// One field of a table row to write: the caption the user knows it by and its text.
+struct TKA21_Field {
+    QString caption;
+    QString value;
+};
+
+class TKA21_Exchange {
+public:
+    TKA21_Exchange(Tdm& dm, TToolMessages& messages);
+
+    Tdm& dm() const { return dm_; }
+    TFiscalDevice& core() const;
+    TToolMessages& messages() const { return messages_; }
+
+    // The form's switches: errors in a box (ShowErr) or on the status bar; the newer models' variants.
+    bool ShowErr = false;
+    bool NewDevice = false;
+    // The settings record's model, and the model of the supported-device row of its global index.
+    int model() const;
+    int rowModel() const;
+
+    // The general result check: the error container's last code; the message to a box or the status bar.
+    bool StatusUpdate();
+    // The table answer check: empty or "E<digit>" fails, with its message.
+    bool StatusUpdate_255(const QString& outParam);
+    // The information box of the tool ("Tallion").
+    void showInfo(const QString& text);
+
+    // A raw command; true when the exchange succeeded.
+    bool custom(std::uint16_t command, const QString& input, QString& output);
+    // Command 255 with the text as it stands.
+    bool table(const QString& request, QString& answer);
+    // The read form, both checks; the answer's fields at ";" (field 2 is the first data field).
+    bool readRow(int tableNo, int row, QStringList& fields, const QString& extra = QString());
+    // The read form; the answer only (the caller checks it).
+    bool readRowRaw(int tableNo, int row, QString& answer);
+    // The write form of these fields, each followed by ";" (checked first: none may hold ";"
+    // or a control character). The answer is left in `answer`; false when the exchange failed
+    // or a field was refused (the refusal is shown as an alert and nothing is sent).
+    bool writeRow(int tableNo, int row, const std::vector<TKA21_Field>& fields, QString& answer);
+    // True (and an alert naming the field) when a field holds ";" or a control character.
+    bool refused(const std::vector<TKA21_Field>& fields);
+    // writeRow followed by StatusUpdate and StatusUpdate_255.
+    bool writeRowChecked(int tableNo, int row, const std::vector<TKA21_Field>& fields);
+
+    // A command of the bound description by its third human name; nullptr when missing.
+    TCommandsItem* named(const QString& humanName3);
+    // A command by code, variant and version.
+    TCommandsItem* byCode(int code, std::uint16_t variant, std::uint16_t version);
+    // Execute, then StatusUpdate.
+    bool run(TCommandsItem& command);
+    // Input or output by position or by name; throws TKA21_Error when missing.
+    static void setInput(TCommandsItem& command, int position, const QString& value);
+    static bool setInput(TCommandsItem& command, const QString& name, const QString& value);
+    static QString output(const TCommandsItem& command, int position);
+    static QString output(const TCommandsItem& command, const QString& name, bool* found = nullptr);
+
+    // Field n (from 0) of a text split at one separator; empty beyond the last field.
+    static QString field(const QString& source, int index, QChar separator = QLatin1Char(';'));
+    // The write form's text: "†" table ";" row ";" and each field followed by ";".
+    static QString writeForm(int tableNo, int row, const std::vector<TKA21_Field>& fields);
+    static QString readForm(int tableNo, int row);
+    // Refuses a text meant for a field list that holds a separator or a control character:
+    // the message names the field; empty when the text may be sent.
+    static QString refusalFor(const QString& caption, const QString& value, const QString& separators);
+
+    // A text as a number for a page ("%.2f" and the like); throws TKA21_Error when it is none.
+    static double toNumber(const QString& text);
+    static long long toInteger(const QString& text);
+    // Hundredths of the currency unit as the shortest decimal text ("1234.5", "0").
+    static QString hundredthsShort(const QString& text);
+    // Hundredths with exactly two decimals ("12.50").
+    static QString hundredthsFixed(const QString& text);
+
+    // Runs an operation; an exception is shown as "Exception in method "<name>": <text>"
+    // and gives false.
+    template <class F>
+    bool guarded(const QString& name, F&& body)
+    {
+        try {
+            return body();
+        } catch (const std::exception& e) {
+            reportException(name, QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    void reportException(const QString& name, const QString& text);
+
+private:
+    Tdm& dm_;
+    TToolMessages& messages_;
+};
+
+// Puts the core's delimiter list back exactly as it was when the guard goes, also
+// after an exception.
+class TKA21_DelimitersGuard {
+public:
+    explicit TKA21_DelimitersGuard(TFiscalDevice& core);
+    ~TKA21_DelimitersGuard();
+    const QStringList& saved() const { return saved_; }
+    TKA21_DelimitersGuard(const TKA21_DelimitersGuard&) = delete;
+    TKA21_DelimitersGuard& operator=(const TKA21_DelimitersGuard&) = delete;
+
+private:
+    TFiscalDevice& core_;
+    QStringList saved_;
+};
+
+// Restores a Boolean (ShowErr during a journal reading) when it goes.
+class TKA21_FlagGuard {
+public:
+    TKA21_FlagGuard(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+    ~TKA21_FlagGuard() { flag_ = saved_; }
+    TKA21_FlagGuard(const TKA21_FlagGuard&) = delete;
+    TKA21_FlagGuard& operator=(const TKA21_FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};

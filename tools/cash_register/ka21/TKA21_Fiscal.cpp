@@ -1,0 +1,136 @@
+#include "tools/cash_register/ka21/TKA21_Fiscal.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "tools/common/TToolMessages.h"
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+
+} // namespace
+
+void TKA21_Fiscal::cmd99(TKA21_FiscalValues& v)
+{
+    try {
+        const auto row = [&](int table, QString* field2, QString* field3) {
+            QString answer;
+            x_.readRowRaw(table, 1, answer);
+            if (answer.isEmpty() || answer.startsWith(QLatin1Char('E'))) {
+                x_.StatusUpdate();
+                return;
+            }
+            *field2 = TKA21_Exchange::field(answer, 2);
+            if (field3)
+                *field3 = TKA21_Exchange::field(answer, 3);
+        };
+        row(16, &v.ledSerial, nullptr);
+        row(17, &v.ledFMnumber, nullptr);
+        row(18, &v.ledEIK, &v.ledEIKname);
+    } catch (const std::exception& e) {
+        throw TKA21_Error(QStringLiteral("Exception in method \"cmd99\":") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TKA21_Fiscal::readFiscTab(TKA21_FiscalValues& v)
+{
+    return x_.guarded(QStringLiteral("Read_FiscalizeTab"), [&] {
+        cmd99(v);
+        return true;
+    });
+}
+
+bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
+{
+    return x_.guarded(QStringLiteral("btnFiscalizeClick"), [&] {
+        // Fiscalisation cannot be undone: the question's default is No.
+        if (!x_.messages().question(QStringLiteral("Фискализацията е необратим процес\r\nСигурни ли сте?"), false))
+            return false;
+        TCommandsItem* c = x_.named(QStringLiteral("service_Fiscalization"));
+        if (!c)
+            return false;
+        TKA21_Exchange::setInput(*c, 0, v.ledSerial.trimmed());
+        if (!x_.run(*c))
+            return false;
+        if (TKA21_Exchange::output(*c, 0) == QLatin1String("P")) {
+            x_.showInfo(kSaved);
+            return true;
+        }
+        x_.showInfo(QStringLiteral("Грешка при фискализация. Възможни причини:\r\n"
+                                   "Серийния номер е невалиден/незададен\r\n"
+                                   "Има отворен бон\r\n"
+                                   "Не са зададени данъчни ставки\r\n"
+                                   "Не е зададен ЕИК\r\n"
+                                   "Не е сверен часовника\r\n"
+                                   "Не сте в режим 6"));
+        return false;
+    });
+}
+
+bool TKA21_Fiscal::cash(const QString& name, const QString& amount, TKA21_CashValues& v)
+{
+    return x_.guarded(name, [&] {
+        TCommandsItem* c = x_.named(QStringLiteral("CashIn_CashOut"));
+        if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("Amount"), amount))
+            return false;
+        if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
+            return false;
+        const QString sum = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 1));
+        const QString in = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 2));
+        const QString out = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 3));
+        v.lbCashSum = sum;
+        v.lbCashIn = in;
+        v.lbCashOut = out;
+        return true;
+    });
+}
+
+bool TKA21_Fiscal::btnCashInClick(TKA21_CashValues& v)
+{
+    return cash(QStringLiteral("btnCashInClick"), v.ledCashIn, v);
+}
+
+bool TKA21_Fiscal::btnCashOutClick(TKA21_CashValues& v)
+{
+    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("-") + v.ledCashOut, v);
+}
+
+bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
+{
+    return x_.guarded(QStringLiteral("read_CashInOut"), [&] {
+        QString sum, in, out;
+        if (x_.NewDevice) {
+            TCommandsItem* c = x_.named(QStringLiteral("Get_CashIn_CashOut"));
+            if (!c || !x_.run(*c) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
+                return false;
+            sum = TKA21_Exchange::output(*c, 1);
+            in = TKA21_Exchange::output(*c, 2);
+            out = TKA21_Exchange::output(*c, 3);
+        } else {
+            QString answer;
+            x_.custom(70, QString(), answer);
+            const QStringList& f = x_.core().answerFieldsList;
+            if (!x_.StatusUpdate() || f.value(0) != QLatin1String("P"))
+                return false;
+            sum = f.value(1);
+            in = f.value(2);
+            out = f.value(3);
+        }
+        const QString s = TKA21_Exchange::hundredthsFixed(sum);
+        const QString i = TKA21_Exchange::hundredthsFixed(in);
+        const QString o = TKA21_Exchange::hundredthsFixed(out);
+        v.lbCashSum = s;
+        v.lbCashIn = i;
+        v.lbCashOut = o;
+        return true;
+    });
+}
+
+bool TKA21_Fiscal::btnPanicOpClick()
+{
+    return x_.guarded(QStringLiteral("btnPanicOpClick"), [&] {
+        QString answer;
+        x_.custom(60, QString(), answer);
+        return x_.StatusUpdate();
+    });
+}

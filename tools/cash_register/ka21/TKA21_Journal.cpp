@@ -1,0 +1,245 @@
+#include "tools/cash_register/ka21/TKA21_Journal.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "support/TSingleByteCodePage.h"
+#include "tools/cash_register/TLongWork.h"
+#include "tools/cash_register/ka21/TKA21_Models.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+QString ddmmyy(const QDateTime& t)
+{
+    return t.date().toString(QStringLiteral("ddMMyy"));
+}
+
+QString hhmmss(const QDateTime& t)
+{
+    return t.time().toString(QStringLiteral("HHmmss"));
+}
+
+QDateTime toTheSecond(const QDateTime& t)
+{
+    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+} // namespace
+
+QStringList TKA21_Journal::docTypes()
+{
+    return {QStringLiteral("Всички видове документи"), QStringLiteral("Фискални бонове"),
+            QStringLiteral("Дневни Z отчети"),         QStringLiteral("Сл. въведени"),
+            QStringLiteral("Сл. изведени "),           QStringLiteral("Дневни X отчети"),
+            QStringLiteral("Служебни бонове"),         QStringLiteral("Фактури"),
+            QStringLiteral("Сторно фискални бонове"),  QStringLiteral("Сторно фактури")};
+}
+
+bool TKA21_Journal::check_KLENDateRange(const QDateTime& start, const QDateTime& end)
+{
+    if (toTheSecond(end) <= toTheSecond(start)) {
+        x_.showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
+        return false;
+    }
+    return true;
+}
+
+bool TKA21_Journal::btnGetKLENClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
+{
+    TLongWork::Run run(work_, 0);
+    if (!run)
+        return false;
+    TKA21_FlagGuard showErr(x_.ShowErr, false);
+    if (!check_KLENDateRange(r.start, r.end))
+        return false;
+    sink.clear();
+    try {
+        return readOlder(r, sink);
+    } catch (const std::exception& e) {
+        x_.messages().plainMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
+{
+    if (ka21::readsJournalByName(x_.rowModel())) {
+        TCommandsItem* first = x_.named(QStringLiteral("Set_DocsRange_ByDateTime"));
+        if (!first)
+            return false;
+        TKA21_Exchange::setInput(*first, 1, QStringLiteral("A"));
+        TKA21_Exchange::setInput(*first, 2, ddmmyy(r.start) + hhmmss(r.start));
+        TKA21_Exchange::setInput(*first, 3, ddmmyy(r.end) + hhmmss(r.end));
+        if (!x_.run(*first) || TKA21_Exchange::output(*first, 0) != QLatin1String("P"))
+            return false;
+        sink.add(TKA21_Exchange::output(*first, 1));
+        work_.setDone(1);
+        for (;;) {
+            QCoreApplication::processEvents();
+            TCommandsItem* next = x_.named(QStringLiteral("Get_NextTextRow"));
+            if (!next || !x_.run(*next) || TKA21_Exchange::output(*next, 0) != QLatin1String("P"))
+                return true;
+            sink.add(TKA21_Exchange::output(*next, 1));
+            work_.setDone(work_.done() + 1);
+            if (work_.stopRequested())
+                return true;
+        }
+    }
+    TCommandsItem* first = x_.byCode(119, 0, 0);
+    if (!first)
+        return false;
+    TKA21_Exchange::setInput(*first, 1, QStringLiteral("A"));
+    TKA21_Exchange::setInput(*first, 2, ddmmyy(r.start));
+    TKA21_Exchange::setInput(*first, 3, hhmmss(r.start));
+    TKA21_Exchange::setInput(*first, 4, ddmmyy(r.end));
+    TKA21_Exchange::setInput(*first, 5, hhmmss(r.end));
+    if (!x_.run(*first) || TKA21_Exchange::output(*first, 0) != QLatin1String("P"))
+        return false;
+    sink.add(TKA21_Exchange::output(*first, 1));
+    work_.setDone(1);
+    for (;;) {
+        QCoreApplication::processEvents();
+        QString answer;
+        x_.custom(119, QStringLiteral("N"), answer);
+        if (!x_.StatusUpdate() || TKA21_Exchange::field(answer, 0, QLatin1Char(',')) != QLatin1String("P"))
+            return true;
+        sink.add(answer.mid(2));
+        work_.setDone(work_.done() + 1);
+        if (work_.stopRequested())
+            return true;
+    }
+}
+
+bool TKA21_Journal::btnGetKLENnewClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
+{
+    TLongWork::Run run(work_, 0);
+    if (!run)
+        return false;
+    if (!r.chbxKLrangeBynum)
+        return getKLENbyDate(r, sink);
+    if (r.cbxKLdocType == kZReports)
+        return getKLENbyZrep(r.edKLfromNo, r.edKLtoNo, r.cbxKLdocType, sink);
+    return getKLENbyNum(r.edKLfromNo, r.edKLtoNo, r.cbxKLdocType, sink);
+}
+
+// One document: opened with "0,n,type", then its lines with "1" until an "F". The
+// core splits no line at "," or " " meanwhile; its list is put back exactly as it was.
+bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed)
+{
+    QString answer;
+    x_.custom(125, QStringLiteral("0,%1,%2").arg(n).arg(docType), answer);
+    if (answer.isEmpty()) {
+        failed = true;
+        return false;
+    }
+    if (answer.startsWith(QLatin1Char('F')))
+        return true; // no document of that number and type
+    TKA21_DelimitersGuard delimiters(x_.core());
+    x_.core().delimitersList.removeAll(QStringLiteral(","));
+    x_.core().delimitersList.removeAll(QStringLiteral(" "));
+    for (;;) {
+        x_.custom(125, QStringLiteral("1"), answer);
+        if (answer.isEmpty()) {
+            failed = true;
+            return false;
+        }
+        if (answer.startsWith(QLatin1Char('F')))
+            return true;
+        sink.add(answer.startsWith(QLatin1String("P,")) ? answer.mid(2) : answer);
+        if (work_.stopRequested())
+            return false;
+    }
+}
+
+bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int docType, const TKA21_JournalSink& sink)
+{
+    TKA21_FlagGuard showErr(x_.ShowErr, false);
+    const bool done = x_.guarded(QStringLiteral("getKLENbyNum"), [&] {
+        const qint64 first = TKA21_Exchange::toInteger(from);
+        const qint64 last = TKA21_Exchange::toInteger(to);
+        if (last < first) {
+            x_.showInfo(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
+            return false;
+        }
+        sink.clear();
+        work_.setTotal(int(std::min<qint64>(last - first + 1, 1 << 30)));
+        work_.setDone(0);
+        for (qint64 n = first; n <= last; ++n) {
+            QCoreApplication::processEvents();
+            bool failed = false;
+            const bool goOn = readDocument(n, docType, sink, failed);
+            work_.setDone(int(n - first + 1));
+            if (failed || !goOn || work_.stopRequested())
+                break;
+        }
+        return true;
+    });
+    x_.messages().statusText(QString());
+    return done;
+}
+
+bool TKA21_Journal::getKLENbyDate(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
+{
+    TKA21_FlagGuard showErr(x_.ShowErr, false);
+    return x_.guarded(QStringLiteral("getKLENbyDate"), [&] {
+        if (!check_KLENDateRange(r.start, r.end))
+            return false;
+        QString answer;
+        x_.custom(124,
+                  QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) + hhmmss(r.start) +
+                      QLatin1Char(',') + ddmmyy(r.end) + hhmmss(r.end),
+                  answer);
+        if (!x_.StatusUpdate())
+            return false;
+        if (answer.startsWith(QLatin1Char('F'))) {
+            x_.showInfo(QStringLiteral("Няма документи в периода"));
+            return false;
+        }
+        return getKLENbyNum(TKA21_Exchange::field(answer, 1, QLatin1Char(',')),
+                            TKA21_Exchange::field(answer, 2, QLatin1Char(',')), r.cbxKLdocType, sink);
+    });
+}
+
+bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int docType, const TKA21_JournalSink& sink)
+{
+    TKA21_FlagGuard showErr(x_.ShowErr, false);
+    return x_.guarded(QStringLiteral("getKLENbyZrep"), [&] {
+        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("От документ номер:"), from, QStringLiteral(","));
+        const QString refusalTo = TKA21_Exchange::refusalFor(QStringLiteral("До документ номер:"), to, QString());
+        if (!refusal.isEmpty() || !refusalTo.isEmpty()) {
+            x_.messages().alert(refusal.isEmpty() ? refusalTo : refusal);
+            return false;
+        }
+        QString answer;
+        x_.custom(124, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to, answer);
+        if (answer.startsWith(QLatin1Char('F'))) {
+            x_.showInfo(QStringLiteral("Няма документи в периода"));
+            return false;
+        }
+        if (answer.isEmpty())
+            return false;
+        return getKLENbyNum(TKA21_Exchange::field(answer, 1, QLatin1Char(',')),
+                            TKA21_Exchange::field(answer, 2, QLatin1Char(',')), docType, sink);
+    });
+}
+
+bool TKA21_Journal::saveLines(const QString& fileName, const QStringList& lines, QString& error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp->encode(line) + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}

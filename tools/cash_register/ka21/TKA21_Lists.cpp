@@ -1,0 +1,402 @@
+#include "tools/cash_register/ka21/TKA21_Lists.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/TExchange.h"
+#include "core/model/TCommandsItem.h"
+#include "tools/common/TToolMessages.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Allowed is written "0", forbidden "1".
+QString allowedFlag(bool allowed)
+{
+    return allowed ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+const TKA21_Payment* paymentWithId(const std::vector<TKA21_Payment>& rows, int id)
+{
+    for (const TKA21_Payment& p : rows)
+        if (p.ID == id)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& TKA21_Lists::napFieldTexts()
+{
+    static const QStringList texts{
+        QStringLiteral("0 - В брой"),
+        QStringLiteral("1 - С чек"),
+        QStringLiteral("2 - Талони"),
+        QStringLiteral("3 - Сума по външни талони"),
+        QStringLiteral("4 - Сума по амбалаж"),
+        QStringLiteral("5 - Сума по вътрешно обслужване"),
+        QStringLiteral("6 - Сума по повреди"),
+        QStringLiteral("7 - Сума по кредитни/дебитни карти"),
+        QStringLiteral("8 - Сума по банкови трансфери"),
+        QStringLiteral("9 - \"НЗОК\""),
+        QStringLiteral("10 - Резервирано"),
+    };
+    return texts;
+}
+
+int TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(const QString& text)
+{
+    int n = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9' || digits == 9)
+            break;
+        n = n * 10 + (c.unicode() - '0');
+        ++digits;
+    }
+    return n;
+}
+
+long long TKA21_Lists::priceHundredths(double price)
+{
+    // A small allowance keeps 0.29 (28.999... hundredths in binary) at 29.
+    return static_cast<long long>(std::floor(price * 100.0 + 1e-6));
+}
+
+bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
+{
+    return x_.guarded(QStringLiteral("readOperator"), [&] {
+        rows.clear();
+        for (int i = 1; i <= kOperators; ++i) {
+            // Field 3 of the answer is the operator's password: hidden in the traffic.
+            TKA21_DelimitersGuard delimiters(x_.core());
+            x_.core().delimitersList = {QStringLiteral(";")};
+            x_.core().mask_AnswerInTraffic({TAnswerSecret{3, 0, -1}});
+            QString answer;
+            x_.readRowRaw(2, i, answer);
+            x_.core().delimitersList = delimiters.saved();
+            if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+                return true; // the list ends at the first row that is not there
+            TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
+            if (!c)
+                return false;
+            TKA21_Exchange::setInput(*c, 0, QString::number(i));
+            c->Execute();
+            if (!x_.StatusUpdate() || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
+                return true;
+            TKA21_Operator op;
+            op.ID = i;
+            op.Name = TKA21_Exchange::field(answer, 2);
+            op.OldPass = op.NewPass = TKA21_Exchange::field(answer, 3);
+            const auto out = [&](int n) { return TKA21_Exchange::output(*c, n).trimmed(); };
+            op.cnt_FReceipts = out(0);
+            op.cnt_Sales = out(1);
+            op.sum_Sales = out(2);
+            op.cnt_Discounts = out(3);
+            op.sum_Discounts = out(4);
+            op.cnt_Surcharges = out(5);
+            op.sum_Surcharges = out(6);
+            op.cnt_Voids = out(7);
+            op.sum_Voids = out(8);
+            rows.push_back(op);
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
+{
+    return x_.guarded(QStringLiteral("btnSaveOperClick"), [&] {
+        if (rows.empty())
+            return false;
+        for (TKA21_Operator& op : rows) {
+            TCommandsItem* pass = x_.named(QStringLiteral("Set_OperatorPassword"));
+            if (!pass)
+                return false;
+            TKA21_Exchange::setInput(*pass, 0, QString::number(op.ID));
+            TKA21_Exchange::setInput(*pass, 1, op.OldPass);
+            TKA21_Exchange::setInput(*pass, 2, op.NewPass);
+            if (!x_.run(*pass))
+                return false;
+            op.OldPass = op.NewPass; // the device now knows the new one
+            TCommandsItem* name = x_.named(QStringLiteral("Set_OperatorName"));
+            if (!name)
+                return false;
+            const QString refusal =
+                TKA21_Exchange::refusalFor(QStringLiteral("Име"), op.Name, QStringLiteral(","));
+            if (!refusal.isEmpty()) {
+                x_.messages().alert(refusal);
+                return false;
+            }
+            TKA21_Exchange::setInput(*name, 0, QString::number(op.ID));
+            TKA21_Exchange::setInput(*name, 1, op.NewPass);
+            TKA21_Exchange::setInput(*name, 2, op.Name);
+            if (!x_.run(*name))
+                return false;
+        }
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Lists::readPayments(std::vector<TKA21_Payment>& rows)
+{
+    return x_.guarded(QStringLiteral("readPayments"), [&] {
+        rows.clear();
+        for (int i = 1; i <= kPayments; ++i) {
+            QStringList f;
+            if (!x_.readRow(3, i, f))
+                return false;
+            TKA21_Payment p;
+            p.ID = i;
+            p.Text = f.value(2);
+            rows.push_back(p);
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
+{
+    return x_.guarded(QStringLiteral("readPaymentsNew"), [&] {
+        rows.clear();
+        QStringList common;
+        if (!x_.readRow(21, 1, common))
+            return false;
+        for (int i = 1; i <= kPayments; ++i) {
+            QStringList f;
+            if (!x_.readRow(3, i, f))
+                return false;
+            TKA21_Payment p;
+            p.ID = i;
+            p.Text = f.value(2);
+            p.Enabled = f.value(3) == QLatin1String("0");
+            p.EnabledChange = f.value(4) == QLatin1String("0");
+            p.NAPfields = i == 1 ? 0 : int(TKA21_Exchange::toInteger(common.value(i + 8)));
+            rows.push_back(p);
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSavePaymentClick(const std::vector<TKA21_Payment>& rows)
+{
+    return x_.guarded(QStringLiteral("btnSavePaymentClick"), [&] {
+        return x_.NewDevice ? savePaymentsNew(rows) : savePaymentsOld(rows);
+    });
+}
+
+// Payment 1 keeps its name. Each row is written to the payment of its own number, so a
+// grid with rows missing gives no payment another row's data.
+bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
+{
+    for (int n = 2; n <= kPayments; ++n) {
+        const TKA21_Payment* p = paymentWithId(rows, n);
+        if (p && !x_.writeRowChecked(3, n, {{QStringLiteral("Текст"), p->Text}}))
+            return false;
+    }
+    x_.showInfo(kSaved);
+    return true;
+}
+
+bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
+{
+    std::vector<const TKA21_Payment*> written(kPayments + 1, nullptr);
+    for (int n = 2; n <= kPayments; ++n) {
+        const TKA21_Payment* p = paymentWithId(rows, n);
+        if (!p)
+            continue;
+        if (!x_.writeRowChecked(3, n,
+                                {{QStringLiteral("Име"), p->Text},
+                                 {QString(), allowedFlag(p->Enabled)},
+                                 {QString(), allowedFlag(p->EnabledChange)}}))
+            return false;
+        written[n] = p;
+    }
+    QStringList common;
+    if (!x_.readRow(21, 1, common))
+        return false;
+    std::vector<TKA21_Field> row;
+    for (int i = 2; i <= 9; ++i)
+        row.push_back({QString(), common.value(i)});
+    // A payment missing from the grid keeps the kind the device holds.
+    for (int n = 2; n <= kPayments; ++n)
+        row.push_back({QString(), written[n] ? QString::number(written[n]->NAPfields) : common.value(n + 8)});
+    for (int i = 15; i <= 20; ++i)
+        row.push_back({QString(), common.value(i)});
+    if (!x_.writeRowChecked(21, 1, row))
+        return false;
+    x_.showInfo(kSaved);
+    return true;
+}
+
+bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
+{
+    return x_.guarded(QStringLiteral("readDepartment"), [&] {
+        rows.clear();
+        for (int i = 1; i <= kDepartments; ++i) {
+            QStringList f;
+            if (!x_.readRow(8, i, f))
+                return true;
+            TKA21_Department d;
+            d.ID = i;
+            d.Text = f.value(2);
+            d.VAT = int(TKA21_Exchange::toInteger(f.value(3)));
+            d.Price = TKA21_Exchange::toNumber(f.value(4));
+            rows.push_back(d);
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
+{
+    return x_.guarded(QStringLiteral("btnSetDeptClick"), [&] {
+        int n = 0;
+        for (const TKA21_Department& d : rows) {
+            if (++n > kDepartments)
+                break;
+            if (!x_.writeRowChecked(8, n,
+                                    {{QStringLiteral("Име"), d.Text},
+                                     {QString(), QString::number(d.VAT)},
+                                     {QString(), QString::number(priceHundredths(d.Price))},
+                                     {QString(), QStringLiteral("0.00")}}))
+                return false;
+        }
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
+{
+    return x_.guarded(QStringLiteral("readKeys"), [&] {
+        rows.clear();
+        for (int i = 1; i <= kKeys; ++i) {
+            QString answer;
+            x_.readRowRaw(12, i, answer);
+            if (!x_.StatusUpdate())
+                return false;
+            if (!x_.StatusUpdate_255(answer))
+                continue; // a refused key is left out
+            rows.push_back({i, TKA21_Exchange::field(answer, 2)});
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
+{
+    return x_.guarded(QStringLiteral("btnSaveDkeysClick"), [&] {
+        for (const TKA21_Key& k : rows)
+            if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
+                return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
+{
+    return x_.guarded(QStringLiteral("readStockGrps"), [&] {
+        rows.clear();
+        for (int i = 1; i <= kStockGroups; ++i) {
+            QStringList f;
+            if (!x_.readRow(13, i, f))
+                return true;
+            rows.push_back({i, f.value(2)});
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
+{
+    return x_.guarded(QStringLiteral("btnSaveStockClick"), [&] {
+        for (const TKA21_StockGroup& g : rows)
+            if (!x_.writeRowChecked(13, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
+                return false;
+        return true; // no message on success
+    });
+}
+
+bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
+{
+    return x_.guarded(QStringLiteral("readCorrections"), [&] {
+        for (int row = 1; row <= 2; ++row) {
+            QString answer;
+            x_.readRowRaw(4, row, answer);
+            if (!x_.StatusUpdate())
+                return false;
+            if (!x_.StatusUpdate_255(answer))
+                continue;
+            const bool forbidden = TKA21_Exchange::field(answer, 2) == QLatin1String("1");
+            const QString value = TKA21_Exchange::field(answer, 3);
+            if (row == 1) {
+                v.chbxSurchEnabled = forbidden;
+                v.ledSurchargeValue = value;
+            } else {
+                v.chbxDiscEnabled = forbidden;
+                v.ledDiscountValue = value;
+            }
+        }
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
+{
+    return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
+        const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
+        const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
+        QString answer;
+        x_.writeRow(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}, answer);
+        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+            return false;
+        x_.writeRow(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}, answer);
+        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Lists::readCurrency(TKA21_Currency& v)
+{
+    return x_.guarded(QStringLiteral("readCurrency"), [&] {
+        QString answer;
+        x_.readRowRaw(9, 1, answer);
+        if (!x_.StatusUpdate_255(answer)) {
+            x_.StatusUpdate();
+            return false;
+        }
+        v.ledLocalCurrency = TKA21_Exchange::field(answer, 2);
+        v.ledForeignCurrency = TKA21_Exchange::field(answer, 3);
+        v.ledExchangeRate = TKA21_Exchange::field(answer, 4);
+        return true;
+    });
+}
+
+bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
+{
+    return x_.guarded(QStringLiteral("btnSetCurrencyClick"), [&] {
+        const QString rate = QString::asprintf("%.5f", TKA21_Exchange::toNumber(v.ledExchangeRate));
+        const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
+                                           {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
+                                           {QString(), rate}};
+        if (x_.refused(row))
+            return false;
+        QString answer;
+        x_.writeRow(9, 1, row, answer);
+        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}

@@ -1,0 +1,195 @@
+#include "tools/cash_register/ka21/TKA21_Singles.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "tools/common/TToolMessages.h"
+
+namespace {
+
+const QString kSaved = QStringLiteral("Данните за записани успешно.");
+constexpr int kTable21Fields = 19; // fields 2..20
+
+bool positiveNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok && n > 0;
+}
+
+} // namespace
+
+QStringList TKA21_Singles::warningTimeItems()
+{
+    QStringList items{QStringLiteral("Без предупреждение"), QStringLiteral("01 час")};
+    for (int k = 2; k <= 22; ++k)
+        items << QStringLiteral("%1 часа").arg(k, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+bool TKA21_Singles::readInvoice(TKA21_InvoiceValues& v)
+{
+    return x_.guarded(QStringLiteral("readInvoice"), [&] {
+        TCommandsItem* c = x_.named(QStringLiteral("Get_InvoiceRange"));
+        if (!c || !x_.run(*c))
+            return false;
+        v.ledInvoiceStart = TKA21_Exchange::output(*c, 0);
+        v.ledInvoiceEnd = TKA21_Exchange::output(*c, 1);
+        v.ledInvoiceCurrent = TKA21_Exchange::output(*c, 2);
+        return true;
+    });
+}
+
+bool TKA21_Singles::btnSaveInvRangeClick(TKA21_InvoiceValues& v, bool* focusStart, bool* focusEnd)
+{
+    if (!positiveNumber(v.ledInvoiceStart)) {
+        x_.messages().alert(QStringLiteral("Моля въведете правилна стойност за начален номер"));
+        if (focusStart)
+            *focusStart = true;
+        return false;
+    }
+    if (!positiveNumber(v.ledInvoiceEnd)) {
+        x_.messages().alert(QStringLiteral("Моля въведете правилна стойност за краен номер"));
+        if (focusEnd)
+            *focusEnd = true;
+        return false;
+    }
+    return x_.guarded(QStringLiteral("btnSaveInvRangeClick"), [&] {
+        TCommandsItem* c = x_.named(QStringLiteral("Set_InvoiceRange"));
+        if (!c)
+            return false;
+        TKA21_Exchange::setInput(*c, 0, v.ledInvoiceStart.trimmed());
+        TKA21_Exchange::setInput(*c, 1, v.ledInvoiceEnd.trimmed());
+        if (!x_.run(*c))
+            return false;
+        v.ledInvoiceStart = TKA21_Exchange::output(*c, 0);
+        v.ledInvoiceEnd = TKA21_Exchange::output(*c, 1);
+        v.ledInvoiceCurrent = TKA21_Exchange::output(*c, 2);
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Singles::readIntervalDate(TKA21_IntervalValues& v)
+{
+    return x_.guarded(QStringLiteral("readIntervalDate"), [&] {
+        QString answer;
+        x_.readRowRaw(21, 1, answer);
+        if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+            return false;
+        v.ledIntervalDays = TKA21_Exchange::field(answer, 2);
+        if (v.ledIntervalDays == QLatin1String("0"))
+            v.chbxDisableIntervalDate = true;
+        return true;
+    });
+}
+
+// Table 21 also holds the tax-agency kinds of the payments and further settings of
+// other pages: the row is read first and only the page's own field is changed.
+bool TKA21_Singles::writeTable21(int field, const QString& value)
+{
+    QStringList row;
+    if (!x_.readRow(21, 1, row))
+        return false;
+    std::vector<TKA21_Field> fields;
+    for (int i = 2; i < 2 + kTable21Fields; ++i)
+        fields.push_back({QString(), i == field ? value : row.value(i)});
+    fields[field - 2].caption = field == 2 ? QStringLiteral("Брой дни (1-99):") : QStringLiteral("Часове");
+    return x_.writeRowChecked(21, 1, fields);
+}
+
+bool TKA21_Singles::btnSaveIntervalClick(const TKA21_IntervalValues& v)
+{
+    return x_.guarded(QStringLiteral("btnSaveIntervalClick"), [&] {
+        if (!writeTable21(2, v.chbxDisableIntervalDate ? QStringLiteral("0") : v.ledIntervalDays))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Singles::read_WarningTime(TKA21_IntervalValues& v)
+{
+    return x_.guarded(QStringLiteral("read_WarningTime"), [&] {
+        QString answer;
+        x_.readRowRaw(21, 1, answer);
+        if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+            return false;
+        bool ok = false;
+        const int hours = TKA21_Exchange::field(answer, 4).trimmed().toInt(&ok);
+        if (!ok) {
+            v.cbx_WarningTime = -1;
+            x_.messages().alert(QStringLiteral("Програмата не успява да прочете полето от фискалното устройство."));
+            return false;
+        }
+        v.cbx_WarningTime = hours >= 0 && hours < kWarningItems ? hours : -1;
+        return true;
+    });
+}
+
+bool TKA21_Singles::btn_Write_WarningTimeClick(const TKA21_IntervalValues& v)
+{
+    if (v.cbx_WarningTime < 0)
+        return false;
+    return x_.guarded(QStringLiteral("btn_Write_WarningTimeClick"), [&] {
+        if (!writeTable21(4, QString::number(v.cbx_WarningTime)))
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
+
+bool TKA21_Singles::btnSetEIKClick(const TKA21_EikValues& v, bool validated)
+{
+    if (!validated)
+        return false;
+    return x_.guarded(QStringLiteral("btnSetEIKClick"), [&] {
+        TCommandsItem* c = x_.named(QStringLiteral("Set_EIK"));
+        if (!c)
+            return false;
+        const QString refusal =
+            TKA21_Exchange::refusalFor(QStringLiteral("Идент. № (ЕИК):"), v.ledEIK.trimmed(), QStringLiteral(","));
+        if (!refusal.isEmpty()) {
+            x_.messages().alert(refusal);
+            return false;
+        }
+        TKA21_Exchange::setInput(*c, 0, v.ledEIK.trimmed());
+        TKA21_Exchange::setInput(*c, 1, v.ledEIKname.trimmed());
+        c->Execute();
+        if (!x_.StatusUpdate()) {
+            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+            return false;
+        }
+        const QString code = TKA21_Exchange::output(*c, 0);
+        if (!code.isEmpty() && code != QLatin1String("F")) {
+            x_.showInfo(kSaved);
+            return true;
+        }
+        const QString text = QStringLiteral("Грешка при задаване на ЕИК.");
+        if (x_.ShowErr)
+            x_.showInfo(text);
+        else
+            x_.messages().statusText(text);
+        return false;
+    });
+}
+
+bool TKA21_Singles::btnMOLClick(const QString& edMOL)
+{
+    if (edMOL.isEmpty())
+        return false;
+    return x_.guarded(QStringLiteral("btnMOLClick"), [&] {
+        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("МОЛ"), edMOL, QStringLiteral("\t"));
+        if (!refusal.isEmpty()) {
+            x_.messages().alert(refusal);
+            return false;
+        }
+        QString answer;
+        x_.custom(140, QStringLiteral("^") + edMOL, answer);
+        if (!x_.StatusUpdate())
+            return false;
+        x_.showInfo(kSaved);
+        return true;
+    });
+}
