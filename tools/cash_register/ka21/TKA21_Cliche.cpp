@@ -7,7 +7,7 @@
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/TSingleByteCodePage.h"
-#include "tools/cash_register/ka21/TKA21_Models.h"
+#include "shell/ModelTraits.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>
@@ -134,7 +134,7 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v)
 {
     try {
         x_.dm().err_().set_LastErrorCode(0);
-        if (ka21::isNewDeviceModel(x_.model())) {
+        if (modelTraits(x_.model()).newDevice) {
             TCommandsItem* c = x_.core().findBy_HumanName_1(QStringLiteral("062_info_Get_DateTime_01"));
             if (!c)
                 return false;

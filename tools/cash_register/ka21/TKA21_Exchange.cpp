@@ -4,88 +4,63 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "shell/TSupportedDevices.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QLocale>
 
 namespace {
 
-const QChar kRead(0x201E); // "„", 0x84 in code page 1251
-const QChar kWrite(0x2020); // "†", 0x86
-
-QString table255Message(int code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("Грешна команда");
-    case 2: return QStringLiteral("Грешно поле в таблица 255");
-    case 3: return QStringLiteral("Грешен код на поле за данни в таблица 255");
-    case 4: return QStringLiteral("Грешен формат на поле за данни в таблица 255");
-    case 5: return QStringLiteral("Грешна стойност на поле за данни в таблица 255");
-    case 6: return QStringLiteral("Артукулът не може да се добави/намери");
-    case 7: return QStringLiteral("Препълване на данните, системна грешка");
-    default: return QStringLiteral("Неизвестна грешка при изпълнение");
-    }
-}
+const QChar kWrite(TKA21Access::kWriteMark);
 
 } // namespace
 
-TKA21_Exchange::TKA21_Exchange(Tdm& dm, TToolMessages& messages) : dm_(dm), messages_(messages) { }
+TKA21_Exchange::TKA21_Exchange(TKA21Context& context)
+    : ShowErr(context.access.ShowErr), NewDevice(context.state.NewDevice), context_(context)
+{
+}
+
+Tdm& TKA21_Exchange::dm() const
+{
+    return context_.dm;
+}
 
 TFiscalDevice& TKA21_Exchange::core() const
 {
-    return dm_.fCore();
+    return context_.dm.fCore();
+}
+
+TToolMessages& TKA21_Exchange::messages() const
+{
+    return context_.messages;
 }
 
 int TKA21_Exchange::model() const
 {
-    return int(dm_.settings().Model);
+    return int(dm().settings().Model);
 }
 
 int TKA21_Exchange::rowModel() const
 {
-    const TSupportedDevicesRec* row = dm_.suported_Devices().row(dm_.settings().GlobalIndex);
+    const TSupportedDevicesRec* row = dm().suported_Devices().row(dm().settings().GlobalIndex);
     return row ? int(row->Device.MODEL) : int(dm_UNKNOWN);
 }
 
 bool TKA21_Exchange::StatusUpdate()
 {
-    messages_.statusText(QString());
-    if (dm_.err_().LastErrorCode() == 0)
-        return true;
-    const QString text = dm_.err_().LastErrorMessage();
-    if (ShowErr)
-        showInfo(text);
-    else
-        messages_.statusText(text);
-    return false;
+    return context_.access.StatusUpdate();
 }
 
 bool TKA21_Exchange::StatusUpdate_255(const QString& outParam)
 {
-    if (outParam.isEmpty()) {
-        messages_.statusText(QString());
-        return false;
-    }
-    if (!outParam.startsWith(QLatin1Char('E'))) {
-        messages_.statusText(QString());
-        return true;
-    }
-    const QChar last = outParam.back();
-    if (!last.isDigit() || last.unicode() > '9' || outParam.size() < 2) {
-        messages_.plainMessage(QStringLiteral("Exception in method \"StatusUpdate_255\":") +
-                               QStringLiteral("'%1' is not a valid integer value").arg(last));
-        return false;
-    }
-    const QString text = table255Message(last.unicode() - '0');
-    if (ShowErr)
-        showInfo(text);
-    messages_.statusText(text);
-    return false;
+    return context_.access.StatusUpdate_255(outParam);
 }
 
 void TKA21_Exchange::showInfo(const QString& text)
 {
-    messages_.information(text);
+    context_.access.showInfo(text);
 }
 
 bool TKA21_Exchange::custom(std::uint16_t command, const QString& input, QString& output)
@@ -100,7 +75,7 @@ bool TKA21_Exchange::table(const QString& request, QString& answer)
 
 QString TKA21_Exchange::readForm(int tableNo, int row)
 {
-    return kRead + QString::number(tableNo) + QLatin1Char(';') + QString::number(row) + QLatin1Char(';');
+    return TKA21Access::readForm(tableNo, row);
 }
 
 bool TKA21_Exchange::readRowRaw(int tableNo, int row, QString& answer)
@@ -131,15 +106,7 @@ QString TKA21_Exchange::writeForm(int tableNo, int row, const std::vector<TKA21_
 
 QString TKA21_Exchange::refusalFor(const QString& caption, const QString& value, const QString& separators)
 {
-    for (const QChar c : value) {
-        if (separators.contains(c))
-            return QStringLiteral("Полето \"%1\" съдържа знака \"%2\", който разделя полетата на командата. "
-                                  "Данните не са изпратени.")
-                .arg(caption, c);
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("Полето \"%1\" съдържа управляващ знак. Данните не са изпратени.").arg(caption);
-    }
-    return QString();
+    return refusedFieldText(value, caption, separators);
 }
 
 bool TKA21_Exchange::refused(const std::vector<TKA21_Field>& fields)
@@ -147,7 +114,7 @@ bool TKA21_Exchange::refused(const std::vector<TKA21_Field>& fields)
     for (const TKA21_Field& f : fields) {
         const QString refusal = refusalFor(f.caption, f.value, QStringLiteral(";"));
         if (!refusal.isEmpty()) {
-            messages_.alert(refusal);
+            messages().alert(refusal);
             return true;
         }
     }
@@ -173,7 +140,7 @@ bool TKA21_Exchange::writeRowChecked(int tableNo, int row, const std::vector<TKA
 
 TCommandsItem* TKA21_Exchange::named(const QString& humanName3)
 {
-    return core().findBy_HumanName_3(humanName3);
+    return context_.access.named(humanName3);
 }
 
 TCommandsItem* TKA21_Exchange::byCode(int code, std::uint16_t variant, std::uint16_t version)
@@ -220,15 +187,7 @@ QString TKA21_Exchange::output(const TCommandsItem& command, const QString& name
 
 QString TKA21_Exchange::field(const QString& source, int index, QChar separator)
 {
-    int start = 0;
-    for (int passed = 0; passed < index; ++passed) {
-        const int at = source.indexOf(separator, start);
-        if (at < 0)
-            return QString();
-        start = at + 1;
-    }
-    const int end = source.indexOf(separator, start);
-    return source.mid(start, end < 0 ? -1 : end - start);
+    return ExtractDelimitedField(separator, index, source);
 }
 
 double TKA21_Exchange::toNumber(const QString& text)
@@ -262,7 +221,7 @@ QString TKA21_Exchange::hundredthsFixed(const QString& text)
 void TKA21_Exchange::reportException(const QString& name, const QString& text)
 {
     // The colon is followed directly by the text, as the tool has always shown it.
-    messages_.plainMessage(QStringLiteral("Exception in method \"") + name + QStringLiteral("\":") + text);
+    messages().plainMessage(QStringLiteral("Exception in method \"") + name + QStringLiteral("\":") + text);
 }
 
 TKA21_DelimitersGuard::TKA21_DelimitersGuard(TFiscalDevice& core) : core_(core), saved_(core.delimitersList) { }

@@ -1,8 +1,8 @@
 #pragma once
-// How every page of the comma-framed cash-register tool talks to the device: the raw
-// commands, the table command 255 in its read, find-next and write forms, the named
-// commands of the bound description, and the two result checks (StatusUpdate for
-// the exchange, StatusUpdate_255 for a table answer). Messages go to the tool's sink.
+// The settings, report, journal and logo pages' side of the tool's device-data access
+// (TKA21Access, on the tool's context): the same checks and forms, with the answer
+// left to the page where the page looks at it itself, fields refused by name before
+// anything is sent, and the pages' number conversions.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,6 +14,7 @@ class Tdm;
 class TFiscalDevice;
 class TCommandsItem;
 class TToolMessages;
+struct TKA21Context;
 
 // A conversion of a page failed; the operation reports it as its exception.
 class TKA21_Error : public std::runtime_error {
@@ -30,15 +31,16 @@ struct TKA21_Field {
 
 class TKA21_Exchange {
 public:
-    TKA21_Exchange(Tdm& dm, TToolMessages& messages);
+    explicit TKA21_Exchange(TKA21Context& context);
 
-    Tdm& dm() const { return dm_; }
+    TKA21Context& context() const { return context_; }
+    Tdm& dm() const;
     TFiscalDevice& core() const;
-    TToolMessages& messages() const { return messages_; }
+    TToolMessages& messages() const;
 
-    // The form's switches: errors in a box (ShowErr) or on the status bar; the newer models' variants.
-    bool ShowErr = false;
-    bool NewDevice = false;
+    // The tool's switches: errors in a box (ShowErr) or on the status bar; the newer models' variants.
+    bool& ShowErr;
+    bool& NewDevice;
     // The settings record's model, and the model of the supported-device row of its global index.
     int model() const;
     int rowModel() const;
@@ -111,8 +113,7 @@ public:
     void reportException(const QString& name, const QString& text);
 
 private:
-    Tdm& dm_;
-    TToolMessages& messages_;
+    TKA21Context& context_;
 };
 
 // Puts the core's delimiter list back exactly as it was when the guard goes, also

@@ -4,7 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/TLongWork.h"
-#include "tools/cash_register/ka21/TKA21_Models.h"
+#include "shell/ModelTraits.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ bool TKA21_Journal::btnGetKLENClick(const TKA21_JournalRequest& r, const TKA21_J
 
 bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
 {
-    if (ka21::readsJournalByName(x_.rowModel())) {
+    if (modelTraits(x_.rowModel()).journalByDocsRange) {
         TCommandsItem* first = x_.named(QStringLiteral("Set_DocsRange_ByDateTime"));
         if (!first)
             return false;

@@ -2,7 +2,7 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
-#include "tools/cash_register/ka21/TKA21_Models.h"
+#include "shell/ModelTraits.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -109,7 +109,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
             v.chbxAutoOffAfterBON = on(15);
             v.chbxRemindReport = on(16);
             v.chbxOfferReport = on(17);
-            if (ka21::hasAutoPowerOff(x_.model()))
+            if (modelTraits(x_.model()).autoPowerOff)
                 v.ledTimetoOFF = f.value(18);
         }
         if (x_.readRow(26, 1, f)) {
@@ -139,7 +139,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
                                      {QString(), flag(v.chbxAutoOffAfterBON)},
                                      {QString(), flag(v.chbxRemindReport)},
                                      {QString(), flag(v.chbxOfferReport)}};
-        if (ka21::hasAutoPowerOff(x_.model()))
+        if (modelTraits(x_.model()).autoPowerOff)
             row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF});
         if (x_.refused(row))
             return false;

@@ -17,6 +17,7 @@ PagesTest::PagesTest()
 PagesTest::~PagesTest()
 {
     x.reset();
+    context.reset();
     dm.reset();
     simulator.stop();
     data.reset();
@@ -28,7 +29,8 @@ void PagesTest::connectNew()
     if (!dm)
         return;
     dm->misc_().set_SleepStep([](int) {});
-    x = std::make_unique<TKA21_Exchange>(*dm, messages);
+    context = std::make_unique<TKA21Context>(*dm, messages);
+    x = std::make_unique<TKA21_Exchange>(*context);
     x->NewDevice = true;
 }
 
@@ -45,7 +47,8 @@ void PagesTest::connectOld()
     ASSERT_EQ(dm->open_ThisConnection(), 0);
     dm->misc_().set_SleepStep([](int) {});
     simulator.clearRequests();
-    x = std::make_unique<TKA21_Exchange>(*dm, messages);
+    context = std::make_unique<TKA21Context>(*dm, messages);
+    x = std::make_unique<TKA21_Exchange>(*context);
 }
 
 QStringList PagesTest::sentText(std::uint16_t cmd) const

@@ -4,6 +4,7 @@
 #include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/cash_register/TLongWork.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
 
 #include <QStringList>
@@ -30,8 +31,9 @@ protected:
     QString rowText(int table, int row);
 
     std::unique_ptr<sim::SimRegisterDataSide> data;
+    std::unique_ptr<TKA21Context> context;
     std::unique_ptr<TKA21_Exchange> x;
-    TLongWork work;
+    TLongWork& work() { return context->work; }
 };
 
 } // namespace ka21test

@@ -109,7 +109,7 @@ TEST_F(ClichePage, ASemicolonInALineIsRefusedAndNothingIsSent)
     EXPECT_FALSE(TKA21_Cliche(*x).btnSetClicheClick(v));
     EXPECT_EQ(sentText(255).size(), 3); // rows 1..3 went, row 4 was refused
     ASSERT_FALSE(messages.said.isEmpty());
-    EXPECT_TRUE(messages.said.last().startsWith(QStringLiteral("alert: Полето \"Хедър, ред 4\"")));
+    EXPECT_EQ(messages.said.last(), QStringLiteral("alert: Полето \"Хедър, ред 4\" не може да съдържа знака \";\""));
 }
 
 TEST_F(ClichePage, SetClockSendsTwoDigitFields)
