@@ -45,6 +45,11 @@ SimRegisterDataSide::SimRegisterDataSide(FiscalSimulator& simulator, SimCashRegi
             const int row = data.mid(4, at - 4).toInt(&ok);
             if (!ok)
                 return QByteArray("E2");
+            {
+                std::lock_guard lock(mutex_);
+                if (refusedLogoRow_ > 0 && row >= refusedLogoRow_)
+                    return QByteArray("E1");
+            }
             side_.tables().setRow(70, row, data.mid(at + 1));
             return QByteArray("D");
         }
@@ -153,6 +158,12 @@ void SimRegisterDataSide::setFiscalInfo(int option, const QByteArray& fields)
 {
     std::lock_guard lock(mutex_);
     fiscalInfo_[option] = fields;
+}
+
+void SimRegisterDataSide::refuseLogoRow(int row)
+{
+    std::lock_guard lock(mutex_);
+    refusedLogoRow_ = row;
 }
 
 QByteArray SimRegisterDataSide::lastDateTimeSet() const
@@ -345,7 +356,7 @@ std::optional<QByteArray> SimRegisterDataSide::answer(std::uint16_t cmd, const Q
         const int n = data.split(',').value(0).toInt();
         if (n < 1 || n > 10)
             return QByteArray("F");
-        return "P,B,3,4.50,12,54.00," + cp(u"Отдел ") + number(n);
+        return "PB,3,4.50,12,54.00," + cp(u"Отдел ") + number(n); // the status letter, then the tax group
     }
     case 98: {
         const QByteArrayList f = data.split(',');

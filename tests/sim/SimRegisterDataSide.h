@@ -57,6 +57,8 @@ public:
     int journalLines() const;
     // The fiscal-information answer of one option of command 114 (without the "P,").
     void setFiscalInfo(int option, const QByteArray& fields);
+    // A write of this logo row (and of every later one) is answered "E1"; 0: none.
+    void refuseLogoRow(int row);
     QByteArray lastDateTimeSet() const;
     QByteArray invoiceRange() const;
     bool fiscalised() const;
@@ -94,6 +96,7 @@ private:
     int openDocument_ = -1;
     int nextLine_ = 0;
     int oldJournalLine_ = 0;
+    int refusedLogoRow_ = 0;
 };
 
 } // namespace sim

@@ -236,21 +236,7 @@ QString TKA21_Cliche::memoTxt_Center(const QString& txtVal, int MaxChars)
 
 bool TKA21_Cliche::exportLines(const QString& fileName, const TKA21_ClicheValues& v, QString& error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = file.errorString();
-        return false;
-    }
-    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
-    QByteArray bytes;
-    for (const QStringList* lines : {&v.header, &v.footer})
-        for (const QString& line : *lines)
-            bytes += cp->encode(line) + "\r\n";
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return TKA21_Exchange::writeLines1251(fileName, v.header + v.footer, error);
 }
 
 bool TKA21_Cliche::importLines(const QString& fileName, TKA21_ClicheValues& v, QString& error)

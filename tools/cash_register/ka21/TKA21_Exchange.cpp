@@ -9,7 +9,9 @@
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QFile>
 #include <QLocale>
+#include "support/TSingleByteCodePage.h"
 
 namespace {
 
@@ -188,6 +190,24 @@ QString TKA21_Exchange::output(const TCommandsItem& command, const QString& name
 QString TKA21_Exchange::field(const QString& source, int index, QChar separator)
 {
     return ExtractDelimitedField(separator, index, source);
+}
+
+bool TKA21_Exchange::writeLines1251(const QString& fileName, const QStringList& lines, QString& error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp->encode(line) + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 double TKA21_Exchange::toNumber(const QString& text)

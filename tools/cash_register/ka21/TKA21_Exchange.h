@@ -90,6 +90,9 @@ public:
     // the message names the field; empty when the text may be sent.
     static QString refusalFor(const QString& caption, const QString& value, const QString& separators);
 
+    // A text file of these lines, each ended by CR LF, in code page 1251 without a byte-order mark.
+    static bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
+
     // A text as a number for a page ("%.2f" and the like); throws TKA21_Error when it is none.
     static double toNumber(const QString& text);
     static long long toInteger(const QString& text);

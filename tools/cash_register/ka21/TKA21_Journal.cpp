@@ -228,18 +228,5 @@ bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int do
 
 bool TKA21_Journal::saveLines(const QString& fileName, const QStringList& lines, QString& error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = file.errorString();
-        return false;
-    }
-    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp->encode(line) + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return TKA21_Exchange::writeLines1251(fileName, lines, error);
 }

@@ -1,0 +1,186 @@
+// The electronic journal: the older reading by command 119, the newer by 124 and 125,
+// stopped half-way, and saved in code page 1251.
+#include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
+#include "shell/Tdm.h"
+#include "support/TSingleByteCodePage.h"
+#include "tests/tools/cash_register/ka21/KA21PagesRig.h"
+#include "tools/cash_register/ka21/TKA21_Journal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ka21test;
+
+namespace {
+
+class JournalTest : public PagesTest {
+protected:
+    // The memo: lines as they arrive; a stop asked for after `stopAfter` lines.
+    TKA21_JournalSink sink()
+    {
+        return {[this] { lines.clear(); }, [this](const QString& l) {
+                    lines << l;
+                    if (stopAfter > 0 && lines.size() == stopAfter)
+                        work().requestStop();
+                }};
+    }
+    TKA21_JournalRequest byNumber(const char* from, const char* to, int type = 0)
+    {
+        TKA21_JournalRequest r;
+        r.chbxKLrangeBynum = true;
+        r.edKLfromNo = QString::fromLatin1(from);
+        r.edKLtoNo = QString::fromLatin1(to);
+        r.cbxKLdocType = type;
+        return r;
+    }
+    QStringList lines;
+    int stopAfter = 0;
+};
+
+class JournalNew : public JournalTest {
+protected:
+    void SetUp() override { connectNew(); }
+};
+
+class JournalOld : public JournalTest {
+protected:
+    void SetUp() override { connectOld(); }
+};
+
+} // namespace
+
+TEST_F(JournalNew, OneDocumentByNumber)
+{
+    data->setJournal(20, 4);
+    TKA21_Journal page(*x, work());
+    ASSERT_TRUE(page.btnGetKLENnewClick(byNumber("5", "5", 1), sink()));
+    EXPECT_EQ(sentBytes(125), QByteArrayList({"0,5,1", "1", "1", "1", "1", "1"}));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("ФИСКАЛЕН БОН №5"));
+    EXPECT_EQ(lines[1], QStringLiteral("KL000001 50000001, 05.03.21 14:07")); // "P," taken off, the rest whole
+}
+
+// The core's delimiter list is back exactly as it was, whatever was in it.
+TEST_F(JournalNew, TheDelimiterListIsRestoredAsItWas)
+{
+    data->setJournal(3, 2);
+    TKA21_Journal page(*x, work());
+    dm->fCore().delimitersList = {QStringLiteral(",")};
+    ASSERT_TRUE(page.btnGetKLENnewClick(byNumber("1", "3"), sink()));
+    EXPECT_EQ(dm->fCore().delimitersList, QStringList({QStringLiteral(",")}));
+    dm->fCore().delimitersList = {QStringLiteral(";"), QStringLiteral(" "), QStringLiteral(",")};
+    ASSERT_TRUE(page.btnGetKLENnewClick(byNumber("1", "3"), sink()));
+    EXPECT_EQ(dm->fCore().delimitersList, QStringList({QStringLiteral(";"), QStringLiteral(" "), QStringLiteral(",")}));
+    // Also when the reading fails half-way: the device stops answering.
+    dm->fCore().delimitersList = {QStringLiteral(",")};
+    stopAfter = 0;
+    sim::SimFaults silent;
+    silent.silence = true;
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    simulator.clearRequests();
+    std::size_t answered = 0;
+    TKA21_JournalSink failing{[this] { lines.clear(); }, [&](const QString& l) {
+                                  lines << l;
+                                  if (++answered == 1)
+                                      simulator.setFaults(silent, -1);
+                              }};
+    EXPECT_TRUE(page.btnGetKLENnewClick(byNumber("1", "3"), failing));
+    simulator.clearFaults();
+    EXPECT_EQ(lines.size(), 1);
+    EXPECT_EQ(dm->fCore().delimitersList, QStringList({QStringLiteral(",")}));
+}
+
+TEST_F(JournalNew, ByDateAsksForTheNumbersFirst)
+{
+    data->setJournal(3, 2);
+    TKA21_JournalRequest r;
+    r.cbxKLdocType = 1;
+    r.start = QDateTime(QDate(2024, 1, 9), QTime(8, 5, 3));
+    r.end = QDateTime(QDate(2024, 1, 10), QTime(23, 59, 59));
+    ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENnewClick(r, sink()));
+    EXPECT_EQ(sentBytes(124), QByteArrayList({"D,1,090124080503,100124235959"}));
+    EXPECT_EQ(sentBytes(125).first(), QByteArray("0,1,1"));
+    EXPECT_EQ(lines.size(), 6);
+}
+
+TEST_F(JournalNew, ByDailyReportNumbers)
+{
+    data->setJournal(30, 2);
+    ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENnewClick(byNumber("2", "2", TKA21_Journal::kZReports), sink()));
+    EXPECT_EQ(sentBytes(124), QByteArrayList({"Z,2,2,2"}));
+    // Documents 11..20 asked for as daily reports: only the tenth of them is one.
+    EXPECT_EQ(sentBytes(125).first(), QByteArray("0,11,2"));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("ФИСКАЛЕН БОН №20"), QStringLiteral("KL000001 50000001, 05.03.21 14:07")}));
+}
+
+TEST_F(JournalNew, RangeErrorsSendNothing)
+{
+    lines << QStringLiteral("остава");
+    TKA21_Journal page(*x, work());
+    EXPECT_FALSE(page.btnGetKLENnewClick(byNumber("7", "5"), sink()));
+    EXPECT_EQ(messages.said, QStringList({QStringLiteral("info: \"От номер\" не може да е по-голям от \"До номер\"")}));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("остава")}));
+    TKA21_JournalRequest r;
+    r.start = r.end = QDateTime(QDate(2024, 1, 9), QTime(8, 0));
+    EXPECT_FALSE(page.btnGetKLENnewClick(r, sink()));
+    EXPECT_EQ(messages.said.last(), QStringLiteral("info: Крайната дата не може да е по-малка или равна на началната!"));
+    EXPECT_FALSE(page.btnGetKLENnewClick(byNumber("x", "5"), sink()));
+    EXPECT_TRUE(messages.said.last().startsWith(QStringLiteral("plain: Exception in method \"getKLENbyNum\":")));
+    EXPECT_TRUE(simulator.requests().empty());
+}
+
+TEST_F(JournalNew, StoppedHalfWayKeepsTheLinesReadAndShowErrIsBack)
+{
+    data->setJournal(300, 10);
+    x->ShowErr = true;
+    stopAfter = 25;
+    TKA21_Journal page(*x, work());
+    ASSERT_TRUE(page.btnGetKLENnewClick(byNumber("1", "300"), sink()));
+    EXPECT_EQ(lines.size(), 25);
+    int opened = 0;
+    for (const QByteArray& b : sentBytes(125))
+        opened += b.startsWith("0,");
+    EXPECT_EQ(opened, 3);
+    EXPECT_TRUE(x->ShowErr);
+    EXPECT_FALSE(work().running());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("klen.txt"));
+    QString error;
+    ASSERT_TRUE(TKA21_Journal::saveLines(file, lines, error)) << error.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 25);
+    EXPECT_TRUE(bytes.startsWith("\xD4\xC8\xD1\xCA\xC0\xCB\xC5\xCD \xC1\xCE\xCD \xB9" "1\r\n"));
+    EXPECT_EQ(TSingleByteCodePage::find(1251)->decode(bytes).split(QStringLiteral("\r\n")).mid(0, 25), lines);
+}
+
+TEST_F(JournalOld, ByDateAndTimeWithCommand119)
+{
+    data->setJournal(2, 3);
+    TKA21_JournalRequest r;
+    r.start = QDateTime(QDate(2024, 1, 9), QTime(8, 5, 3));
+    r.end = QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0));
+    ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENClick(r, sink()));
+    const QByteArrayList sent = sentBytes(119);
+    ASSERT_EQ(sent.size(), 7); // the range, five more lines, the "F" that ends
+    EXPECT_TRUE(sent[0].contains("090124")) << sent[0].toStdString();
+    EXPECT_TRUE(sent[0].contains("080503")) << sent[0].toStdString();
+    EXPECT_EQ(sent[1], QByteArray("N"));
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[3], QStringLiteral("ФИСКАЛЕН БОН №2"));
+}
+
+TEST_F(JournalOld, StoppedHalfWay)
+{
+    data->setJournal(100, 10);
+    stopAfter = 40;
+    TKA21_JournalRequest r;
+    r.start = QDateTime(QDate(2024, 1, 9), QTime(8, 0));
+    r.end = r.start.addDays(1);
+    ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENClick(r, sink()));
+    EXPECT_EQ(lines.size(), 40);
+    EXPECT_EQ(sentBytes(119).size(), 40);
+}
