@@ -4,6 +4,7 @@
 #include "core/links/TConnector.h"
 #include "core/model/TCustomCodePage.h"
 #include "core/model/TDeviceDependent.h"
+#include "support/IntegerText.h"
 #include "support/ResultCodes.h"
 #include "support/TFDMisc.h"
 
@@ -91,11 +92,10 @@ void TFiscalDevice::finish_ProtocolType2(uint16_t command, const QString& inputT
     }
     if (command == 90 && !inputText.contains(QLatin1Char('\t')))
         return;
-    bool ok = false;
-    const int code = answerFieldsList.first().trimmed().toInt(&ok);
-    if (ok && code == 0 && statusError)
+    const std::optional<int> code = numtext::toInt32(answerFieldsList.first());
+    if (code == 0 && statusError)
         return;
-    setCode(ok ? code : rc::OutputNotInteger);
+    setCode(code.value_or(rc::OutputNotInteger));
 }
 
 QByteArray TFiscalDevice::encode_Input(const QString& text) const

@@ -1,6 +1,7 @@
 // The frame of every transfer, the checksum upload and the read-back of device memory.
 #include "core/TFiscalDevice.h"
 #include "loaders/TLoaderComponent.h"
+#include "support/IntegerText.h"
 #include "support/MiscExceptions.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
@@ -20,11 +21,10 @@ const QString kTab = QStringLiteral("\t");
 
 bool isDecimal(const QString& text, int* value = nullptr)
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 10);
-    if (ok && value)
-        *value = v;
-    return ok;
+    const std::optional<int> v = numtext::toInt32(text);
+    if (v && value)
+        *value = *v;
+    return v.has_value();
 }
 
 QString takeField(QString& rest, const QString& delimiter)
@@ -223,10 +223,7 @@ void TLoaderComponent::read_BackSize()
                 alert(QStringLiteral("Error code from engine: ") + fFiscalDevice->errContainer()->LastErrorMessage());
                 alert(QStringLiteral("Error code from data: ") + code);
             } else {
-                bool ok = false;
-                const qint64 n = takeField(rest, r).trimmed().toLongLong(&ok, 10);
-                if (ok)
-                    size = n;
+                size = numtext::toInt64(takeField(rest, r)).value_or(size);
             }
         }
     } else {
@@ -234,10 +231,7 @@ void TLoaderComponent::read_BackSize()
         takeField(rest, r);
         const QString field = takeField(rest, r);
         if (oString.startsWith(QLatin1Char('P'))) {
-            bool ok = false;
-            const qint64 n = field.trimmed().toLongLong(&ok, 10);
-            if (ok)
-                size = n;
+            size = numtext::toInt64(field).value_or(size);
         } else {
             isDecimal(field, &fLastReadCode);
         }

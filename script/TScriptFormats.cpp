@@ -1,5 +1,7 @@
 #include "script/TScriptFormats.h"
 
+#include "support/IntegerText.h"
+
 #include <QTimeZone>
 #include <cmath>
 #include <limits>
@@ -148,21 +150,10 @@ bool scanTime(TextScanner& in, const TFormatSettings& f, QTime& time)
 
 bool TScriptFormats::toInt(const QString& text, int& value)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    const QStringView digits = QStringView(text).mid(i);
-    if (digits.isEmpty() || digits.back() == u' ')
-        return false;
-    for (qsizetype k = 0; k < digits.size(); ++k) {
-        const QChar c = digits[k];
-        const bool sign = k == 0 && (c == u'+' || c == u'-');
-        if (!sign && !(c >= u'0' && c <= u'9'))
-            return false;
-    }
-    bool ok = false;
-    value = digits.toInt(&ok, 10);
-    return ok;
+    const std::optional<int> read = numtext::toInt32(text);
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 bool TScriptFormats::toReal(const QString& text, double& value) const

@@ -1,5 +1,7 @@
 #include "shell/TSupportedDevices.h"
 
+#include "support/IntegerText.h"
+
 #include <span>
 
 namespace {
@@ -184,8 +186,9 @@ int TSupportedDevices::GetDeviceIndex_ByFirmware(const QString& Revision, const 
         result = GetDeviceIndex_ByModel(found->model);
     if (found && result != -1) {
         TSupportedDevicesRec& rec = rows_[result];
-        bool digitsOk = false;
-        const int n = Revision.mid(4, 2).toInt(&digitsOk);
+        const std::optional<int> digits = numtext::toInt32(QStringView(Revision).mid(4, 2));
+        const bool digitsOk = digits.has_value();
+        const int n = digits.value_or(0);
         switch (found->rule) {
         case WindowRule::Always:
             recordWindow(rec, Revision, found->windows[0]);

@@ -2,6 +2,7 @@
 
 #include "core/links/TSniffer.h"
 #include "shell/TLogPane.h"
+#include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 
 namespace {
@@ -30,9 +31,7 @@ QString described(bool withDescription, const QString& description, const QStrin
 // The device's result code in front of the first TAB; 0 when there is none.
 int leadingCode(const QString& text)
 {
-    bool ok = false;
-    const int code = text.section(u'\t', 0, 0).toInt(&ok);
-    return ok ? code : 0;
+    return numtext::toInt32(QStringView(text).left(text.indexOf(u'\t'))).value_or(0);
 }
 
 } // namespace

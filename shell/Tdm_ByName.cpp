@@ -8,6 +8,7 @@
 #include "core/model/TIOParameters.h"
 #include "shell/ModelTraits.h"
 #include "shell/TAppSettings.h"
+#include "support/IntegerText.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
@@ -103,9 +104,7 @@ bool Tdm::has_LogicalError(int cmd)
             if (fields.isEmpty()) {
                 value = rc::MissingOutput;
             } else {
-                bool ok = false;
-                const int code = fields.first().toInt(&ok);
-                value = ok ? code : (cmd == 90 ? 0 : rc::GeneralError);
+                value = numtext::toInt32(fields.first()).value_or(cmd == 90 ? 0 : rc::GeneralError);
             }
         }
     } catch (const std::exception& e) {

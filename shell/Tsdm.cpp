@@ -5,6 +5,7 @@
 #include "shell/ModelTraits.h"
 #include "shell/TAppSettings.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
@@ -48,9 +49,7 @@ void Tsdm::set_AnswerError()
     if (fields.isEmpty()) {
         err->set_LastErrorCode(rc::Timeout);
     } else if (core().dd().LowLevel().ProtocolType() == protocol_Type2) {
-        bool ok = false;
-        const int code = fields.first().toInt(&ok);
-        err->set_LastErrorCode(ok ? code : rc::GeneralError);
+        err->set_LastErrorCode(numtext::toInt32(fields.first()).value_or(rc::GeneralError));
     }
 }
 
@@ -101,10 +100,10 @@ bool Tsdm::check_NewProtAnswer(int answerFieldsCount, bool show_EGeneral, bool s
         if (fields.isEmpty())
             return false;
         TErrContainer* err = core().errContainer();
-        bool ok = false;
-        const int code = fields.first().toInt(&ok);
+        const std::optional<int> read = numtext::toInt32(fields.first());
+        const int code = read.value_or(0);
         bool show = false;
-        if (!ok) {
+        if (!read) {
             err->set_LastErrorCode(rc::GeneralError);
             show = show_EGeneral;
         } else if (code != 0) {

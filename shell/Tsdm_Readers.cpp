@@ -8,6 +8,7 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/StringHelpers.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
@@ -148,9 +149,7 @@ bool Tsdm::parse_DateTimeText(QString& source, QDateTime& value)
         const int at = source.indexOf(separator);
         const QString piece = at < 0 ? source : source.left(at);
         source = at < 0 ? QString() : source.mid(at + 1);
-        bool ok = false;
-        const int n = piece.trimmed().toInt(&ok);
-        return ok ? n : fallback;
+        return numtext::toInt32(piece).value_or(fallback);
     };
     const int year = part(u'-', 2000);
     const int month = part(u'-', 1);
@@ -174,12 +173,14 @@ bool Tsdm::get_SharpInfo_FromDevice()
         TFDeviceInfo& device = fNRA.From.Device;
         device.ttInfo.FDIN = id.SerialNumber();
         device.ttInfo.FMIN = id.FiscalMemoryNumber();
-        bool okDTP = false, okCCC = false, okDD = false;
-        device.ident.DTP = id.shDTP().toInt(&okDTP);
-        device.ident.CCC = id.shCCC().toInt(&okCCC);
+        const std::optional<int> DTP = numtext::toInt32(id.shDTP());
+        const std::optional<int> CCC = numtext::toInt32(id.shCCC());
+        const std::optional<int> DD = numtext::toInt32(id.shDD());
+        device.ident.DTP = DTP.value_or(0);
+        device.ident.CCC = CCC.value_or(0);
         device.ident.NNNNNN = id.shNNNNNN();
-        device.ident.DD = id.shDD().toInt(&okDD);
-        if (!okDTP || !okCCC || !okDD) {
+        device.ident.DD = DD.value_or(0);
+        if (!DTP || !CCC || !DD) {
             misc_Component->show_MyAlert(kCannotRead);
             return false;
         }

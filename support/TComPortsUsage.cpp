@@ -1,6 +1,7 @@
 #include "support/TComPortsUsage.h"
 
 #include "support/ComPorts.h"
+#include "support/IntegerText.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -58,13 +59,5 @@ int TComPortsUsage::calculate_FromText(const QString& sourceText)
             break;
         }
     }
-    // leading blanks are allowed, nothing may follow the digits
-    while (!part.isEmpty() && part.front() == u' ')
-        part = part.mid(1);
-    bool ok = false;
-    const int n = part.toInt(&ok, 10);
-    const bool digitsOnly = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
-        return c == u'-' || c == u'+' || (c >= u'0' && c <= u'9');
-    });
-    return ok && digitsOnly ? n : -1;
+    return numtext::toInt32(part).value_or(-1);
 }

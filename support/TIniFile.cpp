@@ -1,5 +1,7 @@
 #include "support/TIniFile.h"
 
+#include "support/IntegerText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,7 +153,7 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int def) c
     else if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         result = v.mid(2).toInt(&ok, 16);
     else
-        result = v.toInt(&ok, 10);
+        return numtext::toInt32(v).value_or(def);
     return ok ? result : def;
 }
 
@@ -160,9 +162,7 @@ qint64 TIniFile::ReadInt64(const QString& section, const QString& key, qint64 de
     const Entry* e = findEntry(section, key);
     if (!e)
         return def;
-    bool ok = false;
-    const qint64 v = e->value.trimmed().toLongLong(&ok, 10);
-    return ok ? v : def;
+    return numtext::toInt64(e->value.trimmed()).value_or(def);
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const
@@ -171,9 +171,8 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) co
     const Entry* e = findEntry(section, key);
     if (!e)
         return def;
-    bool ok = false;
-    const qint64 v = e->value.trimmed().toLongLong(&ok, 10);
-    return ok ? v != 0 : def;
+    const std::optional<qint64> v = numtext::toInt64(e->value.trimmed());
+    return v ? *v != 0 : def;
 }
 
 double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const

@@ -95,6 +95,9 @@ const Row rows[] = {
     {"accepted answer", [](Arrange& s) { s.device.setAnswer(48, "0\t"); }, true, 0, 0},
     {"device reports -1", [](Arrange& s) { s.device.setAnswer(48, "-1\tx"); }, true, 0, -1},
     {"field 0 is no integer", [](Arrange& s) { s.device.setAnswer(48, "P\t"); }, true, 0, -10521},
+    // field 0 is read as every integer field is: blanks before it only
+    {"field 0 with a trailing blank", [](Arrange& s) { s.device.setAnswer(48, "0 \t"); }, true, 0, -10521},
+    {"field 0 with a leading blank", [](Arrange& s) { s.device.setAnswer(48, " -7\tx"); }, true, 0, -7},
     {"answer without fields", [](Arrange& s) { s.device.setAnswer(48, ""); }, true, 0, -10524},
     {"repeatCount 0", [](Arrange& s) { s.rig.core.set_repeatCount(0); }, false, -1, -10524},
 };

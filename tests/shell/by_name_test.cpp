@@ -74,6 +74,8 @@ TEST_F(ByName, LogicalErrorOfTheFirstField)
         {"0\t", 74, false, 0},
         {"abc\t", 74, true, -1},
         {"abc\t", 90, false, 0},
+        {"0 \t", 74, true, -1}, // a trailing blank: no integer, as for every field
+        {" -7\t", 74, true, -7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -96,6 +96,8 @@ TEST_F(SecondModule, AnswerChecksOfTheTabFramedFormat)
         {{"0", "x", "y"}, true, 0},
         {{"-5", "x", "y"}, false, -5},
         {{"z", "x", "y"}, false, -1},
+        {{"0 ", "x", "y"}, false, -1}, // no integer: blanks may only lead
+        {{" 0", "x", "y"}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.join(u',').toStdString());
