@@ -4,6 +4,8 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
+#include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
 
 #include <QAbstractButton>
@@ -23,7 +25,13 @@ namespace {
 // The tool's messages: status texts go to the second panel of its status bar.
 class TKB32Messages : public TToolMessages {
 public:
-    TKB32Messages(const TFDMisc* misc, QLabel*& panel) : TToolMessages(misc), panel_(panel) {}
+    TKB32Messages(const TFDMisc* misc, QLabel*& panel) : TToolMessages(misc), misc_(misc), panel_(panel) {}
+    // The tool's messages carry the caption "Tallion".
+    void information(const QString& text) override
+    {
+        if (misc_)
+            misc_->myInformation(text, QStringLiteral("Tallion"), inf_OkBtn);
+    }
     void statusText(const QString& text) override
     {
         if (panel_)
@@ -31,6 +39,7 @@ public:
     }
 
 private:
+    const TFDMisc* misc_;
     QLabel*& panel_;
 };
 
@@ -84,6 +93,9 @@ void TfmKB32::FormCreate()
     root->addWidget(sbMessages);
 
     build_Tree();
+    itemsPage_ = new TKB32ItemsPage(*this, page(QStringLiteral("jvpg_Sub__Root_03_Items")), work_);
+    clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work_);
+    set_PageReader(QStringLiteral("jvpg_Sub_27_Clients"), [this] { clientsPage_->readClientInfo(); });
     if (QWidget* sim = findChild<QWidget*>(QStringLiteral("grbx_SIMCards_GrC")))
         sim->hide();
     set_useButtonsForReading(false);
@@ -142,6 +154,8 @@ void TfmKB32::FormShow()
         for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>())
             e->setDateTime(QDateTime::currentDateTime());
         Working = false;
+        itemsPage_->formShow();
+        clientsPage_->formShow();
         jvtvMain_KB32->expandAll();
         showPage(QStringLiteral("jvpg_Sub_01_Clishe"));
         update();
@@ -256,7 +270,7 @@ void TfmKB32::OpraviControlite(bool Value)
 void TfmKB32::showInfo(const QString& Msg)
 {
     try {
-        dm_.misc_().myInformation(Msg, QStringLiteral("Tallion"), inf_OkBtn);
+        messages_->information(Msg);
     } catch (const std::exception& e) {
         messages_->plainMessage(QStringLiteral(" showInfo:") + QString::fromUtf8(e.what()));
     }

@@ -4,6 +4,7 @@
 // is set when the form is first shown, the shown page is refreshed by data_Refresh
 // (F5, after connecting, and with False on every page change).
 #include "shell/gui/TDeviceToolHost.h"
+#include "tools/cash_register/TLongWork.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Frame.h"
 #include "tools/common/TToolMessages.h"
@@ -22,6 +23,8 @@ class QTreeWidgetItem;
 class QTreeView;
 class TFDMisc;
 class Tdm;
+class TKB32ClientsPage;
+class TKB32ItemsPage;
 
 class TfmKB32 : public QWidget, public TDeviceToolForm {
     Q_OBJECT
@@ -62,6 +65,10 @@ public:
     TToolMessages& messages() { return *messages_; }
     Tdm& dm() { return dm_; }
     const TKB32Layout& layoutOfModel() const { return layout_; }
+    QTreeWidget* tree() const { return jvtvMain_KB32; }
+    TLongWork& work() { return work_; }
+    TKB32ItemsPage& itemsPage() { return *itemsPage_; }
+    TKB32ClientsPage& clientsPage() { return *clientsPage_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +85,9 @@ private:
     Tdm& dm_;
     std::unique_ptr<TToolMessages> messages_;
     TKB32Device device_;
+    TLongWork work_;
+    TKB32ItemsPage* itemsPage_ = nullptr; // owned by their pages
+    TKB32ClientsPage* clientsPage_ = nullptr;
     TKB32Layout layout_;
     int FMaxProgrammableKeys = 0;
     bool FUseButtonsForReading = false;

@@ -2,7 +2,13 @@
 // refreshed on F5, a picture of every page.
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalBlocker>
@@ -73,6 +79,80 @@ TEST_F(KB32WindowTest, SavesAScreenshotOfEveryPage)
         const QString file = folder + QStringLiteral("kb32_%1_%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(name);
         EXPECT_TRUE(tool()->grab().save(file)) << file.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KB32WindowTest, TheItemsPageReadsIntoTheGridWithProgressAndStopsOnStop)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    for (int plu = 1; plu <= 3000; ++plu) {
+        sim::SimItem item;
+        item.name = "Item " + QByteArray::number(plu);
+        device->setItem(plu, item);
+    }
+    auto* tree = child<QTreeWidget>("jvtvMain_KB32");
+    tree->setCurrentItem(tool()->GetNodeByText(tree, QStringLiteral("Артикули"), true));
+    ASSERT_EQ(tool()->currentPageName(), QStringLiteral("jvpg_Sub__Root_03_Items"));
+    auto* grid = child<QTableView>("dbg_Articles");
+    auto* gauge = child<QProgressBar>("gProgress");
+    auto* stop = child<QPushButton>("bbtnStopRead");
+    auto* read = child<QPushButton>("bbtnReadItems");
+
+    // Stop pressed once a hundred items are in; the run sees it at its next step.
+    bool pressed = false;
+    bool stopEnabled = false, treeEnabled = true, readEnabled = true;
+    QObject::connect(&tool()->work(), &TLongWork::progress, tool(), [&](int done, int) {
+        if (done < 100 || pressed)
+            return;
+        pressed = true;
+        stopEnabled = stop->isEnabled();
+        treeEnabled = tree->isEnabled();
+        readEnabled = read->isEnabled();
+        QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    QTest::mouseClick(read, Qt::LeftButton);
+    auto* menu = tool()->findChild<QMenu*>(QStringLiteral("pmItems"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(tool()->findChild<QAction*>(QStringLiteral("mniSelectedItems"))->isVisible());
+    menu->hide();
+    tool()->findChild<QAction*>(QStringLiteral("mniAllItems"))->trigger();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_FALSE(treeEnabled);
+    EXPECT_FALSE(readEnabled);
+    const int rows = grid->model()->rowCount();
+    EXPECT_GE(rows, 100);
+    EXPECT_LT(rows, 3000);
+    EXPECT_EQ(gauge->maximum(), 3000);
+    EXPECT_EQ(gauge->value(), rows);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+    // Everything back on after the run, the stop button off.
+    EXPECT_TRUE(tree->isEnabled());
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(tool()->Working);
+}
+
+TEST_F(KB32WindowTest, F5OnTheClientsPageReadsTheClientsAndThePersonResponsible)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    device->setClient(2, sim::SimClient{"Firma", "0", "121212121", "", "", "", ""});
+    device->setVariable("Seller", "Ivan");
+    tool()->autoRefresh.autoRefresh_ClientInfoTab = false;
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 0); // its auto-refresh flag is off
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>("edMOL")->text(), QStringLiteral("Ivan"));
+    EXPECT_TRUE(child<QWidget>("gClientsProgress")->isHidden());
+    EXPECT_FALSE(child<QWidget>("chbx_StopClients")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("btnWriteClientInfo")->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The clients page `jvpg_Sub_27_Clients` wired to its logic: the grid over the client
+// table, the gauge and counter label of the long runs, the stop box, the buttons and
+// the pop-up menu; the refresh reads it through readClientInfo.
+#include "tools/cash_register/kb32/TKB32Clients.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class TfmKB32;
+
+class TKB32ClientsPage : public QObject {
+    Q_OBJECT
+public:
+    enum Action { Write = 2, Delete = 4 };
+
+    TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work);
+
+    TKB32Clients& clients() { return clients_; }
+    void formShow();
+    void ClientsControls();
+    void readClientInfo();
+
+    QMenu* pmClients = nullptr;
+    QAction* mniAllClients = nullptr;
+    QAction* mniSelectedClients = nullptr;
+    int PopActionItems = 0;
+
+private:
+    QPushButton* button(const char* name) const;
+    void openMenu(int action);
+    // Controls off and the run's gauge and label shown; all back in every case.
+    void runLong(const char* reportName, const std::function<void()>& body);
+
+    TfmKB32& tool_;
+    QWidget* page_;
+    TKB32Clients clients_;
+    QTableView* dbgClientInfo;
+    QProgressBar* gClientsProgress;
+    QLabel* lb_KVX_Import;
+    QCheckBox* chbx_StopClients;
+    QLineEdit* edMOL;
+};

@@ -1,0 +1,213 @@
+#include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
+
+#include "shell/Tdm.h"
+#include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/gui/TfmNumbers.h"
+#include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/cash_register/kb32/gui/TfmKB32.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
+    : QObject(page),
+      tool_(tool),
+      page_(page),
+      items_(tool.device(), work),
+      dbg_Articles(page->findChild<QTableView*>(QStringLiteral("dbg_Articles"))),
+      gProgress(page->findChild<QProgressBar*>(QStringLiteral("gProgress")))
+{
+    TRecordGrid::attach(dbg_Articles, items_.fdmt_Articles(),
+                        {QStringLiteral("PLU"), QStringLiteral("VAT"), QStringLiteral("Name"), QStringLiteral("Dept"),
+                         QStringLiteral("Stock"), QStringLiteral("PriceType"), QStringLiteral("Price"),
+                         QStringLiteral("StockQty"), QStringLiteral("mUnit"), QStringLiteral("SoldQty"),
+                         QStringLiteral("Turnover"), QStringLiteral("Barcode1"), QStringLiteral("Barcode2"),
+                         QStringLiteral("Barcode3"), QStringLiteral("Barcode4")},
+                        tool.messages());
+    dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
+
+    pmItems = new QMenu(page);
+    pmItems->setObjectName(QStringLiteral("pmItems"));
+    mniAllItems = pmItems->addAction(QStringLiteral("Всички"));
+    mniAllItems->setObjectName(QStringLiteral("mniAllItems"));
+    mniRangeItems = pmItems->addAction(QStringLiteral("Обхват от... до..."));
+    mniRangeItems->setObjectName(QStringLiteral("mniRangeItems"));
+    mniSelectedItems = pmItems->addAction(QStringLiteral("Избраните в таблицата"));
+    mniSelectedItems->setObjectName(QStringLiteral("mniSelectedItems"));
+    mniSelectedItems->setVisible(false);
+    mniSelectedItems->setEnabled(false);
+
+    connect(&work, &TLongWork::progress, gProgress, [bar = gProgress](int done, int total) {
+        bar->setMaximum(total > 0 ? total : 100);
+        bar->setValue(done);
+    });
+    connect(button("bbtnStopRead"), &QPushButton::clicked, this, [this, &work] {
+        work.requestStop();
+        button("bbtnStopRead")->setEnabled(false);
+    });
+    connect(button("bbtnReadItems"), &QPushButton::clicked, this,
+            [this] { run("bbtnReadItemsClick", [this] { openMenu(Read, false); }); });
+    connect(button("bbtnSendItems"), &QPushButton::clicked, this,
+            [this] { run("bbtnSendItemsClick", [this] { openMenu(Write, true); }); });
+    connect(button("bbtnDelete"), &QPushButton::clicked, this,
+            [this] { run("bbtnSendItemsClick", [this] { openMenu(Delete, true); }); });
+    connect(button("bbtnClear"), &QPushButton::clicked, this, [this] {
+        items_.fdmt_Articles().clear();
+        ArticlesControls();
+    });
+    connect(button("btnChangeQTY"), &QPushButton::clicked, this, [this] { btnChangeQTYClick(); });
+    connect(mniAllItems, &QAction::triggered, this, [this] { mniAllItemsClick(); });
+    connect(mniRangeItems, &QAction::triggered, this, [this] { mniRangeItemsClick(); });
+    connect(mniSelectedItems, &QAction::triggered, this, [this] { mniSelectedItemsClick(); });
+
+    TRecordTable* table = &items_.fdmt_Articles();
+    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
+        connect(table, signal, this, [this] {
+            if (!tool_.Working)
+                ArticlesControls();
+        });
+    connect(table, &TRecordTable::modelReset, this, [this] {
+        if (!tool_.Working)
+            ArticlesControls();
+    });
+}
+
+QPushButton* TKB32ItemsPage::button(const char* name) const
+{
+    return page_->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void TKB32ItemsPage::formShow()
+{
+    items_.fdmt_Articles().clear();
+    items_.set_Defaults(tool_.dm().settings().Tallion);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::ArticlesControls()
+{
+    const bool rows = items_.fdmt_Articles().rowCount() > 0;
+    for (const char* name : {"bbtnDelete", "bbtnSendItems", "bbtnExport", "bbtnClear", "btnChangeQTY"})
+        button(name)->setEnabled(rows);
+    button("bbtnStopRead")->setEnabled(false);
+}
+
+void TKB32ItemsPage::run(const char* reportName, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        tool_.messages().exceptionIn(QLatin1String(reportName), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKB32ItemsPage::openMenu(int action, bool offerSelected)
+{
+    PopActionItems = action;
+    mniSelectedItems->setVisible(offerSelected);
+    mniSelectedItems->setEnabled(offerSelected && !TRecordGrid::selectedRows(dbg_Articles).empty());
+    pmItems->popup(button("bbtnReadItems")->mapToGlobal(QPoint(0, -pmItems->sizeHint().height())));
+}
+
+// The menu's runs: controls and the tree off while they go, on again in every case.
+void TKB32ItemsPage::mniAllItemsClick()
+{
+    tool_.OpraviControlite(false);
+    tool_.tree()->setEnabled(false);
+    button("bbtnStopRead")->setEnabled(PopActionItems != Delete);
+    run("Range1Click", [this] {
+        switch (PopActionItems) {
+        case Read:
+            items_.readAll();
+            break;
+        case Write:
+            items_.SaveAllInGrid();
+            break;
+        case Delete:
+            items_.DelAll();
+            break;
+        }
+    });
+    tool_.tree()->setEnabled(true);
+    tool_.OpraviControlite(true);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::mniRangeItemsClick()
+{
+    tool_.OpraviControlite(false);
+    run("mniRangeItemsClick", [this] {
+        TfmSelect dialog(page_);
+        dialog.maxID = 100000;
+        tool_.tree()->setEnabled(false);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        button("bbtnStopRead")->setEnabled(true);
+        bool fromOk = false, toOk = false;
+        const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
+        const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
+        if (!fromOk || !toOk)
+            throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+                                   .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
+        switch (PopActionItems) {
+        case Read:
+            items_.ReadItems_inRange(from, to);
+            break;
+        case Write:
+            items_.SaveInRange(from, to);
+            break;
+        case Delete:
+            items_.DelInRange(from, to);
+            break;
+        }
+    });
+    tool_.tree()->setEnabled(true);
+    tool_.OpraviControlite(true);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::mniSelectedItemsClick()
+{
+    tool_.OpraviControlite(false);
+    tool_.tree()->setEnabled(false);
+    button("bbtnStopRead")->setEnabled(true);
+    run("mniSelectedItemsClick", [this] {
+        const std::vector<int> rows = TRecordGrid::selectedRows(dbg_Articles);
+        if (PopActionItems == Write)
+            items_.SaveSelected_inGrid(rows);
+        else if (PopActionItems == Delete)
+            items_.DelSelectedInGrid(rows);
+    });
+    dbg_Articles->clearSelection();
+    tool_.tree()->setEnabled(true);
+    tool_.OpraviControlite(true);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::btnChangeQTYClick()
+{
+    tool_.OpraviControlite(false);
+    run("btnChangeQTYClick", [this] {
+        const int row = dbg_Articles->currentIndex().isValid() ? dbg_Articles->currentIndex().row() : 0;
+        if (row >= items_.fdmt_Articles().rowCount())
+            return;
+        TfmNumbers numbers(page_);
+        QWidget* panel = page_->findChild<QWidget*>(QStringLiteral("pnlItems"));
+        numbers.move(panel->mapToGlobal(QPoint(3, -46)));
+        // The pop-up starts with the row's stock group, as the tool has always shown it.
+        numbers.ed_Main()->setText(items_.fdmt_Articles().text(row, QStringLiteral("Stock")));
+        if (numbers.exec() != QDialog::Accepted)
+            return;
+        bool ok = false;
+        const double q = numbers.ed_Main()->text().trimmed().toDouble(&ok);
+        if (!ok)
+            throw TRecordError(QStringLiteral("'%1' is not a valid floating point value").arg(numbers.ed_Main()->text()));
+        items_.changeQuantity(row, q);
+    });
+    tool_.OpraviControlite(true);
+    ArticlesControls();
+}
