@@ -2,6 +2,7 @@
 
 #include "tools/cash_register/CrRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -207,6 +208,25 @@ int TRecordTable::findRow(const QString& field, const QVariant& value) const
         if (rows_[r][i] == value)
             return static_cast<int>(r);
     return -1;
+}
+
+std::vector<int> TRecordTable::rowsInRange(const QString& field, qint64 from, qint64 to) const
+{
+    if (from > to)
+        std::swap(from, to);
+    const size_t i = static_cast<size_t>(requireField(field));
+    std::vector<std::pair<qint64, int>> found;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const QVariant& v = rows_[r][i];
+        if (!v.isNull() && v.toLongLong() >= from && v.toLongLong() <= to)
+            found.emplace_back(v.toLongLong(), static_cast<int>(r));
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> rows;
+    rows.reserve(found.size());
+    for (const auto& f : found)
+        rows.push_back(f.second);
+    return rows;
 }
 
 int TRecordTable::rowCount(const QModelIndex& parent) const

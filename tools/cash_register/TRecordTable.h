@@ -90,6 +90,8 @@ public:
     QString text(int row, int field) const;
     // The first row whose column holds the value, -1 when none.
     int findRow(const QString& field, const QVariant& value) const;
+    // The rows whose number column lies in from..to (either order), by ascending number.
+    std::vector<int> rowsInRange(const QString& field, qint64 from, qint64 to) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

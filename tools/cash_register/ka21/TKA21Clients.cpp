@@ -1,6 +1,7 @@
 #include "tools/cash_register/ka21/TKA21Clients.h"
 
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
@@ -22,7 +23,9 @@ QString kindFromText(const QString& text)
     return c >= u'0' && c <= u'3' ? QString(c) : QStringLiteral("0");
 }
 
-std::vector<TFieldDef> clientFields()
+} // namespace
+
+std::vector<TFieldDef> TKA21Clients::fields()
 {
     TFieldDef kind = intField(QStringLiteral("EIK_Type"), QStringLiteral("ЕИК вид"), 0, 3);
     kind.pickList = TKA21Clients::kindPickList();
@@ -38,9 +41,7 @@ std::vector<TFieldDef> clientFields()
     };
 }
 
-} // namespace
-
-TKA21Clients::TKA21Clients(TKA21Context& context) : c_(context), table_(clientFields(), kRowLimit) {}
+TKA21Clients::TKA21Clients(TKA21Context& context) : c_(context), table_(fields(), kRowLimit) {}
 
 QStringList TKA21Clients::kindPickList()
 {
@@ -195,4 +196,29 @@ void TKA21Clients::delSelectedClients(const std::vector<int>& rows)
         run.step();
     }
     c_.access.showInfo(QStringLiteral("Клиентите са изтрити"));
+}
+
+bool TKA21Clients::CreateCSV_clients(const QString& path)
+{
+    try {
+        std::vector<int> rows;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            rows.push_back(row);
+        return TCrCsv::exportFile(table_, TCsvLayout::Ka21Clients, rows, path, c_.messages);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("CreateCSV_clients"), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TKA21Clients::importFromCsv_clients(const QString& path)
+{
+    const bool working = c_.state.Working;
+    c_.state.Working = true;
+    try {
+        TCrCsv::importFile(table_, TCsvLayout::Ka21Clients, path, c_.messages, c_.work);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("importFromCsv_clients"), QString::fromUtf8(e.what()));
+    }
+    c_.state.Working = working;
 }

@@ -17,6 +17,8 @@ public:
     enum Action { Write = 2, Delete = 4 };
 
     explicit TKA21Clients(TKA21Context& context);
+    // The columns of the table, in table order.
+    static std::vector<TFieldDef> fields();
 
     TRecordTable& table() { return table_; }
     // edMOL, as the last reading left it.
@@ -35,6 +37,11 @@ public:
     bool DeleteClient(const QString& EIK);
     void DellAllClients();
     void delSelectedClients(const std::vector<int>& rows);
+
+    // The clients file with every row; exceptions reported as "CreateCSV_clients".
+    bool CreateCSV_clients(const QString& path);
+    // Replaces the grid by the file's rows; exceptions reported as "importFromCsv_clients".
+    void importFromCsv_clients(const QString& path);
 
 private:
     void appendRecord(QString record);

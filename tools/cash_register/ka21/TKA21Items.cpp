@@ -3,6 +3,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
@@ -16,7 +17,9 @@ const QString kSaved = QStringLiteral("Данните за записани ус
 const QString kDeleted = QStringLiteral("Артикулите са изтрити");
 const QString kNothingInRange = QStringLiteral("В таблицата няма артикули в обхвата от %1 до %2: нищо не е записано.");
 
-std::vector<TFieldDef> itemFields()
+} // namespace
+
+std::vector<TFieldDef> TKA21Items::fields()
 {
     TFieldDef plu = int64Field(QStringLiteral("PLU"), QStringLiteral("ПЛУ"), 1, TKA21Items::kMaxPlu);
     return {
@@ -33,6 +36,8 @@ std::vector<TFieldDef> itemFields()
     };
 }
 
+namespace {
+
 // "А" (0xC0 in Windows-1251) is group 1 ... "З" (0xC7) group 8; other letters give
 // a group the table refuses.
 QString groupOfLetter(const QString& letter)
@@ -47,7 +52,7 @@ QString groupOfLetter(const QString& letter)
 
 } // namespace
 
-TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(itemFields(), kRowLimit) {}
+TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(fields(), kRowLimit) {}
 
 void TKA21Items::setDefaults(const TTallionSett& s)
 {
@@ -230,27 +235,12 @@ void TKA21Items::SaveAllInGrid()
     c_.access.showInfo(kSaved);
 }
 
-std::vector<int> TKA21Items::rowsInRange(qint64 from, qint64 to) const
-{
-    std::vector<std::pair<qint64, int>> found;
-    for (int row = 0; row < table_.rowCount(); ++row) {
-        const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
-        if (plu >= from && plu <= to)
-            found.emplace_back(plu, row);
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<int> rows;
-    for (const auto& f : found)
-        rows.push_back(f.second);
-    return rows;
-}
-
 void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
 {
     if (fromId > toId)
         std::swap(fromId, toId);
     // Every row whose number lies in the range, whether the bounds are rows or not.
-    const std::vector<int> rows = rowsInRange(fromId, std::min(toId, kMaxPlu));
+    const std::vector<int> rows = table_.rowsInRange(QStringLiteral("PLU"), fromId, std::min(toId, kMaxPlu));
     if (rows.empty()) {
         c_.access.showInfo(kNothingInRange.arg(fromId).arg(toId));
         return;
@@ -329,4 +319,39 @@ void TKA21Items::delSelectedInGrid(const std::vector<int>& rows)
         run.step();
     }
     c_.access.showInfo(kDeleted);
+}
+
+bool TKA21Items::CreateCSV(const QString& path, ExportChoice choice, qint64 from, qint64 to, const std::vector<int>& selected)
+{
+    try {
+        std::vector<int> rows;
+        switch (choice) {
+        case ExportChoice::All: // every row, whatever its number
+            for (int row = 0; row < table_.rowCount(); ++row)
+                rows.push_back(row);
+            break;
+        case ExportChoice::Selected:
+            rows = selected;
+            break;
+        case ExportChoice::Range:
+            rows = table_.rowsInRange(QStringLiteral("PLU"), from, to);
+            break;
+        }
+        return TCrCsv::exportFile(table_, TCsvLayout::Ka21Items, rows, path, c_.messages);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("CreateCSV"), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TKA21Items::importFromCsv(const QString& path)
+{
+    const bool working = c_.state.Working;
+    c_.state.Working = true;
+    try {
+        TCrCsv::importFile(table_, TCsvLayout::Ka21Items, path, c_.messages, c_.work);
+    } catch (const std::exception& e) {
+        c_.messages.exceptionIn(QStringLiteral("importFromCsv"), QString::fromUtf8(e.what()));
+    }
+    c_.state.Working = working;
 }

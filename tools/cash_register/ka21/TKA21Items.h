@@ -21,6 +21,8 @@ public:
     enum Action { Read = 1, Write = 2, Delete = 4 };
 
     explicit TKA21Items(TKA21Context& context);
+    // The columns of the table, in table order.
+    static std::vector<TFieldDef> fields();
 
     TRecordTable& table() { return table_; }
     // The default item values of the settings become the defaults of a new row
@@ -45,12 +47,18 @@ public:
     void Selected_function(const std::vector<int>& rows); // SaveItem on each selected row
     void delSelectedInGrid(const std::vector<int>& rows); // DeleteItem on each, then the grid row
 
+    // The items file: "Всички" every row, "Избраните в таблица" the selected rows, or
+    // the rows whose numbers lie in the typed range. Exceptions reported as "CreateCSV".
+    enum class ExportChoice { Range, All, Selected };
+    bool CreateCSV(const QString& path, ExportChoice choice, qint64 from, qint64 to, const std::vector<int>& selected);
+    // Replaces the grid by the file's rows; exceptions reported as "importFromCsv".
+    void importFromCsv(const QString& path);
+
     // The field titles of table 0's row in the device's order, for the refusal texts.
     static QStringList rowTitles();
 
 private:
     int rowOf(qint64 plu) const { return table_.findRow(QStringLiteral("PLU"), plu); }
-    std::vector<int> rowsInRange(qint64 from, qint64 to) const; // by ascending PLU
     QString number(int row, const char* field) const;
 
     TKA21Context& c_;

@@ -5,6 +5,7 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21ClientsPage.h"
 
+#include <QFileDialog>
 #include <QMenu>
 
 TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
@@ -89,6 +90,20 @@ void TKA21ClientsPage::openMenu(int action)
     popmClients->popup(ui_->btnWriteClientInfo->mapToGlobal(QPoint(0, -popmClients->sizeHint().height())));
 }
 
-void TKA21ClientsPage::exportClients() {}
+void TKA21ClientsPage::exportClients()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (!path.isEmpty())
+        clients_.CreateCSV_clients(path);
+}
 
-void TKA21ClientsPage::importClients() {}
+void TKA21ClientsPage::importClients()
+{
+    if (clients_.table().rowCount() > 0 &&
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (!path.isEmpty())
+        clients_.importFromCsv_clients(path);
+    ClientsControls();
+}

@@ -7,6 +7,7 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21ItemsPage.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -140,6 +141,32 @@ void TKA21ItemsPage::runSelected()
     ArticlesControls();
 }
 
-void TKA21ItemsPage::exportItems() {}
+void TKA21ItemsPage::exportItems()
+{
+    TfmSelect dialog(this);
+    dialog.rbtn_All()->show();
+    dialog.rbtn_Selected()->show();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (path.isEmpty())
+        return;
+    auto choice = TKA21Items::ExportChoice::Range;
+    if (dialog.rbtn_All()->isChecked())
+        choice = TKA21Items::ExportChoice::All;
+    else if (dialog.rbtn_Selected()->isChecked())
+        choice = TKA21Items::ExportChoice::Selected;
+    items_.CreateCSV(path, choice, dialog.ledFromPLU()->text().trimmed().toLongLong(),
+                     dialog.ledToPLU()->text().trimmed().toLongLong(), TRecordGrid::selectedRows(ui_->dbg_Articles));
+}
 
-void TKA21ItemsPage::importItems() {}
+void TKA21ItemsPage::importItems()
+{
+    if (items_.table().rowCount() > 0 &&
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (!path.isEmpty())
+        items_.importFromCsv(path);
+    ArticlesControls();
+}

@@ -1,0 +1,396 @@
+#include "tools/cash_register/TCrCsv.h"
+
+#include "shell/Tdm.h"
+#include "support/MiscExceptions.h"
+#include "support/TCodePageLines.h"
+#include "support/TSingleByteCodePage.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+using V = TCsvValue;
+using C = TCsvClean;
+
+// Barcodes, identifiers and VAT numbers are texts: no comma becomes a point, no
+// blank is removed.
+// clang-format off
+const TCsvColumn kKa21Items[] = {
+    {"PLU",         u"ПЛУ",            V::Integer,  C::Number, nullptr, nullptr},
+    {"Name",        u"Име на артикул", V::Text,     C::Text,   nullptr, nullptr},
+    {"VAT",         u"Дан. група",     V::Integer,  C::Number, "1",     "1"},
+    {"Stock",       u"Ст. група",      V::Integer,  C::Number, "1",     nullptr},
+    {"Departament", u"Департамент",    V::Integer,  C::Number, "0",     nullptr},
+    {"TypePrice",   u"Тип цена",       V::Integer,  C::Number, "0",     nullptr},
+    {"Price",       u"Цена",           V::Money,    C::Number, "0",     nullptr},
+    {"Turnover",    u"Оборот",         V::Money,    C::Number, "0",     nullptr},
+    {"SoldQty",     u"Прод. к-во",     V::Quantity, C::Number, "0",     nullptr},
+    {"Barcode",     u"Баркод",         V::Text,     C::Text,   nullptr, nullptr},
+};
+
+#define CR_CLIENT_COLUMNS \
+    {"EIK",      u"ЕИК",       V::Text,    C::Text,   nullptr, nullptr}, \
+    {"EIK_Type", u"ЕИК вид",   V::Integer, C::Number, "0",     "0"},     \
+    {"Receiver", u"Получател", V::Text,    C::Text,   nullptr, nullptr}, \
+    {"Client",   u"Клиент",    V::Text,    C::Text,   nullptr, nullptr}, \
+    {"TaxNO",    u"ЗДДС",      V::Text,    C::Text,   nullptr, nullptr}, \
+    {"Address1", u"Адрес 1",   V::Text,    C::Text,   nullptr, nullptr}, \
+    {"Address2", u"Адрес 2",   V::Text,    C::Text,   nullptr, nullptr}
+
+const TCsvColumn kKa21Clients[] = {CR_CLIENT_COLUMNS};
+
+const TCsvColumn kKb32Items[] = {
+    {"PLU",       u"ПЛУ",            V::Integer,  C::Number, nullptr, nullptr},
+    {"Name",      u"Име на артикул", V::Text,     C::Text,   nullptr, nullptr},
+    {"VAT",       u"Дан. група",     V::Integer,  C::Number, "1",     nullptr},
+    {"Dept",      u"Деп.",           V::Integer,  C::Number, "1",     nullptr},
+    {"Stock",     u"Ст. група",      V::Integer,  C::Number, "1",     nullptr},
+    {"PriceType", u"Тип цена",       V::Integer,  C::Number, "0",     nullptr},
+    {"Price",     u"Цена",           V::Money,    C::Number, "0",     nullptr},
+    {"Turnover",  u"Оборот",         V::Money,    C::Number, "0",     nullptr},
+    {"SoldQty",   u"Прод. к-во",     V::Quantity, C::Number, "0",     nullptr},
+    {"StockQty",  u"Налично к-во",   V::Quantity, C::Number, "0",     nullptr},
+    {"Barcode1",  u"Баркод 1",       V::Text,     C::Text,   nullptr, nullptr},
+    {"Barcode2",  u"Баркод 2",       V::Text,     C::Text,   nullptr, nullptr},
+    {"Barcode3",  u"Баркод 3",       V::Text,     C::Text,   nullptr, nullptr},
+    {"Barcode4",  u"Баркод 4",       V::Text,     C::Text,   nullptr, nullptr},
+    {"mUnit",     u"Код за мярка",   V::Integer,  C::Number, "0",     nullptr},
+};
+
+// The number column is written; on import the rows are numbered 1, 2, 3 ... in file order.
+const TCsvColumn kKb32Clients[] = {
+    {"ID",       u"Номер",     V::Integer, C::Number, nullptr, nullptr},
+    CR_CLIENT_COLUMNS,
+};
+#undef CR_CLIENT_COLUMNS
+// clang-format on
+
+const QString kLayout1 = QStringLiteral("VAT_No;Name;Address");
+const QString kLayout2 = QStringLiteral("Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1");
+
+QString exported(const TRecordTable& table, int row, const TCsvColumn& c)
+{
+    const int field = table.fieldIndex(QLatin1String(c.field));
+    if (field < 0)
+        return {};
+    const QVariant v = table.value(row, field);
+    if (v.isNull())
+        return {};
+    switch (c.value) {
+    case V::Money:
+        return QString::asprintf("%.2f", v.toDouble());
+    case V::Quantity:
+        return QString::asprintf("%.3f", v.toDouble());
+    default:
+        return table.text(row, field);
+    }
+}
+
+QString cleaned(QString v, const TCsvColumn& c)
+{
+    if (c.clean == C::Number) {
+        CommaToPoint(v);
+        StripSpaces(v);
+    }
+    if (c.defaultText && v.trimmed().isEmpty())
+        v = QLatin1String(c.defaultText);
+    return v;
+}
+
+void take(const TRecordTable& table, TRecordTable::Record& r, const TCsvColumn& c, const QString& value)
+{
+    const QString field = QLatin1String(c.field);
+    try {
+        table.setText(r, field, cleaned(value, c));
+    } catch (const TRecordError&) {
+        if (!c.whenRefused)
+            throw;
+        table.setText(r, field, QLatin1String(c.whenRefused));
+    }
+}
+
+// An address longer than 36 characters continues in the second address line.
+void splitAddress(const TRecordTable& table, TRecordTable::Record& r, const QString& address)
+{
+    if (address.trimmed().size() > 36) {
+        table.setText(r, QStringLiteral("Address1"), address.left(36));
+        table.setText(r, QStringLiteral("Address2"), address.mid(36));
+    } else {
+        table.setText(r, QStringLiteral("Address1"), address);
+    }
+}
+
+bool isEik(const QString& v)
+{
+    return Tdm::check_Correct_EIK(v);
+}
+
+// A line of another program's client list as a row; false when the line is skipped.
+bool foreignClient(const TRecordTable& table, TRecordTable::Record& r, bool layout1, const QString& line)
+{
+    const QStringList v = line.split(u';');
+    QString eik, vat, receiver, client, address, kind;
+    if (layout1) {
+        const QString first = v.value(0).trimmed();
+        if (first.size() < 2)
+            return false;
+        if (first.startsWith(QLatin1String("BG"))) {
+            vat = first;
+            eik = first.mid(2);
+        } else {
+            eik = first;
+        }
+        if (isEik(eik))
+            kind = QStringLiteral("0");
+        else if (vat.isEmpty() && Tdm::check_Correct_EGN(eik))
+            kind = QStringLiteral("1");
+        else
+            return false;
+        client = v.value(1);
+        address = v.value(2);
+    } else {
+        eik = v.value(1).trimmed();
+        if (eik.size() < 2)
+            return false;
+        if (eik.startsWith(QLatin1String("BG"))) {
+            vat = eik;
+            eik = eik.mid(2);
+        }
+        receiver = v.value(2).trimmed();
+        client = v.value(3);
+        const QString z = v.value(4);
+        if (z.size() < 2 && vat.isEmpty())
+            return false;
+        if (vat.isEmpty())
+            vat = z;
+        if (z != vat)
+            return false;
+        for (const QString& bad : {QStringLiteral("BG"), QStringLiteral("0"), QStringLiteral("БГ")})
+            if (vat == bad || z == bad)
+                return false;
+        if (eik == QLatin1String("000000000"))
+            return false;
+        if (eik == vat)
+            vat.clear();
+        if (eik == QLatin1String("12121212121212121"))
+            return false;
+        if (vat.size() < 2 || (!vat.startsWith(u'B') && vat[1] != u'G'))
+            return false;
+        if (isEik(eik)) {
+            kind = QStringLiteral("0");
+        } else if (Tdm::check_Correct_EGN(eik)) {
+            kind = QStringLiteral("1");
+            vat.clear();
+        } else {
+            return false;
+        }
+        address = v.value(5);
+    }
+    table.setText(r, QStringLiteral("EIK"), eik);
+    table.setText(r, QStringLiteral("EIK_Type"), kind);
+    table.setText(r, QStringLiteral("Receiver"), receiver);
+    table.setText(r, QStringLiteral("Client"), client);
+    table.setText(r, QStringLiteral("TaxNO"), vat);
+    splitAddress(table, r, address);
+    return true;
+}
+
+} // namespace
+
+std::span<const TCsvColumn> csvColumns(TCsvLayout layout)
+{
+    switch (layout) {
+    case TCsvLayout::Ka21Items:
+        return kKa21Items;
+    case TCsvLayout::Ka21Clients:
+        return kKa21Clients;
+    case TCsvLayout::Kb32Items:
+        return kKb32Items;
+    case TCsvLayout::Kb32Clients:
+        return kKb32Clients;
+    }
+    return {};
+}
+
+QString TCrCsv::quoted(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+QStringList TCrCsv::splitLine(const QString& line)
+{
+    QStringList values;
+    QString value;
+    bool inQuotes = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (inQuotes) {
+            if (c != u'"') {
+                value += c;
+            } else if (i + 1 < line.size() && line[i + 1] == u'"') {
+                value += c; // a doubled quote
+                ++i;
+            } else if (i + 1 >= line.size() || line[i + 1] == u';') {
+                inQuotes = false; // the closing quote
+            } else {
+                value += c; // a lone quote inside (files written before quotes were doubled)
+            }
+        } else if (c == u';') {
+            values << value;
+            value.clear();
+            wasQuoted = false;
+        } else if (c == u'"' && value.isEmpty() && !wasQuoted) {
+            inQuotes = wasQuoted = true;
+        } else {
+            value += c;
+        }
+    }
+    if (!value.isEmpty() || wasQuoted)
+        values << value;
+    return values;
+}
+
+QStringList TCrCsv::exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(rows.size()) + 1);
+    QString header;
+    for (const TCsvColumn& c : csvColumns(layout))
+        header += quoted(QString::fromUtf16(c.title)) + u';';
+    lines << header;
+    for (int row : rows) {
+        QString line;
+        for (const TCsvColumn& c : csvColumns(layout))
+            line += quoted(exported(table, row, c)) + u';';
+        lines << line;
+    }
+    return lines;
+}
+
+void TCrCsv::save(const QString& path, const QStringList& lines)
+{
+    TCodePageLines::save(path, lines, 1251);
+}
+
+QStringList TCrCsv::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    else
+        text = TSingleByteCodePage::find(1251)->decode(bytes);
+    return TCodePageLines::splitLines(text);
+}
+
+bool TCrCsv::isForeignClientHeader(const QString& header)
+{
+    return header == kLayout1 || header == kLayout2;
+}
+
+TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work)
+{
+    TCsvImportResult result;
+    table.clear();
+    if (lines.isEmpty())
+        return result;
+    TLongWork::Run run(work, int(lines.size()) - 1);
+    const bool xClients = layout == TCsvLayout::Kb32Clients;
+    const bool layout1 = xClients && lines[0] == kLayout1;
+    const bool layout2 = xClients && lines[0] == kLayout2;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (run && run.next())
+            break;
+        if (run)
+            run.step();
+        const QString& line = lines[i];
+        if (line.trimmed().isEmpty())
+            continue;
+        if (table.isFull()) {
+            result.stopped = table.limitMessage();
+            break;
+        }
+        try {
+            TRecordTable::Record r = table.newRecord();
+            if (layout1 || layout2) {
+                if (!foreignClient(table, r, layout1, line))
+                    continue;
+            } else {
+                const QStringList values = splitLine(line);
+                int v = 0;
+                for (const TCsvColumn& c : csvColumns(layout)) {
+                    const QString value = values.value(v++);
+                    if (xClients && QLatin1String(c.field) == QLatin1String("ID"))
+                        continue; // numbered below
+                    take(table, r, c, value);
+                }
+            }
+            if (xClients)
+                table.setText(r, QStringLiteral("ID"), QString::number(table.rowCount() + 1));
+            table.append(r);
+            ++result.imported;
+        } catch (const TRecordError& e) {
+            result.errors << QStringLiteral("Ред %1: %2").arg(i + 1).arg(e.text());
+        }
+    }
+    return result;
+}
+
+bool TCrCsv::blankFileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.left(name.indexOf(u'.')).trimmed().isEmpty();
+}
+
+bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows, const QString& path,
+                        TToolMessages& messages)
+{
+    if (blankFileName(path)) {
+        messages.information(QStringLiteral("Грешно име на файл"));
+        return false;
+    }
+    if (rows.empty()) {
+        messages.information(QStringLiteral("Няма редове за експорт: файлът не е записан."));
+        return false;
+    }
+    save(path, exportLines(table, layout, rows));
+    messages.information(QStringLiteral("Успешен експорт към\r\n") + path);
+    return true;
+}
+
+TCsvImportResult TCrCsv::importFile(TRecordTable& table, TCsvLayout layout, const QString& path, TToolMessages& messages,
+                                    TLongWork& work)
+{
+    if (!QFileInfo::exists(path)) {
+        messages.information(QStringLiteral("Файлът не съществува"));
+        return {};
+    }
+    TCsvImportResult result = importLines(table, layout, load(path), work);
+    QStringList report;
+    if (!result.errors.isEmpty()) {
+        report << QStringLiteral("Редове, които не бяха внесени:");
+        report << result.errors.mid(0, 20);
+        if (result.errors.size() > 20)
+            report << QStringLiteral("... и още %1").arg(result.errors.size() - 20);
+    }
+    if (!result.stopped.isEmpty())
+        report << result.stopped;
+    if (!report.isEmpty())
+        messages.alert(report.join(QStringLiteral("\r\n")));
+    return result;
+}
