@@ -133,9 +133,17 @@ void SimVariablesSide::setClientWriteError(int place, int code)
         clientWriteErrors_[place] = code;
 }
 
+void SimVariablesSide::setServiceFirmware(bool on)
+{
+    std::lock_guard lock(mutex_);
+    serviceFirmware_ = on;
+}
+
 std::optional<QByteArray> SimVariablesSide::answer(std::uint16_t cmd, const QByteArray& data)
 {
     std::lock_guard lock(mutex_);
+    if (cmd == 90 && serviceFirmware_ && data == "?\t")
+        return QByteArray("0\tSERVICE\t");
     const QList<QByteArray> f = fieldsOf(data);
     switch (cmd) {
     case 255:

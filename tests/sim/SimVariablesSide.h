@@ -36,7 +36,8 @@ struct SimClient {
 //   - items (command 107): R read, f first, l last, P write, A add to the stock
 //     quantity, D delete (one, a range, "A" all); a missing item -111004;
 //   - clients (command 140) in numbered places: F first, N next after the last
-//     one answered, P write, D delete (one, "A" all); an empty place -106000.
+//     one answered, P write, D delete (one, "A" all); an empty place -106000;
+//   - on request, the service-firmware answer to command 90 "?" TAB.
 // What a request writes reads back. Other commands fall back to the simulator.
 class SimVariablesSide {
 public:
@@ -67,6 +68,9 @@ public:
     // An error code for the writes of one place (0 removes it).
     void setClientWriteError(int place, int code);
 
+    // Command 90 asked "?" TAB answers "0" TAB "SERVICE" TAB: the device runs service firmware.
+    void setServiceFirmware(bool on);
+
     // The answer DATA for one request; std::nullopt for commands this side does not keep.
     std::optional<QByteArray> answer(std::uint16_t cmd, const QByteArray& data);
 
@@ -85,6 +89,7 @@ private:
     std::map<int, SimClient> clients_;
     std::map<int, int> clientWriteErrors_;
     int clientCursor_ = 0; // the place answered last by F or N
+    bool serviceFirmware_ = false;
 };
 
 } // namespace sim

@@ -235,3 +235,24 @@ TEST_F(Clients, AStoppedDeleteAllOnKA11CSaysWhereItStopped)
 
 } // namespace
 } // namespace kb32test
+
+namespace kb32test {
+namespace {
+
+// The number of places follows the settings record's model for reading and for
+// deleting all alike, whatever model the supported-device row names.
+TEST_F(Clients, ThePlacesFollowTheSettingsModelForReadingAndDeletingAlike)
+{
+    open();
+    const int ka11cRow = 71;
+    ASSERT_EQ(dm->suported_Devices().row(ka11cRow)->Device.MODEL, dm_KA11C);
+    dm->settings().GlobalIndex = ka11cRow;
+    EXPECT_EQ(clients->clientPlaces(), 1000);
+    clients->DellAllClients();
+    EXPECT_EQ(sent(), QList<QByteArray>{"D\tA\t\t"});
+    dm->settings().Model = dm_KA11C;
+    EXPECT_EQ(clients->clientPlaces(), 100000);
+}
+
+} // namespace
+} // namespace kb32test

@@ -156,3 +156,24 @@ TEST_F(KB32WindowTest, F5OnTheClientsPageReadsTheClientsAndThePersonResponsible)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KB32WindowTest, WithServiceFirmwareTheRefreshTalksToNothingAndEveryPageStays)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    device->setServiceFirmware(true);
+    device->setClient(2, sim::SimClient{"Firma", "0", "121212121", "", "", "", ""});
+    for (const char* page : {"jvpg_Sub_27_Clients", "jvpg_Sub_05_ServiceInfo", "jvpg_Sub_06_Fiscalization"}) {
+        sim.clearRequests();
+        tool()->showPage(QLatin1String(page));
+        QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+        EXPECT_EQ(tool()->currentPageName(), QLatin1String(page));
+        for (const QByteArray& r : requests())
+            EXPECT_TRUE(r.startsWith("90:")) << r.toStdString(); // only the firmware question
+    }
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 0);
+}
+
+} // namespace
