@@ -3,6 +3,7 @@
 #include "shell/DeviceModels.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -295,5 +296,27 @@ void TKB32Clients::deleteAllByPlaces()
     } else {
         table_.clear();
         device_.messages().information(kDeletedText);
+    }
+}
+
+bool TKB32Clients::CreateCSV_clients(const QString& path)
+{
+    try {
+        std::vector<int> rows;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            rows.push_back(row);
+        return TCrCsv::exportFile(table_, TCsvLayout::Kb32Clients, rows, path, device_.messages());
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "CreateCSV_clients", e);
+        return false;
+    }
+}
+
+void TKB32Clients::importFromCsv_clients(const QString& path)
+{
+    try {
+        TCrCsv::importFile(table_, TCsvLayout::Kb32Clients, path, device_.messages(), work_);
+    } catch (const std::exception& e) {
+        device_.messages().plainMessage(QString::fromUtf8(e.what()));
     }
 }

@@ -36,6 +36,12 @@ public:
     void DellAllClients();
     void delSelectedClients(const std::vector<int>& rows);
 
+    // The clients file (CSV) with every row; true when it was written.
+    bool CreateCSV_clients(const QString& path);
+    // Replaces the grid by the file's rows (this tool's layout or one of the two foreign
+    // client lists); exceptions shown as their message.
+    void importFromCsv_clients(const QString& path);
+
     // The write request of a row ("P" ...); empty with `problem` set when a text would shift the fields.
     QString writeText(int row, QString& problem) const;
 

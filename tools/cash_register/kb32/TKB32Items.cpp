@@ -2,6 +2,7 @@
 
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -325,4 +326,36 @@ bool TKB32Items::changeQuantity(int row, double q)
                     table_.value(row, QStringLiteral("StockQty")).toDouble() + RoundToDecimals(q, 2));
     table_.replaceRecord(row, r);
     return true;
+}
+
+bool TKB32Items::CreateCSV(const QString& path, ExportChoice choice, int from, int to, const std::vector<int>& selected)
+{
+    try {
+        std::vector<int> rows;
+        switch (choice) {
+        case ExportChoice::All:
+            for (int row = 0; row < table_.rowCount(); ++row)
+                rows.push_back(row);
+            break;
+        case ExportChoice::Selected:
+            rows = selected;
+            break;
+        case ExportChoice::Range:
+            rows = table_.rowsInRange(QStringLiteral("PLU"), from, to);
+            break;
+        }
+        return TCrCsv::exportFile(table_, TCsvLayout::Kb32Items, rows, path, device_.messages());
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "CreateCSV", e);
+        return false;
+    }
+}
+
+void TKB32Items::importFromCsv(const QString& path)
+{
+    try {
+        TCrCsv::importFile(table_, TCsvLayout::Kb32Items, path, device_.messages(), work_);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "importFromXml", e);
+    }
 }

@@ -41,6 +41,13 @@ public:
     // to two decimals, in the grid.
     bool changeQuantity(int row, double q);
 
+    // The items file (CSV): the rows whose numbers lie in the range, every row, or the
+    // selected rows; true when the file was written. Exceptions reported as "CreateCSV".
+    enum class ExportChoice { Range, All, Selected };
+    bool CreateCSV(const QString& path, ExportChoice choice, int from, int to, const std::vector<int>& selected);
+    // Replaces the grid by the file's rows; exceptions reported as "importFromXml".
+    void importFromCsv(const QString& path);
+
     // The request of a row's write ("P" ...); empty with `problem` set when a text would shift the fields.
     QString writeText(int row, QString& problem) const;
 

@@ -4,6 +4,7 @@
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,9 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
             dbgClientInfo->clearSelection();
         });
     });
+
+    connect(button("btnExportClients"), &QPushButton::clicked, this, [this] { btnExportClientsClick(); });
+    connect(button("btnImportClients"), &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
 
     TRecordTable* table = &clients_.fdmt_ClientInfo();
     for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
@@ -149,4 +153,32 @@ void TKB32ClientsPage::readClientInfo()
         clients_.readClientInfo(mol);
         edMOL->setText(mol);
     });
+}
+
+void TKB32ClientsPage::btnExportClientsClick()
+{
+    try {
+        const QString path =
+            QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+        if (path.isEmpty())
+            return;
+        tool_.OpraviControlite(false);
+        clients_.CreateCSV_clients(path);
+        tool_.OpraviControlite(true);
+        ClientsControls();
+    } catch (const std::exception& e) {
+        tool_.messages().exceptionIn(QStringLiteral("btnExportClientsClick"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TKB32ClientsPage::btnImportClientsClick()
+{
+    if (clients_.fdmt_ClientInfo().rowCount() > 0 &&
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (path.isEmpty())
+        return;
+    runLong("btnImportClientsClick", [this, &path] { clients_.importFromCsv_clients(path); });
 }

@@ -38,6 +38,8 @@ public:
 private:
     QPushButton* button(const char* name) const;
     void openMenu(int action);
+    void btnExportClientsClick();
+    void btnImportClientsClick();
     // Controls off and the run's gauge and label shown; all back in every case.
     void runLong(const char* reportName, const std::function<void()>& body);
 

@@ -6,7 +6,9 @@
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,6 +62,8 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
         ArticlesControls();
     });
     connect(button("btnChangeQTY"), &QPushButton::clicked, this, [this] { btnChangeQTYClick(); });
+    connect(button("bbtnExport"), &QPushButton::clicked, this, [this] { run("bbtnExportClick", [this] { bbtnExportClick(); }); });
+    connect(button("bbtnImport"), &QPushButton::clicked, this, [this] { run("bbtnImportClick", [this] { bbtnImportClick(); }); });
     connect(mniAllItems, &QAction::triggered, this, [this] { mniAllItemsClick(); });
     connect(mniRangeItems, &QAction::triggered, this, [this] { mniRangeItemsClick(); });
     connect(mniSelectedItems, &QAction::triggered, this, [this] { mniSelectedItemsClick(); });
@@ -209,5 +213,43 @@ void TKB32ItemsPage::btnChangeQTYClick()
         items_.changeQuantity(row, q);
     });
     tool_.OpraviControlite(true);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::bbtnExportClick()
+{
+    TfmSelect dialog(page_);
+    dialog.rbtn_All()->show();
+    dialog.rbtn_Selected()->show();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path =
+        QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (path.isEmpty())
+        return;
+    auto choice = TKB32Items::ExportChoice::Range;
+    if (dialog.rbtn_All()->isChecked())
+        choice = TKB32Items::ExportChoice::All;
+    else if (dialog.rbtn_Selected()->isChecked())
+        choice = TKB32Items::ExportChoice::Selected;
+    tool_.OpraviControlite(false);
+    items_.CreateCSV(path, choice, dialog.ledFromPLU()->text().trimmed().toInt(),
+                     dialog.ledToPLU()->text().trimmed().toInt(), TRecordGrid::selectedRows(dbg_Articles));
+    tool_.OpraviControlite(true);
+    ArticlesControls();
+}
+
+void TKB32ItemsPage::bbtnImportClick()
+{
+    if (items_.fdmt_Articles().rowCount() > 0 &&
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (!path.isEmpty()) {
+        tool_.OpraviControlite(false);
+        items_.importFromCsv(path);
+        tool_.OpraviControlite(true);
+    }
     ArticlesControls();
 }

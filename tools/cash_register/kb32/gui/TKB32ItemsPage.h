@@ -40,6 +40,8 @@ private:
     void mniRangeItemsClick();
     void mniSelectedItemsClick();
     void btnChangeQTYClick();
+    void bbtnExportClick();
+    void bbtnImportClick();
 
     TfmKB32& tool_;
     QWidget* page_;
