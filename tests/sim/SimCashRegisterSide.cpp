@@ -38,6 +38,12 @@ void SimCashRegisterSide::setItemSales(std::int64_t plu, const QByteArray& turno
     sales_[plu] = {turnover, quantity};
 }
 
+void SimCashRegisterSide::refuseItemData(std::int64_t plu)
+{
+    std::lock_guard lock(mutex_);
+    refused_.insert(plu);
+}
+
 void SimCashRegisterSide::setOldRecords(bool on)
 {
     std::lock_guard lock(mutex_);
@@ -107,13 +113,17 @@ QByteArray SimCashRegisterSide::items(const QByteArray& data)
     const QByteArrayList args = rest.split(',');
     bool ok = false;
     const std::int64_t n = args.value(0).toLongLong(&ok);
-    const std::map<std::int64_t, QByteArray> rows = tables_.rows(0);
     switch (op) {
     case 'R': {
-        auto r = rows.find(n);
-        if (!ok || r == rows.end())
+        const std::optional<QByteArray> row = ok ? tables_.row(0, n) : std::nullopt;
+        bool refused = false;
+        {
+            std::lock_guard lock(mutex_);
+            refused = refused_.count(n) > 0;
+        }
+        if (!row || refused)
             return "F";
-        const QByteArrayList f = r->second.split(';'); // Name;VAT;Barcode;Price;TypePrice;Dept;Stock;0;
+        const QByteArrayList f = row->split(';'); // Name;VAT;Barcode;Price;TypePrice;Dept;Stock;0;
         const char letter = char(0xC0 + f.value(1).toInt() - 1);
         std::pair<QByteArray, QByteArray> sales{"0.00", "0.000"};
         {
@@ -125,14 +135,12 @@ QByteArray SimCashRegisterSide::items(const QByteArray& data)
                ',' + sales.second;
     }
     case 'F': {
-        auto r = rows.lower_bound(ok ? n : 0);
-        return r == rows.end() ? QByteArray("F") : "P" + QByteArray::number(r->first);
+        const std::optional<std::int64_t> plu = tables_.firstAtOrAfter(0, ok ? n : 0);
+        return plu ? "P" + QByteArray::number(*plu) : QByteArray("F");
     }
     case 'L': {
-        auto r = rows.upper_bound(ok ? n : 0);
-        if (r == rows.begin())
-            return "F";
-        return "P" + QByteArray::number(std::prev(r)->first);
+        const std::optional<std::int64_t> plu = tables_.lastAtOrBefore(0, ok ? n : 0);
+        return plu ? "P" + QByteArray::number(*plu) : QByteArray("F");
     }
     case 'D':
         if (args.value(0) == "A") {
@@ -142,13 +150,10 @@ QByteArray SimCashRegisterSide::items(const QByteArray& data)
         if (!ok)
             return "F";
         if (args.size() >= 2) {
-            const std::int64_t to = args[1].toLongLong();
-            for (const auto& [plu, fields] : rows)
-                if (plu >= n && plu <= to)
-                    tables_.removeRow(0, plu);
+            tables_.removeRows(0, n, args[1].toLongLong());
             return "P";
         }
-        if (!rows.count(n))
+        if (!tables_.row(0, n))
             return "F";
         tables_.removeRow(0, n);
         return "P";

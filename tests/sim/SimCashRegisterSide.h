@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <set>
 #include <mutex>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void setItem(std::int64_t plu, const QByteArray& name, int vat = 1, int stock = 1, const QByteArray& price = "0.00",
                  const QByteArray& barcode = {}, int typePrice = 0, int department = 0);
     void setItemSales(std::int64_t plu, const QByteArray& turnover, const QByteArray& quantity);
+    // "R" for that item answers "F", as for an item the register does not know.
+    void refuseItemData(std::int64_t plu);
 
     void setOldRecords(bool on);
     void setResponsible(const QByteArray& name);
@@ -67,6 +70,7 @@ private:
     std::vector<QByteArrayList> clients_;
     std::size_t cursor_ = 0;
     std::map<std::int64_t, std::pair<QByteArray, QByteArray>> sales_;
+    std::set<std::int64_t> refused_;
 };
 
 } // namespace sim

@@ -1,5 +1,7 @@
 #include "tests/sim/SimTableSide.h"
 
+#include <iterator>
+
 namespace sim {
 
 namespace {
@@ -74,6 +76,33 @@ std::map<std::int64_t, QByteArray> SimTableSide::rows(int table) const
     std::lock_guard lock(mutex_);
     auto t = tables_.find(table);
     return t == tables_.end() ? std::map<std::int64_t, QByteArray>{} : t->second;
+}
+
+std::optional<std::int64_t> SimTableSide::firstAtOrAfter(int table, std::int64_t row) const
+{
+    std::lock_guard lock(mutex_);
+    auto t = tables_.find(table);
+    if (t == tables_.end())
+        return std::nullopt;
+    auto r = t->second.lower_bound(row);
+    return r == t->second.end() ? std::nullopt : std::optional<std::int64_t>(r->first);
+}
+
+std::optional<std::int64_t> SimTableSide::lastAtOrBefore(int table, std::int64_t row) const
+{
+    std::lock_guard lock(mutex_);
+    auto t = tables_.find(table);
+    if (t == tables_.end())
+        return std::nullopt;
+    auto r = t->second.upper_bound(row);
+    return r == t->second.begin() ? std::nullopt : std::optional<std::int64_t>(std::prev(r)->first);
+}
+
+void SimTableSide::removeRows(int table, std::int64_t from, std::int64_t to)
+{
+    std::lock_guard lock(mutex_);
+    auto& rows = tables_[table];
+    rows.erase(rows.lower_bound(from), rows.upper_bound(to));
 }
 
 void SimTableSide::removeRow(int table, std::int64_t row)

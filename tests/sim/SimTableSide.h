@@ -31,7 +31,11 @@ public:
     void setRow(int table, std::int64_t row, const QByteArray& fields);
     std::optional<QByteArray> row(int table, std::int64_t row) const;
     std::map<std::int64_t, QByteArray> rows(int table) const;
+    // The first programmed row at or after `row` / the last at or before it.
+    std::optional<std::int64_t> firstAtOrAfter(int table, std::int64_t row) const;
+    std::optional<std::int64_t> lastAtOrBefore(int table, std::int64_t row) const;
     void removeRow(int table, std::int64_t row);
+    void removeRows(int table, std::int64_t from, std::int64_t to);
     void clearTable(int table);
     void clear();
 

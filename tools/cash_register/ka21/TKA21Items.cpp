@@ -129,6 +129,17 @@ bool TKA21Items::readItem(qint64 id)
 {
     TKA21Access& a = c_.access;
     const bool showErr = a.ShowErr;
+    a.ShowErr = false;
+    QStringList row;
+    const bool read = a.readRow(0, id, row);
+    a.ShowErr = showErr;
+    return read && readItem(id, row);
+}
+
+bool TKA21Items::readItem(qint64 id, const QStringList& row)
+{
+    TKA21Access& a = c_.access;
+    const bool showErr = a.ShowErr;
     a.ShowErr = false; // an item's error goes to the status bar; the run goes on
     struct Restore {
         TKA21Access& a;
@@ -136,9 +147,6 @@ bool TKA21Items::readItem(qint64 id)
         ~Restore() { a.ShowErr = v; }
     } restore{a, showErr};
 
-    QStringList row;
-    if (!a.readRow(0, id, row))
-        return false;
     QString data;
     if (!a.command(107, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
         return false;
@@ -179,7 +187,7 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
             return; // the position cannot move past an error answer: the run ends with it
         if (next == TKA21Access::Next::End || id > toPlu)
             break; // no further item up to the bound
-        readItem(id);
+        readItem(id, answer.split(u';')); // the answer is the item's row: no second read
         p = id + 1;
         run.setDone(int((double(p - fromPlu) / width) * 100.0));
     }

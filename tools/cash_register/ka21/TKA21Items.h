@@ -36,6 +36,8 @@ public:
     void mniSelectedItems(Action action, const std::vector<int>& rows); // "mniSelectedItemsClick"
 
     bool readItem(qint64 id);
+    // The same with the item's row already at hand (the find-next answer carries it).
+    bool readItem(qint64 id, const QStringList& row);
     void ReadItems_inRange(qint64 fromPlu, qint64 toPlu);
     void items_findFirstAndLast(qint64& first, qint64& last);
     bool SaveItem(int row);

@@ -71,7 +71,8 @@ TEST_F(ItemsTest, ReadAllAsksForFirstAndLastThenWalksTheProgrammedRows)
     EXPECT_EQ(t.value(2, "VAT").toLongLong(), 8);
 
     EXPECT_EQ(sent(simulator, 107), (QByteArrayList{"F1", "L999999999999999", "R5", "R9", "R12"}));
-    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(5), read(5), next(6), read(9), next(10), read(12)}));
+    // the find-next answer is the item's row: no second read of it
+    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(5), next(6), next(10)}));
     EXPECT_TRUE(messages.said.isEmpty()) << messages.said.join("|").toStdString();
     EXPECT_EQ(context->work.done(), 100);
 }
@@ -82,7 +83,7 @@ TEST_F(ItemsTest, ARangeReadStopsAtItsBound)
         device->setItem(plu, "x");
     items->mniRangeItems(TKA21Items::Read, 1, 10);
     EXPECT_EQ(plus(), (std::vector<qint64>{3, 9})); // 15 lies above the range
-    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(1), read(3), next(4), read(9), next(10)}));
+    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(1), next(4), next(10)}));
 }
 
 TEST_F(ItemsTest, AnErrorAnswerToTheNextRowQueryEndsTheRun)
@@ -92,7 +93,7 @@ TEST_F(ItemsTest, AnErrorAnswerToTheNextRowQueryEndsTheRun)
     device->tables().forceAnswer(sim::SimTableSide::kFindNext, 0, 4, "E7");
     items->mniRangeItems(TKA21Items::Read, 1, 100);
     EXPECT_EQ(plus(), (std::vector<qint64>{3}));
-    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(1), read(3), next(4)})); // asked once, not until Stop
+    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(1), next(4)})); // asked once, not until Stop
     EXPECT_EQ(messages.status, QStringLiteral("Препълване на данните, системна грешка"));
     EXPECT_FALSE(context->work.running());
 }
@@ -115,12 +116,18 @@ TEST_F(ItemsTest, AnItemTheDeviceCannotReadIsSkipped)
 {
     device->setItem(2, "a");
     device->setItem(4, "b");
-    device->tables().forceAnswer(sim::SimTableSide::kRead, 0, 2, "E6");
+    device->refuseItemData(2); // "R2" answers "F"
     context->access.ShowErr = true;
     items->mniAllItems(TKA21Items::Read);
     EXPECT_EQ(plus(), (std::vector<qint64>{4}));
     EXPECT_TRUE(infos().isEmpty()); // readItem reports on the status bar only
     EXPECT_TRUE(context->access.ShowErr);
+
+    // readItem on its own reads the row first
+    simulator.clearRequests();
+    EXPECT_TRUE(items->readItem(4));
+    EXPECT_EQ(sent(simulator, 255), QByteArrayList{read(4)});
+    EXPECT_FALSE(items->readItem(7));
 }
 
 TEST_F(ItemsTest, WritesOneAllARangeAndTheSelectedRows)
@@ -246,4 +253,19 @@ TEST_F(ItemsTest, ASecondRunIsRefusedWhileOneGoes)
     TLongWork::Run outer(context->work, 1);
     items->mniAllItems(TKA21Items::Write);
     EXPECT_TRUE(sent(simulator, 255).isEmpty());
+}
+
+TEST_F(CashRegisterTest, ItemsReadAndWriteOverASerialLine)
+{
+    connect(true);
+    TKA21Context context(*dm, messages);
+    TKA21Items items(context);
+    device->setItem(3, cp1251(QStringLiteral("Сирене")), 2, 1, "9.80");
+    device->setItem(8, "Salt", 1, 1, "0.50");
+    items.mniAllItems(TKA21Items::Read);
+    ASSERT_EQ(items.table().rowCount(), 2);
+    EXPECT_EQ(items.table().text(0, "Name"), QStringLiteral("Сирене"));
+    items.table().setData(items.table().index(1, items.table().fieldIndex("Price")), "0.55", Qt::EditRole);
+    items.mniAllItems(TKA21Items::Write);
+    EXPECT_EQ(device->tables().row(0, 8), QByteArray("Salt;1;;0.55;0;0;1;0;"));
 }

@@ -3,6 +3,7 @@
 // cash register (KA-21) with its tables, items and clients, message boxes answered
 // and recorded, and a message sink that records what the tool reports.
 #include "core/TFiscalDevice.h"
+#include "core/links/TRS232Connector.h"
 #include "shell/Tdm.h"
 #include "support/MessageBoxes.h"
 #include "tests/common/KnownFoldersInTemp.h"
@@ -55,8 +56,9 @@ protected:
     CashRegisterTest();
     ~CashRegisterTest() override;
 
-    // Connects the module to the simulated "KA-21" and clears the request log.
-    void connect();
+    // Connects the module to the simulated "KA-21" over TCP/IP (or a pty serial
+    // line) and clears the request log.
+    void connect(bool overPty = false);
 
     KnownFoldersInTemp folders;
     QStringList boxes;
@@ -80,24 +82,31 @@ inline CashRegisterTest::CashRegisterTest()
 
 inline CashRegisterTest::~CashRegisterTest()
 {
-    dm.reset();
+    dm.reset(); // the serial port closes before its simulated terminal goes
     simulator.stop();
     device.reset();
 }
 
-inline void CashRegisterTest::connect()
+inline void CashRegisterTest::connect(bool overPty)
 {
     if (!simulator.isRunning()) {
-        ASSERT_TRUE(simulator.startTcp()) << simulator.errorString().toStdString();
+        ASSERT_TRUE(overPty ? simulator.startPty() : simulator.startTcp()) << simulator.errorString().toStdString();
     }
     simulator.setDeviceName("KA-21");
     TdmOptions options;
     options.lanCheck = [](QString&) { return true; };
     dm = std::make_unique<Tdm>(std::move(options));
     dm->set_Sleeper([](int) {});
-    dm->settings().TransportProtocol = ct_TCPIP;
-    dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
-    dm->settings().TCP.port = simulator.port();
+    if (overPty) {
+        dm->settings().TransportProtocol = ct_RS232;
+        dm->fCore().RS232().set_devicePath(simulator.ptyPath());
+        dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
+        dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
+    } else {
+        dm->settings().TransportProtocol = ct_TCPIP;
+        dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
+        dm->settings().TCP.port = simulator.port();
+    }
     dm->settings().Model = dm_KA21;
     ASSERT_EQ(dm->connect_And_Recognize(), 0);
     ASSERT_EQ(dm->settings().Model, dm_KA21);
