@@ -1,0 +1,21 @@
+#pragma once
+// Small helpers of the settings pages: grids of plain text rows and combo boxes by
+// item text.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QTableWidget;
+class QComboBox;
+
+namespace ka21page {
+
+// Fills a grid: the headers, then one row per entry; the columns in `readOnly` cannot be edited.
+void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<QStringList>& rows,
+              const std::vector<int>& readOnly = {});
+// The grid's rows as texts, in the grid's order.
+std::vector<QStringList> gridRows(const QTableWidget* grid);
+// Selects the item with that text; none when no item has it.
+void selectText(QComboBox* box, const QString& text);
+
+} // namespace ka21page
