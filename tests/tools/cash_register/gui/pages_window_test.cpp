@@ -1,0 +1,243 @@
+// The settings, report, journal, fiscalisation, cash and logo pages in the main window:
+// each reader's page filled from the simulated register after F5, the journal read as
+// it arrives and stopped, fiscalisation refused by default, and a picture of each page
+// filled.
+#include "core/TFiscalDevice.h"
+#include "support/TFDMisc.h"
+#include "shell/TTilset_GlobalSettings.h"
+#include "tests/sim/SimRegisterDataSide.h"
+#include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tools/cash_register/ka21/TKA21PageTable.h"
+#include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
+#include "tools/cash_register/ka21/gui/TKA21ReportPages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace ka21gui;
+
+namespace {
+
+class KA21PagesWindow : public KA21WindowTest {
+protected:
+    KA21PagesWindow()
+    {
+        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
+        data->seed();
+    }
+    ~KA21PagesWindow() override { data.reset(); }
+
+    void SetUp() override
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+    }
+    // Shows a page without its page change (which would ask for service firmware).
+    void showPage(const char* name)
+    {
+        tool()->jvpl_Root_KA21->blockSignals(true);
+        tool()->show_Page(QLatin1String(name));
+        tool()->jvpl_Root_KA21->blockSignals(false);
+        QCoreApplication::processEvents();
+    }
+    void f5()
+    {
+        sim.clearRequests();
+        QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    }
+    void picture(const char* name)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("ka21_filled_%1.png").arg(QLatin1String(name));
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+    QString text(const char* name) const
+    {
+        if (auto* e = child<QLineEdit>(name))
+            return e->text();
+        return {};
+    }
+    QString cell(const char* grid, int row, int column) const
+    {
+        auto* g = child<QTableWidget>(grid);
+        return g && g->item(row, column) ? g->item(row, column)->text() : QString();
+    }
+
+    std::unique_ptr<sim::SimRegisterDataSide> data;
+};
+
+} // namespace
+
+TEST_F(KA21PagesWindow, EveryReaderFillsItsPageOnF5)
+{
+    struct Case {
+        const char* page;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"jvpg_Sub_01_Clishe", [this] { EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ФИРМА ЕООД ред 1")); }},
+        {"jvpg_Sub_02_Vats",
+         [this] {
+             EXPECT_EQ(text("edVAT_1"), QStringLiteral("20.00"));
+             EXPECT_EQ(child<QComboBox>("cbxVAT2")->currentIndex(), 1);
+             EXPECT_FALSE(child<QLineEdit>("edVAT_3")->isEnabled());
+         }},
+        {"jvpg_Sub_03_Params",
+         [this] {
+             EXPECT_EQ(text("ledLogical"), QStringLiteral("1"));
+             EXPECT_TRUE(child<QCheckBox>("chbxZconnectKasa")->isChecked());
+         }},
+        {"jvpg_Sub_04_ReceiptFormat",
+         [this] { EXPECT_EQ(child<QComboBox>("cbxPrintContrast")->currentText(), QStringLiteral("12")); }},
+        {"jvpg_Sub_22_StockGrp", [this] { EXPECT_EQ(cell("dbgStock", 8, 1), QStringLiteral("Група 9")); }},
+        {"jvpg_Sub_12_Departments", [this] { EXPECT_EQ(cell("dbgDepartment", 0, 2), QStringLiteral("1.50")); }},
+        {"jvpg_Sub_13_Payments", [this] { EXPECT_EQ(cell("dbgPaymentNew", 2, 4), QStringLiteral("7")); }},
+        {"jvpg_Sub_14_Currency", [this] { EXPECT_EQ(text("ledExchangeRate"), QStringLiteral("1.95583")); }},
+        {"jvpg_Sub_15_Operators",
+         [this] {
+             EXPECT_EQ(cell("dbgOperators", 1, 1), QStringLiteral("Мария"));
+             // The password column shows stars.
+             auto* g = child<QTableWidget>("dbgOperators");
+             EXPECT_EQ(static_cast<QStyledItemDelegate*>(g->itemDelegateForColumn(2))->displayText(QStringLiteral("2222"), QLocale()), QStringLiteral("****"));
+         }},
+        {"jvpg_Sub_16_Keys", [this] { EXPECT_EQ(cell("dbgDKeys", 7, 1), QStringLiteral("108")); }},
+        {"jvpg_Sub_17_Corrections", [this] { EXPECT_EQ(text("ledDiscountValue"), QStringLiteral("10.00")); }},
+        {"jvpg_Sub_19_CashINOUT", [this] { EXPECT_EQ(child<QLabel>("lbCashSum")->text(), QStringLiteral("1500.00")); }},
+        {"jvpg_Sub_20_Invoices", [this] { EXPECT_EQ(text("ledInvoiceCurrent"), QStringLiteral("17")); }},
+    };
+    for (const Case& c : cases) {
+        showPage(c.page);
+        f5();
+        SCOPED_TRACE(c.page);
+        EXPECT_GT(sim.requests().size(), 1u);
+        c.check();
+        picture(c.page);
+    }
+}
+
+// The three pages of service firmware read from their read buttons.
+TEST_F(KA21PagesWindow, ServicePagesReadFromTheirButtons)
+{
+    tool()->set_useButtonsForReading(true);
+    showPage("jvpg_Sub_06_Fiscalization");
+    QTest::mouseClick(child<QPushButton>("btnReadFiscalize"), Qt::LeftButton);
+    EXPECT_EQ(text("ledSerial"), QStringLiteral("KL000001"));
+    EXPECT_EQ(text("ledEIKname"), QStringLiteral("ФИРМА"));
+    picture("jvpg_Sub_06_Fiscalization");
+
+    showPage("jvpg_Sub_23_IntervalDate");
+    QTest::mouseClick(child<QPushButton>("btnReadInterval"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btn_Read_WarningTime"), Qt::LeftButton);
+    EXPECT_EQ(text("ledIntervalDays"), QStringLiteral("7"));
+    EXPECT_EQ(child<QComboBox>("cbx_WarningTime")->currentText(), QStringLiteral("05 часа"));
+    picture("jvpg_Sub_23_IntervalDate");
+
+    showPage("jvpg_Sub_05_ServiceInfo");
+    auto* password = child<QLineEdit>("ed_Tallion_ServicePassword");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(password, QStringLiteral("1234"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnReadService"), Qt::LeftButton);
+    EXPECT_EQ(requests().first(), QByteArray("253:0007,1234"));
+    EXPECT_TRUE(child<QPlainTextEdit>("mmoServiceMsg")->toPlainText().contains(QStringLiteral("Сервиз ред 1")));
+    picture("jvpg_Sub_05_ServiceInfo");
+}
+
+TEST_F(KA21PagesWindow, FiscalisationRefusedByDefaultSendsNothing)
+{
+    showPage("jvpg_Sub_06_Fiscalization");
+    answer = idNo;
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnFiscalize"), Qt::LeftButton);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Фискализацията е необратим процес")));
+    EXPECT_FALSE(data->fiscalised());
+}
+
+TEST_F(KA21PagesWindow, ReportsShowTheirAnswers)
+{
+    showPage("jvpg_Sub_07_EndOfDay");
+    QTest::mouseClick(child<QPushButton>("btnPrintX"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lbTotal")->text(), QStringLiteral("9.87"));
+    EXPECT_EQ(child<QLabel>("lbVAT_4")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLabel>("lbVat_8")->text(), QStringLiteral("8.12"));
+    picture("jvpg_Sub_07_EndOfDay");
+
+    showPage("jvpg_Sub_10_Info");
+    auto* kind = child<QComboBox>("cbxFiscInfo");
+    EXPECT_EQ(kind->count(), 9);
+    kind->setCurrentIndex(5);
+    EXPECT_FALSE(child<QLineEdit>("ledToZNum")->isEnabled());
+    kind->setCurrentIndex(1);
+    EXPECT_TRUE(child<QLineEdit>("ledToZNum")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("btnGetFiscInfo"), Qt::LeftButton);
+    EXPECT_EQ(child<QPlainTextEdit>("mmoFiscInfo")->document()->blockCount(), 10);
+    picture("jvpg_Sub_10_Info");
+
+    showPage("jvpg_Sub_08_Reports");
+    EXPECT_TRUE(child<QWidget>("grpNewDepartmentOtchet")->isVisible());
+    EXPECT_FALSE(child<QWidget>("grpOldDepartmentOtchet")->isVisible());
+    QTest::mouseClick(child<QPushButton>("btnGrpDeptReportNew"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lbGrpDeptNameNew")->text(), QStringLiteral("Отдел 1"));
+    picture("jvpg_Sub_08_Reports");
+    showPage("jvpg_Sub_09_FiscalReports");
+    picture("jvpg_Sub_09_FiscalReports");
+    showPage("jvpg_Sub_21_Test");
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnPanicOp"), Qt::LeftButton);
+    EXPECT_EQ(requests(), QList<QByteArray>{"60:"});
+    picture("jvpg_Sub_21_Test");
+}
+
+TEST_F(KA21PagesWindow, TheJournalShowsLinesAsTheyArriveAndStops)
+{
+    data->setJournal(200, 10);
+    showPage("jvpg_Sub_11_KLEN");
+    auto* memo = child<QPlainTextEdit>("mmo_KLENnew");
+    auto* stop = child<QPushButton>("btnStopKLdateNew");
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnSaveKLtoFileNew")->isEnabled());
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    EXPECT_FALSE(child<QWidget>("dtpEJstartDate_new")->isEnabled());
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&] {
+        // The stop button works while the lines come in.
+        if (!memo->document()->isEmpty() && memo->document()->blockCount() == 35 && stop->isEnabled())
+            QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+    EXPECT_EQ(memo->document()->blockCount(), 35);
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnSaveKLtoFileNew")->isEnabled());
+    EXPECT_EQ(tool()->context().dm.fCore().delimitersList, QStringList({QStringLiteral(",")}));
+    picture("jvpg_Sub_11_KLEN");
+}
+
+TEST_F(KA21PagesWindow, TheLogoIsReadBackIntoThePicture)
+{
+    QByteArray row = QByteArray(96, '0');
+    row[0] = 'F';
+    data->tables().setRow(70, 10, row + ';');
+    showPage("jvpg_Sub_24_Logo");
+    dm->misc_().set_SleepStep([](int) {}); // the pause after every row, without the wait
+    auto* page = dynamic_cast<TKA21LogoPage*>(tool()->page(QStringLiteral("jvpg_Sub_24_Logo")));
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(child<QPushButton>("btnReadLogo"), Qt::LeftButton);
+    EXPECT_EQ(page->image().pixel(0, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(page->image().pixel(4, 10), qRgb(255, 255, 255));
+    EXPECT_TRUE(child<QPushButton>("btnReadLogo")->isEnabled());
+    picture("jvpg_Sub_24_Logo");
+}
