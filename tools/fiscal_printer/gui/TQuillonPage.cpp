@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
+#include "tools/fiscal_printer/TQuillonContext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,4 +26,10 @@ void TQuillonPage::onActivated(QComboBox* list, std::function<void()> op)
 void TQuillonPage::run(std::function<void()> op)
 {
     tool_.run(std::move(op));
+}
+
+void TQuillonPage::repaint_Now()
+{
+    if (const auto& repaint = context().host.repaint)
+        repaint();
 }

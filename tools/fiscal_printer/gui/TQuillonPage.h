@@ -36,6 +36,8 @@ protected:
     void onActivated(QComboBox* list, std::function<void()> op);
     // Runs `op` as one operation now (reactions that are not clicks).
     void run(std::function<void()> op);
+    // Inside an operation: shows the values now and lets the window paint.
+    void repaint_Now();
 
     Tfm_Quillon& tool_;
 };

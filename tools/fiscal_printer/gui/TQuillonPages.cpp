@@ -2,6 +2,14 @@
 // tree node that selects each. A page without a maker is an empty page.
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include "tools/fiscal_printer/gui/TQuillonAutoZPage.h"
+#include "tools/fiscal_printer/gui/TQuillonClishePage.h"
+#include "tools/fiscal_printer/gui/TQuillonFiscalizationPage.h"
+#include "tools/fiscal_printer/gui/TQuillonLogoPage.h"
+#include "tools/fiscal_printer/gui/TQuillonParamsPage.h"
+#include "tools/fiscal_printer/gui/TQuillonSwitchesPage.h"
+#include "tools/fiscal_printer/gui/TQuillonVatsPage.h"
+
 namespace {
 
 const char16_t kInit[] = u"Инициализация";
@@ -15,12 +23,12 @@ const char16_t* const kTopNodes[] = {kInit, kReports, kKlen, kOther, kPanic, kRe
 
 // clang-format off
 const TQuillonPageRow kPages[] = {
-    {"jvpg_01_Clishe",               u"Дата и клише",                              kInit,    {}},
-    {"jvpg_02_Vats",                 u"Данъчни ставки",                            kInit,    {}},
-    {"jvpg_05_Fiscalization",        u"Фискализация",                              kInit,    {}},
+    {"jvpg_01_Clishe",               u"Дата и клише",                              kInit,    makePage<TQuillonClishePage>},
+    {"jvpg_02_Vats",                 u"Данъчни ставки",                            kInit,    makePage<TQuillonVatsPage>},
+    {"jvpg_05_Fiscalization",        u"Фискализация",                              kInit,    makePage<TQuillonFiscalizationPage>},
     {"jvpg_None",                    nullptr,                                      nullptr,  {}},
-    {"jvpg_03_Params",               u"Опции за печат",                            kInit,    {}},
-    {"jvpg_04_Logo",                 u"Графично лого",                             kInit,    {}},
+    {"jvpg_03_Params",               u"Опции за печат",                            kInit,    makePage<TQuillonParamsPage>},
+    {"jvpg_04_Logo",                 u"Графично лого",                             kInit,    makePage<TQuillonLogoPage>},
     {"jvpg_07_ZXReports",            kReports,                                     nullptr,  {}},
     {"jvpg_08_Otcheti_01",           u"Отчети ( договори/д.знаци и ставки )",      kReports, {}},
     {"jvpg_08_Otcheti_02",           u"Отчети по  ( дата/номер на блок )",         kReports, {}},
@@ -32,12 +40,12 @@ const TQuillonPageRow kPages[] = {
     {"jvpg_10_Other_02_Invoices",    u"Номера на фактури",                         kOther,   {}},
     {"jvpg_10_Other_03_ExtPayments", u"Допълнителни плащания",                     kOther,   {}},
     {"jvpg_10_Other_04_Operators",   u"Информация по оператори",                   kOther,   {}},
-    {"jvpg_10_Other_05_Switches",    u"Състояние на ключетата",                    kOther,   {}},
+    {"jvpg_10_Other_05_Switches",    u"Състояние на ключетата",                    kOther,   makePage<TQuillonSwitchesPage>},
     {"jvpg_10_Other_06_TCPIP",       u"TCP/IP",                                    kOther,   {}},
     {"jvpg_10_Other_07_CashInOut",   u"Служебен внос/износ",                       kOther,   {}},
     {"jvpg_11_PanickOperation",      kPanic,                                       nullptr,  {}},
     {"jvpg_RemmoteServices",         kRemote,                                      nullptr,  {}},
-    {"jvpg_12_AutoZReports",         u"Автоматичен Z-отчет",                       kInit,    {}},
+    {"jvpg_12_AutoZReports",         u"Автоматичен Z-отчет",                       kInit,    makePage<TQuillonAutoZPage>},
 };
 // clang-format on
 

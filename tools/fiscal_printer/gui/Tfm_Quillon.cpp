@@ -4,12 +4,25 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
+#include "core/TFiscalDevice.h"
+#include "core/model/TDeviceDependent.h"
+#include "tools/fiscal_printer/TQuillonDateTime.h"
+#include "tools/fiscal_printer/TQuillonFiscalization.h"
+#include "tools/fiscal_printer/TQuillonHeaderFooter.h"
+#include "tools/fiscal_printer/TQuillonPrintOptions.h"
+#include "tools/fiscal_printer/TQuillonSwitches.h"
+#include "tools/fiscal_printer/TQuillonTaxRates.h"
+#include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -94,6 +107,7 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c)
     build_Tree();
     controls_.attach(jvpl_RootQuillon);
     set_Host();
+    wire_FrameReactions();
     FormCreate();
     connect(jvpl_RootQuillon, &QStackedWidget::currentChanged, this, [this] { jvpl_RootQuillonChange(); });
 }
@@ -266,8 +280,26 @@ void Tfm_Quillon::jvpl_RootQuillonChange()
             set("dtp_119R_END_D11", now);
             set("dtp_119R_END_D12", now);
         }
+        page_Reaction(name);
         p->shown();
     });
+}
+
+void Tfm_Quillon::page_Reaction(const QString& name)
+{
+    TQuillonContext& c = shared_->context;
+    if (name == QLatin1String("jvpg_01_Clishe") || name == QLatin1String("jvpg_02_Vats") ||
+        name == QLatin1String("jvpg_03_Params")) {
+        do_Refresh(false);
+    } else if (name == QLatin1String("jvpg_04_Logo")) {
+        c.logic<TQuillonPrintOptions>().read_LogoOptions();
+    } else if (name == QLatin1String("jvpg_10_Other_05_Switches")) {
+        c.logic<TQuillonSwitches>().page_Shown();
+    } else if (name == QLatin1String("jvpg_11_PanickOperation")) {
+        c.logic<TQuillonTransaction>().read_TransactionStatus();
+    } else if (name == QLatin1String("jvpg_12_AutoZReports")) {
+        c.logic<TQuillonPrintOptions>().read_AutoZOptions();
+    }
 }
 
 void Tfm_Quillon::refresh_PRINTER(bool f5pressed)
@@ -277,15 +309,93 @@ void Tfm_Quillon::refresh_PRINTER(bool f5pressed)
 
 void Tfm_Quillon::do_Refresh(bool f5pressed)
 {
-    TQuillonState& s = shared_->context.state;
+    TQuillonContext& c = shared_->context;
+    TQuillonState& s = c.state;
     s.pageListCahnged = false;
+    const QString name = activePage();
     try {
-        if (TQuillonPage* p = page(activePage()))
+        if (name == QLatin1String("jvpg_01_Clishe") && (s.autoRefresh_ClicheTab || f5pressed)) {
+            try {
+                auto& hf = c.logic<TQuillonHeaderFooter>();
+                hf.read_Header();
+                hf.read_Footer();
+                c.logic<TQuillonDateTime>().read_DateTime();
+            } catch (...) {
+                put_MemoCaretsAtStart();
+                throw;
+            }
+            put_MemoCaretsAtStart();
+        } else if (name == QLatin1String("jvpg_02_Vats") && (s.autoRefresh_VATTab || f5pressed)) {
+            c.logic<TQuillonTaxRates>().read_TaxRates();
+        } else if ((name == QLatin1String("jvpg_03_Params") || name == QLatin1String("jvpg_04_Logo")) &&
+                   (s.autoRefresh_ParamsTab || f5pressed)) {
+            c.logic<TQuillonPrintOptions>().read_PrintOptions();
+        } else if (name == kFiscalization && (s.autoRefresh_FiscalTab || f5pressed)) {
+            c.logic<TQuillonFiscalization>().read_FiscalData();
+        }
+        if (TQuillonPage* p = page(name))
             p->refresh(f5pressed);
     } catch (const std::exception&) {
         // a reading that ended in an exception is dropped without a message
     }
     s.pageListCahnged = true;
+}
+
+void Tfm_Quillon::put_MemoCaretsAtStart()
+{
+    // The memos show their text from the first line; the caret is put there when
+    // the values are shown (TQuillonControls moves it on every new text).
+    controls_.publish(shared_->context.values);
+    for (const char* name : {"mem_Header_BUL", "mem_Foother_BUL"})
+        if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)))
+            m->moveCursor(QTextCursor::Start);
+}
+
+void Tfm_Quillon::wire_FrameReactions()
+{
+    // Controls of pages the frame does not lay out: wired when the pages carry them.
+    TQuillonContext& c = shared_->context;
+    if (auto* stop = findChild<QAbstractButton*>(QStringLiteral("btn_STOP_THIS_1"))) {
+        connect(stop, &QAbstractButton::clicked, this, [this, stop] {
+            shared_->context.state.fSTOP_THIS = true; // honoured between two steps of the running reading
+            stop->setEnabled(false);
+            stop->repaint();
+        });
+    }
+    if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ServiceMode"))) {
+        connect(box, &QCheckBox::clicked, this, [this, &c] {
+            run([&c] {
+                const bool on = c.values.checked(QStringLiteral("chbx_ServiceMode"));
+                c.values.setEnabled(QStringLiteral("ed_MACAddr"), on);
+                c.values.setEnabled(QStringLiteral("lb_MACAddr"), on);
+            });
+        });
+    }
+    if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"))) {
+        connect(box, &QCheckBox::clicked, this, [this, box] {
+            for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
+                if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
+                    e->setEchoMode(box->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+        });
+    }
+}
+
+QString Tfm_Quillon::openTextFile(QWidget* owner)
+{
+    if (openText)
+        return openText(owner);
+    return QFileDialog::getOpenFileName(&mainForm_, QString(), QString(), QStringLiteral("Text files (*.txt)"));
+}
+
+QString Tfm_Quillon::saveTextFile(QWidget* owner)
+{
+    if (saveText)
+        return saveText(owner);
+    QFileDialog dialog(&mainForm_, QString(), QString(), QStringLiteral("Text files (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
 }
 
 void Tfm_Quillon::repaint_Now()

@@ -50,6 +50,11 @@ public:
     TQuillonPage* page(const QString& name) const { return pages_.value(name); }
     QString activePage() const;
 
+    // The header-and-footer file dialogs; a test may put answers in their place.
+    std::function<QString(QWidget* owner)> openText, saveText;
+    QString openTextFile(QWidget* owner);
+    QString saveTextFile(QWidget* owner);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -66,6 +71,9 @@ private:
     void FormShow();
     void jvpl_RootQuillonChange();
     void do_Refresh(bool f5pressed); // refresh_PRINTER inside an operation
+    void page_Reaction(const QString& name);
+    void put_MemoCaretsAtStart();
+    void wire_FrameReactions();
     void set_Host();
     bool alive();
     void repaint_Now();

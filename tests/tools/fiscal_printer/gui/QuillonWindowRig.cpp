@@ -37,6 +37,8 @@ void QuillonWindowTest::open()
     dm = std::make_unique<Tdm>(std::move(options));
     dm->set_Sleeper([](int) {});
     sdm = std::make_unique<Tsdm>(*dm);
+    TTallionSett& t = dm->settings().Tallion; // the pages read only on F5
+    t.a_autoRefresh_ClicheTab = t.a_autoRefresh_VATTab = t.a_autoRefresh_FiscalTab = t.a_autoRefresh_ParamsTab = false;
     window = std::make_unique<TfmMainForm>(*dm, *sdm);
     window->resize(1100, 760);
     window->show();

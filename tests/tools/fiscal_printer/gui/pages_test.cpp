@@ -1,0 +1,157 @@
+// The tool's pages through the main window: F5 on the header page, writes through
+// the controls, the reconnect after a paper change that frees the tool, and a
+// picture of every page.
+#include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
+
+#include "tools/fiscal_printer/gui/TQuillonPage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace fpgui;
+
+TEST_F(QuillonWindowTest, F5OnTheHeaderPageReadsHeaderFooterAndClock)
+{
+    printer->setLine(0, sim::SimFiscalPrinterSide::device(QStringLiteral("МАГАЗИН")));
+    printer->setLine(6, "FOOT");
+    printer->setClock(QDateTime(QDate(2027, 1, 5), QTime(8, 30, 0)));
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    EXPECT_EQ(tool()->activePage(), QStringLiteral("jvpg_01_Clishe"));
+    sim.clearRequests();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(requests(), (QList<QByteArray>{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7",
+                                             "62:"}));
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("МАГАЗИН\n\n\n\n\n"));
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("FOOT\n"));
+    EXPECT_EQ(child<QDateEdit>("dtp_BUL_DATE")->date(), QDate(2027, 1, 5));
+    EXPECT_EQ(child<QTimeEdit>("dtp_BUL_TIME")->time().hour(), 8);
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->textCursor().position(), 0);
+    EXPECT_TRUE(tool()->pageListCahnged());
+    EXPECT_TRUE(tool()->controls().unknownNames().isEmpty()) << tool()->controls().unknownNames().join(' ').toStdString();
+}
+
+TEST_F(QuillonWindowTest, TheHeaderPageWritesWhatIsTyped)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    auto* header = child<QPlainTextEdit>("mem_Header_BUL");
+    header->setPlainText(QStringLiteral("РЕД 1\nРЕД 2"));
+    child<QPlainTextEdit>("mem_Foother_BUL")->setPlainText(QStringLiteral("ЧАО"));
+    answer = idYes;
+    QTest::mouseClick(child<QPushButton>("btn__SET_HFP"), Qt::LeftButton);
+    EXPECT_EQ(sim::SimFiscalPrinterSide::text(printer->lines()[1]), QStringLiteral("РЕД 2"));
+    EXPECT_EQ(sim::SimFiscalPrinterSide::text(printer->lines()[6]), QStringLiteral("ЧАО"));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Операцията е успешна."));
+    EXPECT_EQ(header->toPlainText(), QStringLiteral("РЕД 1\nРЕД 2\n\n\n\n")); // padded to the six device lines
+}
+
+TEST_F(QuillonWindowTest, ShowingPagesRunsTheirReactionsAndTheFiscalisationPageStaysClosed)
+{
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    const std::pair<const char*, QList<QByteArray>> cases[] = {
+        {"jvpg_04_Logo", {"43:IL"}},
+        {"jvpg_12_AutoZReports", {"43:IH"}},
+        {"jvpg_10_Other_05_Switches", {"90:*1"}},
+        {"jvpg_02_Vats", {}}, // no auto-refresh
+        {"jvpg_05_Fiscalization", {}},
+    };
+    for (const auto& [page, sent] : cases) {
+        sim.clearRequests();
+        t->show_Page(QLatin1String(page));
+        EXPECT_EQ(requests(), sent) << page;
+    }
+    EXPECT_EQ(t->activePage(), QStringLiteral("jvpg_None"));
+    t->show_Page(QStringLiteral("jvpg_10_Other_05_Switches"));
+    EXPECT_EQ(child<QComboBox>("cbx_Sw_0567_BaudRate")->currentText(), QStringLiteral("115200"));
+
+    // F5 on the logo page reads every print option.
+    t->show_Page(QStringLiteral("jvpg_04_Logo"));
+    sim.clearRequests();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(requests().size(), 12);
+    EXPECT_TRUE(t->controls().unknownNames().isEmpty()) << t->controls().unknownNames().join(' ').toStdString();
+
+    sim.clearRequests();
+    t->show_Page(QStringLiteral("jvpg_11_PanickOperation"));
+    EXPECT_EQ(requests(), QList<QByteArray>{"76:T"});
+}
+
+TEST_F(QuillonWindowTest, TaxRatesAreWrittenThroughThePage)
+{
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_02_Vats"));
+    EXPECT_FALSE(child<QPushButton>("btn_SET_DECIMALS")->isEnabled()); // nothing read yet
+    QTest::mouseClick(child<QPushButton>("btn_Get_Stavki"), Qt::LeftButton);
+    ASSERT_TRUE(child<QPushButton>("btn_SET_DECIMALS")->isEnabled());
+    auto* e = child<QComboBox>("cbx_cTaxReg_E_BUL");
+    e->setCurrentIndex(1);
+    Q_EMIT e->activated(1);
+    EXPECT_TRUE(child<QLineEdit>("ed_cTaxReg_E_BUL")->isEnabled());
+    child<QLineEdit>("ed_cTaxReg_E_BUL")->setText(QStringLiteral("5"));
+    answer = idYes;
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btn_SET_DECIMALS"), Qt::LeftButton);
+    EXPECT_EQ(requests(), QList<QByteArray>{sim::SimFiscalPrinterSide::device(
+                              QStringLiteral("83:0,2,ЛЕВА,11111000,0.00,20.00,20.00,9.00,5.00,0.00,0.00,0.00"))});
+}
+
+TEST_F(QuillonWindowTest, APaperChangeWhoseReconnectFailsFreesTheToolSafely)
+{
+    open();
+    connectDevice();
+    QPointer<Tfm_Quillon> t = tool();
+    ASSERT_TRUE(t);
+    t->show_Page(QStringLiteral("jvpg_10_Other_05_Switches"));
+    child<QComboBox>("cbx_Sw_02_Paper")->setCurrentIndex(1);
+    // The printer restarts and never comes back: the simulator goes with the first pause of the wait.
+    dm->set_Sleeper([this](int) {
+        if (sim.isRunning())
+            sim.stop();
+    });
+    answer = idYes;
+    QTest::mouseClick(child<QPushButton>("btn_Set_Switches"), Qt::LeftButton);
+    EXPECT_EQ(printer->switches(), "0010011100000000");
+    EXPECT_EQ(window->deviceTool(TDeviceTool::Quillon), nullptr);
+    EXPECT_FALSE(dm->settings().Connected.toDevice);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(t);
+}
+
+TEST_F(QuillonWindowTest, SavesAPictureOfEveryPage)
+{
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const TQuillonPageRow& row : quillonPages()) {
+        t->jvpl_RootQuillon->blockSignals(true); // the page itself, also the one the tree does not open
+        t->jvpl_RootQuillon->setCurrentWidget(t->page(QLatin1String(row.name)));
+        t->jvpl_RootQuillon->blockSignals(false);
+        QCoreApplication::processEvents();
+        const QPixmap shot = window->grab();
+        const QString file = folder + QStringLiteral("fp_") + QLatin1String(row.name) + QStringLiteral(".png");
+        ASSERT_FALSE(shot.isNull()) << row.name;
+        EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    }
+}
