@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,14 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
                          QStringLiteral("Receiver"), QStringLiteral("Client"), QStringLiteral("TaxNO"),
                          QStringLiteral("Address1"), QStringLiteral("Address2")},
                         tool.messages());
+    // Entering a column with a pick list opens the list at once (dbgClientInfoColEnter).
+    connect(dbgClientInfo->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (!current.isValid() || current.column() == previous.column())
+                    return;
+                if (!clients_.fdmt_ClientInfo().fields()[size_t(current.column())].pickList.isEmpty())
+                    dbgClientInfo->edit(current);
+            });
     pmClients = new QMenu(page);
     pmClients->setObjectName(QStringLiteral("pmClients"));
     mniAllClients = pmClients->addAction(QStringLiteral("Всички"));

@@ -1,6 +1,7 @@
 // The X-series tool in the main window: embedded for its models with their layout,
 // refreshed on F5, a picture of every page.
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -174,6 +175,32 @@ TEST_F(KB32WindowTest, WithServiceFirmwareTheRefreshTalksToNothingAndEveryPageSt
             EXPECT_TRUE(r.startsWith("90:")) << r.toStdString(); // only the firmware question
     }
     EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KB32WindowTest, EnteringTheKindColumnOpensItsListAndAPickedEntryStoresItsDigit)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    TRecordTable& table = tool()->clientsPage().clients().fdmt_ClientInfo();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, QStringLiteral("ID"), QStringLiteral("1"));
+    table.append(r);
+    auto* grid = child<QTableView>("dbgClientInfo");
+    const int kind = table.fieldIndex(QStringLiteral("EIK_Type"));
+    grid->setCurrentIndex(table.index(0, 0));
+    grid->setCurrentIndex(table.index(0, kind));
+    auto* list = grid->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(2); // "2 - Личен номер"
+    grid->setCurrentIndex(table.index(0, 0)); // leaving the cell stores the pick
+    EXPECT_EQ(table.text(0, kind), QStringLiteral("2"));
+    EXPECT_TRUE(table.setData(table.index(0, kind), QStringLiteral("7"), Qt::EditRole));
+    EXPECT_EQ(table.text(0, kind), QStringLiteral("0")); // a digit outside 0..3 is kind 0
 }
 
 } // namespace
