@@ -60,7 +60,12 @@ TfmKB32::TfmKB32(Tdm& dm, QWidget* parent)
     FormCreate();
 }
 
-TfmKB32::~TfmKB32() = default;
+TfmKB32::~TfmKB32()
+{
+    // The page parts hold the tool's device and long work, which go before the pages do.
+    delete itemsPage_;
+    delete clientsPage_;
+}
 
 void TfmKB32::FormCreate()
 {
