@@ -14,7 +14,7 @@
 #include "shell/TTransportFilterFactory.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
-#include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -190,14 +190,7 @@ void Tdm::set_err_Code(int value)
 bool Tdm::set_FormatSettings()
 {
     try {
-        TFormatSettings& f = TFormatSettings::global();
-        f.DateSeparator = u'.';
-        f.TimeSeparator = u':';
-        f.DecimalSeparator = u'.';
-        f.ShortDateFormat = QStringLiteral("dd.mm.yyyy");
-        f.LongDateFormat = QStringLiteral("dd.mm.yyyy");
-        f.ShortTimeFormat = QStringLiteral("hh:mm:ss");
-        f.LongTimeFormat = QStringLiteral("hh:mm:ss");
+        TProgramFormats::put_InForce(TProgramFormats::device());
         return true;
     } catch (const std::exception&) {
         return false;

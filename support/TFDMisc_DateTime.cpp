@@ -2,6 +2,7 @@
 #include "support/TFDMisc.h"
 
 #include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool TFDMisc::set_LocalShits(QChar tDateSeparator, QChar tTimeSeparator, QChar t
                              const QString& tShortDateFormat, const QString& tShortTimeFormat,
                              const QString& tLongDateFormat, const QString& tLongTimeFormat)
 {
-    TFormatSettings& f = TFormatSettings::global();
+    TFormatSettings f;
     f.DateSeparator = tDateSeparator;
     f.TimeSeparator = tTimeSeparator;
     f.DecimalSeparator = tDecimalSeparator;
@@ -140,5 +141,6 @@ bool TFDMisc::set_LocalShits(QChar tDateSeparator, QChar tTimeSeparator, QChar t
     f.ShortTimeFormat = tShortTimeFormat;
     f.LongDateFormat = tLongDateFormat;
     f.LongTimeFormat = tLongTimeFormat;
+    TProgramFormats::put_InForce(f);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "support/TFormatSettings.h"
 
+#include "support/TProgramFormats.h"
+
 #include <QLocale>
 
 namespace {
@@ -134,10 +136,16 @@ private:
 
 } // namespace
 
-TFormatSettings& TFormatSettings::global()
+// The program's formats hold from the start of the process, before anything copies them.
+TFormatSettings& TFormatSettings::inForce()
 {
-    static TFormatSettings settings;
+    static TFormatSettings settings = TProgramFormats::startUp();
     return settings;
+}
+
+const TFormatSettings& TFormatSettings::global()
+{
+    return inForce();
 }
 
 QString TFormatSettings::FormatDateTime(const QString& format, const QDateTime& dt) const

@@ -20,8 +20,8 @@ struct TFormatSettings {
 
     bool operator==(const TFormatSettings&) const = default;
 
-    // The settings in force for the whole program.
-    static TFormatSettings& global();
+    // The settings in force for the whole program; TProgramFormats puts them in force.
+    static const TFormatSettings& global();
 
     // `dt` written with `format` under these settings.
     QString FormatDateTime(const QString& format, const QDateTime& dt) const;
@@ -29,6 +29,11 @@ struct TFormatSettings {
     QString DateTimeToStr(const QDateTime& dt) const;
     QString DateToStr(const QDateTime& dt) const { return FormatDateTime(ShortDateFormat, dt); }
     QString TimeToStr(const QDateTime& dt) const { return FormatDateTime(LongTimeFormat, dt); }
+
+private:
+    friend class TProgramFormats;
+    friend class TFormatSettingsGuard;
+    static TFormatSettings& inForce();
 };
 
 // Puts back the global settings it found when it goes out of scope, so that a
@@ -36,7 +41,7 @@ struct TFormatSettings {
 class TFormatSettingsGuard {
 public:
     TFormatSettingsGuard() : saved_(TFormatSettings::global()) { }
-    ~TFormatSettingsGuard() { TFormatSettings::global() = saved_; }
+    ~TFormatSettingsGuard() { TFormatSettings::inForce() = saved_; }
     TFormatSettingsGuard(const TFormatSettingsGuard&) = delete;
     TFormatSettingsGuard& operator=(const TFormatSettingsGuard&) = delete;
 

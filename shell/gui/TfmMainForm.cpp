@@ -15,7 +15,7 @@
 #include "shell/gui/TfmAbout.h"
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
-#include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 #include "support/gui/TComPortsCombo.h"
 #include "support/gui/TKRegForm.h"
 
@@ -183,21 +183,14 @@ QString TfmMainForm::get_MainCaption() const
 
 void TfmMainForm::set_LocalSeparators()
 {
-    TFormatSettings& f = TFormatSettings::global();
-    f.DateSeparator = QLatin1Char('-');
-    f.TimeSeparator = QLatin1Char(':');
-    f.DecimalSeparator = QLatin1Char('.');
-    f.ShortDateFormat = QStringLiteral("dd.mm.yyyy");
-    f.ShortTimeFormat = QStringLiteral("hh:mm:ss");
-    f.LongTimeFormat = QStringLiteral("hh:mm:ss");
-    f.LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    TProgramFormats::put_InForce(TProgramFormats::startUp());
 }
 
 void TfmMainForm::FormCreate()
 {
     dm.fromSettings = true;
     try {
-        set_LocalSeparators();
+        // The program's formats are in force from start-up on (TProgramFormats).
         settingsPage->show_Page(QStringLiteral("jvpg_UserInfo"));
         jvpl_Global->setCurrentWidget(connectionPage);
         setWindowTitle(get_MainCaption());

@@ -4,6 +4,7 @@
 // engine's events, answers its message boxes and counts the pump calls.
 #include "script/TScriptEngine.h"
 #include "support/MessageBoxes.h"
+#include "support/TProgramFormats.h"
 #include "tests/common/TestFolders.h"
 #include "tests/core/CoreRig.h"
 
@@ -24,7 +25,15 @@ inline QStringList scriptFiles(const QString& folder)
     return QDir(QStringLiteral(SCRIPT_TEST_DATA "/") + folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
 }
 
+// The script tests write their dates with the date separator "." of the devices'
+// formats, which the tools force; the program's own formats start with "-".
+struct DeviceFormatsInForce {
+    TFormatSettingsGuard keep;
+    DeviceFormatsInForce() { TProgramFormats::put_InForce(TProgramFormats::device()); }
+};
+
 struct ScriptRig {
+    DeviceFormatsInForce formats; // before the engine, which takes them when it is made
     CoreRig rig;
     sim::FiscalSimulator simulator;
     TScriptEngine engine;

@@ -5,6 +5,7 @@
 #include "shell/TAppSettings.h"
 #include "shell/TModelTable.h"
 #include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 #include "tests/shell/ShellRig.h"
 
 #include <QFileInfo>
@@ -70,9 +71,11 @@ TEST_F(DataModule, SettingChangeRestoresTheFormats)
 {
     TFormatSettingsGuard keep;
     auto dm = makeDm();
-    TFormatSettings::global().ShortDateFormat = QStringLiteral("yyyy/mm/dd");
-    TFormatSettings::global().DecimalSeparator = u',';
-    TFormatSettings::global().DateSeparator = u'-';
+    TFormatSettings changed = TFormatSettings::global();
+    changed.ShortDateFormat = QStringLiteral("yyyy/mm/dd");
+    changed.DecimalSeparator = u',';
+    changed.DateSeparator = u'-';
+    TProgramFormats::put_InForce(changed);
     dm->AppEvents_SettingChange();
     EXPECT_EQ(TFormatSettings::global().ShortDateFormat, QStringLiteral("dd.mm.yyyy"));
     EXPECT_EQ(TFormatSettings::global().DecimalSeparator, u'.');

@@ -7,6 +7,7 @@
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 #include "support/TIniFile.h"
 
 #include <QAction>
@@ -365,13 +366,15 @@ TEST_F(WindowTest, TheWindowsFormatsHoldAndComeBackAfterALocaleChange)
 {
     TFormatSettingsGuard keep;
     open();
-    TFormatSettings& f = TFormatSettings::global();
+    const TFormatSettings& f = TFormatSettings::global();
     EXPECT_EQ(f.DateSeparator, QLatin1Char('-'));
     EXPECT_EQ(f.ShortDateFormat, QStringLiteral("dd.mm.yyyy"));
     EXPECT_EQ(f.LongTimeFormat, QStringLiteral("hh:mm:ss"));
     EXPECT_EQ(f.DecimalSeparator, QLatin1Char('.'));
-    f.DecimalSeparator = QLatin1Char(',');
-    f.ShortDateFormat = QStringLiteral("m/d/yyyy");
+    TFormatSettings changed = f;
+    changed.DecimalSeparator = QLatin1Char(',');
+    changed.ShortDateFormat = QStringLiteral("m/d/yyyy");
+    TProgramFormats::put_InForce(changed);
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(f.DecimalSeparator, QLatin1Char('.'));

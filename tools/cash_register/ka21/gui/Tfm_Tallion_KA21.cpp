@@ -2,7 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
-#include "support/TFormatSettings.h"
+#include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -121,12 +121,7 @@ void Tfm_Tallion_KA21::build_Tree()
 
 void Tfm_Tallion_KA21::setFormats()
 {
-    TFormatSettings& f = TFormatSettings::global();
-    f.DecimalSeparator = u'.';
-    f.DateSeparator = u'.';
-    f.TimeSeparator = u':';
-    f.ShortDateFormat = f.LongDateFormat = QStringLiteral("dd.mm.yyyy");
-    f.ShortTimeFormat = f.LongTimeFormat = QStringLiteral("hh:mm:ss");
+    TProgramFormats::put_InForce(TProgramFormats::device());
 }
 
 void Tfm_Tallion_KA21::FormCreate()
