@@ -124,6 +124,12 @@ std::map<int, SimClient> SimVariablesSide::clients() const
     return clients_;
 }
 
+void SimVariablesSide::setClientScanRepeats(bool repeats)
+{
+    std::lock_guard lock(mutex_);
+    scanRepeats_ = repeats;
+}
+
 void SimVariablesSide::setClientWriteError(int place, int code)
 {
     std::lock_guard lock(mutex_);
@@ -255,7 +261,7 @@ QByteArray SimVariablesSide::clientCommand(const QList<QByteArray>& f)
     if (op == "F")
         return nextClient(0);
     if (op == "N")
-        return nextClient(clientCursor_);
+        return nextClient(scanRepeats_ ? clientCursor_ - 1 : clientCursor_);
     const std::optional<int> place = number(at(f, 1));
     if (op == "P") {
         if (!place || *place < 1 || *place > places_)

@@ -65,6 +65,8 @@ public:
     void setClientPlaces(int places); // 1000 by default
     void setClient(int place, const SimClient& client);
     std::map<int, SimClient> clients() const;
+    // "N" answers the client answered last once more (a device whose scan goes round).
+    void setClientScanRepeats(bool repeats);
     // An error code for the writes of one place (0 removes it).
     void setClientWriteError(int place, int code);
 
@@ -90,6 +92,7 @@ private:
     std::map<int, int> clientWriteErrors_;
     int clientCursor_ = 0; // the place answered last by F or N
     bool serviceFirmware_ = false;
+    bool scanRepeats_ = false;
 };
 
 } // namespace sim

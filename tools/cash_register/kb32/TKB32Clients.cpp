@@ -104,7 +104,8 @@ void TKB32Clients::readClientInfo(QString& mol)
                 device_.send(140, TKB32Device::fieldsText({QStringLiteral("N")}));
                 if (device_.StatusUpdate()) {
                     const int next = device_.field(1).toInt(&ok);
-                    if (!ok) {
+                    // A place that is not beyond the last one would have the scan go round forever.
+                    if (!ok || next <= n) {
                         device_.messages().alert(QStringLiteral("Касата не отговаря по протокол!?"));
                         break;
                     }
@@ -181,7 +182,10 @@ void TKB32Clients::SaveAllClientInfo()
         bool stopped = false;
         for (int row = 0; row < table_.rowCount(); ++row) {
             const int place = id(row);
-            device_.messages().statusText(QStringLiteral("Запис на данни за фирма № ") + nineDigits(place));
+            const QString text = QStringLiteral("Запис на данни за фирма № ") + nineDigits(place);
+            device_.messages().statusText(text);
+            if (counterText)
+                counterText(text);
             run.step();
             if (run.next()) {
                 stopped = true;
@@ -283,6 +287,8 @@ void TKB32Clients::deleteAllByPlaces()
         }
         if (n % 100 == 1) {
             run.setDone(n);
+            if (counterText)
+                counterText(nineDigits(n));
             if (run.next()) {
                 stopped = true;
                 break;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TKB32Device;
@@ -24,6 +25,8 @@ public:
     int clientPlaces() const;
     int fClientDB_Programmable = 0;
     int fClientDB_Programmed = 0;
+    // The counter label of the long runs (the place being written or reached).
+    std::function<void(const QString&)> counterText;
 
     // Reads all clients and, into mol, the person responsible; mol stays as it was
     // when that read does not take place or fails.

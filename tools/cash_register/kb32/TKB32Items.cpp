@@ -131,12 +131,17 @@ bool TKB32Items::items_findFirstAndLast(qint64& first, qint64& last)
     last = 99999;
     try {
         device_.send(107, TKB32Device::fieldsText({QStringLiteral("f"), QStringLiteral("1")}));
-        if (!device_.StatusUpdate())
+        bool ok = false;
+        const qint64 firstFound = device_.StatusUpdate() ? device_.field(1).toLongLong(&ok) : 0;
+        if (!ok)
             return false;
-        first = device_.field(1).toLongLong();
+        first = firstFound;
         device_.send(107, TKB32Device::fieldsText({QStringLiteral("l"), QStringLiteral("99999")}));
-        if (device_.StatusUpdate())
-            last = device_.field(1).toLongLong();
+        if (device_.StatusUpdate()) {
+            const qint64 lastFound = device_.field(1).toLongLong(&ok);
+            if (ok)
+                last = lastFound;
+        }
         return true;
     } catch (const std::exception& e) {
         device_.messages().plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));

@@ -256,3 +256,20 @@ TEST_F(Clients, ThePlacesFollowTheSettingsModelForReadingAndDeletingAlike)
 
 } // namespace
 } // namespace kb32test
+
+namespace kb32test {
+namespace {
+
+TEST_F(Clients, AScanThatAnswersTheSamePlaceAgainEndsWithTheProtocolAlert)
+{
+    open();
+    side->setClient(3, client(QStringLiteral("А")));
+    side->setClientScanRepeats(true);
+    clients->readClientInfo(mol);
+    EXPECT_EQ(ids(), QList<int>{3});
+    EXPECT_EQ(messages.alerts, QStringList{QStringLiteral("Касата не отговаря по протокол!?")});
+    EXPECT_EQ(sent(), (QList<QByteArray>{"F\t\t", "N\t", "Seller\t\t\t"}));
+}
+
+} // namespace
+} // namespace kb32test

@@ -35,6 +35,7 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
                          QStringLiteral("Receiver"), QStringLiteral("Client"), QStringLiteral("TaxNO"),
                          QStringLiteral("Address1"), QStringLiteral("Address2")},
                         tool.messages());
+    clients_.counterText = [this](const QString& text) { lb_KVX_Import->setText(text); };
     // Entering a column with a pick list opens the list at once (dbgClientInfoColEnter).
     connect(dbgClientInfo->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
