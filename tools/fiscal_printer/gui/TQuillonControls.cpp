@@ -58,10 +58,8 @@ void TQuillonControls::write(QWidget* w, const TControlValue& v, const TControlV
         if (v.text != before.text)
             e->setText(v.text);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        if (v.text != before.text) {
-            m->setPlainText(v.text);
-            m->moveCursor(QTextCursor::Start);
-        }
+        if (v.text != before.text)
+            m->setPlainText(v.text); // the caret goes to the start
     } else if (auto* b = qobject_cast<QComboBox*>(w)) {
         if (v.index != before.index)
             b->setCurrentIndex(v.index);

@@ -347,7 +347,7 @@ void Tfm_Quillon::put_MemoCaretsAtStart()
     // the values are shown (TQuillonControls moves it on every new text).
     controls_.publish(shared_->context.values);
     for (const char* name : {"mem_Header_BUL", "mem_Foother_BUL"})
-        if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)))
+        if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)); m && m->textCursor().position() != 0)
             m->moveCursor(QTextCursor::Start);
 }
 
