@@ -121,3 +121,28 @@ TEST_F(Files, AMissingFileLeavesTheGridAlone)
 
 } // namespace
 } // namespace kb32test
+
+namespace kb32test {
+namespace {
+
+TEST_F(Files, NewItemRowsTakeTheSettingsDefaultsAndADefaultOutsideItsRangeIsLeftOut)
+{
+    TTallionSett tallion;
+    tallion.X_Items_DefVAT = 3;
+    tallion.X_Items_DefStock = 5;
+    tallion.X_Items_DefDepartment = 7;
+    tallion.X_Items_DefTypePrice = 1;
+    tallion.X_Items_DefmUnit = 0; // outside 1..20
+    items.set_Defaults(tallion);
+    TRecordTable& t = items.fdmt_Articles();
+    const TRecordTable::Record r = t.newRecord();
+    const auto value = [&](const char* f) { return r[size_t(t.fieldIndex(QLatin1String(f)))]; };
+    EXPECT_EQ(value("VAT").toInt(), 3);
+    EXPECT_EQ(value("Stock").toInt(), 5);
+    EXPECT_EQ(value("Dept").toInt(), 7);
+    EXPECT_EQ(value("PriceType").toInt(), 1);
+    EXPECT_TRUE(value("mUnit").isNull());
+}
+
+} // namespace
+} // namespace kb32test

@@ -39,6 +39,16 @@ TEST_F(KB32WindowTest, AnXSeriesRegisterGetsTheToolWithItsLayout)
     EXPECT_TRUE(child<QWidget>("btn_KVX_Config")->isHidden());
     EXPECT_EQ(child<QStackedWidget>("jvpl_Root_KB32")->count(), 29);
     EXPECT_NE(tool()->GetNodeByText(child<QTreeWidget>("jvtvMain_KB32"), QStringLiteral("клиенти"), true), nullptr);
+    EXPECT_EQ(tool()->GetNodeByText(nullptr, QStringLiteral("Клиенти"), true), nullptr);
+
+    // The read buttons follow the settings record's choice.
+    TTilset_GlobalSettings settings = dm->settings();
+    for (const bool shown : {false, true}) {
+        settings.Tallion.x_useButtonsForReading = shown;
+        tool()->apply_Settings(settings);
+        for (const char* name : {"btnReadClishe", "btnReadDept", "btnReadPPad", "bbtnReadOper"})
+            EXPECT_EQ(child<QWidget>(name)->isHidden(), !shown) << name;
+    }
 }
 
 TEST_F(KB32WindowTest, AnXSeriesPrinterShowsTheEmptyPageForKeysAndClientsAlsoOnF5)
