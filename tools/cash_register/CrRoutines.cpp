@@ -1,6 +1,7 @@
 #include "tools/cash_register/CrRoutines.h"
 
 #include "shell/Tdm.h"
+#include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QDate>
@@ -57,6 +58,38 @@ void CommaToPoint(QString& text)
     const qsizetype at = text.indexOf(QLatin1Char(','));
     if (at >= 0)
         text[at] = QLatin1Char('.');
+}
+
+namespace {
+
+QString takeCsvValue(QString& line)
+{
+    const QString value = ExtractDelimitedField(u';', 0, line);
+    const qsizetype at = line.indexOf(u';');
+    if (at >= 0)
+        line.remove(0, at + 1);
+    return value;
+}
+
+} // namespace
+
+void SetStringFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field)
+{
+    QString value = takeCsvValue(line);
+    StripQuotes(value);
+    table.setText(record, field, value);
+}
+
+void SetFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field,
+                     const QString& defaultText)
+{
+    QString value = takeCsvValue(line);
+    CommaToPoint(value);
+    StripQuotes(value);
+    StripSpaces(value);
+    if (!defaultText.isEmpty() && value.trimmed().isEmpty())
+        value = defaultText;
+    table.setText(record, field, value);
 }
 
 int StringToCaseSelect(const QString& text, const QStringList& entries)

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include <QVariant>
 
+#include <cstdint>
+#include <vector>
+
+class TRecordTable;
 class TToolMessages;
 
 // Field `index` (from 0) of `source` split at `separator`; empty beyond the last.
@@ -16,6 +20,13 @@ uint8_t HexPairToByte(const QString& text);
 void StripSpaces(QString& text); // removes the first blank
 void StripQuotes(QString& text); // a leading, then a trailing double quote
 void CommaToPoint(QString& text); // the first comma becomes a point
+// A value of a ";"-separated line into a record, the value and its ";" then removed
+// from the line: text with its quotes stripped; number with its first comma made a
+// point, its quotes and first blank stripped, and `defaultText` for a blank value.
+// The column's conversion may raise TRecordError.
+void SetStringFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field);
+void SetFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field,
+                     const QString& defaultText = {});
 // Position of the first entry equal to text ignoring case; -1 when none.
 int StringToCaseSelect(const QString& text, const QStringList& entries);
 

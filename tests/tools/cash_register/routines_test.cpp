@@ -1,7 +1,9 @@
 // The shared text routines, rounding and the identifier checks, each as a table of cases.
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/TLongWork.h"
+#include "tools/cash_register/TMivra_MathTools.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +140,64 @@ TEST(CrLongWork, ProgressStopAndASecondRunRefused)
     EXPECT_FALSE(work.stopRequested()); // never outlives its run
     EXPECT_EQ(seen.front(), std::make_pair(0, 3));
     EXPECT_EQ(seen.back(), std::make_pair(1, 3));
+}
+
+TEST(CrMathTools, BitsRoundingAndNumberTexts)
+{
+    uint8_t b = 0;
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_BYTE(7, 1, b), 0);
+    EXPECT_EQ(b, 0x80);
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_BYTE(8, 1, b), -1);
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_BYTE(0, 2, b), -1);
+    EXPECT_EQ(b, 0x80);
+    int32_t i = 0;
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_INT_32(31, 1, i), 0);
+    EXPECT_LT(i, 0);
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_INT_32(31, 0, i), 0);
+    EXPECT_EQ(i, 0);
+    uint32_t u = 0xFFFFFFFF;
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_UINT_32(4, 0, u), 0);
+    EXPECT_EQ(u, 0xFFFFFFEFu);
+    EXPECT_EQ(TMivra_MathTools::SET_BITS_2_UINT_32(32, 0, u), -1);
+
+    EXPECT_EQ(TMivra_MathTools::RoundCorrect(2.5), 3);
+    EXPECT_EQ(TMivra_MathTools::RoundCorrect(2.49), 2);
+    EXPECT_EQ(TMivra_MathTools::SciRound(2.49999999), 3); // 4.9999999 tenths count as 5
+    EXPECT_EQ(TMivra_MathTools::SciRound(-2.5), -3);
+    EXPECT_DOUBLE_EQ(TMivra_MathTools::RoundD(1.005, 2), 1.01);
+
+    struct Case {
+        QString got;
+        const char* expected;
+    };
+    for (const Case& c : {Case{TMivra_MathTools::GetDoubleString(1.5, 15, 2), "1.50"},
+                          Case{TMivra_MathTools::GetRealStringEx("12345", 15, 2), "123.45"},
+                          Case{TMivra_MathTools::GetRealStringEx("x", 15, 2), "0"},
+                          Case{TMivra_MathTools::GetIntStringEx("0042"), "42"},
+                          Case{TMivra_MathTools::GetIntStringEx("4.2"), "0"},
+                          Case{TMivra_MathTools::DoubleToIntString(1.15, 15, 2), "115"},
+                          Case{TMivra_MathTools::DoubleToIntString(1e12, 15, 2), "0"},
+                          Case{TMivra_MathTools::RealToIntStringEx("2.5", 15, 3), "2500"},
+                          Case{TMivra_MathTools::RealToIntStringEx("abc", 15, 3), "0"}})
+        EXPECT_EQ(c.got, QString::fromLatin1(c.expected));
+}
+
+TEST(CrRoutines, ValuesOfACsvLineIntoARecord)
+{
+    TRecordTable t({currencyField("Price", "Цена", 2), textField("Name", "Име", 22), intField("VAT", "Дан. група", 1, 8)}, 10);
+    TRecordTable::Record r = t.newRecord();
+    QString line = QStringLiteral("\"1,50\";\"Хляб\";;rest;");
+    SetFieldFromCsv(line, t, r, "Price");
+    EXPECT_EQ(line, QStringLiteral("\"Хляб\";;rest;"));
+    SetStringFieldFromCsv(line, t, r, "Name");
+    SetFieldFromCsv(line, t, r, "VAT", "1");
+    EXPECT_EQ(line, "rest;");
+    EXPECT_DOUBLE_EQ(r[0].toDouble(), 1.5);
+    EXPECT_EQ(r[1].toString(), QStringLiteral("Хляб"));
+    EXPECT_EQ(r[2].toLongLong(), 1);
+    QString bad = QStringLiteral("9;");
+    EXPECT_THROW(SetFieldFromCsv(bad, t, r, "VAT"), TRecordError);
+    QString last = QStringLiteral("x");
+    SetStringFieldFromCsv(last, t, r, "Name");
+    EXPECT_EQ(last, "x"); // no ";": nothing removed
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -164,4 +165,30 @@ TEST_F(KA21WindowTest, APictureOfEveryPage)
         const QString file = folder + QStringLiteral("ka21_%1_%2.png").arg(++i, 2, 10, QLatin1Char('0')).arg(QLatin1String(row.name));
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
+}
+
+TEST_F(KA21WindowTest, DisconnectingDuringARunFreesTheToolSafely)
+{
+    for (qint64 plu = 1; plu <= 30; ++plu)
+        device->setItem(plu, "x");
+    open();
+    connectDevice();
+    QPointer<Tfm_Tallion_KA21> t = tool();
+    ASSERT_TRUE(t);
+    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
+    ASSERT_NE(page, nullptr);
+    bool pressed = false;
+    QObject::connect(child<QProgressBar>("gProgress"), &QProgressBar::valueChanged, [&] {
+        if (!pressed && page->items().table().rowCount() == 5) {
+            pressed = true; // the technician disconnects in the middle of the read
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+        }
+    });
+    t->context().state.PopActionItems = TKA21Items::Read;
+    page->mniAllItems->trigger();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(t);
 }
