@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 
@@ -15,6 +16,28 @@ class TLongWork;
 struct TKA21_JournalSink {
     std::function<void()> clear;
     std::function<void(const QString& line)> add;
+};
+
+// Hands the lines of a reading on in chunks, at most every `intervalMs` and when
+// flushed, so that a pane takes ten thousand lines at the cost of a few hundred
+// appends and repaints while still showing them as they arrive.
+class TKA21_LineBatcher {
+public:
+    using Flush = std::function<void(const QStringList& lines)>;
+    explicit TKA21_LineBatcher(Flush flush, int intervalMs = 50);
+    ~TKA21_LineBatcher() { flush(); }
+    TKA21_LineBatcher(const TKA21_LineBatcher&) = delete;
+    TKA21_LineBatcher& operator=(const TKA21_LineBatcher&) = delete;
+
+    void add(const QString& line);
+    void flush();
+    void clear() { pending_.clear(); }
+
+private:
+    Flush flush_;
+    int intervalMs_;
+    QElapsedTimer since_;
+    QStringList pending_;
 };
 
 struct TKA21_JournalRequest {

@@ -23,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace ka21gui;
 
@@ -213,13 +214,14 @@ TEST_F(KA21PagesWindow, TheJournalShowsLinesAsTheyArriveAndStops)
     EXPECT_FALSE(child<QWidget>("dtpEJstartDate_new")->isEnabled());
     child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
     child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&] {
-        // The stop button works while the lines come in.
-        if (!memo->document()->isEmpty() && memo->document()->blockCount() == 35 && stop->isEnabled())
+    // The stop button works while the documents come in: pressed after the third one.
+    QObject::connect(&tool()->context().work, &TLongWork::progress, memo, [&](int done, int) {
+        if (done == 3 && stop->isEnabled())
             QTest::mouseClick(stop, Qt::LeftButton);
     });
     QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
-    EXPECT_EQ(memo->document()->blockCount(), 35);
+    EXPECT_EQ(memo->document()->blockCount(), 30);
+    EXPECT_EQ(memo->document()->lastBlock().text(), QStringLiteral("Артикул 9    1.000 x 9.00 = 9.00 Б"));
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnSaveKLtoFileNew")->isEnabled());
     EXPECT_EQ(tool()->context().dm.fCore().delimitersList, QStringList({QStringLiteral(",")}));
@@ -240,4 +242,16 @@ TEST_F(KA21PagesWindow, TheLogoIsReadBackIntoThePicture)
     EXPECT_EQ(page->image().pixel(4, 10), qRgb(255, 255, 255));
     EXPECT_TRUE(child<QPushButton>("btnReadLogo")->isEnabled());
     picture("jvpg_Sub_24_Logo");
+}
+
+TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)
+{
+    showPage("jvpg_Sub_18_ClientInfo");
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnMOL"), Qt::LeftButton); // empty: nothing is sent
+    EXPECT_TRUE(requests().isEmpty());
+    child<QLineEdit>("edMOL")->setText(QStringLiteral("Ivan Petrov"));
+    QTest::mouseClick(child<QPushButton>("btnMOL"), Qt::LeftButton);
+    EXPECT_EQ(requests(), QList<QByteArray>{"140:^Ivan Petrov"});
+    EXPECT_EQ(device->responsible(), QByteArray("Ivan Petrov"));
 }

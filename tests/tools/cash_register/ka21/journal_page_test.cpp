@@ -184,3 +184,19 @@ TEST_F(JournalOld, StoppedHalfWay)
     EXPECT_EQ(lines.size(), 40);
     EXPECT_EQ(sentBytes(119).size(), 40);
 }
+
+TEST(JournalLineBatcher, HandsLinesOnInChunksAndLosesNone)
+{
+    std::vector<QStringList> chunks;
+    {
+        TKA21_LineBatcher batcher([&](const QStringList& lines) { chunks.push_back(lines); }, 60000);
+        batcher.add(QStringLiteral("a"));
+        batcher.add(QStringLiteral("b"));
+        EXPECT_TRUE(chunks.empty());
+        batcher.flush();
+        batcher.add(QStringLiteral("c"));
+    } // the rest goes when it ends
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0], QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(chunks[1], QStringList({QStringLiteral("c")}));
+}

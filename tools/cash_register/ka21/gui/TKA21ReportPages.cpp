@@ -163,7 +163,14 @@ void TKA21InfoPage::FiscInfoControls()
 // ---- "Прочитане на КЛЕН" -----------------------------------------------------------
 
 TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21JournalPage>()), x_(tool.context()), logic_(x_, tool.context().work)
+    : TKA21Page(tool),
+      ui_(std::make_unique<Ui::TKA21JournalPage>()),
+      x_(tool.context()),
+      logic_(x_, tool.context().work),
+      batcher_([this](const QStringList& lines) {
+          if (memo_)
+              memo_->appendPlainText(lines.join(QLatin1Char('\n')));
+      })
 {
     ui_->setupUi(this);
     ui_->pc_ECR_KLEN->tabBar()->hide();
@@ -229,10 +236,15 @@ void TKA21JournalPage::chbxKLrangeBynumClick()
         w->setEnabled(!byNumber);
 }
 
-// Lines go into the memo as they arrive.
+// Lines go into the memo as they arrive, a chunk at a time.
 TKA21_JournalSink TKA21JournalPage::sinkFor(QPlainTextEdit* memo)
 {
-    return {[memo] { memo->clear(); }, [memo](const QString& line) { memo->appendPlainText(line); }};
+    return {[this, memo] {
+                batcher_.clear();
+                memo->clear();
+                memo_ = memo;
+            },
+            [this](const QString& line) { batcher_.add(line); }};
 }
 
 void TKA21JournalPage::btnGetKLENClick()
@@ -244,6 +256,7 @@ void TKA21JournalPage::btnGetKLENClick()
     ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENClick(r, sinkFor(ui_->mmo_KLEN)) && r.end <= r.start)
         ui_->dtpKLtoDate->setFocus();
+    batcher_.flush();
     ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdate->setEnabled(false);
 }
@@ -261,6 +274,7 @@ void TKA21JournalPage::btnGetKLENnewClick()
     ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENnewClick(r, sinkFor(ui_->mmo_KLENnew)) && !r.chbxKLrangeBynum && r.end <= r.start)
         ui_->dtpEJendDate_new->setFocus();
+    batcher_.flush();
     ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdateNew->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/TKA21_Reports.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
+#include <QPlainTextEdit>
 #include <memory>
 
 namespace Ui {
@@ -87,4 +88,6 @@ private:
     std::unique_ptr<Ui::TKA21JournalPage> ui_;
     TKA21_Exchange x_;
     TKA21_Journal logic_;
+    QPlainTextEdit* memo_ = nullptr; // where the reading under way puts its lines
+    TKA21_LineBatcher batcher_;
 };
