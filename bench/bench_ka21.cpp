@@ -18,23 +18,21 @@
 #include "tools/common/TToolMessages.h"
 
 #include <QTemporaryDir>
+#include "bench/BenchTransfer.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <ctime>
 #include <sys/resource.h>
 
+using bench::clockSeconds;
+using bench::kBaud;
+using bench::kBitsPerByte;
+using bench::QuietMessages;
+
 namespace {
 
-constexpr double kBitsPerByte = 10.0; // start bit, 8 data bits, stop bit
-constexpr double kBaud = 115200.0;
 
-double clockSeconds(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // The thread's user and system CPU seconds.
 std::pair<double, double> threadUsage()
@@ -45,12 +43,6 @@ std::pair<double, double> threadUsage()
             double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6};
 }
 
-struct QuietMessages : TToolMessages {
-    void alert(const QString&) override {}
-    void information(const QString&) override {}
-    bool question(const QString&, bool) override { return true; }
-    void plainMessage(const QString&) override {}
-};
 
 void fillItems(TRecordTable& table, int count)
 {

@@ -21,29 +21,21 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include "bench/BenchTransfer.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <ctime>
 
+using bench::clockSeconds;
+using bench::kBaud;
+using bench::kBitsPerByte;
+using bench::QuietMessages;
+
 namespace {
 
-constexpr double kBitsPerByte = 10.0; // start bit, 8 data bits, stop bit
-constexpr double kBaud = 115200.0;
 
-double clockSeconds(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
-struct QuietMessages : TToolMessages {
-    void alert(const QString&) override {}
-    void information(const QString&) override {}
-    bool question(const QString&, bool) override { return true; }
-    void plainMessage(const QString&) override {}
-};
 
 // A simulated KA-21 on a pty and the program's module connected to it.
 struct PtyRegister {

@@ -15,29 +15,21 @@
 #include "tools/common/TToolMessages.h"
 
 #include <QTemporaryDir>
+#include "bench/BenchTransfer.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <ctime>
 
+using bench::kBaud;
+using bench::kBitsPerByte;
+using bench::QuietMessages;
+using bench::threadCpuSeconds;
+
 namespace {
 
-constexpr double kBitsPerByte = 10.0; // start bit, 8 data bits, stop bit
-constexpr double kBaud = 115200.0;
 
-double threadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
-struct QuietMessages : TToolMessages {
-    void alert(const QString&) override {}
-    void information(const QString&) override {}
-    bool question(const QString&, bool) override { return true; }
-    void plainMessage(const QString&) override {}
-};
 
 // The program's data module on a pty to the simulated X-series device.
 struct Rig {
