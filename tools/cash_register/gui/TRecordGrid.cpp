@@ -4,11 +4,53 @@
 #include "tools/common/TToolMessages.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages)
+namespace {
+
+// The grid's keys for adding and deleting a row by hand.
+class TRowKeys : public QObject {
+public:
+    TRowKeys(QTableView* view, TRecordTable& table, TToolMessages& messages, bool ask)
+        : QObject(view), view_(view), table_(table), messages_(messages), ask_(ask)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+            if (table_.insertRows(table_.rowCount(), 1))
+                view_->setCurrentIndex(table_.index(table_.rowCount() - 1, 0));
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            const QModelIndex current = view_->currentIndex();
+            if (current.isValid() && (!ask_ || messages_.question(QStringLiteral("Изтриване на реда?"), false)))
+                table_.removeAt(current.row());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* view_;
+    TRecordTable& table_;
+    TToolMessages& messages_;
+    bool ask_;
+};
+
+} // namespace
+
+void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages,
+                         bool askBeforeDelete)
 {
+    view->installEventFilter(new TRowKeys(view, table, messages, askBeforeDelete));
     view->setModel(&table);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);

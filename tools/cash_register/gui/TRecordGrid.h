@@ -13,8 +13,11 @@ class TToolMessages;
 
 class TRecordGrid {
 public:
-    // Shows `table` in `view` with the columns in `order` (the others hidden).
-    static void attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages);
+    // Shows `table` in `view` with the columns in `order` (the others hidden). Insert
+    // adds a row at the end (refused with the table's message when it is full);
+    // Ctrl+Delete deletes the current row, after a question when `askBeforeDelete`.
+    static void attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages,
+                       bool askBeforeDelete = false);
     // The selected rows in the order they were selected.
     static std::vector<int> selectedRows(const QTableView* view);
 };

@@ -3,6 +3,7 @@
 // page change follow the page list's rules, the items page reads the simulator's
 // items with progress and stops on "Стоп"; a picture of every page.
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -191,4 +193,74 @@ TEST_F(KA21WindowTest, DisconnectingDuringARunFreesTheToolSafely)
     EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(t);
+}
+
+TEST_F(KA21WindowTest, RowsByHandAndTheMenusChoices)
+{
+    open();
+    connectDevice();
+    Tfm_Tallion_KA21* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
+    ASSERT_NE(page, nullptr);
+    auto* grid = child<QTableView>("dbg_Articles");
+    TRecordTable& table = page->items().table();
+    for (qint64 plu = 1; plu < TKA21Items::kRowLimit; ++plu) {
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, "PLU", QString::number(plu));
+        table.append(r);
+    }
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Insert); // the 2500th row
+    EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit);
+    EXPECT_EQ(table.value(TKA21Items::kRowLimit - 1, "VAT").toLongLong(), 1); // the defaults of a new row
+    boxes.clear();
+    QTest::keyClick(grid, Qt::Key_Insert); // one more is refused with the table's message
+    EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit);
+    EXPECT_EQ(boxes, QStringList{table.limitMessage()});
+
+    // "Избраните в таблицата": not offered for reading; for writing only with a selection
+    QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+    EXPECT_FALSE(page->mniSelectedItems->isVisible());
+    page->popmItems->hide();
+    grid->clearSelection();
+    QTest::mouseClick(child<QPushButton>("btnSendItems"), Qt::LeftButton);
+    EXPECT_TRUE(page->mniSelectedItems->isVisible());
+    EXPECT_FALSE(page->mniSelectedItems->isEnabled());
+    page->popmItems->hide();
+    grid->selectRow(3);
+    QTest::mouseClick(child<QPushButton>("btnDelete"), Qt::LeftButton);
+    EXPECT_EQ(t->context().state.PopActionItems, 4);
+    EXPECT_TRUE(page->mniSelectedItems->isEnabled());
+    page->popmItems->hide();
+
+    // Ctrl+Delete asks first (answered No here: the row stays)
+    answer = idNo;
+    grid->setCurrentIndex(table.index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit);
+    answer = idYes;
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit - 1);
+}
+
+TEST_F(KA21WindowTest, TheRangeDialogTakesOnlyNumbersThatAreNotNegative)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"42", true}, Case{"-1", false}, Case{"abc", false}, Case{"999999999999999", true}})
+        EXPECT_EQ(TfmSelect::acceptable(QLatin1String(c.text)), c.ok) << c.text;
+    TfmSelect dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.ledFromPLU()->text(), "1");
+    EXPECT_FALSE(dialog.rbtn_All()->isVisible());
+    dialog.ledFromPLU()->setFocus();
+    dialog.ledFromPLU()->setText(QStringLiteral("-5"));
+    dialog.ledToPLU()->setFocus(); // leaving "От ПЛУ:" checks it
+    EXPECT_EQ(dialog.ledFromPLU()->text(), "");
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Въведете положително число")));
 }

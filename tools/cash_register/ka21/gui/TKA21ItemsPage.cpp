@@ -21,7 +21,7 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
                         {QStringLiteral("PLU"), QStringLiteral("Name"), QStringLiteral("VAT"), QStringLiteral("Stock"),
                          QStringLiteral("Departament"), QStringLiteral("TypePrice"), QStringLiteral("Price"),
                          QStringLiteral("Turnover"), QStringLiteral("SoldQty"), QStringLiteral("Barcode")},
-                        tool.messages());
+                        tool.messages(), true);
     ui_->dbg_Articles->setColumnWidth(items_.table().fieldIndex(QStringLiteral("PLU")), 130);
 
     popmItems = new QMenu(this);
