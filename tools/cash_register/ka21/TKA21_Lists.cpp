@@ -128,12 +128,6 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
             TCommandsItem* name = x_.named(QStringLiteral("Set_OperatorName"));
             if (!name)
                 return false;
-            const QString refusal =
-                TKA21_Exchange::refusalFor(QStringLiteral("Име"), op.Name, QStringLiteral(","));
-            if (!refusal.isEmpty()) {
-                x_.messages().alert(refusal);
-                return false;
-            }
             TKA21_Exchange::setInput(*name, 0, QString::number(op.ID));
             TKA21_Exchange::setInput(*name, 1, op.NewPass);
             TKA21_Exchange::setInput(*name, 2, op.Name);

@@ -255,3 +255,27 @@ TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)
     EXPECT_EQ(requests(), QList<QByteArray>{"140:^Ivan Petrov"});
     EXPECT_EQ(device->responsible(), QByteArray("Ivan Petrov"));
 }
+
+TEST_F(KA21PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndIdentifierOff)
+{
+    showPage("jvpg_Sub_06_Fiscalization");
+    tool()->OpraviControlite(true);
+    EXPECT_TRUE(child<QPushButton>("btnFiscalize")->isEnabled());
+    sim.setStatusBytes(QByteArray("\0\0\0\0\0\x08", 6)); // byte 5, bit 3
+    QTest::mouseClick(child<QPushButton>("btnPrintDiag2"), Qt::LeftButton); // one exchange reads the status
+    tool()->OpraviControlite(true);
+    EXPECT_FALSE(child<QPushButton>("btnFiscalize")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnSetEIK")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnPrintDiag2")->isEnabled());
+}
+
+TEST_F(KA21PagesWindow, TheReadButtonsFollowTheSetting)
+{
+    tool()->set_useButtonsForReading(false);
+    for (const QString& name : ka21ReadButtons())
+        EXPECT_TRUE(tool()->findChild<QWidget*>(name) && tool()->findChild<QWidget*>(name)->isHidden())
+            << name.toStdString();
+    tool()->set_useButtonsForReading(true);
+    for (const QString& name : ka21ReadButtons())
+        EXPECT_FALSE(tool()->findChild<QWidget*>(name)->isHidden()) << name.toStdString();
+}

@@ -200,3 +200,41 @@ TEST(JournalLineBatcher, HandsLinesOnInChunksAndLosesNone)
     EXPECT_EQ(chunks[0], QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(chunks[1], QStringList({QStringLiteral("c")}));
 }
+
+namespace {
+
+// The KA-19 rows read the older tab through the named journal commands.
+class JournalKA19 : public JournalTest {
+protected:
+    void SetUp() override
+    {
+        connect();
+        if (!dm)
+            return;
+        dm->settings().GlobalIndex = 34; // "KA-19 KL"
+        dm->settings().Model = dm_KL_KA19;
+        ASSERT_TRUE(dm->SetFCore_ByGlobalIndex());
+        dm->close_Connection();
+        ASSERT_EQ(dm->open_ThisConnection(), 0);
+        simulator.clearRequests();
+        context = std::make_unique<TKA21Context>(*dm, messages);
+        x = std::make_unique<TKA21_Exchange>(*context);
+    }
+};
+
+} // namespace
+
+TEST_F(JournalKA19, ByDateAndTimeWithTheNamedCommands)
+{
+    data->setJournal(1, 3);
+    TKA21_JournalRequest r;
+    r.start = QDateTime(QDate(2024, 1, 9), QTime(8, 5, 3));
+    r.end = QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0));
+    ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENClick(r, sink()));
+    const QByteArrayList sent = sentBytes(119);
+    ASSERT_EQ(sent.size(), 4); // the range, two more lines, the "F" that ends
+    EXPECT_TRUE(sent[0].contains("090124080503")) << sent[0].toStdString();
+    EXPECT_TRUE(sent[0].contains("100124090000")) << sent[0].toStdString();
+    EXPECT_EQ(sent[1], QByteArray("N"));
+    EXPECT_EQ(lines.size(), 3);
+}

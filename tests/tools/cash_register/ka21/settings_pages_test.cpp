@@ -152,3 +152,26 @@ TEST_F(SettingsPages, AnInvalidServiceDateShowsToday)
     ASSERT_TRUE(TKA21_Settings(*x).readServiceTab(v, true));
     EXPECT_EQ(v.dtpServiceDate, QDate::currentDate());
 }
+
+namespace {
+
+class SettingsPagesOld : public PagesTest {
+protected:
+    void SetUp() override { connectOld(); }
+};
+
+} // namespace
+
+// The older models read the rates by command 83 found by its code, and cannot write them.
+TEST_F(SettingsPagesOld, TaxRatesReadByCodeOnly)
+{
+    TKA21_Settings page(*x);
+    TKA21_VatValues v;
+    ASSERT_TRUE(page.readVATs(v));
+    EXPECT_EQ(sentBytes(83).size(), 1);
+    EXPECT_TRUE(v.allowed[0]);
+    EXPECT_EQ(v.rates[1], QStringLiteral("9.00"));
+    EXPECT_FALSE(page.btnSetVATClick(v));
+    EXPECT_EQ(sentBytes(83).size(), 1);
+    EXPECT_TRUE(messages.said.isEmpty());
+}
