@@ -40,6 +40,20 @@ QTreeWidgetItem* node(QTreeWidget* tree, const QString& caption)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+class KA21ItemsWindowTest : public KA21WindowTest {
+protected:
+    // Connects through the window and shows the items page.
+    void openItemsPage(TKA21ItemsPage*& page)
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        tool()->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        page = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
+        ASSERT_NE(page, nullptr);
+    }
+};
+
 } // namespace
 
 TEST_F(KA21WindowTest, TheToolAppearsInConfigurationWithItsTree)
@@ -101,17 +115,13 @@ TEST_F(KA21WindowTest, TheToolAppearsInConfigurationWithItsTree)
     EXPECT_EQ(requests(), (QList<QByteArray>{"90:?", "90:?"}));
 }
 
-TEST_F(KA21WindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
+TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 {
     for (qint64 plu = 1; plu <= 30; ++plu)
         device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
-    open();
-    connectDevice();
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
     Tfm_Tallion_KA21* t = tool();
-    ASSERT_NE(t, nullptr);
-    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
-    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
-    ASSERT_NE(page, nullptr);
     auto* gauge = child<QProgressBar>("gProgress");
     auto* stop = child<QPushButton>("btnStopRead");
     auto* read = child<QPushButton>("btnReadItems");
@@ -169,17 +179,13 @@ TEST_F(KA21WindowTest, APictureOfEveryPage)
     }
 }
 
-TEST_F(KA21WindowTest, DisconnectingDuringARunFreesTheToolSafely)
+TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
 {
     for (qint64 plu = 1; plu <= 30; ++plu)
         device->setItem(plu, "x");
-    open();
-    connectDevice();
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
     QPointer<Tfm_Tallion_KA21> t = tool();
-    ASSERT_TRUE(t);
-    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
-    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
-    ASSERT_NE(page, nullptr);
     bool pressed = false;
     QObject::connect(child<QProgressBar>("gProgress"), &QProgressBar::valueChanged, [&] {
         if (!pressed && page->items().table().rowCount() == 5) {
@@ -195,15 +201,11 @@ TEST_F(KA21WindowTest, DisconnectingDuringARunFreesTheToolSafely)
     EXPECT_FALSE(t);
 }
 
-TEST_F(KA21WindowTest, RowsByHandAndTheMenusChoices)
+TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
 {
-    open();
-    connectDevice();
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
     Tfm_Tallion_KA21* t = tool();
-    ASSERT_NE(t, nullptr);
-    t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
-    auto* page = dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
-    ASSERT_NE(page, nullptr);
     auto* grid = child<QTableView>("dbg_Articles");
     TRecordTable& table = page->items().table();
     for (qint64 plu = 1; plu < TKA21Items::kRowLimit; ++plu) {
