@@ -15,13 +15,18 @@ struct TTableStretch {
     int count;
 };
 
+inline std::span<const TCommandRow> rowsOf(const TTableStretch& s)
+{
+    return {s.rows + s.first, std::size_t(s.count)};
+}
+
 template <std::size_t N>
 std::vector<std::span<const TCommandRow>> stretches(const TTableStretch (&list)[N])
 {
     std::vector<std::span<const TCommandRow>> tables;
     tables.reserve(N);
     for (const TTableStretch& s : list)
-        tables.emplace_back(s.rows + s.first, std::size_t(s.count));
+        tables.push_back(rowsOf(s));
     return tables;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/model/TDescriptionRows.h"
+#include "descriptions/common/TableStretch.h"
 
 #include <span>
 
@@ -7,10 +8,12 @@ namespace dv {
 
 // The one table of the KC-51 05 and KC-43 DV models: 107 commands.
 std::span<const TCommandRow> kc51Commands();
+// Its rows, for the KC-41DV table, which shares stretches of them.
+extern const TCommandRow kKC51Rows[];
 
-// A stretch of a table: plain rows, or one family of commands.
+// A piece of a table: a stretch of rows, or one family of commands.
 struct TCommandTablePiece {
-    std::span<const TCommandRow> rows{};
+    common::TTableStretch rows{};
     const TCommandFamily* family = nullptr;
 };
 

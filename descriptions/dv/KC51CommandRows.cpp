@@ -3,11 +3,10 @@
 #include "descriptions/dv/DvCommandTables.h"
 
 namespace dv {
-namespace {
 
 // clang-format off
 
-const TCommandRow kRows[] = {
+const TCommandRow kKC51Rows[] = {
     {.code = 33, .variant = 0, .version = 0, .name = u"read_ClearDisplay"},
     {.code = 34, .variant = 0, .version = 0, .name = u"read_PrintServiceContracts",
      .params = {{.list = inputParam, .name = u"Text", .type = ptString, .minLength = 1, .maxLength = 1, .checks = chk("TNE"), .enums = {u"P"}, .sep = first()},
@@ -655,11 +654,9 @@ const TCommandRow kRows[] = {
 
 // clang-format on
 
-} // namespace
-
 std::span<const TCommandRow> kc51Commands()
 {
-    return kRows;
+    return kKC51Rows;
 }
 
 } // namespace dv

@@ -16,7 +16,7 @@ void TBGR_KC41_DV::add_DDCommands()
     clear_DDCommands();
     TDescriptionLoader loader(*fCore());
     for (const dv::TCommandTablePiece& piece : dv::kc41Commands()) {
-        const TLoadResult r = piece.family ? loader.load_Family(*piece.family) : loader.load_Commands(piece.rows);
+        const TLoadResult r = piece.family ? loader.load_Family(*piece.family) : loader.load_Commands(common::rowsOf(piece.rows));
         if (!report_Load(r))
             return;
     }
