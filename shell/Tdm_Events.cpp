@@ -29,19 +29,6 @@ QString progressText(int currentIndex, const QString& scriptMessage)
 
 } // namespace
 
-// The monitor of the link the core uses; none for the types without a link.
-static TSniffer* scriptMonitor(TFiscalDevice& core)
-{
-    switch (core.CommunicationType()) {
-    case ct_RS232:
-        return &core.RS232().Sniffer();
-    case ct_TCPIP:
-        return &core.TCPIP().Sniffer();
-    default:
-        return nullptr;
-    }
-}
-
 // Runs a handler's body; an exception ends it with "dm." + the handler's name +
 // ": " + its message, and never reaches the core or the script engine.
 void Tdm::handle(const char* handler, const std::function<void()>& body)
@@ -62,7 +49,7 @@ bool Tdm::logging_On() const
 // and each pane is made ready for the next row whatever happened.
 void Tdm::write_TrafficRows(TDataDirection direction, const TRowStamp& stamp)
 {
-    TSniffer* monitor = scriptMonitor(*fCore_);
+    TSniffer* monitor = fCore_->activeSniffer();
     if (!monitor)
         return;
     const TPacketFormat format = fCore_->dd().LowLevel().ProtocolType();
@@ -112,7 +99,7 @@ void Tdm::fCoreWait(TFiscalDevice*, uint8_t waitMessage)
     handle("fCoreWait", [&] {
         if (!logging_On())
             return;
-        TSniffer* monitor = scriptMonitor(*fCore_);
+        TSniffer* monitor = fCore_->activeSniffer();
         if (!monitor)
             return;
         if (rows_->write_WaitByte(*hexLog_, *monitor, waitMessage))
@@ -208,7 +195,7 @@ void Tdm::script_PrintValue(int currentIndex, const QString& scriptMessage)
             return;
         focus_Panes();
         statusView_->show_Progress(progressText(currentIndex, scriptMessage), -1, currentIndex);
-        if (TSniffer* monitor = scriptMonitor(*fCore_)) {
+        if (TSniffer* monitor = fCore_->activeSniffer()) {
             const THexPacket& packet = monitor->hexPacket;
             humanLog_->add_Text(logOptions_.logSepparator, packet.data.color);
             if (logOptions_.headerExisting) {

@@ -27,7 +27,6 @@ class TLogSettingsPage;
 class TRichLogPane;
 class TScriptPage;
 class TSettingsPage;
-class TSniffer;
 class TStatusPage;
 class TSynZSLSyn;
 class Tdm;
@@ -181,7 +180,6 @@ private:
     void set_LogHeaderControls(const TLogHeaderControls& c);
     void btn_DefaultLogValuesClick();
     void set_LoggingSwitch();
-    TSniffer* currentMonitor() const;
     void sync_LogOptions();
     void autoSave(TRichLogPane* pane, QLineEdit* rowsEdit, int32_t& counter, const char* prefix);
     void clear_Pane(TRichLogPane* pane);

@@ -365,27 +365,14 @@ void TfmMainForm::set_LoggingSwitch()
 {
     const bool on = dm.logOptions().enableLogging;
     logPage().set_SwitchLook(on);
-    if (TSniffer* monitor = currentMonitor())
+    if (TSniffer* monitor = dm.fCore().activeSniffer())
         monitor->set_Active(on);
-}
-
-TSniffer* TfmMainForm::currentMonitor() const
-{
-    TFiscalDevice& core = dm.fCore();
-    switch (core.CommunicationType()) {
-    case ct_RS232:
-        return &core.RS232().Sniffer();
-    case ct_TCPIP:
-        return &core.TCPIP().Sniffer();
-    default:
-        return nullptr;
-    }
 }
 
 void TfmMainForm::calculateSnifferValues()
 {
     try {
-        if (TSniffer* monitor = currentMonitor()) {
+        if (TSniffer* monitor = dm.fCore().activeSniffer()) {
             monitor->set_Active(dm.logOptions().enableLogging);
             monitor->set_calc_Header_ToDevice(false);
             monitor->set_calc_Header_FromDevice(false);
@@ -406,7 +393,7 @@ void TfmMainForm::calculateSnifferValues()
 
 void TfmMainForm::set_SnifferFromCheckBoxes()
 {
-    TSniffer* monitor = currentMonitor();
+    TSniffer* monitor = dm.fCore().activeSniffer();
     if (!monitor)
         return;
     const TScryptLog log = logPage().scryptLog();
