@@ -31,27 +31,7 @@ TLoaderComponent::TLoaderComponent(const TLoaderKind& kind, QObject* owner)
 {
 }
 
-TLoaderComponent::~TLoaderComponent()
-{
-    set_FiscalDevice(nullptr);
-}
-
-void TLoaderComponent::set_FiscalDevice(TFiscalDevice* value)
-{
-    if (fFiscalDevice == value)
-        return;
-    if (fFiscalDevice)
-        fFiscalDevice->RemoveFreeNotification(this);
-    fFiscalDevice = value;
-    if (fFiscalDevice)
-        fFiscalDevice->FreeNotification(this);
-}
-
-void TLoaderComponent::coreFreeing(TFiscalDevice& core)
-{
-    if (fFiscalDevice == &core)
-        fFiscalDevice = nullptr;
-}
+TLoaderComponent::~TLoaderComponent() = default;
 
 bool TLoaderComponent::set_cmd_Upload(int value)
 {

@@ -6,7 +6,7 @@
 //
 // Results: 0 success, -16 a missing file or missing core parts, -1 any other failure.
 #include "core/FDEvents.h"
-#include "core/TFreeNotification.h"
+#include "core/TCoreHolder.h"
 #include "loaders/TFL_EventsSettings.h"
 #include "loaders/TFWL_Delimiters.h"
 #include "loaders/TFWL_Folders.h"
@@ -31,7 +31,7 @@ constexpr int kEndOfData = -101004;
 constexpr int kNoData = -112202;
 } // namespace loader
 
-class TLoaderComponent : public QObject, public TFreeNotification {
+class TLoaderComponent : public QObject {
     Q_OBJECT
 public:
     // What tells the two loaders apart.
@@ -48,7 +48,7 @@ public:
     ~TLoaderComponent() override;
 
     TFiscalDevice* FiscalDevice() const { return fFiscalDevice; }
-    void set_FiscalDevice(TFiscalDevice* value);
+    void set_FiscalDevice(TFiscalDevice* value) { fFiscalDevice.set(value); }
 
     // Command codes travel as 16-bit numbers: a value outside 0..65535 is refused
     // (the old value stays).
@@ -98,8 +98,6 @@ public:
     // The running sum a device reports: hexadecimal, anything else counts as 0.
     static quint32 deviceChecksum(QString field);
 
-    void coreFreeing(TFiscalDevice& core) override;
-
 protected:
     TLoaderComponent(const TLoaderKind& kind, QObject* owner);
 
@@ -127,7 +125,7 @@ protected:
     void process_Messages() const;
     void set_LastCode(int code) const;
 
-    TFiscalDevice* fFiscalDevice = nullptr;
+    TCoreHolder fFiscalDevice;
     int fProtocolType = 2;
     int fUploadCommand;
     int fDownloadCommand = 121;

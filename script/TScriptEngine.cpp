@@ -48,22 +48,7 @@ TScriptEngine::TScriptEngine()
     fFormats.settings = TFormatSettings::global();
 }
 
-TScriptEngine::~TScriptEngine()
-{
-    if (fFiscalDevice)
-        fFiscalDevice->RemoveFreeNotification(this);
-}
-
-void TScriptEngine::set_fiscalDevice(TFiscalDevice* value)
-{
-    if (fFiscalDevice == value)
-        return;
-    if (fFiscalDevice)
-        fFiscalDevice->RemoveFreeNotification(this);
-    fFiscalDevice = value;
-    if (fFiscalDevice)
-        fFiscalDevice->FreeNotification(this);
-}
+TScriptEngine::~TScriptEngine() = default;
 
 TFDMisc* TScriptEngine::misc() const
 {
@@ -73,12 +58,6 @@ TFDMisc* TScriptEngine::misc() const
 void TScriptEngine::set_misc(TFDMisc* value)
 {
     fMisc = value;
-}
-
-void TScriptEngine::coreFreeing(TFiscalDevice& core)
-{
-    if (fFiscalDevice == &core)
-        fFiscalDevice = nullptr;
 }
 
 bool TScriptEngine::isKeyWord(const QString& targetWord) const

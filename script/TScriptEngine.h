@@ -8,7 +8,7 @@
 // passes the message pump that keeps its window alive (it runs before every row
 // and during long pauses); the owner stops a run by setting interruptExecution,
 // typically from inside the pump.
-#include "core/TFreeNotification.h"
+#include "core/TCoreHolder.h"
 #include "script/ScriptTypes.h"
 #include "script/TScriptFormats.h"
 #include "script/TScriptLabels.h"
@@ -23,7 +23,7 @@ class TFiscalDevice;
 class TFDMisc;
 class TErrContainer;
 
-class TScriptEngine : public TFreeNotification {
+class TScriptEngine {
 public:
     using TMessagePump = std::function<void()>;
     using TSleepStep = std::function<void(int ms)>;
@@ -49,7 +49,7 @@ public:
     // Wired components, not owned. The core and the utility component are
     // forgotten by themselves when they are destroyed first.
     TFiscalDevice* fiscalDevice() const { return fFiscalDevice; }
-    void set_fiscalDevice(TFiscalDevice* value);
+    void set_fiscalDevice(TFiscalDevice* value) { fFiscalDevice.set(value); }
     TFDMisc* misc() const;
     void set_misc(TFDMisc* value);
     TErrContainer* eContainer() const { return fEContainer; }
@@ -95,8 +95,6 @@ public:
 
     // Special symbols of message, question and command texts.
     static QString expand_SpecialSymbols(const QString& text);
-
-    void coreFreeing(TFiscalDevice& core) override;
 
 private:
     // Whole-script and row steps (TScriptEngine.cpp).
@@ -190,7 +188,7 @@ private:
     bool fChecking = false; // a check registers labels but never jumps
     QString fLastOutput;
 
-    TFiscalDevice* fFiscalDevice = nullptr;
+    TCoreHolder fFiscalDevice;
     QPointer<TFDMisc> fMisc;
     TErrContainer* fEContainer = nullptr;
 
