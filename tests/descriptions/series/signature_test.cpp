@@ -29,7 +29,8 @@ TEST_P(SeriesSignature, TablesMatchTheirSignature)
     const QStringList dump = dump_Commands(core.dd().cmds());
     const QString path = testDataPath(QStringLiteral("descriptions/data/") + QLatin1String(GetParam().file));
     if (qEnvironmentVariableIsSet("TILSET_WRITE_DUMP")) {
-        QFile out(QStringLiteral("/tmp/") + QLatin1String(GetParam().file) + QStringLiteral(".dump"));
+        // Beside the test program in the build folder, never a shared fixed path.
+        QFile out(QStringLiteral(TILSET_DUMP_DIR "/") + QLatin1String(GetParam().file) + QStringLiteral(".dump"));
         if (out.open(QIODevice::WriteOnly))
             out.write(dump.join(QLatin1Char('\n')).toUtf8() + "\n");
     }
