@@ -282,6 +282,19 @@ TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
     uint8_t buffer[5];
     EXPECT_THROW(link.readBuffer(buffer, 5), EConnectorError); // nothing left to read
     EXPECT_EQ(rig.code(), -10);
+    // The next request gets its own answer, not a byte of what came before it.
+    const uint8_t request[] = {'a', 's', 'k'};
+    link.writeBuffer(request, sizeof request);
+    ASSERT_TRUE(peer->waitForReadyRead(1000));
+    EXPECT_EQ(peer->readAll(), QByteArray("ask"));
+    peer->write("reply");
+    ASSERT_TRUE(peer->waitForBytesWritten(1000));
+    QByteArray answer;
+    uint8_t b = 0;
+    uint32_t count = 0;
+    while (answer.size() < 5 && link.readByte(b, count))
+        answer += char(b);
+    EXPECT_EQ(answer, QByteArray("reply"));
 }
 
 TEST(TcpLink, WritingWhileNotConnectedRaisesItsOwnText)
