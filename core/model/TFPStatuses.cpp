@@ -23,11 +23,22 @@ TFPStatuses::TFPStatuses()
     init_Statuses();
 }
 
+const TBitStauts& TFPStatuses::bit(int byteIndex, int bitIndex) const
+{
+    static const TBitStauts noBit{};
+    return inRange(byteIndex, bitIndex) ? fBits[byteIndex * 8 + bitIndex] : noBit;
+}
+
+TBitStauts* TFPStatuses::bitRef(int byteIndex, int bitIndex)
+{
+    return inRange(byteIndex, bitIndex) ? &fBits[byteIndex * 8 + bitIndex] : nullptr;
+}
+
 bool TFPStatuses::init_Statuses()
 {
     for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
         for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
-            TBitStauts& b = bitRef(byteIndex, bitIndex);
+            TBitStauts& b = *bitRef(byteIndex, bitIndex);
             b = TBitStauts{};
             b.inUse = true;
             b.description_00 = QStringLiteral("Status bit") + bitName(byteIndex, bitIndex);
@@ -55,7 +66,10 @@ bool TFPStatuses::get_State(int byteIndex, int bitIndex) const
 
 bool TFPStatuses::set_State(int byteIndex, int bitIndex, bool toValue)
 {
-    bitRef(byteIndex, bitIndex).currentState = toValue;
+    TBitStauts* b = bitRef(byteIndex, bitIndex);
+    if (!b)
+        return false;
+    b->currentState = toValue;
     return true;
 }
 
@@ -66,7 +80,10 @@ bool TFPStatuses::get_BitInUse(int byteIndex, int bitIndex) const
 
 bool TFPStatuses::set_BitInUse(int byteIndex, int bitIndex, bool toValue)
 {
-    bitRef(byteIndex, bitIndex).inUse = toValue;
+    TBitStauts* b = bitRef(byteIndex, bitIndex);
+    if (!b)
+        return false;
+    b->inUse = toValue;
     return true;
 }
 
@@ -110,7 +127,10 @@ bool TFPStatuses::get_Checking(int byteIndex, int bitIndex) const
 
 bool TFPStatuses::set_CheckingFor(int byteIndex, int bitIndex, bool toValue, TErrorChecking forCase)
 {
-    if (bool* flag = flagFor(bitRef(byteIndex, bitIndex), forCase))
+    TBitStauts* b = bitRef(byteIndex, bitIndex);
+    if (!b)
+        return false;
+    if (bool* flag = flagFor(*b, forCase))
         *flag = toValue;
     return true;
 }
@@ -135,7 +155,10 @@ QString TFPStatuses::get_Description(int byteIndex, int bitIndex) const
 
 bool TFPStatuses::set_Description(int byteIndex, int bitIndex, const QString& toValue)
 {
-    TBitStauts& b = bitRef(byteIndex, bitIndex);
+    TBitStauts* bit = bitRef(byteIndex, bitIndex);
+    if (!bit)
+        return false;
+    TBitStauts& b = *bit;
     b.description_00 = toValue;
     b.description_01 = toValue;
     b.description_02 = toValue;
@@ -144,7 +167,10 @@ bool TFPStatuses::set_Description(int byteIndex, int bitIndex, const QString& to
 
 bool TFPStatuses::set_Description(int byteIndex, int bitIndex, int languageIndex, const QString& toValue)
 {
-    TBitStauts& b = bitRef(byteIndex, bitIndex);
+    TBitStauts* bit = bitRef(byteIndex, bitIndex);
+    if (!bit)
+        return false;
+    TBitStauts& b = *bit;
     switch (languageIndex) {
     case 1:
         b.description_01 = toValue;
@@ -190,7 +216,7 @@ void TFPStatuses::forEachFileBit(Visit visit)
     for (int byteIndex = 0; byteIndex < fStatusBytesCount; ++byteIndex) {
         for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
             const QString name = QStringLiteral("Bit") + bitName(byteIndex, bitIndex);
-            visit(bitRef(byteIndex, bitIndex), name, byteIndex, bitIndex);
+            visit(*bitRef(byteIndex, bitIndex), name, byteIndex, bitIndex);
         }
     }
 }

@@ -42,11 +42,14 @@ public:
     TErrorChecking currentSBytesCase() const { return fCurrentCase; }
     void set_currentSBytesCase(TErrorChecking value) { fCurrentCase = value; }
 
-    const TBitStauts& bit(int byteIndex, int bitIndex) const { return fBits[index(byteIndex, bitIndex)]; }
+    // Bytes and bits are 0..7. An index outside that range names no bit: it reads as
+    // an empty bit (not in use, no state, no flag, no text) and setting it is refused
+    // (False), instead of reaching another bit.
+    static bool inRange(int byteIndex, int bitIndex) { return unsigned(byteIndex) < 8 && unsigned(bitIndex) < 8; }
+    const TBitStauts& bit(int byteIndex, int bitIndex) const;
 
 private:
-    static int index(int byteIndex, int bitIndex) { return (byteIndex * 8 + bitIndex) & 63; }
-    TBitStauts& bitRef(int byteIndex, int bitIndex) { return fBits[index(byteIndex, bitIndex)]; }
+    TBitStauts* bitRef(int byteIndex, int bitIndex);
     // The error flag of one checking level; nullptr for a level outside the four.
     template <class Bit>
     static auto* flagFor(Bit& b, TErrorChecking forCase);

@@ -71,6 +71,36 @@ TEST(StatusTable, CheckingFlagsAndTheOutOfRangeCase)
         EXPECT_TRUE(low.get_sBytesCheckingFor(0, 0, c));
 }
 
+// An index outside bytes 0..7 and bits 0..7 names no bit: every setter refuses it
+// and no bit of the table changes (byte 0 bit 9 used to land on byte 1 bit 1).
+TEST(StatusTable, IndexOutOfRangeIsRefusedAndReachesNoOtherBit)
+{
+    struct Index {
+        int byteIndex;
+        int bitIndex;
+    };
+    for (const Index i : {Index{0, 8}, Index{0, 9}, Index{1, -1}, Index{8, 0}, Index{-1, 7}, Index{7, 64}}) {
+        SCOPED_TRACE(testing::Message() << i.byteIndex << "," << i.bitIndex);
+        TLowLevel low;
+        EXPECT_FALSE(low.set_sBytesState(i.byteIndex, i.bitIndex, true));
+        EXPECT_FALSE(low.set_sBytesBitInUse(i.byteIndex, i.bitIndex, false));
+        EXPECT_FALSE(low.set_sBytesChecking(i.byteIndex, i.bitIndex, ccEndUser, true));
+        EXPECT_FALSE(low.set_sBytesCheckingForAll(i.byteIndex, i.bitIndex, true));
+        EXPECT_FALSE(low.set_sBytesDescription(i.byteIndex, i.bitIndex, QStringLiteral("moved")));
+        EXPECT_FALSE(low.set_sBytesDescription(i.byteIndex, i.bitIndex, 2, QStringLiteral("moved")));
+        EXPECT_FALSE(low.get_sBytesBitInUse(i.byteIndex, i.bitIndex));
+        EXPECT_EQ(low.get_sBytesDescription(i.byteIndex, i.bitIndex), QString());
+        for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
+            for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
+                EXPECT_FALSE(low.get_sBytesState(byteIndex, bitIndex));
+                EXPECT_TRUE(low.get_sBytesBitInUse(byteIndex, bitIndex));
+                EXPECT_FALSE(low.get_sBytesCheckingFor(byteIndex, bitIndex, ccEndUser));
+                EXPECT_EQ(low.get_sBytesDescription(byteIndex, bitIndex, 2), initialText(byteIndex, bitIndex));
+            }
+        }
+    }
+}
+
 TEST(StatusTable, MirrorsFollowTheTableOnlyAtARefresh)
 {
     TLowLevel low;
