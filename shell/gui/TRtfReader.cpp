@@ -219,9 +219,13 @@ private:
             character(u'\u201D');
     }
 
+    // \uN is a signed 16-bit number (some writers give it unsigned). A value
+    // outside both ranges, or 0, is no character of the text: the escape is
+    // dropped, and its fallback is skipped all the same.
     void unicode(int value)
     {
-        character(char16_t(value < 0 ? value + 65536 : value));
+        if (value >= -32768 && value <= 65535 && value != 0)
+            character(char16_t(value < 0 ? value + 65536 : value));
         skipFallback_ = state().unicodeSkip;
     }
 

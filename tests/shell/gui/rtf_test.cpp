@@ -80,6 +80,42 @@ TEST(RtfReader, OtherRtfGivesItsPlainText)
     }
 }
 
+// \ucN says how many fallback characters follow each \u: a code-page byte
+// (\'xx) counts as one, N holds until its group ends, and 0 means none.
+TEST(RtfReader, UnicodeEscapesSkipTheFallbackTheUcWordGives)
+{
+    struct Case {
+        const char* body;
+        const char* text; // UTF-8
+    };
+    const Case cases[] = {
+        {"\\u1040?b", "Аb"}, // \uc1 is the default
+        {"\\uc0\\u1040 ?b", "А?b"},
+        {"\\uc2\\u1040??b", "Аb"},
+        {"\\uc2\\u1040\\'c0?b", "Аb"},
+        {"\\uc3\\u1040ab", "А"}, // the fallback ends with the text
+        {"{\\uc0\\u1040}\\u1041?b", "АБb"}, // back to 1 after the group
+        {"\\u-3872?b", "\xef\x83\xa0" "b"}, // negative: 65536 - 3872 = U+F0E0
+        {"\\u61664?b", "\xef\x83\xa0" "b"}, // the same, written unsigned
+        {"\\uc-1\\u1040?b", "А?b"}, // a negative count skips nothing
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf = QByteArray("{\\rtf1\\ansi ") + c.body + "}";
+        EXPECT_EQ(plainText_OfRows(TRtfReader::read(rtf).rows), QString::fromUtf8(c.text)) << c.body;
+    }
+}
+
+// A value no UTF-16 unit can hold (or 0) puts no character, and no NUL, into the text.
+TEST(RtfReader, UnicodeEscapeOutOfRangeIsDropped)
+{
+    for (const char* value : {"65536", "70000", "-32769", "-65536", "0", "99999999999"}) {
+        const QByteArray rtf = QByteArray("{\\rtf1\\ansi a\\u") + value + "?b}";
+        const QString text = plainText_OfRows(TRtfReader::read(rtf).rows);
+        EXPECT_EQ(text, QStringLiteral("ab")) << value;
+        EXPECT_FALSE(text.contains(QChar(0))) << value;
+    }
+}
+
 TEST(RtfReader, BytesThatAreNotRtfArePlainText)
 {
     struct Case {
