@@ -113,3 +113,49 @@ TEST(Engine, RunLeavesNoExceptionAndKeepsTheProgramFormats)
     ASSERT_TRUE(s.run(QStringLiteral("var:real:r:1.5\ninc:var:r:2")));
     EXPECT_EQ(s.var(QStringLiteral("r")), QStringLiteral("3.5"));
 }
+
+// Each format statement sets one field of the engine's own formats, from the
+// program's formats the run started with; the program's formats stay as they were.
+TEST(EngineFormats, EachStatementSetsItsOwnFieldOnly)
+{
+    struct Case {
+        const char* statement;
+        std::function<void(TFormatSettings&)> expect;
+    };
+    const Case cases[] = {
+        {"set:date_separator:-", [](TFormatSettings& f) { f.DateSeparator = u'-'; }},
+        {"set:time_separator:h", [](TFormatSettings& f) { f.TimeSeparator = u'h'; }},
+        {"set:decimal_separator:,", [](TFormatSettings& f) { f.DecimalSeparator = u','; }},
+        {"set:short_date_format:yyyy/mm/dd", [](TFormatSettings& f) { f.ShortDateFormat = QStringLiteral("yyyy/mm/dd"); }},
+        {"set:short_time_format:hh:nn", [](TFormatSettings& f) { f.ShortTimeFormat = QStringLiteral("hh:nn"); }},
+        {"set:long_time_format:hh:nn:ss.zzz", [](TFormatSettings& f) { f.LongTimeFormat = QStringLiteral("hh:nn:ss.zzz"); }},
+        {"set:long_date_format:dd mmmm yyyy", [](TFormatSettings& f) { f.LongDateFormat = QStringLiteral("dd mmmm yyyy"); }},
+    };
+    const TFormatSettings program = TFormatSettings::global();
+    for (const Case& c : cases) {
+        ScriptRig s;
+        ASSERT_TRUE(s.run(QString::fromUtf8(c.statement))) << c.statement;
+        TFormatSettings expected = program;
+        c.expect(expected);
+        EXPECT_EQ(s.engine.formatSettings(), expected) << c.statement;
+        EXPECT_EQ(TFormatSettings::global(), program) << c.statement;
+    }
+}
+
+// The engine takes the program's formats when a script is loaded, not when the
+// engine is made: a change of the program's formats in between reaches the next run.
+TEST(EngineFormats, EachRunStartsFromTheProgramFormatsInForceThen)
+{
+    const TFormatSettingsGuard restore;
+    ScriptRig s;
+    TFormatSettings::global().DateSeparator = u'/';
+    TFormatSettings::global().ShortDateFormat = QStringLiteral("yyyy/mm/dd");
+    ASSERT_TRUE(s.run(QStringLiteral("var:datetime:d:2021/03/04\nincdate:d:day:1")));
+    EXPECT_EQ(s.engine.formatSettings(), TFormatSettings::global());
+    EXPECT_EQ(s.var(QStringLiteral("d")), QStringLiteral("2021/03/05"));
+    // and a script's own separator is gone at the next run
+    ASSERT_TRUE(s.run(QStringLiteral("set:date_separator:-")));
+    EXPECT_EQ(s.engine.formatSettings().DateSeparator, u'-');
+    ASSERT_TRUE(s.run(QStringLiteral("var:datetime:d:2021/03/04")));
+    EXPECT_EQ(s.engine.formatSettings().DateSeparator, u'/');
+}
