@@ -54,9 +54,15 @@ QStringList objectNames()
     return names;
 }
 
+// The pairs are split by the first object into shards that run side by side:
+// all of them in one test take minutes under the sanitizers.
+constexpr int kShards = 8;
+
+class ModelTableBinding : public ::testing::TestWithParam<int> { };
+
 } // namespace
 
-TEST(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
+TEST_P(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
 {
     KnownFoldersInTemp root;
     const auto families = programModelFamilies();
@@ -74,7 +80,7 @@ TEST(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
         model->set_fCore(nullptr);
     }
     int failures = 0;
-    for (int before = 0; before < names.size() && failures < 5; ++before) {
+    for (int before = GetParam(); before < names.size() && failures < 5; before += kShards) {
         TFiscalDevice core;
         TModelDescription* first = table.object(names[before]);
         first->set_fCore(&core);
@@ -93,3 +99,5 @@ TEST(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
         first->set_fCore(nullptr);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ModelTableBinding, ::testing::Range(0, kShards));
