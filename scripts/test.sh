@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-# The support and core layers also run under AddressSanitizer and UBSan first,
-# and the fuzz targets run for 30 s each; the output ends with CTest's summary
+# The whole suite also runs under AddressSanitizer and UBSan first, and the
+# fuzz targets run for 30 s each; the output ends with CTest's summary
 # of the full test suite. Any failure stops the script with a non-zero code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +16,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-stage "asan build"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-stage "asan tests"
-ctest --preset asan -j "$jobs" --timeout 300 --no-tests=error
+stage "asan-all build"
+cmake --preset asan-all >/dev/null
+cmake --build --preset asan-all -j "$jobs"
+stage "asan-all tests"
+ctest --preset asan-all -j "$jobs" --timeout 300 --no-tests=error
 
 stage "default build"
 cmake --preset default >/dev/null
