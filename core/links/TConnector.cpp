@@ -3,6 +3,8 @@
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
+#include <QDebug>
+
 bool TConnector::ownerReady() const
 {
     return fHost->check_LinkServices() == 0;
@@ -48,6 +50,14 @@ void TConnector::logError(const QString& message)
 {
     if (fSniffer.saveToFile_isOn())
         fSniffer.logThis(message, true);
+}
+
+void TConnector::logFailure(const QString& message)
+{
+    if (fSniffer.saveToFile_isOn())
+        logError(message);
+    else
+        qWarning().noquote() << message;
 }
 
 int TConnector::identify_AfterOpening(int delayMs)

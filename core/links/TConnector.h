@@ -76,6 +76,7 @@ protected:
     bool raiseMode() const;
     void raiseOnFailure() const; // throws when a code is set and RaiseMode is on, unless quiet
     void logError(const QString& message); // to the monitor's log, when saving is on
+    void logFailure(const QString& message); // the same, or a warning when saving is off
     // The identification read after opening, when the description asks for it:
     // 0 when not asked or read, OpenError when it failed.
     int identify_AfterOpening(int delayMs);

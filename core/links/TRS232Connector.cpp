@@ -189,7 +189,10 @@ int TRS232Connector::clearIOBuffers()
     return guarded(rc::OpenError, rc::OpenError, rc::OpenError, [this] {
         setCode(rc::IOError);
         drainOutput();
-        fHandle->clear(QSerialPort::Input);
+        // The purge's own result decides nothing (the exchange goes on), but a
+        // failed one is written down: stale bytes may follow.
+        if (!fHandle->clear(QSerialPort::Input))
+            logFailure(QStringLiteral("TRS232Connector.clearIOBuffers: ") + fHandle->errorString());
         setCode(0);
         return code();
     });

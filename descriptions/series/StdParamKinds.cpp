@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TDescriptionLoader.h"
 #include "descriptions/series/StdRows.h"
+#include "support/LoggedFailures.h"
 
 #include <span>
 
@@ -1077,6 +1078,7 @@ bool add_StdParam(TSeria series, TFiscalDevice& core, TCommandsItem* targetComma
         // The separators are the same in every series, series 0 included.
         return load_SeriesParams(kind < 6 ? seriaA : series, core, targetCommand, kKinds[kind]);
     } catch (...) {
+        log_CaughtException(QStringLiteral("add_StdParam %1").arg(int(kind)), core.errContainer());
         return false;
     }
 }
@@ -1255,6 +1257,7 @@ bool add_Std_Write255(TFiscalDevice& core, std::uint16_t tempVariant, std::uint1
                             .preset(variable_Value),
                         std_Builder<seriaC, add_Std_ErrorCode>}}));
     } catch (...) {
+        log_CaughtException(QStringLiteral("add_Std_Write255 ") + variable_Name, core.errContainer());
         return false;
     }
 }
@@ -1276,6 +1279,7 @@ bool add_Std_Read255(TFiscalDevice& core, std::uint16_t tempVariant, std::uint16
                         in(u"Value", ptString, 0, 0, chk("XN")), std_Builder<seriaC, add_Std_ErrorCode>,
                         out(u"Variable_Value", ptString, 1, 218, chk("-"))}}));
     } catch (...) {
+        log_CaughtException(QStringLiteral("add_Std_Read255 ") + variable_Name, core.errContainer());
         return false;
     }
 }

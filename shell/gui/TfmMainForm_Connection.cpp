@@ -13,6 +13,7 @@
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "support/ComPorts.h"
+#include "support/LoggedFailures.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/gui/TComPortsCombo.h"
@@ -170,6 +171,7 @@ void TfmMainForm::settingsToVCL_Transport()
         p->ed_IPADR->setText(s.TCP.Address);
         p->ed_IPPORT->setText(QString::number(s.TCP.port));
     } catch (...) {
+        addLog(QStringLiteral("settingsToVCL_Transport: ") + currentExceptionText());
     }
     change_VCLView_TransportProtocol();
 }
@@ -360,6 +362,7 @@ bool TfmMainForm::show_DeviceIdentification()
                                                                    : QStringLiteral("Не се открива"));
         return true;
     } catch (...) {
+        addLog(QStringLiteral("show_DeviceIdentification: ") + currentExceptionText());
         return false;
     }
 }

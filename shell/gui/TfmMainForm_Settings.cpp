@@ -8,6 +8,7 @@
 #include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TScriptSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
+#include "support/LoggedFailures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,10 +124,12 @@ void TfmMainForm::set_Settings_ToVCL()
 {
     dm.fromSettings = true;
     TTilset_GlobalSettings& s = dm.settings();
-    auto guarded = [](auto&& step) {
+    // Each step fills its own controls; one that fails leaves the others filled.
+    auto guarded = [this](auto&& step) {
         try {
             step();
         } catch (...) {
+            addLog(QStringLiteral("set_Settings_ToVCL: ") + currentExceptionText());
         }
     };
     guarded([&] { settingsToVCL_Transport(); });

@@ -1,3 +1,4 @@
+#include "support/LoggedFailures.h"
 #include "support/MiscExceptions.h"
 #include "support/TErrContainer.h"
 #include "support/TSingleByteCodePage.h"
@@ -225,4 +226,62 @@ TEST_F(ErrorLogTest, ReadOnlyLogRaisesAndKeepsTheFile)
     ReadOnlyScope readOnly(logPath());
     EXPECT_THROW(err.log_Message(QStringLiteral("lost")), EInOutError);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("kept")});
+}
+
+namespace {
+
+// The warnings Qt prints while one is alive.
+class WarningCapture {
+public:
+    WarningCapture() : previous_(qInstallMessageHandler(&WarningCapture::handler)) { current_ = this; }
+    ~WarningCapture()
+    {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    QStringList warnings;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (current_ && type == QtWarningMsg)
+            current_->warnings << text;
+    }
+    static inline WarningCapture* current_ = nullptr;
+    QtMessageHandler previous_;
+};
+
+} // namespace
+
+// A failure a routine carries on after is written down with its place: into the
+// error log while it logs, as a warning otherwise or when the log cannot take it.
+TEST_F(ErrorLogTest, FailuresCarriedOnAfterNameWhatAndWhere)
+{
+    {
+        WarningCapture capture;
+        try {
+            throw std::runtime_error("bad field");
+        } catch (...) {
+            log_CaughtException(QStringLiteral("TfmMainForm.settingsToVCL_Transport"), &err);
+        }
+        log_Failure(QStringLiteral("TRS232Connector.clearIOBuffers"), QStringLiteral("Input/output error"), &err);
+        EXPECT_TRUE(capture.warnings.isEmpty());
+    }
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("]: TfmMainForm.settingsToVCL_Transport: bad field"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("]: TRS232Connector.clearIOBuffers: Input/output error")));
+
+    WarningCapture capture;
+    err.LogFile().set_LogErrors(false);
+    try {
+        throw 42;
+    } catch (...) {
+        log_CaughtException(QStringLiteral("add_StdParam"), &err);
+    }
+    log_Failure(QStringLiteral("Tdm.save_Settings"), QStringLiteral("no container"));
+    EXPECT_EQ(capture.warnings,
+              (QStringList{"add_StdParam: unknown exception", "Tdm.save_Settings: no container"}));
+    EXPECT_EQ(logLines().size(), 2); // nothing more in the log while it is off
+    EXPECT_EQ(currentExceptionText(), QString()); // outside a catch block
 }
