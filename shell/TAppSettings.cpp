@@ -275,6 +275,16 @@ void TAppSettings::alert(const QString& text) const
         alert_(text);
 }
 
+bool TAppSettings::updated(TIniFile& ini)
+{
+    if (ini.UpdateFile()) {
+        saveError_.clear();
+        return true;
+    }
+    saveError_ = QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(ini.FileName()), ini.errorString());
+    return false;
+}
+
 int TAppSettings::report(int code) const
 {
     if (code != 0 && errCode_)
@@ -489,7 +499,7 @@ int TAppSettings::save_AppSettings()
     ini.WriteString(kDebug, "LastScript", s.ScryptLog.LastScript);
     ini.WriteBool(kDebug, "LoadLastScript", s.ScryptLog.LoadLastScript);
     ini.WriteBool(kDebug, "EnableLogging", s.ScryptLog.EnableLogging);
-    return report(ini.UpdateFile() ? 0 : rc::GeneralError);
+    return report(updated(ini) ? 0 : rc::GeneralError);
 }
 
 int TAppSettings::load_FDConnection()
@@ -532,7 +542,7 @@ int TAppSettings::save_FDConnection()
     ini.WriteInteger(kTilset, "ComPort", s.RS232.ComPort);
     ini.WriteInteger(kTilset, "BaudRate", s.RS232.BaudRate);
     ini.WriteInteger(kTilset, "ModelIndex", s.GlobalIndex);
-    return report(ini.UpdateFile() ? 0 : rc::GeneralError);
+    return report(updated(ini) ? 0 : rc::GeneralError);
 }
 
 int TAppSettings::load_Settings()

@@ -27,6 +27,10 @@ public:
     // Defaults, the file created when missing, then the file read: the start-up order.
     int startUp();
 
+    // Why the last save failed: the file in quotes, ": " and the system's reason;
+    // empty after a save that worked.
+    const QString& saveError() const { return saveError_; }
+
     // Full path of the settings file.
     QString iniFileName() const;
     // The program's data folder: the common application-data folder + "Tilset/".
@@ -38,6 +42,7 @@ private:
     bool prepare_AppDataFolder();
     void alert(const QString& text) const;
     int report(int code) const;
+    bool updated(TIniFile& ini); // UpdateFile, keeping the reason of a failure
 
     void readHeaderSettings(const TIniFile& ini);
     void writeHeaderSettings(TIniFile& ini);
@@ -46,4 +51,5 @@ private:
     const TSupportedDevices& devices_;
     AlertFn alert_;
     ErrCodeFn errCode_;
+    QString saveError_;
 };

@@ -8,6 +8,7 @@
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/TAppSettings.h"
+#include "support/LoggedFailures.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
@@ -98,7 +99,10 @@ int Tdm::recognize_From(int m0)
     settings().GlobalIndex = suported_Devices_.GetDeviceIndex_ByModel(settings().Model);
     if (settings().GlobalIndex == -1)
         return rc::GeneralError;
-    appSettings_->save_Settings();
+    // The connection stands either way; a settings file that cannot be written is logged.
+    if (appSettings_->save_Settings() != 0)
+        log_Failure(QStringLiteral("Tdm.recognize_From"),
+                    QStringLiteral("the settings were not saved to ") + appSettings_->saveError(), err_Container.get());
     return 0;
 }
 

@@ -59,6 +59,8 @@ TIniFile::TIniFile(const QString& fileName) : fileName_(fileName)
     if (f.open(QIODevice::ReadOnly)) {
         parse(f.readAll());
         loaded_ = true;
+    } else if (f.exists()) {
+        readError_ = f.errorString();
     }
 }
 
@@ -273,11 +275,24 @@ bool TIniFile::UpdateFile()
             out += e.key.toUtf8() + '=' + encodeValue(e.value).toUtf8() + "\r\n";
     }
     const QFileInfo info(fileName_);
-    if (fileName_.isEmpty() || !QDir(info.absolutePath()).exists())
+    if (fileName_.isEmpty()) {
+        errorString_ = QStringLiteral("No file name");
         return false;
+    }
+    if (!QDir(info.absolutePath()).exists()) {
+        errorString_ = QStringLiteral("The folder does not exist");
+        return false;
+    }
+    if (!readError_.isEmpty()) {
+        errorString_ = readError_;
+        return false;
+    }
     QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+        errorString_ = f.errorString();
         return false;
+    }
+    errorString_.clear();
     modified_ = false;
     return true;
 }

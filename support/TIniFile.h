@@ -12,7 +12,8 @@
 
 class TIniFile {
 public:
-    // Loads `fileName` when it exists; a missing or unreadable file gives an empty one.
+    // Loads `fileName` when it exists; a missing or unreadable file gives an empty one
+    // (an unreadable one is then never written over: see UpdateFile).
     explicit TIniFile(const QString& fileName);
     // Writes any pending change (like the platform class, errors are swallowed here;
     // call UpdateFile to learn whether writing worked).
@@ -43,8 +44,11 @@ public:
     void DeleteKey(const QString& section, const QString& key);
 
     // Writes the file now (through a temporary file, so a failed write leaves
-    // the old file intact). False when the folder or file cannot be written.
+    // the old file intact). False when the folder or file cannot be written, and
+    // when the file exists but could not be read: writing it would lose its keys.
     bool UpdateFile();
+    // Why the last UpdateFile failed, in the system's words; empty after a success.
+    const QString& errorString() const { return errorString_; }
     bool modified() const { return modified_; }
 
 private:
@@ -66,4 +70,6 @@ private:
     std::vector<Section> sections_;
     bool loaded_ = false;
     bool modified_ = false;
+    QString readError_; // the file exists but could not be read
+    QString errorString_;
 };

@@ -13,6 +13,7 @@
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "shell/gui/TfmAbout.h"
+#include "support/LoggedFailures.h"
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
 #include "support/TProgramFormats.h"
@@ -295,16 +296,19 @@ bool TfmMainForm::FormCloseQuery()
 {
     if (!question_DefaultNo(QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?")))
         return false;
+    // The window closes whatever fails from here on; what failed goes to the error log.
     try {
-        if (set_VCLToSettings())
-            dm.appSettings().save_Settings();
+        if (set_VCLToSettings() && dm.appSettings().save_Settings() != 0)
+            alert(QStringLiteral("Промените в настройките не са записани във файла ") + dm.appSettings().saveError());
     } catch (...) {
+        log_CaughtException(QStringLiteral("TfmMainForm.FormCloseQuery (settings)"), &dm.err_());
     }
     try {
         kreg_->set_Section(QStringLiteral("MainForm"));
         kreg_->SaveOwner(this);
         close_DeviceConfigTools();
     } catch (...) {
+        log_CaughtException(QStringLiteral("TfmMainForm.FormCloseQuery (position and tools)"), &dm.err_());
     }
     return true;
 }

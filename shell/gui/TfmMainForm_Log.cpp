@@ -17,6 +17,7 @@
 #include "shell/gui/TScriptPage.h"
 #include "shell/gui/TScriptSettingsPage.h"
 #include "shell/gui/TSettingsPage.h"
+#include "support/LoggedFailures.h"
 #include "support/TFDMisc.h"
 #include "support/TFormatSettings.h"
 
@@ -110,6 +111,7 @@ void TfmMainForm::addLog(const QString& logMessage)
             pane->initForSniff();
         pane->add_Text(QLatin1Char('[') + stamp + QStringLiteral("]: ") + logMessage, 0);
     } catch (...) {
+        log_CaughtException(QStringLiteral("TfmMainForm.addLog (") + logMessage + QLatin1Char(')'));
     }
     if (!scriptPage->tabVisible(scriptPage->tsExceptions))
         scriptPage->set_TabVisible(scriptPage->tsExceptions, true);
@@ -343,8 +345,8 @@ void TfmMainForm::colorPanel_Clicked(TColorPanel* panel)
 {
     if (const auto chosen = dialogs.chooseColor(this, panel->color()))
         panel->set_Color(*chosen);
-    if (set_VCLToSettings())
-        dm.appSettings().save_Settings();
+    if (set_VCLToSettings() && dm.appSettings().save_Settings() != 0)
+        addLog(QStringLiteral("The settings were not saved to ") + dm.appSettings().saveError());
     set_SnifferFromCheckBoxes();
 }
 

@@ -46,7 +46,7 @@ QByteArray readFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+        throw std::runtime_error(QStringLiteral("\"%1\": %2").arg(fileName, file.errorString()).toStdString());
     return file.readAll();
 }
 
@@ -311,7 +311,8 @@ QString TfmMainForm::scriptFolderForDialogs() const
 void TfmMainForm::load_ScriptFile(const QString& fileName, bool show)
 {
     TScriptEditor* editor = scriptPage->SynEdit1;
-    editor->clear();
+    // Read first: a file that cannot be read raises here and leaves the editor's
+    // (perhaps unsaved) text as it was.
     const QByteArray bytes = readFile(fileName);
     QString text;
     if (QFileInfo(fileName).suffix().toLower().contains(QLatin1String("rtf")))
@@ -319,6 +320,7 @@ void TfmMainForm::load_ScriptFile(const QString& fileName, bool show)
     else
         text = plainText_OfRows(rows_OfPlainText(TRtfReader::plainText(bytes)));
     text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    editor->clear();
     editor->setPlainText(text);
     fLastScriptFileName = fileName;
     logPage().ed_LastScript->setText(fileName);

@@ -1,6 +1,7 @@
 #include "support/TIniFile.h"
 #include "tests/common/TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <gtest/gtest.h>
@@ -109,6 +110,67 @@ TEST(IniFile, FailedWriteLeavesTheOldFileIntact)
     }
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n");
+}
+
+// A failed write says why, in the system's words; a good one clears the reason.
+TEST(IniFile, FailedWriteNamesTheReason)
+{
+    TestFolders dir;
+    const QString path = dir.file("settings.ini");
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder stands where the file should be
+    TIniFile ini(path);
+    ini.WriteString("A", "x", "1");
+    EXPECT_FALSE(ini.UpdateFile());
+    EXPECT_FALSE(ini.errorString().isEmpty());
+    TIniFile nowhere(dir.file("missing/settings.ini"));
+    nowhere.WriteString("A", "x", "1");
+    EXPECT_FALSE(nowhere.UpdateFile());
+    EXPECT_EQ(nowhere.errorString(), QStringLiteral("The folder does not exist"));
+    ASSERT_TRUE(QDir().mkpath(dir.file("missing")));
+    EXPECT_TRUE(nowhere.UpdateFile());
+    EXPECT_EQ(nowhere.errorString(), QString());
+}
+
+TEST(IniFile, ReadOnlyFileIsNotWrittenAndSaysWhy)
+{
+    TestFolders dir;
+    const QString path = dir.file("settings.ini");
+    writeAll(path, "[A]\r\nx=1\r\n");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    TIniFile ini(path);
+    ini.WriteString("A", "x", "2");
+    const bool written = ini.UpdateFile();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (written)
+        GTEST_SKIP() << "file permissions are not enforced for this user";
+    EXPECT_FALSE(ini.errorString().isEmpty());
+    EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n");
+}
+
+// A file that exists but cannot be read reads as empty; writing it back would
+// replace every key it holds with the few just written, so it is left alone.
+TEST(IniFile, FailedWriteLeavesAnUnreadableFileAlone)
+{
+    TestFolders dir;
+    const QString path = dir.file("settings.ini");
+    writeAll(path, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    bool written = false;
+    QString reason;
+    {
+        TIniFile ini(path);
+        if (ini.loaded()) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            GTEST_SKIP() << "file permissions are not enforced for this user";
+        }
+        ini.WriteString("A", "x", "3");
+        written = ini.UpdateFile();
+        reason = ini.errorString();
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
 }
 
 TEST(IniFile, EraseAndDelete)

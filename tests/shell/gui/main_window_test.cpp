@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <iostream>
 
 using namespace wintest;
 
@@ -379,4 +380,54 @@ TEST_F(WindowTest, TheWindowsFormatsHoldAndComeBackAfterALocaleChange)
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(f.DecimalSeparator, QLatin1Char('.'));
     EXPECT_EQ(f.ShortDateFormat, QStringLiteral("dd.mm.yyyy"));
+}
+
+// A settings file that cannot be written fails the save at close: the technician
+// is told once, with the file and the system's reason, and the window still closes.
+TEST_F(WindowTest, ASettingsFileThatCannotBeWrittenSaysSoOnceAtClose)
+{
+    struct Case {
+        const char* name;
+        QFileDevice::Permissions permissions; // of the file; none: a folder stands in its place
+        bool needsPermissionChecks;
+    };
+    const Case cases[] = {
+        {"a folder in its place", {}, false},
+        {"read-only", QFileDevice::ReadOwner, true},
+        {"unreadable", QFileDevice::WriteOwner, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        sdm.reset();
+        dm.reset();
+        open();
+        const QString path = dm->appSettings().iniFileName();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        if (c.permissions) {
+            QFile::setPermissions(path, c.permissions);
+            QFile probe(path);
+            if (c.needsPermissionChecks && probe.open(QIODevice::ReadWrite)) {
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                std::cout << "[ skipped  ] " << c.name << ": file permissions are not enforced for this user\n";
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        boxes.clear();
+        answer = idYes;
+        EXPECT_TRUE(window->close());
+        ASSERT_EQ(boxes.size(), 2) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(boxes[0], QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?"));
+        const QString prefix = QStringLiteral("Промените в настройките не са записани във файла \"%1\": ")
+                                   .arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(boxes[1].startsWith(prefix)) << boxes[1].toStdString();
+        EXPECT_GT(boxes[1].size(), prefix.size()) << "no reason given";
+        if (c.permissions)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else
+            QDir(path).removeRecursively();
+    }
 }

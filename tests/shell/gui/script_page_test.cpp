@@ -207,3 +207,26 @@ TEST_F(ScriptPageTest, ARunWithLoggingOnWritesTheTrafficIntoThePanes)
     EXPECT_FALSE(page().reHumanLog->toPlainText().isEmpty());
     EXPECT_FALSE(page().reHEXLog->toPlainText().isEmpty());
 }
+
+// A script file that cannot be read is said so and leaves the editor's text, saved
+// or not, and the last script's name as they were.
+TEST_F(ScriptPageTest, AFileThatCannotBeReadLeavesTheEditorAsItWas)
+{
+    const QString kept = folders.file("kept.txt");
+    writeAll(kept, "90\r\n");
+    window->load_ScriptFile(kept, true);
+    QTest::keyClicks(&editor(), QStringLiteral("38,unsaved"));
+    const QString text = editor().toPlainText();
+    const QString folder = folders.file("a folder.txt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& bad : {folder, folders.file("missing.txt")}) {
+        boxes.clear();
+        window->dialogs.openFile = [&](QWidget*, const QString&) { return bad; };
+        page().btn_LoadScriptFromFile->click();
+        ASSERT_EQ(boxes.size(), 1) << bad.toStdString();
+        EXPECT_TRUE(boxes[0].contains(bad)) << boxes[0].toStdString();
+        EXPECT_EQ(editor().toPlainText(), text);
+        EXPECT_EQ(window->lastScriptFileName(), kept);
+        EXPECT_EQ(child<QLineEdit>("ed_LastScript")->text(), kept);
+    }
+}
