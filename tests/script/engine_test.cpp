@@ -1,6 +1,8 @@
 // The component: its initial state, whole-script results and states, events of a run.
 #include "tests/script/ScriptRig.h"
 
+#include "support/TProgramFormats.h"
+
 TEST(Engine, StartsInItsInitialState)
 {
     TScriptEngine e;
@@ -148,8 +150,10 @@ TEST(EngineFormats, EachRunStartsFromTheProgramFormatsInForceThen)
 {
     const TFormatSettingsGuard restore;
     ScriptRig s;
-    TFormatSettings::global().DateSeparator = u'/';
-    TFormatSettings::global().ShortDateFormat = QStringLiteral("yyyy/mm/dd");
+    TFormatSettings changed = TFormatSettings::global();
+    changed.DateSeparator = u'/';
+    changed.ShortDateFormat = QStringLiteral("yyyy/mm/dd");
+    TProgramFormats::put_InForce(changed);
     ASSERT_TRUE(s.run(QStringLiteral("var:datetime:d:2021/03/04\nincdate:d:day:1")));
     EXPECT_EQ(s.engine.formatSettings(), TFormatSettings::global());
     EXPECT_EQ(s.var(QStringLiteral("d")), QStringLiteral("2021/03/05"));
