@@ -133,9 +133,9 @@ TEST(EngineFormats, EachStatementSetsItsOwnFieldOnly)
         {"set:long_time_format:hh:nn:ss.zzz", [](TFormatSettings& f) { f.LongTimeFormat = QStringLiteral("hh:nn:ss.zzz"); }},
         {"set:long_date_format:dd mmmm yyyy", [](TFormatSettings& f) { f.LongDateFormat = QStringLiteral("dd mmmm yyyy"); }},
     };
-    const TFormatSettings program = TFormatSettings::global();
     for (const Case& c : cases) {
         ScriptRig s;
+        const TFormatSettings program = TFormatSettings::global(); // as the rig left them
         ASSERT_TRUE(s.run(QString::fromUtf8(c.statement))) << c.statement;
         TFormatSettings expected = program;
         c.expect(expected);
