@@ -22,11 +22,12 @@ std::vector<int> TLogoDots::grayGrid(const TLogoImage& image)
     return grid;
 }
 
-void TLogoDots::diffuse(std::vector<int>& grid)
+void TLogoDots::diffuse(std::vector<int>& grid, int columns)
 {
-    const auto at = [&grid](int x, int y) -> int& { return grid[std::size_t(y) * kColumns + x]; };
-    for (int y = 0; y < kRows - 1; ++y) {
-        for (int x = 1; x < kColumns - 1; ++x) {
+    const auto at = [&grid, columns](int x, int y) -> int& { return grid[std::size_t(y) * columns + x]; };
+    const int rows = int(grid.size() / std::size_t(columns));
+    for (int y = 0; y < rows - 1; ++y) {
+        for (int x = 1; x < columns - 1; ++x) {
             const int v = at(x, y);
             // A light value passes its shortfall from white on, a dark one its excess over black.
             const int e = v > 128 ? std::max(255 - v, 0) : std::max(v, 0);
@@ -49,12 +50,12 @@ void TLogoDots::paint(const std::vector<int>& grid, int lastColumn, int lastRow,
             image.setPixel(x, y, grid[std::size_t(y) * kColumns + x] > 128 ? 0xFFFFFF : 0);
 }
 
-QString TLogoDots::rowHex(const TLogoImage& image, int row)
+QString TLogoDots::rowHex(const TLogoImage& image, int row, int rowBytes)
 {
     static const char digits[] = "0123456789abcdef";
     QString hex;
-    hex.reserve(kRowBytes * 2);
-    for (int k = 0; k < kRowBytes; ++k) {
+    hex.reserve(rowBytes * 2);
+    for (int k = 0; k < rowBytes; ++k) {
         int byte = 0;
         for (int bit = 0; bit < 8; ++bit) {
             const auto color = std::int32_t(image.pixel(8 * k + bit, row));

@@ -25,13 +25,15 @@ public:
 
     // Error diffusion over rows 0..94 and columns 1..574: every processed value
     // becomes 0 or 255; the others keep their gray.
-    static void diffuse(std::vector<int>& grid);
+    static void diffuse(std::vector<int>& grid) { diffuse(grid, kColumns); }
+    // The same over a grid of `columns` columns a row (columns 1..columns - 2).
+    static void diffuse(std::vector<int>& grid, int columns);
 
     // Paints rows 0..lastRow and columns 0..lastColumn (bounded by the grid) white
     // where the value is above 128 and black elsewhere.
     static void paint(const std::vector<int>& grid, int lastColumn, int lastRow, TLogoImage& image);
 
-    // One row as the device takes it: 72 bytes, leftmost dot in bit 7, as 144
+    // One row as the device takes it: 72 bytes (or rowBytes), leftmost dot in bit 7, as
     // lower-case hexadecimal digits. A pixel is a dot when its colour is at most 0x808080.
-    static QString rowHex(const TLogoImage& image, int row);
+    static QString rowHex(const TLogoImage& image, int row, int rowBytes = kRowBytes);
 };

@@ -19,6 +19,8 @@ public:
     // Pixels outside the surface read white.
     quint32 pixel(int x, int y) const;
     void setPixel(int x, int y, quint32 color);
+    // The surface becomes empty (no pixels; every pixel reads white).
+    void clear() { fPicture = QImage(); }
     // Makes the surface at least this large (new pixels white); false when it cannot be had.
     bool ensureSize(int width, int height);
     const QImage& Picture() const { return fPicture; }
