@@ -13,6 +13,17 @@ QByteArray num(long long v)
     return QByteArray::number(v);
 }
 
+// A text as the device keeps it: Windows-1251 (ASCII and the Cyrillic А..я).
+QByteArray cp1251(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        out += u < 0x80 ? char(u) : u >= 0x410 && u <= 0x44F ? char(0xC0 + (u - 0x410)) : '?';
+    }
+    return out;
+}
+
 // Cyrillic А..З of code page 1251 as the Latin group letters A..H.
 char latinGroup(const QByteArray& letter)
 {
@@ -42,7 +53,7 @@ bool hundredths(const QByteArray& text, long long& value)
 SimFiscalPrinterReports::SimFiscalPrinterReports(FiscalSimulator& simulator) : simulator_(simulator)
 {
     for (int i = 0; i < 16; ++i) {
-        operators_[std::size_t(i)].name = "Оператор " + num(i + 1);
+        operators_[std::size_t(i)].name = cp1251(QStringLiteral("Оператор ")) + num(i + 1);
         operators_[std::size_t(i)].password = QByteArray(4, char('0' + (i + 1) % 10));
     }
     operators_[0].password = "0000";
@@ -177,11 +188,11 @@ QByteArray SimFiscalPrinterReports::journalPortion()
     if (next_ >= selection_.size())
         return "F";
     ++portions_;
-    if (failPortionAt_ >= 0 && portions_ + 1 >= failPortionAt_) {
-        // Every later request goes unanswered until the test clears the faults.
-        SimFaults silent;
-        silent.nak = true;
-        simulator_.setFaults(silent, -1);
+    if (failPortionAt_ >= 0 && portions_ >= failPortionAt_) {
+        // This portion and every later request get a NAK until the test clears the faults.
+        SimFaults nak;
+        nak.nak = true;
+        simulator_.setFaults(nak, -1);
     }
     const std::size_t i = selection_[next_++];
     const bool first = i == 0 || journal_[i - 1].document != journal_[i].document;
@@ -504,7 +515,8 @@ void SimFiscalPrinterReports::makeJournal(int documents, int linesPerDocument)
     lines.reserve(std::size_t(documents) * std::size_t(linesPerDocument));
     for (int d = 1; d <= documents; ++d)
         for (int l = 1; l <= linesPerDocument; ++l)
-            lines.push_back({d, "Документ " + num(d) + ",ред " + num(l) + ",0.01 Б"});
+            lines.push_back({d, cp1251(QStringLiteral("Документ ")) + num(d) + cp1251(QStringLiteral(",ред ")) + num(l) +
+                                   cp1251(QStringLiteral(",0.01 Б"))});
     setJournal(std::move(lines));
 }
 

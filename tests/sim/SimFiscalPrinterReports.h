@@ -63,7 +63,8 @@ public:
     void setJournal(std::vector<JournalLine> lines);
     void makeJournal(int documents, int linesPerDocument);
     std::size_t journalLines() const;
-    // A portion request ("N") from this count on fails (the answer is silence).
+    // The portion of this number (the first portion is 1) and every later request get a
+    // NAK, until the faults are cleared.
     void failPortionAt(int portion);
     void setReceipt(int open, int items, long long amount, long long tender, bool fiscal);
     bool receiptOpen() const;

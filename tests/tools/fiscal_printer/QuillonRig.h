@@ -10,21 +10,28 @@
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFiscalPrinterReports.h"
 #include "tools/common/TToolMessages.h"
-#include "tools/fiscal_printer/TQuillon_Exchange.h"
+#include "tools/fiscal_printer/TQuillonContext.h"
+#include "tools/fiscal_printer/TQuillonLogic.h"
 
 #include <QStringList>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace fptest {
 
 // Every message recorded as "kind: text"; questions answered from `answers`, then
-// by their default.
+// with `answer`.
 class RecordingMessages : public TToolMessages {
 public:
     QStringList shown;
     std::deque<bool> answers;
+    bool answer = true;
     QStringList alerts() const { return kind(QStringLiteral("alert: ")); }
     QStringList infos() const { return kind(QStringLiteral("info: ")); }
     QStringList questions() const { return kind(QStringLiteral("question: ")); }
@@ -34,13 +41,15 @@ public:
     bool question(const QString& text, bool defaultYes) override
     {
         shown << QStringLiteral("question: ") + text;
+        defaults << defaultYes;
         if (answers.empty())
-            return defaultYes;
+            return answer;
         const bool a = answers.front();
         answers.pop_front();
         return a;
     }
     void plainMessage(const QString& text) override { shown << QStringLiteral("plain: ") + text; }
+    QList<bool> defaults; // the default answer of each question
 
 private:
     QStringList kind(const QString& prefix) const
@@ -93,8 +102,7 @@ protected:
         ASSERT_EQ(dm->settings().Model, model);
         sdm = std::make_unique<Tsdm>(*dm);
         sdm->set_MainWindowExists(true);
-        io = std::make_unique<TQuillon_Exchange>(*dm, *sdm, messages);
-        io->onPump = [] {};
+        context = std::make_unique<TQuillonContext>(*dm, *sdm, messages);
         simulator.clearRequests();
     }
 
@@ -102,7 +110,8 @@ protected:
     void setStatus(const QByteArray& status)
     {
         side.setStatusBase(status);
-        io->raw(74, QString());
+        QString answer;
+        dm->fCore().customCommand(74, QString(), answer);
         simulator.clearRequests();
     }
     QString lastSent() const
@@ -135,7 +144,10 @@ protected:
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;
     RecordingMessages messages;
-    std::unique_ptr<TQuillon_Exchange> io;
+    std::unique_ptr<TQuillonContext> context;
+    TQuillonValues& v() { return context->values; }
+    template <class L>
+    L& logic() { return context->logic<L>(); }
 
 private:
     TMessageBoxAnswerScope answerer_;

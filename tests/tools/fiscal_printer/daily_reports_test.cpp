@@ -1,7 +1,7 @@
 // Day's end: the eight report buttons' requests, the preconditions, the totals of the
 // answer and of the command-64 fallback, and the decimals a Z report needs.
 #include "QuillonRig.h"
-#include "tools/fiscal_printer/TQuillon_DailyReports.h"
+#include "tools/fiscal_printer/TQuillonDailyReports.h"
 
 using namespace fptest;
 
@@ -13,22 +13,16 @@ protected:
     {
         QuillonTest::SetUp();
         setStatus(statusBytes(true, true, true));
-        // The tax-rate page's reading, as far as the reports need it: the decimals.
-        reports = std::make_unique<TQuillon_DailyReports>(*io, decimals, [this] {
-            ++taxReads;
-            if (failTaxRead)
-                return false;
-            decimals.cDecimals = deviceDecimals;
-            decimals.calc_Stinki();
-            return true;
-        });
-        simulator.clearRequests();
+        taxRates("2");
     }
-    TQuillon_Decimals decimals;
-    QString deviceDecimals = QStringLiteral("2");
-    bool failTaxRead = false;
-    int taxReads = 0;
-    std::unique_ptr<TQuillon_DailyReports> reports;
+    // What the printer answers to the tax-rate reading (command 83).
+    void taxRates(const char* decimals)
+    {
+        simulator.setAnswer(83, QByteArray("0,") + decimals + ",ЛЕВА,11110000,0.00,20.00,20.00,9.00,0,0,0,0");
+    }
+    TQuillonDailyReports& reports() { return logic<TQuillonDailyReports>(); }
+    QString label(const char* name) { return v().text(QLatin1String(name)); }
+    QString total(int group) { return v().text(TQuillonDailyReports::totalLabel(group)); }
 };
 
 } // namespace
@@ -47,10 +41,12 @@ TEST_F(DailyReportTest, EveryButtonSendsItsCommandAndKind)
     };
     for (const Case& c : cases) {
         simulator.clearRequests();
-        reports->keepOperatorData = c.keep;
-        const auto& b = TQuillon_DailyReports::kButtons[std::size_t(c.button)];
-        reports->print_DailyReport(b.command, b.kind);
-        EXPECT_EQ(lastSent(), QString::fromLatin1(c.request)) << b.name;
+        v().setChecked(QStringLiteral("chbx_ZREP_NOPTION"), c.keep);
+        reports().btn_Click(c.button);
+        // A fiscalised printer: the tax rates (decimals) are read first.
+        EXPECT_EQ(sent(), (QStringList{"83:", QString::fromLatin1(c.request)}))
+            << TQuillonDailyReports::kButtons[std::size_t(c.button)].name;
+        EXPECT_TRUE(v().get(QStringLiteral("btn_ZREPORT")).enabled);
     }
     EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 }
@@ -58,37 +54,38 @@ TEST_F(DailyReportTest, EveryButtonSendsItsCommandAndKind)
 TEST_F(DailyReportTest, TotalsAreShownInTheDecimalsOfThePrinter)
 {
     side.setDayTotals({15050, 0, 12040, 3010, 0, 0, 0, 0, 0});
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindX);
-    EXPECT_EQ(sent(), (QStringList{"69:2"})); // the tax-rate reading is the page's (not sent here)
-    EXPECT_EQ(taxReads, 1);
-    EXPECT_EQ(reports->view.lb_Closure_1, "0001");
-    EXPECT_EQ(reports->view.lb_FM_Total_1, "150.50");
-    EXPECT_EQ(reports->view.lb_Tot_1[0], "0.00");
-    EXPECT_EQ(reports->view.lb_Tot_1[1], "120.40");
-    EXPECT_EQ(reports->view.lb_Tot_1[2], "30.10");
-    EXPECT_EQ(reports->view.lb_Tot_1[7], "0.00");
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(label("lb_Closure_1"), "0001");
+    EXPECT_EQ(label("lb_FM_Total_1"), "150.50");
+    EXPECT_EQ(total(0), "0.00");
+    EXPECT_EQ(total(1), "120.40");
+    EXPECT_EQ(total(2), "30.10");
+    EXPECT_EQ(total(7), "0.00");
 
-    deviceDecimals = QStringLiteral("0");
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindX);
-    EXPECT_EQ(reports->view.lb_FM_Total_1, "15050");
-    EXPECT_EQ(reports->view.lb_Tot_1[1], "12040");
+    taxRates("0");
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(context->state.Stinki, 1);
+    EXPECT_EQ(label("lb_FM_Total_1"), "15050");
+    EXPECT_EQ(total(1), "12040");
 }
 
 TEST_F(DailyReportTest, PreconditionsStopTheReportBeforeAnythingIsSent)
 {
     setStatus(statusBytes(false, true, true));
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindZ);
+    reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(messages.alerts(), QStringList{"Принтера няма да изпълни тази команда, защото не е зададен ЕИК."});
-    EXPECT_EQ(reports->view.lb_Closure_1, "0");
-    EXPECT_EQ(reports->view.lb_FM_Total_1, "0.00");
+    EXPECT_EQ(label("lb_Closure_1"), "0");
+    EXPECT_EQ(label("lb_FM_Total_1"), "0.00");
+    EXPECT_EQ(total(3), "0.00");
 
     messages.shown.clear();
     setStatus(statusBytes(true, false, true));
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindZ);
+    reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_TRUE(sent().isEmpty());
     ASSERT_EQ(messages.alerts().size(), 1);
     EXPECT_TRUE(messages.alerts()[0].endsWith("данъчните ставки(поне веднъж). "));
+    EXPECT_EQ(side.closures(), 0);
 }
 
 // Not fiscalised: the decimals were never read, so a Z report used to print, clear
@@ -97,60 +94,65 @@ TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
 {
     setStatus(statusBytes(true, true, false));
     side.setDayTotals({2500, 0, 2500, 0, 0, 0, 0, 0, 0});
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindZ);
-    EXPECT_EQ(taxReads, 1); // read before the report clears the day
+    reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
+    EXPECT_EQ(sent(), (QStringList{"83:", "69:0"})); // the decimals before the day is cleared
     EXPECT_EQ(side.closures(), 1);
-    EXPECT_EQ(reports->view.lb_FM_Total_1, "25.00");
-    EXPECT_EQ(reports->view.lb_Tot_1[1], "25.00");
+    EXPECT_EQ(label("lb_FM_Total_1"), "25.00");
+    EXPECT_EQ(total(1), "25.00");
     EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 
-    // The decimals cannot be read at all: two decimals, the printer's usual.
-    decimals.cDecimals.clear();
-    failTaxRead = true;
+    // Decimals known: not read again.
+    simulator.clearRequests();
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(sent(), (QStringList{"69:2"}));
+
+    // The decimals cannot be read at all: two, the printer's usual.
+    context->state.cDecimals.clear();
+    simulator.setAnswer(83, "F");
     side.setDayTotals({1234, 0, 1234, 0, 0, 0, 0, 0, 0});
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindZ);
-    EXPECT_EQ(decimals.cDecimals, "2");
-    EXPECT_EQ(reports->view.lb_FM_Total_1, "12.34");
-    EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
+    reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
+    EXPECT_EQ(context->state.cDecimals, "2");
+    EXPECT_EQ(label("lb_FM_Total_1"), "12.34");
 }
 
 TEST_F(DailyReportTest, AnEmptyAnswerTakesTheTotalsFromCommand64AndHidesTheSum)
 {
     side.setEmptyReportAnswer(true);
     side.setDayTotals({100, 0, 100, 0, 0, 0, 0, 0, 0});
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindX);
-    EXPECT_EQ(sent(), (QStringList{"69:2", "64:"}));
-    EXPECT_EQ(reports->view.lb_Closure_1, "0001");
-    EXPECT_FALSE(reports->view.fmTotalVisible);
-    EXPECT_EQ(reports->view.lb_Tot_1[1], "1.00");
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(sent(), (QStringList{"83:", "69:2", "64:"}));
+    EXPECT_EQ(label("lb_Closure_1"), "0001");
+    EXPECT_FALSE(v().get(QStringLiteral("lb_FM_Total_0")).visible);
+    EXPECT_FALSE(v().get(QStringLiteral("lb_FM_Total_1")).visible);
+    EXPECT_EQ(total(1), "1.00");
 
     side.setEmptyReportAnswer(false);
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindX);
-    EXPECT_TRUE(reports->view.fmTotalVisible);
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_TRUE(v().get(QStringLiteral("lb_FM_Total_1")).visible);
 }
 
 TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
 {
-    simulator.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
-        if (cmd == 69)
-            return QByteArray("0123,15050;,12040,3010");
-        return std::nullopt;
-    });
+    simulator.setAnswer(69, "0123,15050;,12040,3010");
+    simulator.setHandler({});
     const QStringList before = dm->fCore().delimitersList;
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindX);
-    EXPECT_EQ(reports->view.lb_Closure_1, "0123");
-    EXPECT_EQ(reports->view.lb_Tot_1[0], "0.00"); // the empty field
-    EXPECT_EQ(reports->view.lb_Tot_1[1], "120.40");
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(label("lb_Closure_1"), "0123");
+    EXPECT_EQ(label("lb_FM_Total_1"), "150.50");
+    EXPECT_EQ(total(0), "0.00"); // the empty field
+    EXPECT_EQ(total(1), "120.40");
     EXPECT_EQ(dm->fCore().delimitersList, before);
 }
 
 TEST_F(DailyReportTest, AFailedReportShowsTheErrorMessageAndKeepsTheZeros)
 {
+    setStatus(statusBytes(true, true, false)); // not fiscalised, decimals known: the report alone
+    context->state.cDecimals = QStringLiteral("2");
     sim::SimFaults nak;
     nak.nak = true;
     simulator.setFaults(nak, -1);
-    reports->print_DailyReport(69, TQuillon_DailyReports::kindZ);
+    reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     simulator.clearFaults();
-    EXPECT_EQ(messages.alerts().size(), 1);
-    EXPECT_EQ(reports->view.lb_Closure_1, "0");
+    EXPECT_EQ(messages.alerts().size(), 1) << messages.shown.join('\n').toStdString();
+    EXPECT_EQ(label("lb_Closure_1"), "0");
 }

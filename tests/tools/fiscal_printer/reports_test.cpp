@@ -1,0 +1,151 @@
+// The reports besides the day's end and the service cash movement: each button's
+// request byte for byte, its checks and confirmations, and the answers shown.
+#include "QuillonRig.h"
+#include "tools/fiscal_printer/TQuillonReports.h"
+
+using namespace fptest;
+
+namespace {
+
+class ReportsTest : public QuillonTest {
+protected:
+    void SetUp() override
+    {
+        QuillonTest::SetUp();
+        v().setText(QStringLiteral("ed_49H_START"), QStringLiteral("1"));
+        v().setText(QStringLiteral("ed_49H_END"), QStringLiteral("10"));
+        v().setChecked(QStringLiteral("rg_49H_0"), true);
+        v().setChecked(QStringLiteral("rg_5EH_0"), true);
+        v().setIndex(QStringLiteral("cbx_6FH_ReportType"), 0);
+        v().setText(QStringLiteral("ed_6FH_RANGE_START"), QStringLiteral("1"));
+        v().setText(QStringLiteral("ed_6FH_RANGE_END"), QStringLiteral("999999999"));
+        v().setText(QStringLiteral("ed_6FH_GROUP"), QStringLiteral("1"));
+    }
+    TQuillonReports& reports() { return logic<TQuillonReports>(); }
+    void dates(const char* start, const char* end, const QString& date)
+    {
+        v()[QLatin1String(start)].dateTime = QDateTime::fromString(date.section('|', 0, 0), Qt::ISODate);
+        v()[QLatin1String(end)].dateTime = QDateTime::fromString(date.section('|', 1, 1), Qt::ISODate);
+    }
+};
+
+} // namespace
+
+TEST_F(ReportsTest, ServiceContractsAreShownAndPrintedOnRequest)
+{
+    reports().btn_22H_REPORTClick();
+    v().setChecked(QStringLiteral("chbx_22H_TOPRINT"), true);
+    reports().btn_22H_REPORTClick();
+    EXPECT_EQ(sent(), (QStringList{"34:", "34:P"}));
+    EXPECT_EQ(v().text(QStringLiteral("lb_22H_LEFT_1")), "3");
+    EXPECT_EQ(v().text(QStringLiteral("lb_22H_EIK_1")), "123456789");
+    EXPECT_EQ(v().text(QStringLiteral("lb_22H_END_DATE_1")), "01.03.2025");
+    EXPECT_TRUE(v().get(QStringLiteral("btn_32H_REPORT")).enabled);
+
+    sim::SimFaults nak;
+    nak.nak = true;
+    simulator.setFaults(nak, -1);
+    reports().btn_22H_REPORTClick();
+    simulator.clearFaults();
+    ASSERT_EQ(messages.alerts().size(), 1);
+    EXPECT_TRUE(messages.alerts()[0].startsWith("Изпълнението на командата не премина успешно.\r\nПоследен код на грешка: "));
+    EXPECT_FALSE(messages.alerts()[0].endsWith("\r\n"));
+    EXPECT_EQ(v().text(QStringLiteral("lb_22H_LEFT_1")), ".......");
+}
+
+TEST_F(ReportsTest, DateAndBlockReportsSendTheirRanges)
+{
+    dates("dtp_32H_REPSTART", "dtp_32H_REPEND", QStringLiteral("2024-03-31T10:00:00|2024-03-01T10:00:00"));
+    reports().btn_32H_REPORTClick(); // no order check, no question
+    dates("dtp_5EH_START", "dtp_5EH_END", QStringLiteral("2024-03-01T10:00:00|2024-03-31T09:00:00"));
+    reports().btn_5EH_REPORTClick();
+    v().setChecked(QStringLiteral("rg_5EH_0"), false);
+    v().setChecked(QStringLiteral("rg_5EH_1"), true);
+    reports().btn_5EH_REPORTClick();
+    reports().btn_49HClick();
+    v().setChecked(QStringLiteral("rg_49H_0"), false);
+    v().setChecked(QStringLiteral("rg_49H_1"), true);
+    reports().btn_49HClick();
+    EXPECT_EQ(sent(), (QStringList{"50:310324,010324", "94:010324,310324", "79:010324,310324", "73:1,10", "95:1,10"}));
+    EXPECT_EQ(messages.questions().size(), 4);
+}
+
+TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* alert; // empty: refused silently
+    };
+    const Case cases[] = {
+        {"0", "10", "Стартовата стойност не може да е с такава стойност!"},
+        {"5", "3", "Крайната стойност не може да е по-малка от началната!"},
+        {"", "3", ""},
+    };
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        v().setText(QStringLiteral("ed_49H_START"), QLatin1String(c.start));
+        v().setText(QStringLiteral("ed_49H_END"), QLatin1String(c.end));
+        reports().btn_49HClick();
+        EXPECT_EQ(messages.alerts(), *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList{}) << c.start;
+    }
+    dates("dtp_5EH_START", "dtp_5EH_END", QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
+    reports().btn_5EH_REPORTClick();
+    EXPECT_EQ(v().takeFocus(), "dtp_5EH_END");
+    // Confirmation answered No.
+    v().setText(QStringLiteral("ed_49H_START"), QStringLiteral("1"));
+    messages.answers = {false};
+    reports().btn_49HClick();
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ReportsTest, ItemAndOperatorReports)
+{
+    reports().btn_6FH_REPORTClick();
+    v().setChecked(QStringLiteral("chbx_6FH_GROUPONLY"), true); // without the range box: nothing added
+    reports().btn_6FH_REPORTClick();
+    v().setChecked(QStringLiteral("chbx_6FH_RANGEONLY"), true);
+    v().setText(QStringLiteral("ed_6FH_GROUP"), QStringLiteral("5"));
+    reports().btn_6FH_REPORTClick();
+    v().setIndex(QStringLiteral("cbx_6FH_ReportType"), 1);
+    reports().btn_6FH_REPORTClick(); // two questions
+    reports().btn_68H_REPORTClick();
+    EXPECT_EQ(sent(), (QStringList{"111:S", "111:S", "111:S1,999999999,5", "111:P1,999999999,5", "105:"}));
+    EXPECT_TRUE(v().get(QStringLiteral("chbx_6FH_RANGEONLY")).enabled);
+
+    // Group 100 or 0 is refused even with its box unchecked.
+    simulator.clearRequests();
+    for (const char* group : {"100", "0"}) {
+        messages.shown.clear();
+        v().setChecked(QStringLiteral("chbx_6FH_GROUPONLY"), false);
+        v().setText(QStringLiteral("ed_6FH_GROUP"), QLatin1String(group));
+        reports().btn_6FH_REPORTClick();
+        EXPECT_EQ(messages.alerts(), QStringList{"Разрешените стойности на група са между 1 и 99. Моля въведете правилна "
+                                                 "стойност!"});
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ReportsTest, CashInAndOut)
+{
+    reports().btn_46H_PLUSClick(); // empty: the cash in hand
+    v().setText(QStringLiteral("ed_46H"), QStringLiteral("12.5"));
+    reports().btn_46H_PLUSClick();
+    EXPECT_EQ(sent(), (QStringList{"70:", "70:12.5"}));
+    EXPECT_EQ(messages.infos().last(), "Заявката е изпълнена.\r\nКасова наличност: 12.50\r\n"
+                                       "Сумата от всички команди “Служебен внос”: 12.50\r\n"
+                                       "Сумата от всички команди “Служебен износ”: 0.00\r\n");
+    simulator.clearRequests();
+    messages.shown.clear();
+    v().setText(QStringLiteral("ed_46H"), QStringLiteral("12,5"));
+    reports().btn_46H_PLUSClick();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(messages.alerts().size(), 1);
+    v().setText(QStringLiteral("ed_46H"), QStringLiteral("-100"));
+    messages.shown.clear();
+    reports().btn_46H_PLUSClick(); // more than the cash in hand: refused by the printer
+    EXPECT_EQ(messages.alerts(), QStringList{"Заявката е отказана."});
+    EXPECT_TRUE(messages.infos().isEmpty());
+    EXPECT_EQ(TQuillonReports::format_CashAnswer(QStringLiteral("150")), "1.50");
+    EXPECT_EQ(TQuillonReports::format_CashAnswer(QStringLiteral("x1")), "x1");
+}

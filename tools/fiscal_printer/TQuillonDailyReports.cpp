@@ -1,0 +1,202 @@
+#include "tools/fiscal_printer/TQuillonDailyReports.h"
+
+#include "core/TFiscalDevice.h"
+#include "tools/fiscal_printer/TQuillonTaxRates.h"
+
+#include <stdexcept>
+
+const std::array<TQuillonDailyReports::Button, 8> TQuillonDailyReports::kButtons = {{
+    {"btn_XREPORT", "Х-отчет", 69, kindX},
+    {"btn_ZREPORT", "Z-отчет", 69, kindZ},
+    {"btn_XREP_ITEMS", "Х-отчет (с разпечатка на артикулите)", 108, kindX},
+    {"btn_ZREP_ITEMS", "Z-отчет (с разпечатка на артикулите)", 108, kindZ},
+    {"btn_XREP_DEPARTMENTS", "Х-отчет (с разпечатка на департаментите)", 117, kindX},
+    {"btn_ZREP_DEPARTMENTS", "Z-отчет (с разпечатка на департаментите)", 117, kindZ},
+    {"btn_XREP_EXT", "Х-отчет (разширен)", 118, kindX},
+    {"btn_ZREP_EXT", "Z-отчет (разширен)", 118, kindZ},
+}};
+
+namespace {
+
+// Restores the core's separators when it goes.
+class TSeparatorsKept {
+public:
+    explicit TSeparatorsKept(TFiscalDevice& core) : core_(core), saved_(core.delimitersList) {}
+    ~TSeparatorsKept() { core_.delimitersList = saved_; }
+    TSeparatorsKept(const TSeparatorsKept&) = delete;
+    TSeparatorsKept& operator=(const TSeparatorsKept&) = delete;
+
+private:
+    TFiscalDevice& core_;
+    QStringList saved_;
+};
+
+} // namespace
+
+QString TQuillonDailyReports::totalLabel(int group)
+{
+    return QStringLiteral("lb_Tot") + QChar(u'A' + group) + QStringLiteral("_1");
+}
+
+std::array<QString*, 8> TQuillonDailyReports::totals()
+{
+    TQuillonState& s = state();
+    return {&s.TotA, &s.TotB, &s.TotC, &s.TotD, &s.TotE, &s.TotF, &s.TotG, &s.TotH};
+}
+
+void TQuillonDailyReports::btn_Click(int button)
+{
+    for (const Button& b : kButtons)
+        v().setEnabled(QLatin1String(b.name), false);
+    repaint();
+    try {
+        const Button& b = kButtons.at(std::size_t(button));
+        print_DailyReport(b.command, b.kind);
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+    }
+    for (const Button& b : kButtons)
+        v().setEnabled(QLatin1String(b.name), true);
+    repaint();
+}
+
+void TQuillonDailyReports::clear_DailyReportView()
+{
+    TQuillonState& s = state();
+    s.Closure = QStringLiteral("0");
+    s.FM_Total = QStringLiteral("0.00");
+    for (QString* t : totals())
+        *t = QStringLiteral("0.00");
+    v().setText(QStringLiteral("lb_Closure_1"), QStringLiteral("0"));
+    v().setText(QStringLiteral("lb_FM_Total_1"), QStringLiteral("0.00"));
+    for (int g = 0; g < 8; ++g)
+        v().setText(totalLabel(g), QStringLiteral("0.00"));
+    v().setVisible(QStringLiteral("lb_FM_Total_0"), true);
+    v().setVisible(QStringLiteral("lb_FM_Total_1"), true);
+    repaint();
+}
+
+bool TQuillonDailyReports::check_ReportPreconditions()
+{
+    try {
+        if (!statusBit(4, 1)) {
+            alert(QStringLiteral("Принтера няма да изпълни тази команда, защото не е зададен ЕИК."));
+            return false;
+        }
+        if (!statusBit(5, 4)) {
+            alert(QStringLiteral("Принтера няма да изпълни тази команда, защото не е са зададени "
+                                 "данъчните ставки(поне веднъж). "));
+            return false;
+        }
+        if (statusBit(5, 3))
+            c.logic<TQuillonTaxRates>().read_TaxRates();
+        ensure_Decimals();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A Z report clears the day, so its totals must be shown whatever the tax-rate page
+// did before: the decimals are read now when they are unknown (a printer not
+// fiscalised, a failed reading) and taken as 2 when the printer does not tell them.
+void TQuillonDailyReports::ensure_Decimals()
+{
+    int d = 0;
+    if (toInt(state().cDecimals, d))
+        return;
+    c.logic<TQuillonTaxRates>().read_TaxRates();
+    if (!toInt(state().cDecimals, d))
+        state().cDecimals = QStringLiteral("2");
+    c.logic<TQuillonTaxRates>().calc_Stinki();
+}
+
+bool TQuillonDailyReports::parse_DailyReportAnswer()
+{
+    try {
+        const std::array<QString*, 8> t = totals();
+        const QStringList& f = fields();
+        for (int i = 0; i < f.size() && i <= 9; ++i) {
+            if (f[i].isEmpty())
+                continue;
+            if (i == 0)
+                state().Closure = f[i];
+            else if (i == 1)
+                state().FM_Total = f[i];
+            else
+                *t[std::size_t(i - 2)] = f[i];
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString TQuillonDailyReports::amount(const QString& value, bool& ok) const
+{
+    long double number = 0;
+    int decimals = 0;
+    ok = toNumber(value, number) && toInt(c.state.cDecimals, decimals);
+    return ok ? fixed(number / c.state.Stinki, decimals) : QString();
+}
+
+void TQuillonDailyReports::show_TaxGroupTotals()
+{
+    const std::array<QString*, 8> t = totals();
+    for (int g = 0; g < 8; ++g) {
+        bool ok = false;
+        const QString shown = amount(*t[std::size_t(g)], ok);
+        if (!ok)
+            return;
+        v().setText(totalLabel(g), shown);
+    }
+}
+
+void TQuillonDailyReports::print_DailyReport(int command, int kind)
+{
+    TSeparatorsKept separators(core());
+    try {
+        clear_DailyReportView();
+        if (!check_ReportPreconditions())
+            return;
+        for (const QString& d : {QStringLiteral(","), QStringLiteral(";")})
+            if (!core().delimitersList.contains(d))
+                core().delimitersList << d;
+        QString input;
+        if (kind == kindX)
+            input = QStringLiteral("2");
+        else if (kind == kindZ)
+            input = v().checked(QStringLiteral("chbx_ZREP_NOPTION")) ? QStringLiteral("0N") : QStringLiteral("0");
+        else
+            return;
+        if (!raw(uint16_t(command), input)) {
+            alert_Error();
+            return;
+        }
+        const bool fromFiscalMemory = output().isEmpty();
+        if (fromFiscalMemory && !raw(64, QString())) {
+            // The printer answered the report without data: the totals come from command 64.
+            alert_Error();
+            return;
+        }
+        if (!parse_DailyReportAnswer())
+            return;
+        c.logic<TQuillonTaxRates>().calc_Stinki();
+        if (fromFiscalMemory) {
+            v().setText(QStringLiteral("lb_Closure_1"), state().Closure.mid(1));
+            v().setVisible(QStringLiteral("lb_FM_Total_0"), false);
+            v().setVisible(QStringLiteral("lb_FM_Total_1"), false);
+        } else {
+            v().setText(QStringLiteral("lb_Closure_1"), state().Closure);
+            bool ok = false;
+            const QString total = amount(state().FM_Total, ok);
+            if (!ok)
+                throw std::runtime_error("\"" + state().FM_Total.toStdString() +
+                                         "\" is not a valid floating point value");
+            v().setText(QStringLiteral("lb_FM_Total_1"), total);
+        }
+        show_TaxGroupTotals();
+    } catch (const std::exception& e) {
+        alert_Exception(e);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The electronic journal (КЛЕН) through command 119: general information, the
+// differences to the fiscal memory, the check of one Z report, printing and
+// reading of documents by date-times or numbers, and saving what was read.
+// Pages jvpg_09_KLEN_01 .. 03.
+#include "tools/fiscal_printer/TQuillonLogic.h"
+
+#include <QDateTime>
+#include <array>
+#include <functional>
+
+class TQuillonJournal : public TQuillonLogic {
+public:
+    using TQuillonLogic::TQuillonLogic;
+
+    struct DocumentType {
+        const char* text;
+        const char* code;
+    };
+    static const std::array<DocumentType, 12> kDocumentTypes;
+
+    // The reading view mem_KLEN: the lines read (the values do not carry them, so a
+    // long reading appends in constant time); the form shows each as it comes.
+    QStringList lines;
+    std::function<void(const QString& line)> onLine;
+    std::function<void()> onClear;
+    // Lets the window paint and take the stop button's click between two portions;
+    // the default processes every pending event.
+    std::function<void()> pump;
+
+    void btn_119IClick();
+    bool parse_JournalInfo();
+    void btn_119_CPClick();
+    void btn_119_CRZClick();
+    bool check_ZReportNumber();
+    void btn_119PDATESClick();
+    void btn_119PNUMSClick();
+    bool check_PrintByNumbersInput();
+    // btn_119R_DATES: the reading by the tab of pc_GET_KLEN.
+    bool read_Journal();
+    bool check_ReadByNumbersInput();
+    void enable_JournalReadControls(bool enable);
+    // btn_STOP_THIS_1: honoured between two portions.
+    void btn_STOP_THIS_1Click();
+    void btn_DeleteKLENClick();
+    // The lines of the view into the file, one text line each (UTF-8).
+    bool save_Journal(const QString& fileName);
+
+    QString build_PrintByDatesInput();
+    QString build_PrintByNumbersInput();
+    QString build_ReadByDatesInput();
+    QString build_ReadByNumbersInput();
+    static QString format_JournalDateTime(const QDateTime& value);
+    // One portion: its rows into the view; the marker is "F" at the end.
+    bool parse_JournalRows();
+    const QString& marker() const { return marker_; }
+
+private:
+    QDateTime joined(const char* datePicker, const char* timePicker) const;
+    QString typeCode(const char* list) const;
+    QString fontSign() const;
+    bool read_Loop(const QString& input);
+    void add_Line(const QString& line);
+    void enable(const QStringList& controls, bool on);
+
+    QString marker_;
+};

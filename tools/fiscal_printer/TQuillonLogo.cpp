@@ -1,0 +1,220 @@
+#include "tools/fiscal_printer/TQuillonLogo.h"
+
+#include "loaders/TLogoDots.h"
+#include "shell/Tdm.h"
+
+#include <QImageWriter>
+#include <algorithm>
+
+int quillon_LogoRowBytes(int modelCode)
+{
+    switch (modelCode) {
+    case 55: // KC-49
+    case 57: // KC-47
+    case 58: // KE-71F
+    case 59: // KE-72F
+    case 70: // KC-45
+        return 72;
+    case 56: // KC-44
+        return 50;
+    case 60: // KD-61
+        return 48;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+constexpr quint32 kBlack = 0;
+constexpr quint32 kWhite = 0xFFFFFF;
+
+int hexDigit(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+TQuillonLogo::TQuillonLogo(TQuillonContext& context) : TQuillonLogic(context)
+{
+    clear_LogoImage();
+}
+
+int TQuillonLogo::rowBytes() const
+{
+    return quillon_LogoRowBytes(int(c.dm.settings().Model));
+}
+
+void TQuillonLogo::enable(bool on)
+{
+    for (const char* name : {"bbtn_BUL_73H", "bbtn_BUL_73H_2", "btn_SAVE_CURRENT_LOGO", "btn_SAVE_LOGOTOFILE",
+                             "cbx_PRINT_LOGO_02", "lb_PRINT_LOGO_02", "ed_GLHEIGHT_02", "lb_GLHEIGHT_02",
+                             "btn_SAVELOGOOPTIONS"})
+        v().setEnabled(QLatin1String(name), on);
+    repaint();
+}
+
+void TQuillonLogo::gauge(int position, bool visible)
+{
+    v()[QStringLiteral("gau_")].index = position;
+    v().setVisible(QStringLiteral("gau_"), visible);
+}
+
+void TQuillonLogo::clear_LogoImage()
+{
+    img_BUL_LOGO.clear();
+    img_BUL_LOGO.ensureSize(kPictureWidth, kPictureHeight);
+    img_BUL_LOGO.refresh();
+}
+
+bool TQuillonLogo::read_LogoFromPrinter()
+{
+    const int bytes = rowBytes();
+    bool result = true;
+    gauge(0);
+    for (int row = 0; row < kRows; ++row) {
+        gauge(row + 1);
+        if (!raw(115, QStringLiteral("R") + QString::number(row))) {
+            alert_Error();
+            result = false; // the rows read so far stay drawn
+            break;
+        }
+        // Pairs of digits, first byte first; missing or bad digits read as white dots.
+        const QString hex = output();
+        for (int k = 0; k < bytes; ++k) {
+            const bool present = 2 * k + 1 < hex.size();
+            const int high = present ? hexDigit(hex[2 * k]) : -1;
+            const int low = present ? hexDigit(hex[2 * k + 1]) : -1;
+            const int byte = high < 0 || low < 0 ? 0 : high * 16 + low;
+            for (int bit = 0; bit < 8; ++bit)
+                img_BUL_LOGO.setPixel(8 * k + bit, row, (byte & (0x80 >> bit)) ? kBlack : kWhite);
+        }
+        img_BUL_LOGO.refresh();
+        repaint();
+    }
+    gauge(0);
+    return result;
+}
+
+void TQuillonLogo::bbtn_BUL_73HClick()
+{
+    enable(false);
+    clear_LogoImage();
+    read_LogoFromPrinter();
+    enable(true);
+    if (c.host.refresh_PRINTER)
+        c.host.refresh_PRINTER(false);
+}
+
+bool TQuillonLogo::bbtn_BUL_73H_2Click(const QString& fileName)
+{
+    state().fLast_LogoFile.clear();
+    if (fileName.isEmpty())
+        return false;
+    clear_LogoImage();
+    QString error;
+    if (!img_BUL_LOGO.loadFromFile(fileName, error)) {
+        alert(error);
+        return false;
+    }
+    state().fLast_LogoFile = fileName;
+    img_BUL_LOGO.refresh();
+    repaint();
+    return true;
+}
+
+// Grey values with the devices' weights (0.114 red, 0.587 green, 0.299 blue, as the
+// loaders convert), error diffusion, then black and white dots. The whole row is
+// converted, also the columns beyond the first 432 of a 576-dot row.
+bool TQuillonLogo::convert_LogoToGrayScale()
+{
+    try {
+        const int columns = std::max(kConvertColumns, rowBytes() * 8);
+        const auto at = [columns](int x, int y) { return std::size_t(y) * std::size_t(columns) + std::size_t(x); };
+        std::vector<int> grid(std::size_t(kRows) * std::size_t(columns));
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < columns; ++x)
+                grid[at(x, y)] = TLogoDots::gray(img_BUL_LOGO.pixel(x, y));
+        TLogoDots::diffuse(grid, columns);
+        if (!img_BUL_LOGO.ensureSize(columns, kRows))
+            return false;
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < columns; ++x)
+                img_BUL_LOGO.setPixel(x, y, grid[at(x, y)] > 128 ? kWhite : kBlack);
+        img_BUL_LOGO.refresh();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString TQuillonLogo::rowHex(int row) const
+{
+    return TLogoDots::rowHex(img_BUL_LOGO, row, rowBytes());
+}
+
+bool TQuillonLogo::write_LogoToPrinter()
+{
+    if (rowBytes() <= 0 || !convert_LogoToGrayScale()) {
+        alert(QStringLiteral("Програмата не успява да конвертира картинката към степени на сивото. "
+                             "Използвайте друг файл!"));
+        return false;
+    }
+    repaint();
+    bool result = true;
+    gauge(0);
+    for (int row = 0; row < kRows; ++row) {
+        gauge(row + 1);
+        // A row counts as accepted only when the printer answers with an empty text.
+        if (!raw(115, QString::number(row) + QLatin1Char(',') + rowHex(row)) || !output().isEmpty()) {
+            alert_Error();
+            result = false;
+            break;
+        }
+        repaint();
+    }
+    gauge(0);
+    return result;
+}
+
+void TQuillonLogo::btn_SAVE_CURRENT_LOGOClick()
+{
+    enable(false);
+    write_LogoToPrinter();
+    enable(true);
+}
+
+bool TQuillonLogo::save_LogoAsJpeg(const QString& fileName) const
+{
+    QImageWriter writer(fileName, "jpeg");
+    return writer.write(img_BUL_LOGO.Picture());
+}
+
+QString TQuillonLogo::btn_SAVE_LOGOTOFILEClick(const QString& chosenName)
+{
+    if (chosenName.isEmpty())
+        return QString();
+    QString name = chosenName;
+    if (!name.contains(QLatin1String(".bmp")) && !name.contains(QLatin1String(".jpg")))
+        name += QStringLiteral(".jpg");
+    bool ok = false;
+    if (name.contains(QLatin1String(".bmp"))) {
+        QImageWriter writer(name, "bmp");
+        ok = writer.write(img_BUL_LOGO.Picture());
+    } else {
+        ok = save_LogoAsJpeg(name);
+    }
+    if (!ok) {
+        alert(QStringLiteral("Файлът не може да бъде записан: ") + name);
+        return QString();
+    }
+    return name;
+}

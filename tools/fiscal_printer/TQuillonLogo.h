@@ -1,0 +1,44 @@
+#pragma once
+// The printer's graphic logo (page jvpg_04_Logo): 96 dot rows read and written with
+// command 115 as hexadecimal text, a picture file turned into black and white dots
+// (grey values, then error diffusion), and the shown logo saved as BMP or JPEG.
+#include "loaders/TLogoImage.h"
+#include "tools/fiscal_printer/TQuillonLogic.h"
+
+// Bytes of one logo row of a model (its TDEVICE_MODEL code); 0 for a model the tool
+// does not serve. The one list of the logo widths.
+int quillon_LogoRowBytes(int modelCode);
+
+class TQuillonLogo : public TQuillonLogic {
+public:
+    explicit TQuillonLogo(TQuillonContext& context);
+
+    static constexpr int kRows = 96;
+    static constexpr int kPictureWidth = 576; // img_BUL_LOGO
+    static constexpr int kPictureHeight = 199;
+    // The working grid covers at least 432 columns; a wider row is converted whole.
+    static constexpr int kConvertColumns = 432;
+
+    // The picture of img_BUL_LOGO; the page shows it after each change.
+    TLogoImage img_BUL_LOGO;
+
+    int rowBytes() const;
+    void bbtn_BUL_73HClick();
+    // The picture file chosen in the open dialog; false (after an alert) when it cannot be read.
+    bool bbtn_BUL_73H_2Click(const QString& fileName);
+    void btn_SAVE_CURRENT_LOGOClick();
+    // The name chosen in the save dialog; returns the file written, empty on failure.
+    QString btn_SAVE_LOGOTOFILEClick(const QString& chosenName);
+
+    void clear_LogoImage();
+    bool read_LogoFromPrinter();
+    bool convert_LogoToGrayScale();
+    bool write_LogoToPrinter();
+    bool save_LogoAsJpeg(const QString& fileName) const;
+    // The dots of one row as the hexadecimal text command 115 takes.
+    QString rowHex(int row) const;
+
+private:
+    void enable(bool on);
+    void gauge(int position, bool visible = true);
+};
