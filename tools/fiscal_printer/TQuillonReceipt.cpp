@@ -76,10 +76,12 @@ void TQuillonReceipt::finish_OpenFiscalReceipt()
         close_FiscalReceipt();
 }
 
+// A command without data; a printer that refuses it answers "F", which fails it as
+// a failed exchange does (the next step of the recovery depends on it).
 bool TQuillonReceipt::send_Alone(uint16_t command, const QString& failure)
 {
     try {
-        if (raw(command, QString()))
+        if (raw(command, QString()) && !output().startsWith(u'F'))
             return true;
         alert(failure);
     } catch (const std::exception& e) {

@@ -25,6 +25,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace fptest {
 
+// Code page 1251 bytes of a text, and back.
+QByteArray cp1251(const QString& text);
+QString fromCp1251(const QByteArray& bytes);
+
 // Every message recorded as "kind: text"; questions answered from `answers`, then
 // with `answer`.
 class RecordingMessages : public TToolMessages {
@@ -125,7 +129,7 @@ protected:
         QStringList out;
         for (const sim::SimRequest& r : simulator.requests())
             if (r.accepted)
-                out << QString::number(r.cmd) + QLatin1Char(':') + QString::fromLocal8Bit(r.data);
+                out << QString::number(r.cmd) + QLatin1Char(':') + fromCp1251(r.data);
         return out;
     }
     // The same with the text in the device's code page 1251, as the requests carry it.
@@ -153,7 +157,5 @@ private:
     TMessageBoxAnswerScope answerer_;
 };
 
-// Code page 1251 bytes of a text.
-QByteArray cp1251(const QString& text);
 
 } // namespace fptest

@@ -1,0 +1,147 @@
+// Extra payments and network settings: requests byte for byte, the checks before a
+// write, and read-back from the printer.
+#include "QuillonRig.h"
+#include "tools/fiscal_printer/TQuillonNetwork.h"
+#include "tools/fiscal_printer/TQuillonPayments.h"
+
+using namespace fptest;
+
+namespace {
+
+class PaymentsTest : public QuillonTest {
+protected:
+    TQuillonPayments& payments() { return logic<TQuillonPayments>(); }
+    TQuillonNetwork& network() { return logic<TQuillonNetwork>(); }
+    void fill()
+    {
+        for (int i = 0; i < TQuillonPayments::kCount; ++i)
+            v().setText(TQuillonPayments::edit(i), QStringLiteral("Плащане ") + QString::number(i + 1));
+    }
+};
+
+} // namespace
+
+TEST_F(PaymentsTest, NamesAreWrittenCutAndReadBack)
+{
+    fill();
+    v().setText(TQuillonPayments::edit(0), QStringLiteral("   Тридесет знака за плащане номер 1"));
+    payments().btn_SAVE_ADDPAYMENTClick();
+    const std::vector<QByteArray> bytes = sentBytes();
+    ASSERT_EQ(bytes.size(), 11u);
+    EXPECT_EQ(bytes[0], "85:I," + cp1251(QStringLiteral("Тридесет знака за плащан"))); // 24 after the trim
+    EXPECT_EQ(bytes[4], "85:m," + cp1251(QStringLiteral("Плащане 5")));
+    EXPECT_EQ(bytes[10], "85:s," + cp1251(QStringLiteral("Плащане 11")));
+
+    simulator.clearRequests();
+    for (int i = 0; i < TQuillonPayments::kCount; ++i)
+        v().setText(TQuillonPayments::edit(i), QString());
+    payments().btn_GET_ADDPAYMENTClick();
+    EXPECT_EQ(sent().first(), "85:I");
+    EXPECT_EQ(sent().last(), "85:s");
+    EXPECT_EQ(v().text(TQuillonPayments::edit(0)), "Тридесет знака за плащан");
+    EXPECT_EQ(v().text(TQuillonPayments::edit(10)), "Плащане 11");
+}
+
+TEST_F(PaymentsTest, AnEmptyNameRefusesTheWriteWithTheLastEmptyFieldFocused)
+{
+    fill();
+    v().setText(TQuillonPayments::edit(2), QStringLiteral(" "));
+    v().setText(TQuillonPayments::edit(8), QString());
+    payments().btn_SAVE_ADDPAYMENTClick();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(v().takeFocus(), "ed_ADDPAYMENT_9");
+    EXPECT_EQ(messages.alerts(),
+              QStringList{"Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "});
+}
+
+TEST_F(PaymentsTest, AFailedReadStopsThere)
+{
+    fill();
+    payments().btn_SAVE_ADDPAYMENTClick();
+    simulator.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 85 && data == "m") {
+            sim::SimFaults nak;
+            nak.nak = true;
+            simulator.setFaults(nak, 3);
+        }
+        return side.answer(cmd, data);
+    });
+    payments().btn_GET_ADDPAYMENTClick();
+    simulator.clearFaults();
+    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(v().text(TQuillonPayments::edit(3)), "Плащане 4");
+    for (int i = 4; i < TQuillonPayments::kCount; ++i)
+        EXPECT_EQ(v().text(TQuillonPayments::edit(i)), "") << i;
+}
+
+TEST_F(PaymentsTest, DefaultNamesNeedNoPrinter)
+{
+    simulator.stop();
+    payments().btn_DEF_ADDPAYMENTClick();
+    EXPECT_EQ(v().text(TQuillonPayments::edit(0)), "ДОПЪЛНИТЕЛНО ПЛАЩАНЕ 1");
+    EXPECT_EQ(v().text(TQuillonPayments::edit(10)), "С ЧЕК");
+}
+
+// ---- Network ----------------------------------------------------------------------------
+
+TEST_F(PaymentsTest, NetworkSettingsReadAndWritten)
+{
+    network().btn_GET_TCPIPClick();
+    EXPECT_EQ(v().text(QStringLiteral("ed_IPAddr")), "192.168.1.50");
+    EXPECT_EQ(v().text(QStringLiteral("ed_MACAddr")), "00-11-22-33-44-55");
+    EXPECT_FALSE(v().checked(QStringLiteral("chbx_DHCPEnabled")));
+    v().setText(QStringLiteral("ed_IPAddr"), QStringLiteral("10.0.0.7"));
+    v().setText(QStringLiteral("ed_TCPPort"), QStringLiteral("5000"));
+    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), true);
+    network().btn_SET_TCPIPClick();
+    EXPECT_EQ(sent(), (QStringList{"36:", "36:", "36:10.0.0.7,255.255.255.0,5000,192.168.1.1,*1"}));
+    EXPECT_EQ(side.network()[0], "10.0.0.7");
+    EXPECT_EQ(side.network()[4], "1");
+
+    simulator.clearRequests();
+    for (const char* name : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"})
+        v().setText(QLatin1String(name), QString());
+    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), false);
+    network().btn_SET_TCPIPClick();
+    EXPECT_EQ(sent().last(), "36:,,,,*0");
+}
+
+TEST_F(PaymentsTest, NetworkAnswersOfFewFieldsAndAnEmptyDhcp)
+{
+    simulator.setHandler({});
+    simulator.setAnswer(36, "1.2.3.4,255.0.0.0,80,1.2.3.1");
+    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), true);
+    v().setText(QStringLiteral("ed_MACAddr"), QStringLiteral("old"));
+    network().btn_GET_TCPIPClick();
+    EXPECT_EQ(v().text(QStringLiteral("ed_DefGateway")), "1.2.3.1");
+    EXPECT_EQ(v().text(QStringLiteral("ed_MACAddr")), "");
+    EXPECT_TRUE(v().checked(QStringLiteral("chbx_DHCPEnabled"))); // an absent field 4 leaves the box
+}
+
+TEST_F(PaymentsTest, ASeparatorInANetworkFieldIsRefused)
+{
+    for (const char* name : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"}) {
+        for (const char* bad : {"1,2", "1\t2", "1\n"}) {
+            for (const char* n : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"})
+                v().setText(QLatin1String(n), QStringLiteral("1"));
+            v().setText(QLatin1String(name), QLatin1String(bad));
+            messages.shown.clear();
+            network().btn_SET_TCPIPClick();
+            EXPECT_EQ(messages.alerts().size(), 1) << name;
+            EXPECT_EQ(v().takeFocus(), QLatin1String(name));
+        }
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(PaymentsTest, AFailedFirstReadStopsTheWrite)
+{
+    sim::SimFaults nak;
+    nak.nak = true;
+    simulator.setFaults(nak, -1);
+    network().btn_SET_TCPIPClick();
+    simulator.clearFaults();
+    for (const QString& s : sent())
+        EXPECT_EQ(s, "36:");
+    EXPECT_EQ(messages.alerts().size(), 1);
+}
