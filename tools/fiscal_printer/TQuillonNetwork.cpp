@@ -78,11 +78,3 @@ void TQuillonNetwork::btn_SET_TCPIPClick()
         alert_Failure();
     enable(true);
 }
-
-void TQuillonNetwork::chbx_ServiceModeClick()
-{
-    const bool on = v().checked(QStringLiteral("chbx_ServiceMode"));
-    v().setEnabled(QStringLiteral("ed_MACAddr"), on);
-    v().setEnabled(QStringLiteral("lb_MACAddr"), on);
-    repaint();
-}

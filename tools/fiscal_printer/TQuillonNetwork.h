@@ -8,7 +8,6 @@ public:
 
     void btn_GET_TCPIPClick();
     void btn_SET_TCPIPClick();
-    void chbx_ServiceModeClick();
     void clear_NetworkView();
     void parse_NetworkAnswer();
     // The four texts joined with "," carry no "," or control character: refused with

@@ -99,8 +99,15 @@ void TQuillonRemote::show(const QString& label, const QString& text, TColour col
 {
     v().setText(label, text);
     if (colour != TColour::none)
-        colours_[label] = colour;
+        set_Colour(label, colour);
     v().setVisible(label, visible);
+}
+
+void TQuillonRemote::set_Colour(const QString& label, TColour colour)
+{
+    colours_[label] = colour;
+    if (onColour)
+        onColour(label, colour);
 }
 
 void TQuillonRemote::btn_RemooteServiceOnClick()
@@ -190,15 +197,15 @@ void TQuillonRemote::tmr_Remoote_StartNextTimer()
     const int s = --state().fRemote_NextSessionSec;
     v().setVisible(kStatus, true);
     v().setVisible(kSeconds, true);
-    colours_[kStatus] = TColour::black;
+    set_Colour(kStatus, TColour::black);
     if (s >= 12)
-        colours_[kSeconds] = TColour::green;
+        set_Colour(kSeconds, TColour::green);
     else if (s >= 8)
-        colours_[kSeconds] = TColour::blue;
+        set_Colour(kSeconds, TColour::blue);
     else if (s >= 4)
-        colours_[kSeconds] = TColour::maroon;
+        set_Colour(kSeconds, TColour::maroon);
     else if (s >= 1)
-        colours_[kSeconds] = TColour::red;
+        set_Colour(kSeconds, TColour::red);
     v().setText(kStatus, QStringLiteral("Секунди до следваща връзка със сървър: "));
     v().setText(kSeconds, padded(s));
     if (s <= 0) {

@@ -43,6 +43,8 @@ public:
     std::function<void(const std::function<void()>&)> runner;
     // The page tree is enabled exactly while the service is off.
     std::function<void(bool enable)> enable_PageTree;
+    // A label's colour changed (the values carry no colours).
+    std::function<void(const QString& label, TColour colour)> onColour;
 
     bool serviceOn() const { return on_; }
     int failedPolls() const { return failedPolls_; }
@@ -58,6 +60,7 @@ public:
 private:
     void make_Timers();
     void show(const QString& label, const QString& text, TColour colour, bool visible = true);
+    void set_Colour(const QString& label, TColour colour);
 
     TQuillonTimerFactory factory_;
     std::unique_ptr<TQuillonTimer> poll_;
