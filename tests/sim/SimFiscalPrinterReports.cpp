@@ -50,7 +50,8 @@ bool hundredths(const QByteArray& text, long long& value)
 
 } // namespace
 
-SimFiscalPrinterReports::SimFiscalPrinterReports(FiscalSimulator& simulator) : simulator_(simulator)
+SimFiscalPrinterReports::SimFiscalPrinterReports(FiscalSimulator& simulator, SimFiscalPrinterSide* printer)
+    : simulator_(simulator), printer_(printer)
 {
     for (int i = 0; i < 16; ++i) {
         operators_[std::size_t(i)].name = cp1251(QStringLiteral("Оператор ")) + num(i + 1);
@@ -67,7 +68,11 @@ SimFiscalPrinterReports::~SimFiscalPrinterReports()
 
 void SimFiscalPrinterReports::install()
 {
-    simulator_.setHandler([this](std::uint16_t cmd, const QByteArray& data) { return answer(cmd, data); });
+    simulator_.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (std::optional<QByteArray> mine = answer(cmd, data))
+            return mine;
+        return printer_ ? printer_->answer(cmd, data) : std::nullopt;
+    });
 }
 
 std::optional<QByteArray> SimFiscalPrinterReports::answer(std::uint16_t cmd, const QByteArray& data)
@@ -331,6 +336,17 @@ std::optional<QByteArray> SimFiscalPrinterReports::receipt(std::uint16_t cmd, co
 
 void SimFiscalPrinterReports::pushStatus()
 {
+    if (printer_) {
+        bool open = false, fiscal = false;
+        {
+            std::lock_guard lock(mutex_);
+            open = open_ != 0;
+            fiscal = fiscal_;
+        }
+        printer_->setStatusBit(2, 3, open && fiscal);
+        printer_->setStatusBit(2, 5, open && !fiscal);
+        return;
+    }
     QByteArray status;
     {
         std::lock_guard lock(mutex_);

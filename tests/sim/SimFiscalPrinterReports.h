@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/sim/FiscalSimulator.h"
+#include "tests/sim/SimFiscalPrinterSide.h"
 
 #include <QByteArray>
 #include <array>
@@ -16,7 +17,11 @@ namespace sim {
 // that the fiscal-printer tool's report, journal, receipt, operator, department,
 // invoice, payment, network, remote-service and logo pages talk to. Stateful: what
 // a page writes reads back. answer() gives the DATA of one request, or nothing for
-// a command it does not serve; install() makes it the simulator's handler.
+// a command it does not serve; install() makes it the simulator's handler, in front
+// of the printer's other side (SimFiscalPrinterSide: header, options, clock, tax
+// rates, switches, fiscalisation), which answers the rest and keeps the status bits;
+// this side sets the open-receipt bits of status byte 2 there (bit 3 fiscal, bit 5
+// non-fiscal).
 //
 //   69/108/117/118  daily report "2" (X) or "0"/"0N" (Z): closure,total,A..H of the
 //                   day (amounts in hundredths); Z clears the day and counts a
@@ -46,7 +51,8 @@ public:
         QByteArray text; // fields joined by ","
     };
 
-    explicit SimFiscalPrinterReports(FiscalSimulator& simulator);
+    // Without a printer side the status bytes are this side's own (setStatusBase).
+    explicit SimFiscalPrinterReports(FiscalSimulator& simulator, SimFiscalPrinterSide* printer = nullptr);
     ~SimFiscalPrinterReports();
     SimFiscalPrinterReports(const SimFiscalPrinterReports&) = delete;
     SimFiscalPrinterReports& operator=(const SimFiscalPrinterReports&) = delete;
@@ -106,6 +112,7 @@ private:
     QByteArray totalsText(bool withP) const;
 
     FiscalSimulator& simulator_;
+    SimFiscalPrinterSide* printer_;
     mutable std::mutex mutex_;
     QByteArray statusBase_;
     std::array<long long, 9> day_{};

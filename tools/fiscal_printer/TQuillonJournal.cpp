@@ -449,6 +449,13 @@ bool TQuillonJournal::read_Journal()
     return result;
 }
 
+void TQuillonJournal::btn_SAVE_KLENClick()
+{
+    const QString file = chooseSaveFile ? chooseSaveFile() : QString();
+    if (!file.isEmpty())
+        save_Journal(file); // nothing is written when the user cancels
+}
+
 bool TQuillonJournal::save_Journal(const QString& fileName)
 {
     QSaveFile file(fileName);

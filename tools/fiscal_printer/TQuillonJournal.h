@@ -27,6 +27,8 @@ public:
     // Lets the window paint and take the stop button's click between two portions;
     // the default processes every pending event.
     std::function<void()> pump;
+    // The save dialog SD_ of the page (a test may answer in its place); empty: cancelled.
+    std::function<QString()> chooseSaveFile;
 
     void btn_119IClick();
     bool parse_JournalInfo();
@@ -43,6 +45,8 @@ public:
     // btn_STOP_THIS_1: honoured between two portions.
     void btn_STOP_THIS_1Click();
     void btn_DeleteKLENClick();
+    // btn_SAVE_KLEN: the save dialog, then the lines of the view into the file.
+    void btn_SAVE_KLENClick();
     // The lines of the view into the file, one text line each (UTF-8).
     bool save_Journal(const QString& fileName);
 

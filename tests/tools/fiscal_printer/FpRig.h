@@ -55,6 +55,8 @@ protected:
     FpTest();
     ~FpTest() override;
 
+    // A new main data module bound to that model and connected to the simulator.
+    void connectAs(TDEVICE_MODEL model);
     // The data of every accepted request since the last clear, "cmd:data".
     QStringList requests() const;
     void clear()

@@ -1,6 +1,6 @@
 // Day's end: the eight report buttons' requests, the preconditions, the totals of the
 // answer and of the command-64 fallback, and the decimals a Z report needs.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 
 using namespace fptest;
@@ -12,13 +12,13 @@ protected:
     void SetUp() override
     {
         QuillonTest::SetUp();
-        setStatus(statusBytes(true, true, true));
+        setStatus({true, true, true});
         taxRates("2");
     }
     // What the printer answers to the tax-rate reading (command 83).
     void taxRates(const char* decimals)
     {
-        simulator.setAnswer(83, QByteArray("0,") + decimals + ",ЛЕВА,11110000,0.00,20.00,20.00,9.00,0,0,0,0");
+        printer->setTaxRates(QByteArray("0,") + decimals + ",LEVA,11110000,0.00,20.00,20.00,9.00,0,0,0,0");
     }
     TQuillonDailyReports& reports() { return logic<TQuillonDailyReports>(); }
     QString label(const char* name) { return v().text(QLatin1String(name)); }
@@ -48,7 +48,7 @@ TEST_F(DailyReportTest, EveryButtonSendsItsCommandAndKind)
             << TQuillonDailyReports::kButtons[std::size_t(c.button)].name;
         EXPECT_TRUE(v().get(QStringLiteral("btn_ZREPORT")).enabled);
     }
-    EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 }
 
 TEST_F(DailyReportTest, TotalsAreShownInTheDecimalsOfThePrinter)
@@ -71,20 +71,20 @@ TEST_F(DailyReportTest, TotalsAreShownInTheDecimalsOfThePrinter)
 
 TEST_F(DailyReportTest, PreconditionsStopTheReportBeforeAnythingIsSent)
 {
-    setStatus(statusBytes(false, true, true));
+    setStatus({false, true, true});
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(messages.alerts(), QStringList{"Принтера няма да изпълни тази команда, защото не е зададен ЕИК."});
+    EXPECT_EQ(alerts(), QStringList{"Принтера няма да изпълни тази команда, защото не е зададен ЕИК."});
     EXPECT_EQ(label("lb_Closure_1"), "0");
     EXPECT_EQ(label("lb_FM_Total_1"), "0.00");
     EXPECT_EQ(total(3), "0.00");
 
     messages.shown.clear();
-    setStatus(statusBytes(true, false, true));
+    setStatus({true, false, true});
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_TRUE(sent().isEmpty());
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].endsWith("данъчните ставки(поне веднъж). "));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].endsWith("данъчните ставки(поне веднъж). "));
     EXPECT_EQ(side.closures(), 0);
 }
 
@@ -92,14 +92,14 @@ TEST_F(DailyReportTest, PreconditionsStopTheReportBeforeAnythingIsSent)
 // the day and then lose its totals in a conversion error.
 TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
 {
-    setStatus(statusBytes(true, true, false));
+    setStatus({true, true, false});
     side.setDayTotals({2500, 0, 2500, 0, 0, 0, 0, 0, 0});
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_EQ(sent(), (QStringList{"83:", "69:0"})); // the decimals before the day is cleared
     EXPECT_EQ(side.closures(), 1);
     EXPECT_EQ(label("lb_FM_Total_1"), "25.00");
     EXPECT_EQ(total(1), "25.00");
-    EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 
     // Decimals known: not read again.
     simulator.clearRequests();
@@ -108,7 +108,7 @@ TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
 
     // The decimals cannot be read at all: two, the printer's usual.
     context->state.cDecimals.clear();
-    simulator.setAnswer(83, "F");
+    printer->failNext(83, 5);
     side.setDayTotals({1234, 0, 1234, 0, 0, 0, 0, 0, 0});
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_EQ(context->state.cDecimals, "2");
@@ -133,8 +133,11 @@ TEST_F(DailyReportTest, AnEmptyAnswerTakesTheTotalsFromCommand64AndHidesTheSum)
 
 TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
 {
-    simulator.setAnswer(69, "0123,15050;,12040,3010");
-    simulator.setHandler({});
+    simulator.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 69)
+            return QByteArray("0123,15050;,12040,3010");
+        return printer->answer(cmd, data);
+    });
     const QStringList before = dm->fCore().delimitersList;
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
     EXPECT_EQ(label("lb_Closure_1"), "0123");
@@ -146,13 +149,13 @@ TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
 
 TEST_F(DailyReportTest, AFailedReportShowsTheErrorMessageAndKeepsTheZeros)
 {
-    setStatus(statusBytes(true, true, false)); // not fiscalised, decimals known: the report alone
+    setStatus({true, true, false}); // not fiscalised, decimals known: the report alone
     context->state.cDecimals = QStringLiteral("2");
     sim::SimFaults nak;
     nak.nak = true;
     simulator.setFaults(nak, -1);
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     simulator.clearFaults();
-    EXPECT_EQ(messages.alerts().size(), 1) << messages.shown.join('\n').toStdString();
+    EXPECT_EQ(alerts().size(), 1) << messages.shown.join('\n').toStdString();
     EXPECT_EQ(label("lb_Closure_1"), "0");
 }

@@ -1,6 +1,6 @@
 // Departments and the invoice range: the number rule, the lookup's answer, the
 // programming input and the range's checks and question.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonDepartments.h"
 
 using namespace fptest;
@@ -21,7 +21,7 @@ TEST_F(DepartmentsTest, NumbersOutsideTheRangeAreRefusedAndReset)
         messages.shown.clear();
         v().setText(QStringLiteral("ed_DEPT_NUMB"), QLatin1String(number));
         departments().btn_GET_DEPTINFOClick();
-        EXPECT_EQ(messages.alerts(), QStringList{"Моля подайте правилна стойност на номера на департамента!\r\n"
+        EXPECT_EQ(alerts(), QStringList{"Моля подайте правилна стойност на номера на департамента!\r\n"
                                                  "Възможни стойности: (1 - 1200)"});
         EXPECT_EQ(text("ed_DEPT_NUMB"), "1");
     }
@@ -66,7 +66,7 @@ TEST_F(DepartmentsTest, LookupAnswers)
 
     simulator.setAnswer(88, "F");
     departments().btn_GET_DEPTINFOClick();
-    EXPECT_EQ(messages.infos(), QStringList{"Департамент с такъв номер не е програмиран в принтера."});
+    EXPECT_EQ(infos(), QStringList{"Департамент с такъв номер не е програмиран в принтера."});
     EXPECT_EQ(text("ed_DEPNAME_1"), "");
     EXPECT_EQ(text("lb_DEP_TotSum_1"), "0.00");
     EXPECT_EQ(v().index(QStringLiteral("cbx_DEPT_TOTAX")), -1);
@@ -103,11 +103,11 @@ TEST_F(DepartmentsTest, InvoiceRangeReadAndWritten)
     EXPECT_EQ(sent(), (QStringList{"66:", "66:101,200"}));
     EXPECT_EQ(side.invoices()[0], 101);
     // The range holds both its ends: 101 to 200 is a hundred numbers.
-    ASSERT_EQ(messages.questions().size(), 1);
-    EXPECT_EQ(messages.questions()[0], "Програмата засича, че сте задали интервал от 100 допустими номера на фактура.\r\n"
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_EQ(questions()[0], "Програмата засича, че сте задали интервал от 100 допустими номера на фактура.\r\n"
                                        "Начален номер: 101\r\nКраен номер: 200\r\n\r\n"
                                        "Сигурни ли сте, че зададения интервал е валиден?");
-    EXPECT_FALSE(messages.defaults[0]);
+    EXPECT_FALSE(defaults()[0]);
 }
 
 TEST_F(DepartmentsTest, InvoiceCountAndMarker)

@@ -1,6 +1,6 @@
 // The electronic journal: the inputs of command 119 for information, checks, printing
 // and reading, a reading stopped half-way and saved, and a failed portion.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
 
 #include <QFile>
@@ -68,13 +68,13 @@ TEST_F(JournalTest, ZReportCheck)
     v().setText(QStringLiteral("ed_119CRZ"), QStringLiteral("5"));
     journal().btn_119_CRZClick();
     EXPECT_EQ(sent(), (QStringList{"119:C,R5", "119:C,Z5"}));
-    EXPECT_EQ(messages.infos(), QStringList{"Не са намерени данни в КЛЕН за този Z-отчет."});
+    EXPECT_EQ(infos(), QStringList{"Не са намерени данни в КЛЕН за този Z-отчет."});
     EXPECT_EQ(text("lb_119CRZ_FDOCS"), "50");
 
     messages.shown.clear();
     v().setText(QStringLiteral("ed_119CRZ"), QStringLiteral("6"));
     journal().btn_119_CRZClick();
-    EXPECT_EQ(messages.infos(), QStringList{"ВНИМАНИЕ - контролната сума е невалидна!!!"});
+    EXPECT_EQ(infos(), QStringList{"ВНИМАНИЕ - контролната сума е невалидна!!!"});
     EXPECT_TRUE(v().get(QStringLiteral("lb_119CRZ_SZ")).visible);
     EXPECT_EQ(text("lb_119CRZ_SK"), "A1B2");
     EXPECT_EQ(text("lb_119CRZ_SZ"), "A1B3");
@@ -121,7 +121,7 @@ TEST_F(JournalTest, RefusedInputsSendNothing)
     set("dtp_119PEND_D21", "2024-03-01T00:00:00");
     set("dtp_119PEND_D22", "2024-03-01T00:10:00");
     journal().btn_119PDATESClick();
-    EXPECT_EQ(messages.alerts(), QStringList{"Крайната стойност датата не може да е по-малка от началната!"});
+    EXPECT_EQ(alerts(), QStringList{"Крайната стойност датата не може да е по-малка от началната!"});
     EXPECT_EQ(v().takeFocus(), "dtp_119PEND_D21");
 
     struct Case {
@@ -149,8 +149,8 @@ TEST_F(JournalTest, RefusedInputsSendNothing)
     v().setText(QStringLiteral("ed_119R_D2"), QStringLiteral("10"));
     messages.shown.clear();
     journal().read_Journal();
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].startsWith("Полето \"До документ номер:\" не може да бъде с по-малка стойност"));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].startsWith("Полето \"До документ номер:\" не може да бъде с по-малка стойност"));
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -217,8 +217,8 @@ TEST_F(JournalTest, AFailedPortionSaysSoAndKeepsTheLinesRead)
     v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("1"));
     EXPECT_FALSE(journal().read_Journal());
     simulator.clearFaults();
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].startsWith("Изпълнението на командата не премина успешно."));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].startsWith("Изпълнението на командата не премина успешно."));
     EXPECT_EQ(journal().lines.size(), 5 + 3); // five rows in three documents
     EXPECT_TRUE(v().get(QStringLiteral("btn_119R_DATES")).enabled);
 }
@@ -230,5 +230,5 @@ TEST_F(JournalTest, NoDocumentsFound)
     v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("1"));
     journal().read_Journal();
     EXPECT_EQ(sent(), QStringList{"119:R,#A,1"});
-    EXPECT_EQ(messages.infos(), QStringList{"Няма намерени документи в посочения интервал."});
+    EXPECT_EQ(infos(), QStringList{"Няма намерени документи в посочения интервал."});
 }

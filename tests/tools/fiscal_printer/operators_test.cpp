@@ -1,6 +1,6 @@
 // Operators: the code bounds, the password and name rules, the requests of the read
 // and the write, and passwords kept out of the traffic.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonOperators.h"
 
 using namespace fptest;
@@ -74,7 +74,7 @@ TEST_F(OperatorsTest, CodesOutsideOneToSixteenAreNeverSent)
         operators().btn_GET_OPRTRClick();
         type(code, "Иван", "1234");
         operators().btn_SET_OPRTRClick();
-        EXPECT_EQ(messages.alerts().size(), 2) << code;
+        EXPECT_EQ(alerts().size(), 2) << code;
         EXPECT_EQ(v().takeFocus(), "cbx_OP_CODE");
     }
     v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("x"));
@@ -125,7 +125,7 @@ TEST_F(OperatorsTest, WritingRenamesThenChangesThePasswordWithoutShowingIt)
     EXPECT_FALSE(shown.contains("0000")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("4321")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("34 33 32 31"));
-    EXPECT_TRUE(messages.alerts().isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 
     // A failed rename: no password change follows.
     simulator.clearRequests();
@@ -137,7 +137,7 @@ TEST_F(OperatorsTest, WritingRenamesThenChangesThePasswordWithoutShowingIt)
     simulator.clearFaults();
     const QStringList attempts = sent(); // the core's repeats of the one request
     EXPECT_EQ(QSet<QString>(attempts.begin(), attempts.end()), QSet<QString>{"102:1,4321,Петя"});
-    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
     EXPECT_EQ(side.operatorAt(1).password, "4321");
 }
 
@@ -147,6 +147,6 @@ TEST_F(OperatorsTest, NoAtTheConfirmationSendsNothing)
     messages.answer = false;
     operators().btn_SET_OPRTRClick();
     EXPECT_TRUE(sent().isEmpty());
-    ASSERT_EQ(messages.defaults.size(), 1);
-    EXPECT_FALSE(messages.defaults[0]);
+    ASSERT_EQ(defaults().size(), 1);
+    EXPECT_FALSE(defaults()[0]);
 }

@@ -1,6 +1,6 @@
 // Extra payments and network settings: requests byte for byte, the checks before a
 // write, and read-back from the printer.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonNetwork.h"
 #include "tools/fiscal_printer/TQuillonPayments.h"
 
@@ -50,7 +50,7 @@ TEST_F(PaymentsTest, AnEmptyNameRefusesTheWriteWithTheLastEmptyFieldFocused)
     payments().btn_SAVE_ADDPAYMENTClick();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(v().takeFocus(), "ed_ADDPAYMENT_9");
-    EXPECT_EQ(messages.alerts(),
+    EXPECT_EQ(alerts(),
               QStringList{"Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "});
 }
 
@@ -68,7 +68,7 @@ TEST_F(PaymentsTest, AFailedReadStopsThere)
     });
     payments().btn_GET_ADDPAYMENTClick();
     simulator.clearFaults();
-    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
     EXPECT_EQ(v().text(TQuillonPayments::edit(3)), "Плащане 4");
     for (int i = 4; i < TQuillonPayments::kCount; ++i)
         EXPECT_EQ(v().text(TQuillonPayments::edit(i)), "") << i;
@@ -127,7 +127,7 @@ TEST_F(PaymentsTest, ASeparatorInANetworkFieldIsRefused)
             v().setText(QLatin1String(name), QLatin1String(bad));
             messages.shown.clear();
             network().btn_SET_TCPIPClick();
-            EXPECT_EQ(messages.alerts().size(), 1) << name;
+            EXPECT_EQ(alerts().size(), 1) << name;
             EXPECT_EQ(v().takeFocus(), QLatin1String(name));
         }
     }
@@ -143,5 +143,5 @@ TEST_F(PaymentsTest, AFailedFirstReadStopsTheWrite)
     simulator.clearFaults();
     for (const QString& s : sent())
         EXPECT_EQ(s, "36:");
-    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
 }

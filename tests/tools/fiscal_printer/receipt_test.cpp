@@ -1,6 +1,6 @@
 // The emergency page: the test receipt's commands and unique sale number, and the
 // recovery of an open receipt by its transaction status.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonReceipt.h"
 
 using namespace fptest;
@@ -25,7 +25,7 @@ TEST_F(ReceiptTest, TheTestReceiptOpensSellsTwiceTotalsAndCloses)
 {
     simulator.setAnswer(74, {});
     receipt().btn_TESTBON_2Click();
-    EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
     EXPECT_EQ(commands(), (QStringList{"48", "48", "49", "49", "51", "53", "56"}));
     const QStringList s = sent();
     EXPECT_EQ(s[0], "48:");
@@ -35,8 +35,8 @@ TEST_F(ReceiptTest, TheTestReceiptOpensSellsTwiceTotalsAndCloses)
     EXPECT_EQ(side.lastUNP(), "KL000001-0001-0000001");
     EXPECT_FALSE(side.receiptOpen());
     EXPECT_TRUE(v().get(QStringLiteral("btn_TESTBON_2")).enabled);
-    ASSERT_EQ(messages.defaults.size(), 1);
-    EXPECT_TRUE(messages.defaults[0]); // default Yes
+    ASSERT_EQ(defaults().size(), 1);
+    EXPECT_TRUE(defaults()[0]); // default Yes
 
     // The next one counts on from the printer's number.
     simulator.clearRequests();
@@ -60,8 +60,8 @@ TEST_F(ReceiptTest, ASaleNumberLongerThanTheOpeningTakesIsRefusedBeforePrinting)
     });
     receipt().btn_TESTBON_2Click();
     EXPECT_EQ(sent(), QStringList{"48:"});
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].contains("KL000001-0001-123456789"));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].contains("KL000001-0001-123456789"));
     EXPECT_FALSE(side.receiptOpen());
 }
 
@@ -83,8 +83,8 @@ TEST_F(ReceiptTest, AnUnexpectedSubtotalIsReportedAndTheReceiptLeftToTheEmergenc
         messages.shown.clear();
         side.setSubtotalFields(count);
         receipt().btn_TESTBON_2Click();
-        ASSERT_EQ(messages.alerts().size(), 1) << count;
-        EXPECT_TRUE(messages.alerts()[0].contains(QString::number(count)));
+        ASSERT_EQ(alerts().size(), 1) << count;
+        EXPECT_TRUE(alerts()[0].contains(QString::number(count)));
         EXPECT_TRUE(side.receiptOpen());
         EXPECT_EQ(commands().last(), "76"); // the status read that enables the emergency button
         EXPECT_TRUE(v().get(QStringLiteral("btn_PANIC")).enabled);
@@ -133,8 +133,9 @@ TEST_F(ReceiptTest, RecoveryByTransactionStatus)
         expected += c.commands;
         EXPECT_EQ(commands(), expected) << c.name;
         EXPECT_FALSE(v().get(QStringLiteral("btn_PANIC")).enabled) << c.name;
-        if (c.refuseCancel)
-            EXPECT_EQ(messages.alerts(), QStringList{"Програмата не успява да анулира фискалния бон."});
+        if (c.refuseCancel) {
+            EXPECT_EQ(alerts(), QStringList{"Програмата не успява да анулира фискалния бон."});
+        }
     }
     side.setRefuse(60, false);
 }
@@ -145,17 +146,17 @@ TEST_F(ReceiptTest, AFailedCashPaymentSaysItFailedAndEndsBeforeTheClose)
     side.setReceipt(1, 2, 1250, 500, true);
     receipt().btn_PANICClick();
     EXPECT_EQ(commands(), (QStringList{"76", "53", "76"}));
-    EXPECT_EQ(messages.alerts(), QStringList{"Програмата не успява да извърши плащане на цялата сума в брой."});
-    ASSERT_EQ(messages.questions().size(), 1);
-    EXPECT_TRUE(messages.questions()[0].contains("Сумата за заплащане е: 7.5\r\n"));
+    EXPECT_EQ(alerts(), QStringList{"Програмата не успява да извърши плащане на цялата сума в брой."});
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].contains("Сумата за заплащане е: 7.5\r\n"));
 }
 
 TEST_F(ReceiptTest, TenderBelowOneCentCountsAsNothingPaid)
 {
     side.setReceipt(1, 1, 1250, 0, true);
     receipt().btn_PANICClick();
-    ASSERT_FALSE(messages.questions().isEmpty());
-    EXPECT_TRUE(messages.questions()[0].startsWith("Програмата открива, че има отворен фискален бон.\r\n"));
+    ASSERT_FALSE(questions().isEmpty());
+    EXPECT_TRUE(questions()[0].startsWith("Програмата открива, че има отворен фискален бон.\r\n"));
 }
 
 TEST_F(ReceiptTest, AnOpenReceiptWithoutItsStatusBitOnlyReadsTheStatusAgain)

@@ -1,6 +1,6 @@
 // The remote-service session on hand-driven timers (polls, countdown, end, a dead
 // link), and the logo: rows read and written for each row width, the conversion.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "loaders/TLogoDots.h"
 #include "tools/fiscal_printer/TQuillonLogo.h"
 #include "tools/fiscal_printer/TQuillonRemote.h"
@@ -102,7 +102,7 @@ TEST_F(RemoteTest, TheCounterColoursAndTheEndAfterFortyTwoRefusals)
     EXPECT_FALSE(poll().enabled());
     EXPECT_FALSE(v().get(QStringLiteral("lb_RemoteCounter_02")).visible);
     EXPECT_EQ(v().text(QStringLiteral("btn_RemooteServiceOn")), "Отдалечен сервиз - старт!");
-    EXPECT_TRUE(messages.alerts().isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(RemoteTest, EmptyAnswersRaiseTheCounterAndAnyOtherResetsIt)
@@ -130,8 +130,8 @@ TEST_F(RemoteTest, ADeadLinkEndsTheSessionWithAMessage)
     EXPECT_FALSE(remote().serviceOn());
     EXPECT_EQ(remote().failedPolls(), 0); // counted from the next session on
     EXPECT_FALSE(poll().enabled() || countdown().enabled());
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].contains("3 поредни запитвания"));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].contains("3 поредни запитвания"));
     EXPECT_TRUE(treeEnabled);
 }
 
@@ -171,7 +171,7 @@ TEST_F(LogoTest, RowsOfEachWidthAreWrittenAndReadBack)
     };
     const Case cases[] = {{dm_KC49, "KC-49", 72}, {dm_KC44, "KC-44", 50}, {dm_KD61, "KD-61", 48}};
     for (const Case& c : cases) {
-        connect(c.model, c.name);
+        reconnect(c.model, c.name);
         side.setLogoRowBytes(c.bytes);
         ASSERT_EQ(logo().rowBytes(), c.bytes) << c.name;
         ASSERT_TRUE(logo().bbtn_BUL_73H_2Click(picture(qRgb(0, 0, 0), "black.png")));
@@ -181,7 +181,7 @@ TEST_F(LogoTest, RowsOfEachWidthAreWrittenAndReadBack)
         EXPECT_EQ(w.first(), "0," + QString(c.bytes * 2, u'f')) << c.name;
         EXPECT_EQ(w.last(), "95," + QString(c.bytes * 2, u'f')) << c.name;
         EXPECT_EQ(v().get(QStringLiteral("gau_")).index, 0);
-        EXPECT_TRUE(messages.alerts().isEmpty()) << messages.shown.join('\n').toStdString();
+        EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 
         simulator.clearRequests();
         side.setLogoRow(3, QByteArray("80") + QByteArray(c.bytes * 2 - 2, '0'));
@@ -204,7 +204,7 @@ TEST_F(LogoTest, ARefusedRowStopsTheWriting)
     logo().btn_SAVE_CURRENT_LOGOClick();
     EXPECT_EQ(writes().size(), 11);
     EXPECT_EQ(writes().first(), "0," + QString(144, u'0'));
-    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
     EXPECT_TRUE(v().get(QStringLiteral("btn_SAVE_CURRENT_LOGO")).enabled);
 }
 
@@ -255,8 +255,8 @@ TEST_F(LogoTest, PicturesAndFiles)
     const QString wmf = folders.file(QStringLiteral("logo.wmf"));
     QFile(wmf).open(QIODevice::WriteOnly);
     EXPECT_FALSE(logo().bbtn_BUL_73H_2Click(wmf));
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].contains("WMF"));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].contains("WMF"));
     EXPECT_TRUE(context->state.fLast_LogoFile.isEmpty());
 
     const QString png = picture(qRgb(0, 0, 0), "small.png", 100, 20);

@@ -1,6 +1,6 @@
 // The reports besides the day's end and the service cash movement: each button's
 // request byte for byte, its checks and confirmations, and the answers shown.
-#include "QuillonRig.h"
+#include "tests/tools/fiscal_printer/QuillonRig.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
 
 using namespace fptest;
@@ -47,9 +47,9 @@ TEST_F(ReportsTest, ServiceContractsAreShownAndPrintedOnRequest)
     simulator.setFaults(nak, -1);
     reports().btn_22H_REPORTClick();
     simulator.clearFaults();
-    ASSERT_EQ(messages.alerts().size(), 1);
-    EXPECT_TRUE(messages.alerts()[0].startsWith("Изпълнението на командата не премина успешно.\r\nПоследен код на грешка: "));
-    EXPECT_FALSE(messages.alerts()[0].endsWith("\r\n"));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts()[0].startsWith("Изпълнението на командата не премина успешно.\r\nПоследен код на грешка: "));
+    EXPECT_FALSE(alerts()[0].endsWith("\r\n"));
     EXPECT_EQ(v().text(QStringLiteral("lb_22H_LEFT_1")), ".......");
 }
 
@@ -67,7 +67,7 @@ TEST_F(ReportsTest, DateAndBlockReportsSendTheirRanges)
     v().setChecked(QStringLiteral("rg_49H_1"), true);
     reports().btn_49HClick();
     EXPECT_EQ(sent(), (QStringList{"50:310324,010324", "94:010324,310324", "79:010324,310324", "73:1,10", "95:1,10"}));
-    EXPECT_EQ(messages.questions().size(), 4);
+    EXPECT_EQ(questions().size(), 4);
 }
 
 TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
@@ -87,7 +87,7 @@ TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
         v().setText(QStringLiteral("ed_49H_START"), QLatin1String(c.start));
         v().setText(QStringLiteral("ed_49H_END"), QLatin1String(c.end));
         reports().btn_49HClick();
-        EXPECT_EQ(messages.alerts(), *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList{}) << c.start;
+        EXPECT_EQ(alerts(), *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList{}) << c.start;
     }
     dates("dtp_5EH_START", "dtp_5EH_END", QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
     reports().btn_5EH_REPORTClick();
@@ -120,7 +120,7 @@ TEST_F(ReportsTest, ItemAndOperatorReports)
         v().setChecked(QStringLiteral("chbx_6FH_GROUPONLY"), false);
         v().setText(QStringLiteral("ed_6FH_GROUP"), QLatin1String(group));
         reports().btn_6FH_REPORTClick();
-        EXPECT_EQ(messages.alerts(), QStringList{"Разрешените стойности на група са между 1 и 99. Моля въведете правилна "
+        EXPECT_EQ(alerts(), QStringList{"Разрешените стойности на група са между 1 и 99. Моля въведете правилна "
                                                  "стойност!"});
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -132,7 +132,7 @@ TEST_F(ReportsTest, CashInAndOut)
     v().setText(QStringLiteral("ed_46H"), QStringLiteral("12.5"));
     reports().btn_46H_PLUSClick();
     EXPECT_EQ(sent(), (QStringList{"70:", "70:12.5"}));
-    EXPECT_EQ(messages.infos().last(), "Заявката е изпълнена.\r\nКасова наличност: 12.50\r\n"
+    EXPECT_EQ(infos().last(), "Заявката е изпълнена.\r\nКасова наличност: 12.50\r\n"
                                        "Сумата от всички команди “Служебен внос”: 12.50\r\n"
                                        "Сумата от всички команди “Служебен износ”: 0.00\r\n");
     simulator.clearRequests();
@@ -140,12 +140,12 @@ TEST_F(ReportsTest, CashInAndOut)
     v().setText(QStringLiteral("ed_46H"), QStringLiteral("12,5"));
     reports().btn_46H_PLUSClick();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(messages.alerts().size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
     v().setText(QStringLiteral("ed_46H"), QStringLiteral("-100"));
     messages.shown.clear();
     reports().btn_46H_PLUSClick(); // more than the cash in hand: refused by the printer
-    EXPECT_EQ(messages.alerts(), QStringList{"Заявката е отказана."});
-    EXPECT_TRUE(messages.infos().isEmpty());
+    EXPECT_EQ(alerts(), QStringList{"Заявката е отказана."});
+    EXPECT_TRUE(infos().isEmpty());
     EXPECT_EQ(TQuillonReports::format_CashAnswer(QStringLiteral("150")), "1.50");
     EXPECT_EQ(TQuillonReports::format_CashAnswer(QStringLiteral("x1")), "x1");
 }

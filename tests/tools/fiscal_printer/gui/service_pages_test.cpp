@@ -1,0 +1,261 @@
+// The report, journal, receipt, operator, department, invoice, payment, network,
+// remote-service and cash pages through the main window: each page's main action
+// through its controls against the simulator, and a picture of each page in
+// <build>/tests/tools/fiscal_printer/gui/screenshots/.
+#include "core/TFiscalDevice.h"
+#include "tests/sim/SimFiscalPrinterReports.h"
+#include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
+#include "tools/fiscal_printer/TQuillonJournal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace fpgui;
+
+namespace {
+
+class ServicePagesTest : public QuillonWindowTest {
+protected:
+    ServicePagesTest() { side.install(); }
+    void SetUp() override
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+    }
+    void show(const char* page)
+    {
+        tool()->show_Page(QLatin1String(page));
+        QCoreApplication::processEvents();
+        sim.clearRequests();
+        boxes.clear();
+    }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void type(const char* edit, const QString& text)
+    {
+        auto* e = child<QLineEdit>(edit);
+        e->clear();
+        e->setText(text); // keyClicks types ASCII only
+    }
+    QString label(const char* name) { return child<QLabel>(name)->text(); }
+    void screenshot(const char* page)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+        QDir().mkpath(folder);
+        const QString file = folder + QLatin1String(page) + QStringLiteral(".png");
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+    QStringList sent() const
+    {
+        QStringList out;
+        for (const QByteArray& r : requests())
+            out << sim::SimFiscalPrinterSide::text(r);
+        return out;
+    }
+
+    sim::SimFiscalPrinterReports side{sim, printer.get()};
+};
+
+} // namespace
+
+TEST_F(ServicePagesTest, DailyReportPageShowsTheTotalsOfAnXReport)
+{
+    printer->setStatusBit(4, 1, true);
+    printer->setStatusBit(5, 4, true);
+    side.setDayTotals({15050, 0, 12040, 3010, 0, 0, 0, 0, 0});
+    QString answer;
+    dm->fCore().customCommand(74, QString(), answer); // the core takes the status bits
+    show("jvpg_07_ZXReports");
+    click("btn_XREPORT");
+    EXPECT_EQ(sent().join(' '), "83: 69:2") << boxes.join('\n').toStdString(); // the decimals first
+    EXPECT_EQ(label("lb_FM_Total_1"), "150.50");
+    EXPECT_EQ(label("lb_TotB_1"), "120.40");
+    EXPECT_TRUE(child<QPushButton>("btn_ZREPORT")->isEnabled());
+    screenshot("jvpg_07_ZXReports");
+}
+
+TEST_F(ServicePagesTest, ReportPagesSendTheirReports)
+{
+    show("jvpg_08_Otcheti_01");
+    click("btn_22H_REPORT");
+    EXPECT_EQ(label("lb_22H_EIK_1"), "123456789");
+    screenshot("jvpg_08_Otcheti_01");
+
+    show("jvpg_08_Otcheti_02");
+    type("ed_49H_START", QStringLiteral("2"));
+    type("ed_49H_END", QStringLiteral("5"));
+    QTest::mouseClick(child<QPushButton>("btn_49H"), Qt::LeftButton);
+    EXPECT_EQ(sent(), QStringList{"73:2,5"});
+    screenshot("jvpg_08_Otcheti_02");
+
+    show("jvpg_08_Otcheti_03");
+    click("btn_68H_REPORT");
+    EXPECT_EQ(sent(), QStringList{"105:"});
+    EXPECT_TRUE(child<QCheckBox>("chbx_6FH_RANGEONLY")->isEnabled()); // after the first report
+    child<QCheckBox>("chbx_6FH_RANGEONLY")->click();
+    EXPECT_TRUE(child<QLineEdit>("ed_6FH_RANGE_START")->isEnabled());
+    screenshot("jvpg_08_Otcheti_03");
+
+    show("jvpg_10_Other_07_CashInOut");
+    type("ed_46H", QStringLiteral("10.5"));
+    click("btn_46H_PLUS");
+    EXPECT_EQ(sent(), QStringList{"70:10.5"});
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().contains("Касова наличност: 10.50"));
+    screenshot("jvpg_10_Other_07_CashInOut");
+}
+
+TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
+{
+    show("jvpg_09_KLEN_01");
+    click("btn_119I");
+    EXPECT_EQ(sent(), QStringList{"119:I"});
+    EXPECT_NE(label("lb_119I_TOT"), ".......");
+    EXPECT_FALSE(child<QPushButton>("btn_FORMAT_KLEN")->isEnabled());
+    screenshot("jvpg_09_KLEN_01");
+
+    show("jvpg_09_KLEN_02");
+    type("ed_119P_D1", QStringLiteral("1"));
+    click("btn_119PNUMS");
+    EXPECT_EQ(sent(), QStringList{"119:P,>1"});
+    screenshot("jvpg_09_KLEN_02");
+
+    side.makeJournal(500, 4); // 2000 lines
+    show("jvpg_09_KLEN_03");
+    child<QTabWidget>("pc_GET_KLEN")->setCurrentIndex(1);
+    type("ed_119R_D1", QStringLiteral("1"));
+    auto* memo = child<QPlainTextEdit>("mem_KLEN");
+    auto* stop = child<QPushButton>("btn_STOP_THIS_1");
+    bool stopSeenEnabled = false;
+    // The user clicks the stop button once some lines are shown.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (memo->blockCount() > 300 && stop->isEnabled()) {
+            stopSeenEnabled = true;
+            QTest::mouseClick(stop, Qt::LeftButton);
+        }
+    });
+    poll.start(1);
+    click("btn_119R_DATES");
+    poll.stop();
+    EXPECT_TRUE(stopSeenEnabled);
+    const int shown = memo->blockCount();
+    EXPECT_GT(shown, 300);
+    EXPECT_LT(shown, 2500); // stopped before the end
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btn_119R_DATES")->isEnabled());
+    const QString file = folders.file(QStringLiteral("klen.txt"));
+    tool()->context().logic<TQuillonJournal>().chooseSaveFile = [file] { return file; };
+    click("btn_SAVE_KLEN");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count('\n'), tool()->context().logic<TQuillonJournal>().lines.size());
+    screenshot("jvpg_09_KLEN_03");
+}
+
+TEST_F(ServicePagesTest, DepartmentInvoiceAndPaymentPagesReadBackWhatTheyWrite)
+{
+    show("jvpg_10_Other_01_Departments");
+    type("ed_DEPT_NUMB", QStringLiteral("12"));
+    child<QComboBox>("cbx_DEPT_TOTAX")->setCurrentIndex(1);
+    type("ed_DEPNAME_1", QStringLiteral("Напитки"));
+    click("btn_SAVE_DEPTINFO");
+    type("ed_DEPNAME_1", QString());
+    click("btn_GET_DEPTINFO");
+    EXPECT_EQ(child<QLineEdit>("ed_DEPNAME_1")->text(), "Напитки");
+    EXPECT_EQ(child<QComboBox>("cbx_DEPT_TOTAX")->currentText(), "Б");
+    screenshot("jvpg_10_Other_01_Departments");
+
+    show("jvpg_10_Other_02_Invoices");
+    type("ed_FAKTURI_START", QStringLiteral("1"));
+    type("ed_FAKTURI_END", QStringLiteral("500"));
+    click("btn_SAVE_INVOICES");
+    click("btn_GET_INVOICES");
+    EXPECT_EQ(sent(), (QStringList{"66:1,500", "66:"}));
+    EXPECT_EQ(child<QLineEdit>("ed_FAKTURI_END")->text(), "500");
+    screenshot("jvpg_10_Other_02_Invoices");
+
+    show("jvpg_10_Other_03_ExtPayments");
+    click("btn_DEF_ADDPAYMENT");
+    click("btn_SAVE_ADDPAYMENT");
+    for (int i = 1; i <= 11; ++i)
+        child<QLineEdit>(QStringLiteral("ed_ADDPAYMENT_%1").arg(i).toLatin1().constData())->clear();
+    click("btn_GET_ADDPAYMENT");
+    EXPECT_EQ(child<QLineEdit>("ed_ADDPAYMENT_5")->text(), "ТАЛОНИ");
+    screenshot("jvpg_10_Other_03_ExtPayments");
+}
+
+TEST_F(ServicePagesTest, OperatorAndNetworkPages)
+{
+    show("jvpg_10_Other_04_Operators");
+    click("btn_GET_OPRTR");
+    auto* pass = child<QLineEdit>("ed_OP_PASS_1");
+    EXPECT_EQ(pass->text(), "0000");
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    child<QCheckBox>("chbx_ShowPasswords")->click();
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Normal);
+    child<QCheckBox>("chbx_ShowPasswords")->click();
+    EXPECT_EQ(label("lb_OP_BONS_1"), "0");
+    screenshot("jvpg_10_Other_04_Operators");
+
+    show("jvpg_10_Other_06_TCPIP");
+    click("btn_GET_TCPIP");
+    EXPECT_EQ(child<QLineEdit>("ed_IPAddr")->text(), "192.168.1.50");
+    type("ed_TCPPort", QStringLiteral("49,99"));
+    click("btn_SET_TCPIP");
+    EXPECT_EQ(sent(), QStringList{"36:"}); // the read only: the comma is refused
+    EXPECT_EQ(boxes.size(), 1);
+    screenshot("jvpg_10_Other_06_TCPIP");
+}
+
+TEST_F(ServicePagesTest, EmergencyPageFinishesAnOpenReceipt)
+{
+    side.setReceipt(1, 2, 1250, 1250, true);
+    show("jvpg_01_Clishe");
+    tool()->show_Page(QStringLiteral("jvpg_11_PanickOperation")); // the page change reads the status
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label("lb_FTRAN_OPEN"), "Отворен е фискален бон.");
+    EXPECT_EQ(label("lb_FTRAN_AMOUNT"), "12.50");
+    ASSERT_TRUE(child<QPushButton>("btn_PANIC")->isEnabled());
+    screenshot("jvpg_11_PanickOperation");
+    sim.clearRequests();
+    click("btn_PANIC");
+    EXPECT_FALSE(side.receiptOpen());
+    EXPECT_EQ(label("lb_FTRAN_OPEN"), "Няма отворен бон.");
+    EXPECT_FALSE(child<QPushButton>("btn_PANIC")->isEnabled());
+
+    sim.clearRequests();
+    click("btn_TESTBON_2");
+    EXPECT_FALSE(side.receiptOpen());
+    EXPECT_EQ(sent().size(), 7);
+}
+
+TEST_F(ServicePagesTest, RemoteServicePollsOnItsTimersAndLocksTheTree)
+{
+    show("jvpg_RemmoteServices");
+    click("btn_RemooteServiceOn");
+    EXPECT_TRUE(window->RemooteServiceTimer());
+    EXPECT_FALSE(tool()->jtrv_Quillon->isEnabled());
+    EXPECT_EQ(sent(), QStringList{"144:1,43,C"});
+    EXPECT_EQ(label("lb_RemoteCounter_02"), "00000042");
+    EXPECT_TRUE(child<QLabel>("lb_RemoteCounter_02")->styleSheet().contains("green"));
+    EXPECT_EQ(child<QPushButton>("btn_RemooteServiceOn")->text(), "Отдалечен сервиз - стоп!");
+    QTest::qWait(1300); // one tick of the countdown on the real timer
+    EXPECT_EQ(label("lb_RemooteSessionSecs"), "00000014");
+    screenshot("jvpg_RemmoteServices");
+    click("btn_RemooteServiceOn");
+    EXPECT_FALSE(window->RemooteServiceTimer());
+    EXPECT_TRUE(tool()->jtrv_Quillon->isEnabled());
+    EXPECT_TRUE(tool()->controls().unknownNames().isEmpty()) << tool()->controls().unknownNames().join(' ').toStdString();
+}
