@@ -1,10 +1,8 @@
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 
-#include "shell/gui/TfmMainForm.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QRegularExpressionValidator>
 
 TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
@@ -13,14 +11,8 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
     for (QLineEdit* e : {ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
     TQuillonJournal& j = logic();
-    // SD_: default extension "txt", text files, the main window as parent.
-    j.chooseSaveFile = [this] {
-        QFileDialog dialog(&tool_.mainForm(), QString(), QString(), QStringLiteral("Text files (*.txt)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                       : QString();
-    };
+    // SD_, the frame's text-file save dialog.
+    j.chooseSaveFile = [this] { return tool_.saveTextFile(this); };
     // Appending keeps its cost per line whatever the view already holds.
     j.onLine = [this](const QString& line) { ui.mem_KLEN->appendPlainText(line); };
     j.onClear = [this] { ui.mem_KLEN->clear(); };
@@ -31,9 +23,7 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
         j.read_Journal();
     });
     onClick(ui.btn_SAVE_KLEN, [&j] { j.btn_SAVE_KLENClick(); });
-    // Not an operation of its own: the click comes while the reading runs and is
-    // honoured between two portions.
-    connect(ui.btn_STOP_THIS_1, &QAbstractButton::clicked, this, [&j] { j.btn_STOP_THIS_1Click(); });
+    // btn_STOP_THIS_1 is the frame's: it sets fSTOP_THIS while the reading runs.
 }
 
 TQuillonJournalPage::~TQuillonJournalPage()

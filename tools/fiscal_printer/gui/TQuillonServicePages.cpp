@@ -8,7 +8,6 @@
 #include "tools/fiscal_printer/TQuillonPayments.h"
 #include "tools/fiscal_printer/TQuillonReceipt.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
-#include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 #include "tools/fiscal_printer/gui/TQuillonRemotePage.h"
 #include "tools/fiscal_printer/gui/TQuillonUiPage.h"
@@ -27,7 +26,6 @@
 #include "ui_jvpg_10_Other_07_CashInOut.h"
 #include "ui_jvpg_11_PanickOperation.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -54,8 +52,8 @@ using Payments = TQuillonUiPage<Ui::jvpg_10_Other_03_ExtPayments, TQuillonPaymen
 using Operators = TQuillonUiPage<Ui::jvpg_10_Other_04_Operators, TQuillonOperators>;
 using Network = TQuillonUiPage<Ui::jvpg_10_Other_06_TCPIP, TQuillonNetwork>;
 
-// The emergency page reads the open receipt whenever it is shown (the frame's page
-// change); its buttons recover the receipt or print the test receipt.
+// The emergency page: the frame reads the open receipt whenever it is shown; the
+// buttons recover the receipt or print the test receipt.
 class TQuillonPanicPage : public TQuillonUiPage<Ui::jvpg_11_PanickOperation, TQuillonReceipt> {
 public:
     explicit TQuillonPanicPage(Tfm_Quillon& tool)
@@ -63,7 +61,6 @@ public:
                                 {"btn_TESTBON_2", [](TQuillonReceipt& r) { r.btn_TESTBON_2Click(); }}})
     {
     }
-    void shown() override { context().logic<TQuillonTransaction>().read_TransactionStatus(); }
 };
 
 } // namespace
@@ -159,30 +156,16 @@ TQuillonPage* make_ExtPaymentsPage(Tfm_Quillon& tool)
 
 TQuillonPage* make_OperatorsPage(Tfm_Quillon& tool)
 {
-    auto* page = new Operators(tool, {{"btn_GET_OPRTR", [](TQuillonOperators& o) { o.btn_GET_OPRTRClick(); }},
-                                      {"btn_SET_OPRTR", [](TQuillonOperators& o) { o.btn_SET_OPRTRClick(); }}});
-    // The passwords show as "*" unless the box is ticked.
-    auto* box = page->findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"));
-    QObject::connect(box, &QCheckBox::toggled, page, [page](bool on) {
-        for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
-            if (auto* e = page->findChild<QLineEdit*>(QLatin1String(name)))
-                e->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
-    });
-    return page;
+    // The frame shows the passwords as "*" unless chbx_ShowPasswords is ticked.
+    return new Operators(tool, {{"btn_GET_OPRTR", [](TQuillonOperators& o) { o.btn_GET_OPRTRClick(); }},
+                                {"btn_SET_OPRTR", [](TQuillonOperators& o) { o.btn_SET_OPRTRClick(); }}});
 }
 
 TQuillonPage* make_TCPIPPage(Tfm_Quillon& tool)
 {
-    auto* page = new Network(tool, {{"btn_GET_TCPIP", [](TQuillonNetwork& n) { n.btn_GET_TCPIPClick(); }},
-                                    {"btn_SET_TCPIP", [](TQuillonNetwork& n) { n.btn_SET_TCPIPClick(); }}});
-    // The MAC address is editable with the service jumper only.
-    auto* box = page->findChild<QCheckBox*>(QStringLiteral("chbx_ServiceMode"));
-    QObject::connect(box, &QCheckBox::toggled, page, [page](bool on) {
-        for (const char* name : {"ed_MACAddr", "lb_MACAddr"})
-            if (auto* w = page->findChild<QWidget*>(QLatin1String(name)))
-                w->setEnabled(on);
-    });
-    return page;
+    // The frame enables the MAC address with the service jumper (chbx_ServiceMode).
+    return new Network(tool, {{"btn_GET_TCPIP", [](TQuillonNetwork& n) { n.btn_GET_TCPIPClick(); }},
+                              {"btn_SET_TCPIP", [](TQuillonNetwork& n) { n.btn_SET_TCPIPClick(); }}});
 }
 
 TQuillonPage* make_PanickOperationPage(Tfm_Quillon& tool)
