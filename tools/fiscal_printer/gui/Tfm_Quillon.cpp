@@ -2,6 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TToolTree.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
 #include "core/TFiscalDevice.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -130,29 +130,7 @@ void Tfm_Quillon::build_Pages()
 
 void Tfm_Quillon::build_Tree()
 {
-    const QIcon parentIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon leafIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const char16_t* top : quillonTopNodes()) {
-        const QString caption = QString::fromUtf16(top);
-        auto* item = new QTreeWidgetItem(jtrv_Quillon, QStringList{caption});
-        QString own;
-        for (const TQuillonPageRow& row : quillonPages()) {
-            if (!row.node)
-                continue;
-            if (!row.parent && caption == QString::fromUtf16(row.node))
-                own = QLatin1String(row.name);
-            if (row.parent && caption == QString::fromUtf16(row.parent)) {
-                auto* child = new QTreeWidgetItem(item, QStringList{QString::fromUtf16(row.node)});
-                child->setData(0, Qt::UserRole, QLatin1String(row.name));
-                child->setIcon(0, leafIcon);
-            }
-        }
-        // A top node without a page of its own selects its first child's page.
-        if (own.isEmpty() && item->childCount() > 0)
-            own = item->child(0)->data(0, Qt::UserRole).toString();
-        item->setData(0, Qt::UserRole, own);
-        item->setIcon(0, item->childCount() > 0 ? parentIcon : leafIcon);
-    }
+    build_ToolTree(jtrv_Quillon, quillonTopNodes(), quillonPages());
     connect(jtrv_Quillon, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
             show_Page(item->data(0, Qt::UserRole).toString());

@@ -2,6 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -91,28 +91,7 @@ void Tfm_Tallion_KA21::build_Pages()
 
 void Tfm_Tallion_KA21::build_Tree()
 {
-    const QIcon parentIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon leafIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const char16_t* top : ka21TopNodes()) {
-        const QString caption = QString::fromUtf16(top);
-        auto* item = new QTreeWidgetItem(jtrv_KA21, QStringList{caption});
-        QString own;
-        for (const TKA21PageRow& row : ka21Pages()) {
-            if (!row.node)
-                continue;
-            if (!row.parent && caption == QString::fromUtf16(row.node))
-                own = QLatin1String(row.name);
-            if (row.parent && caption == QString::fromUtf16(row.parent)) {
-                auto* child = new QTreeWidgetItem(item, QStringList{QString::fromUtf16(row.node)});
-                child->setData(0, Qt::UserRole, QLatin1String(row.name));
-                child->setIcon(0, leafIcon);
-            }
-        }
-        if (own.isEmpty() && item->childCount() > 0)
-            own = item->child(0)->data(0, Qt::UserRole).toString();
-        item->setData(0, Qt::UserRole, own);
-        item->setIcon(0, item->childCount() > 0 ? parentIcon : leafIcon);
-    }
+    build_ToolTree(jtrv_KA21, ka21TopNodes(), ka21Pages());
     connect(jtrv_KA21, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
             show_Page(item->data(0, Qt::UserRole).toString());
