@@ -34,14 +34,13 @@ void PagesTest::connectNew()
     x->NewDevice = true;
 }
 
-void PagesTest::connectOld()
+void PagesTest::connectOld(int globalIndex, TDEVICE_MODEL model)
 {
-    // An older model is bound by its row of the supported-device table (42, "KA-21 KL").
     connect();
     if (!dm)
         return;
-    dm->settings().GlobalIndex = 42;
-    dm->settings().Model = dm_KL_KA21;
+    dm->settings().GlobalIndex = globalIndex;
+    dm->settings().Model = model;
     ASSERT_TRUE(dm->SetFCore_ByGlobalIndex());
     dm->close_Connection();
     ASSERT_EQ(dm->open_ThisConnection(), 0);

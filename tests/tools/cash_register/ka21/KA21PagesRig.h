@@ -1,6 +1,7 @@
 #pragma once
 // The tool's pages against a simulated KA-21 whose settings tables are seeded, or
 // against an older KA-21 KL: the page logic on one exchange, requests in the log.
+#include "shell/DeviceModels.h"
 #include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/cash_register/TLongWork.h"
@@ -21,8 +22,8 @@ protected:
 
     // The newer KA-21 (NewDevice) with the seeded tables.
     void connectNew();
-    // An older model: the KA-21 KL description.
-    void connectOld();
+    // An older model bound by its row of the supported-device table: "KA-21 KL" (42) unless told.
+    void connectOld(int globalIndex = 42, TDEVICE_MODEL model = dm_KL_KA21);
 
     // The data of every request of that command, in order, as text (Windows-1251 decoded).
     QStringList sentText(std::uint16_t cmd) const;

@@ -206,20 +206,7 @@ namespace {
 // The KA-19 rows read the older tab through the named journal commands.
 class JournalKA19 : public JournalTest {
 protected:
-    void SetUp() override
-    {
-        connect();
-        if (!dm)
-            return;
-        dm->settings().GlobalIndex = 34; // "KA-19 KL"
-        dm->settings().Model = dm_KL_KA19;
-        ASSERT_TRUE(dm->SetFCore_ByGlobalIndex());
-        dm->close_Connection();
-        ASSERT_EQ(dm->open_ThisConnection(), 0);
-        simulator.clearRequests();
-        context = std::make_unique<TKA21Context>(*dm, messages);
-        x = std::make_unique<TKA21_Exchange>(*context);
-    }
+    void SetUp() override { connectOld(34, dm_KL_KA19); } // "KA-19 KL"
 };
 
 } // namespace
