@@ -76,8 +76,9 @@ void TKA21Access::showInfo(const QString& msg)
 bool TKA21Access::command(uint16_t code, const QString& input, QString& answer)
 {
     answer.clear();
-    dm_.fCore().customCommand(code, input, answer);
-    return StatusUpdate();
+    const bool exchanged = dm_.fCore().customCommand(code, input, answer);
+    const bool status = StatusUpdate();
+    return exchanged && status;
 }
 
 QString TKA21Access::readForm(int table, qint64 row, const QStringList& extra)
@@ -123,7 +124,8 @@ TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QS
         return Next::End;
     bool ok = false;
     found = ExtractDelimitedField(u';', 1, answer).toLongLong(&ok);
-    if (ok)
+    // a row before the one asked for would walk the scan backwards without end
+    if (ok && found >= row)
         return Next::Found;
     const QString msg = QStringLiteral("Неразбираем отговор на търсенето на ред след %1 в таблица %2").arg(row).arg(table);
     if (ShowErr)

@@ -98,6 +98,16 @@ TEST_F(ItemsTest, AnErrorAnswerToTheNextRowQueryEndsTheRun)
     EXPECT_FALSE(context->work.running());
 }
 
+TEST_F(ItemsTest, AFindNextAnswerBehindTheAskedRowEndsTheRun)
+{
+    device->setItem(3, "x");
+    device->tables().forceAnswer(sim::SimTableSide::kFindNext, 0, 4, "0;2;y;1;;1.00;0;0;1;0;");
+    items->mniRangeItems(TKA21Items::Read, 1, 100);
+    EXPECT_EQ(plus(), (std::vector<qint64>{3}));
+    EXPECT_EQ(sent(simulator, 255), (QByteArrayList{next(1), next(4)}));
+    EXPECT_FALSE(messages.status.isEmpty());
+}
+
 TEST_F(ItemsTest, StopEndsTheReadBetweenTwoItems)
 {
     for (qint64 plu = 1; plu <= 20; ++plu)

@@ -1,5 +1,7 @@
 // The page list of the comma-framed tool as data: 29 pages, the refresh rules and
 // the action controls of each page.
+#include "tests/tools/cash_register/rig/CrRig.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +34,26 @@ TEST(KA21PageTable, ThePagesAndTheirRefreshRules)
     EXPECT_EQ(ka21ReadButtons().size(), 14);
     EXPECT_TRUE(ka21ServiceOnlyPage(QStringLiteral("JVPG_SUB_06_FISCALIZATION")));
     EXPECT_FALSE(ka21ServiceOnlyPage(QStringLiteral("jvpg_Sub_01_Clishe")));
+}
+
+TEST(KA21Context, TheModelRules)
+{
+    KnownFoldersInTemp folders;
+    TdmOptions options;
+    options.lanCheck = [](QString&) { return true; };
+    Tdm dm(std::move(options));
+    crtest::RecordingMessages messages;
+    TKA21Context context(dm, messages);
+    struct Case {
+        TDEVICE_MODEL model;
+        bool newDevice;
+        bool emptyPages;
+    };
+    for (const Case& c : {Case{dm_KA21, true, false}, Case{dm_KA13, true, false}, Case{dm_KA11B, true, true},
+                          Case{dm_KL_KA19, false, true}, Case{dm_KL_KA19_S, false, true}, Case{dm_KL_KA21, false, false}}) {
+        dm.settings().Model = c.model;
+        dm.settings().GlobalIndex = dm.suported_Devices().GetDeviceIndex_ByModel(c.model);
+        EXPECT_EQ(context.isNewDeviceModel(), c.newDevice) << int(c.model);
+        EXPECT_EQ(context.rowModelShowsEmptyPages(), c.emptyPages) << int(c.model);
+    }
 }
