@@ -6,6 +6,7 @@
 #include "shell/Tsdm.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
+#include "support/IntegerText.h"
 #include "support/TFormatSettings.h"
 #include "tools/common/TToolMessages.h"
 
@@ -162,11 +163,10 @@ void TQuillonLogic::repaint()
 
 bool TQuillonLogic::toInt(const QString& text, int& value)
 {
-    bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok);
-    if (ok)
-        value = parsed;
-    return ok;
+    const std::optional<int> parsed = numtext::toInt32(text);
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
 }
 
 bool TQuillonLogic::toNumber(const QString& text, long double& value)

@@ -78,7 +78,8 @@ protected:
 
     void repaint();
 
-    // Numbers with the global format settings.
+    // Numbers: integers as the platform reads them (numtext), reals with the global
+    // format settings.
     static bool toInt(const QString& text, int& value);
     static bool toNumber(const QString& text, long double& value);
     static QString fixed(long double value, int decimals);

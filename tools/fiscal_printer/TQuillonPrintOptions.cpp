@@ -3,6 +3,7 @@
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
+#include "support/IntegerText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -48,18 +49,15 @@ QString labelOf(const QString& list)
 
 int intOr(const QString& text, int fallback)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
+    return numtext::toInt32(text).value_or(fallback);
 }
 
 int strictInt(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> value = numtext::toInt32(text);
+    if (!value)
         throw std::runtime_error(("'" + text + "' is not a valid integer value").toStdString());
-    return value;
+    return *value;
 }
 
 } // namespace
@@ -137,9 +135,8 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
     case 'L': {
         const int comma = answer.indexOf(u',');
         const QString flag = comma >= 0 ? answer.left(comma) : answer;
-        bool ok = false;
-        const int index = flag.trimmed().toInt(&ok);
-        if (ok) {
+        int index = 0;
+        if (toInt(flag, index)) {
             vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_01"), index);
             vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_02"), index);
             vs.setEnabled(QStringLiteral("lb_PRINT_LOGO"), index == 1);
@@ -170,9 +167,8 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
         label_On(QStringLiteral("cbx_PRINT_DDS"));
         break;
     case 'X': {
-        bool ok = false;
-        const int x = f0.trimmed().toInt(&ok);
-        if (!ok)
+        int x = 0;
+        if (!toInt(f0, x))
             vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 0);
         else if (x == 0 || x == 1)
             vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 1 - x); // the device's 0 means enabled
@@ -188,9 +184,8 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
             break;
         }
         vs.setEnabled(list, true);
-        bool ok = false;
-        const int k = f0.trimmed().toInt(&ok);
-        if (!ok)
+        int k = 0;
+        if (!toInt(f0, k))
             vs.setIndex(list, -1);
         else if (k == 0 || k == 1)
             vs.setIndex(list, k);

@@ -1,12 +1,14 @@
 #include "tests/tools/fiscal_printer/FpRig.h"
 
+#include "core/links/TRS232Connector.h"
+
 namespace fptest {
 
-FpTest::FpTest() : boxes_([](const TMessageBoxRequest& r) { return r.defaultButton; })
+FpTest::FpTest(bool pty) : pty_(pty), boxes_([](const TMessageBoxRequest& r) { return r.defaultButton; })
 {
     sim.setDeviceName("KC-49");
     printer = std::make_unique<sim::SimFiscalPrinterSide>(sim);
-    EXPECT_TRUE(sim.startTcp()) << sim.errorString().toStdString();
+    EXPECT_TRUE(pty ? sim.startPty() : sim.startTcp()) << sim.errorString().toStdString();
     connectAs(dm_KC49);
 }
 
@@ -19,9 +21,17 @@ void FpTest::connectAs(TDEVICE_MODEL model)
     options.lanCheck = [](QString&) { return true; };
     dm = std::make_unique<Tdm>(std::move(options));
     dm->set_Sleeper([](int) {});
-    dm->settings().TransportProtocol = ct_TCPIP;
-    dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
-    dm->settings().TCP.port = sim.port();
+    if (pty_) {
+        dm->settings().TransportProtocol = ct_RS232;
+        dm->settings().RS232.BaudRate = 115200;
+        dm->fCore().RS232().set_devicePath(sim.ptyPath());
+        dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
+        dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
+    } else {
+        dm->settings().TransportProtocol = ct_TCPIP;
+        dm->settings().TCP.Address = QStringLiteral("127.0.0.1");
+        dm->settings().TCP.port = sim.port();
+    }
     dm->settings().Model = model;
     EXPECT_EQ(dm->connect_And_Recognize(), 0);
     EXPECT_EQ(dm->settings().Model, model);

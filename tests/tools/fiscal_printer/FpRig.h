@@ -52,7 +52,8 @@ public:
 
 class FpTest : public ::testing::Test {
 protected:
-    FpTest();
+    // Over TCP/IP, or over a pty as a serial link.
+    explicit FpTest(bool pty = false);
     ~FpTest() override;
 
     // A new main data module bound to that model and connected to the simulator.
@@ -80,6 +81,7 @@ protected:
     std::unique_ptr<TQuillonContext> context;
 
 private:
+    bool pty_ = false;
     TMessageBoxAnswerScope boxes_;
 };
 

@@ -2,6 +2,7 @@
 // paper change.
 #include "tests/tools/fiscal_printer/FpRig.h"
 
+#include "core/links/TRS232Connector.h"
 #include "tools/fiscal_printer/TQuillonSwitches.h"
 
 using namespace fptest;
@@ -126,4 +127,36 @@ TEST_F(SwitchesTest, APrinterThatDoesNotComeBackIsLeftToTheConnectAction)
     EXPECT_EQ(connectActions, 1);
     EXPECT_FALSE(connectedWhenCalled); // the window's action connects, it does not disconnect
     EXPECT_EQ(requests().count(QStringLiteral("90:*1")), 1 + 2 * TQuillonSwitches::kAttempts); // the reading, then each attempt and its repeat
+}
+
+class SerialSwitchesTest : public FpTest {
+protected:
+    SerialSwitchesTest() : FpTest(true) {}
+    TQuillonSwitches& sw() { return logic<TQuillonSwitches>(); }
+};
+
+TEST_F(SerialSwitchesTest, ASpeedChangeSetsLinkSettingsAndWindowBeforeTheRestartMessageAndReconnects)
+{
+    ASSERT_TRUE(dm->fCore().RS232().Active());
+    ASSERT_TRUE(sw().read_Switches());
+    v().setIndex("cbx_Sw_0567_BaudRate", 3); // 9600
+    QStringList seen;
+    context->host.selectWindowSpeed = [&](int speed) {
+        seen << QStringLiteral("window %1, link %2, settings %3, boxes %4")
+                    .arg(speed)
+                    .arg(dm->fCore().RS232().baudRate())
+                    .arg(dm->settings().RS232.BaudRate)
+                    .arg(messages.shown.size());
+    };
+    int connectActions = 0;
+    context->host.connectAction = [&connectActions] { ++connectActions; };
+    clear();
+    EXPECT_TRUE(sw().write_Switches());
+    EXPECT_EQ(seen, QStringList{"window 9600, link 9600, settings 9600, boxes 0"});
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("info: При промяна на скоростта")));
+    EXPECT_EQ(requests().first(), QStringLiteral("41:0000011000000000"));
+    EXPECT_EQ(requests().last(), QStringLiteral("90:*1")); // read again after the reconnect
+    EXPECT_EQ(connectActions, 0);
+    EXPECT_TRUE(dm->fCore().RS232().Active());
 }

@@ -235,29 +235,6 @@ void Tfm_Quillon::jvpl_RootQuillonChange()
     }
     TQuillonPage* p = page(name);
     run([this, p, name] {
-        TQuillonValues& v = shared_->context.values;
-        const QDateTime now = QDateTime::currentDateTime();
-        auto set = [&v](const char* control, const QDateTime& when) {
-            if (v.has(QLatin1String(control)))
-                v[QLatin1String(control)].dateTime = when;
-        };
-        if (name == QLatin1String("jvpg_08_Otcheti_01")) {
-            set("dtp_32H_REPSTART", now.addMonths(-1));
-            set("dtp_32H_REPEND", now);
-        } else if (name == QLatin1String("jvpg_08_Otcheti_02")) {
-            set("dtp_5EH_START", now.addSecs(-24 * 3600));
-            set("dtp_5EH_END", now);
-        } else if (name == QLatin1String("jvpg_09_KLEN_02")) {
-            set("dtp_119PSTART_D11", now);
-            set("dtp_119PSTART_D12", now.addSecs(-3600));
-            set("dtp_119PEND_D21", now);
-            set("dtp_119PEND_D22", now);
-        } else if (name == QLatin1String("jvpg_09_KLEN_03")) {
-            set("dtp_119R_START_D11", now);
-            set("dtp_119R_START_D12", now.addSecs(-3600));
-            set("dtp_119R_END_D11", now);
-            set("dtp_119R_END_D12", now);
-        }
         page_Reaction(name);
         p->shown();
     });
@@ -266,11 +243,34 @@ void Tfm_Quillon::jvpl_RootQuillonChange()
 void Tfm_Quillon::page_Reaction(const QString& name)
 {
     TQuillonContext& c = shared_->context;
+    TQuillonValues& v = c.values;
+    const QDateTime now = QDateTime::currentDateTime();
+    // The report pages' date pickers, when those pages carry them.
+    auto set = [&v](const char* control, const QDateTime& when) {
+        if (v.has(QLatin1String(control)))
+            v[QLatin1String(control)].dateTime = when;
+    };
     if (name == QLatin1String("jvpg_01_Clishe") || name == QLatin1String("jvpg_02_Vats") ||
         name == QLatin1String("jvpg_03_Params")) {
         do_Refresh(false);
     } else if (name == QLatin1String("jvpg_04_Logo")) {
         c.logic<TQuillonPrintOptions>().read_LogoOptions();
+    } else if (name == QLatin1String("jvpg_08_Otcheti_01")) {
+        set("dtp_32H_REPSTART", now.addMonths(-1));
+        set("dtp_32H_REPEND", now);
+    } else if (name == QLatin1String("jvpg_08_Otcheti_02")) {
+        set("dtp_5EH_START", now.addSecs(-24 * 3600));
+        set("dtp_5EH_END", now);
+    } else if (name == QLatin1String("jvpg_09_KLEN_02")) {
+        set("dtp_119PSTART_D11", now);
+        set("dtp_119PSTART_D12", now.addSecs(-3600));
+        set("dtp_119PEND_D21", now);
+        set("dtp_119PEND_D22", now);
+    } else if (name == QLatin1String("jvpg_09_KLEN_03")) {
+        set("dtp_119R_START_D11", now);
+        set("dtp_119R_START_D12", now.addSecs(-3600));
+        set("dtp_119R_END_D11", now);
+        set("dtp_119R_END_D12", now);
     } else if (name == QLatin1String("jvpg_10_Other_05_Switches")) {
         c.logic<TQuillonSwitches>().page_Shown();
     } else if (name == QLatin1String("jvpg_11_PanickOperation")) {

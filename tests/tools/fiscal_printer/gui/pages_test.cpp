@@ -9,12 +9,14 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -154,4 +156,30 @@ TEST_F(QuillonWindowTest, SavesAPictureOfEveryPage)
         ASSERT_FALSE(shot.isNull()) << row.name;
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
     }
+}
+
+TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
+{
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klishe.txt"));
+    t->saveText = [&path](QWidget*) { return path; };
+    child<QPlainTextEdit>("mem_Header_BUL")->setPlainText(QStringLiteral("ФИРМА"));
+    child<QPlainTextEdit>("mem_Foother_BUL")->setPlainText(QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
+    QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path));
+
+    // A cancelled open leaves both memos empty; a chosen file fills them.
+    t->openText = [](QWidget*) { return QString(); };
+    QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
+    EXPECT_TRUE(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText().isEmpty());
+    t->openText = [&path](QWidget*) { return path; };
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ФИРМА\n \n \n \n \n "));
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
+    EXPECT_EQ(sim.requestCount(), 0u);
 }
