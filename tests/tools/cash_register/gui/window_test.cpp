@@ -128,10 +128,18 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     QList<int> progress;
     bool treeOffMeanwhile = true;
     bool readOffMeanwhile = true;
+    bool refreshTried = false;
+    std::size_t refreshSent = 99;
     auto watch = QObject::connect(gauge, &QProgressBar::valueChanged, [&](int v) {
         progress << v;
         treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
         readOffMeanwhile = readOffMeanwhile && !read->isEnabled();
+        if (page->items().table().rowCount() == 3 && !refreshTried) {
+            refreshTried = true; // F5 meanwhile: refused, nothing sent
+            const std::size_t before = sim.requestCount();
+            t->data_Refresh(true);
+            refreshSent = sim.requestCount() - before;
+        }
         if (page->items().table().rowCount() == 10 && stop->isEnabled())
             QTest::mouseClick(stop, Qt::LeftButton);
     });
@@ -147,6 +155,8 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     EXPECT_LT(gauge->value(), 100);
     EXPECT_TRUE(treeOffMeanwhile);
     EXPECT_TRUE(readOffMeanwhile);
+    EXPECT_TRUE(refreshTried);
+    EXPECT_EQ(refreshSent, 0u);
     EXPECT_TRUE(t->jtrv_KA21->isEnabled());
     EXPECT_TRUE(read->isEnabled());
     EXPECT_FALSE(stop->isEnabled());
