@@ -1,5 +1,6 @@
 #include "tools/cash_register/TRecordTable.h"
 
+#include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
 
 #include <algorithm>
@@ -114,9 +115,10 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered) const
             throw TRecordError(QStringLiteral("\"%1\" не е число (поле \"%2\")").arg(t, f.title));
         return std::round(v * 10000.0) / 10000.0; // four decimals kept
     }
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> read = numtext::toInt64(t);
+    if (!read)
         throw TRecordError(QStringLiteral("\"%1\" не е цяло число (поле \"%2\")").arg(t, f.title));
+    const qint64 v = *read;
     if (f.ranged() && (v < f.min || v > f.max))
         throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)").arg(t, f.title, rangeText(f)));
     if (f.type == TFieldType::Integer && (v < INT32_MIN || v > INT32_MAX))

@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TRecordTable.h"
@@ -122,10 +123,10 @@ TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QS
         return Next::Failed;
     if (answer.startsWith(QLatin1Char('D')))
         return Next::End;
-    bool ok = false;
-    found = ExtractDelimitedField(u';', 1, answer).toLongLong(&ok);
+    const std::optional<qint64> next = numtext::toInt64(ExtractDelimitedField(u';', 1, answer));
+    found = next.value_or(0);
     // a row before the one asked for would walk the scan backwards without end
-    if (ok && found >= row)
+    if (next && found >= row)
         return Next::Found;
     const QString msg = QStringLiteral("Неразбираем отговор на търсенето на ред след %1 в таблица %2").arg(row).arg(table);
     if (ShowErr)

@@ -2,6 +2,7 @@
 
 #include "core/model/TCommandsItem.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
@@ -203,9 +204,9 @@ void TKA21Items::items_findFirstAndLast(qint64& first, qint64& last)
         if (!c_.access.command(107, QStringLiteral("F1"), answer))
             return;
         if (answer.startsWith(QLatin1Char('P')))
-            first = ExtractDelimitedField(u',', 0, answer.mid(1)).toLongLong();
+            first = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
         if (c_.access.command(107, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
-            last = ExtractDelimitedField(u',', 0, answer.mid(1)).toLongLong();
+            last = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
     } catch (const std::exception& e) {
         c_.messages.plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
     }

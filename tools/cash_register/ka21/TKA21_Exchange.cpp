@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "support/IntegerText.h"
 #include "shell/TSupportedDevices.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
@@ -221,11 +222,10 @@ double TKA21_Exchange::toNumber(const QString& text)
 
 long long TKA21_Exchange::toInteger(const QString& text)
 {
-    bool ok = false;
-    const long long value = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> value = numtext::toInt64(text);
+    if (!value)
         throw TKA21_Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
+    return *value;
 }
 
 QString TKA21_Exchange::hundredthsShort(const QString& text)

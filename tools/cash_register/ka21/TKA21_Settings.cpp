@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "shell/ModelTraits.h"
+#include "support/IntegerText.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -248,12 +249,12 @@ bool TKA21_Settings::readServiceTab(TKA21_ServiceValues& v, bool refreshCycle)
         if (!x_.readRow(19, 1, f))
             return false;
         const QString d = f.value(2);
-        bool dOk = false, mOk = false, yOk = false;
-        const int day = d.mid(0, 2).toInt(&dOk);
-        const int month = d.mid(2, 2).toInt(&mOk);
-        const int year = (QStringLiteral("20") + d.mid(4, 2)).toInt(&yOk);
-        const QDate date(year, month, day);
-        v.dtpServiceDate = dOk && mOk && yOk && d.size() >= 6 && date.isValid() ? date : QDate::currentDate();
+        const std::optional<int> day = numtext::toInt32(QStringView(d).mid(0, 2));
+        const std::optional<int> month = numtext::toInt32(QStringView(d).mid(2, 2));
+        const std::optional<int> year = numtext::toInt32(QString(QStringLiteral("20") + d.mid(4, 2)));
+        const bool read = day && month && year && d.size() >= 6;
+        const QDate date = read ? QDate(*year, *month, *day) : QDate();
+        v.dtpServiceDate = date.isValid() ? date : QDate::currentDate();
         v.mmoServiceMsg.clear();
         for (int i = 3; i <= 7; ++i)
             v.mmoServiceMsg << f.value(i);

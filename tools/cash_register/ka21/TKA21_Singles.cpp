@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 #include "tools/common/TToolMessages.h"
 
@@ -116,9 +117,9 @@ bool TKA21_Singles::read_WarningTime(TKA21_IntervalValues& v)
         x_.readRowRaw(21, 1, answer);
         if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
             return false;
-        bool ok = false;
-        const int hours = TKA21_Exchange::field(answer, 4).trimmed().toInt(&ok);
-        if (!ok) {
+        const std::optional<int> read = numtext::toInt32(TKA21_Exchange::field(answer, 4));
+        const int hours = read.value_or(0);
+        if (!read) {
             v.cbx_WarningTime = -1;
             x_.messages().alert(QStringLiteral("Програмата не успява да прочете полето от фискалното устройство."));
             return false;

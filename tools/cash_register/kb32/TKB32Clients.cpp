@@ -2,6 +2,7 @@
 
 #include "shell/DeviceModels.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
@@ -67,9 +68,8 @@ void TKB32Clients::appendRecord(int n)
     table_.setValue(r, QStringLiteral("ID"), n);
     table_.setText(r, QStringLiteral("EIK"), f(2));
     // The device's kind is taken as it stands: one outside 0..3 is refused, not turned into 0.
-    bool kindOk = false;
-    const int kind = f(3).trimmed().toInt(&kindOk);
-    if (!kindOk || kind < 0 || kind > 3)
+    const int kind = numtext::toInt32(f(3)).value_or(-1);
+    if (kind < 0 || kind > 3)
         throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"ЕИК вид\" (0..3)").arg(f(3)));
     r[size_t(table_.fieldIndex(QStringLiteral("EIK_Type")))] = qint64(kind);
     table_.setText(r, QStringLiteral("TaxNO"), f(4));
@@ -93,9 +93,9 @@ void TKB32Clients::readClientInfo(QString& mol)
             return;
         run.setDone(1);
         device_.send(140, TKB32Device::fieldsText({QStringLiteral("F"), QString()}));
-        bool ok = false;
-        int n = device_.StatusUpdate() ? device_.field(1).toInt(&ok) : 0;
-        if (ok) {
+        const std::optional<int> read = device_.StatusUpdate() ? numtext::toInt32(device_.field(1)) : std::nullopt;
+        int n = read.value_or(0);
+        if (read) {
             appendRecord(n);
             TKB32Pump pump(work_, run);
             for (;;) {
@@ -103,13 +103,13 @@ void TKB32Clients::readClientInfo(QString& mol)
                     break;
                 device_.send(140, TKB32Device::fieldsText({QStringLiteral("N")}));
                 if (device_.StatusUpdate()) {
-                    const int next = device_.field(1).toInt(&ok);
+                    const std::optional<int> next = numtext::toInt32(device_.field(1));
                     // A place that is not beyond the last one would have the scan go round forever.
-                    if (!ok || next <= n) {
+                    if (!next || *next <= n) {
                         device_.messages().alert(QStringLiteral("Касата не отговаря по протокол!?"));
                         break;
                     }
-                    n = next;
+                    n = *next;
                     appendRecord(n);
                 } else {
                     run.setDone(++n); // a free place (-106000) or a failed one: on to the next

@@ -1,6 +1,7 @@
 #include "tools/cash_register/kb32/TKB32Items.h"
 
 #include "shell/TTilset_GlobalSettings.h"
+#include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
@@ -131,16 +132,15 @@ bool TKB32Items::items_findFirstAndLast(qint64& first, qint64& last)
     last = 99999;
     try {
         device_.send(107, TKB32Device::fieldsText({QStringLiteral("f"), QStringLiteral("1")}));
-        bool ok = false;
-        const qint64 firstFound = device_.StatusUpdate() ? device_.field(1).toLongLong(&ok) : 0;
-        if (!ok)
+        const std::optional<qint64> firstFound =
+            device_.StatusUpdate() ? numtext::toInt64(device_.field(1)) : std::nullopt;
+        if (!firstFound)
             return false;
-        first = firstFound;
+        first = *firstFound;
         device_.send(107, TKB32Device::fieldsText({QStringLiteral("l"), QStringLiteral("99999")}));
         if (device_.StatusUpdate()) {
-            const qint64 lastFound = device_.field(1).toLongLong(&ok);
-            if (ok)
-                last = lastFound;
+            if (const std::optional<qint64> lastFound = numtext::toInt64(device_.field(1)))
+                last = *lastFound;
         }
         return true;
     } catch (const std::exception& e) {
