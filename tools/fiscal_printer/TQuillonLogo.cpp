@@ -3,6 +3,7 @@
 #include "loaders/TLogoDots.h"
 #include "shell/Tdm.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <algorithm>
 
@@ -114,11 +115,19 @@ void TQuillonLogo::bbtn_BUL_73HClick()
         c.host.refresh_PRINTER(false);
 }
 
-bool TQuillonLogo::bbtn_BUL_73H_2Click(const QString& fileName)
+void TQuillonLogo::bbtn_BUL_73H_2Click()
+{
+    enable(false);
+    state().fLast_LogoFile.clear();
+    const QString file = chooseOpenPicture ? chooseOpenPicture() : QString();
+    if (!file.isEmpty())
+        load_LogoFromFile(file);
+    enable(true);
+}
+
+bool TQuillonLogo::load_LogoFromFile(const QString& fileName)
 {
     state().fLast_LogoFile.clear();
-    if (fileName.isEmpty())
-        return false;
     clear_LogoImage();
     QString error;
     if (!img_BUL_LOGO.loadFromFile(fileName, error)) {
@@ -198,10 +207,22 @@ bool TQuillonLogo::save_LogoAsJpeg(const QString& fileName) const
     return writer.write(img_BUL_LOGO.Picture());
 }
 
-QString TQuillonLogo::btn_SAVE_LOGOTOFILEClick(const QString& chosenName)
+void TQuillonLogo::btn_SAVE_LOGOTOFILEClick()
 {
-    if (chosenName.isEmpty())
-        return QString();
+    enable(false);
+    const QString chosen = chooseSavePicture ? chooseSavePicture() : QString();
+    const QString file = chosen.isEmpty() ? QString() : save_LogoToFile(chosen);
+    if (!file.isEmpty() && QFile::exists(file) &&
+        question(QStringLiteral("Желаете ли да програмата да отвори записания файл в редактора за картинки?\r\n") +
+                     QStringLiteral("(този който е по подразбиране за Вашия компютър)"),
+                 false) &&
+        openInEditor)
+        openInEditor(file);
+    enable(true);
+}
+
+QString TQuillonLogo::save_LogoToFile(const QString& chosenName)
+{
     QString name = chosenName;
     if (!name.contains(QLatin1String(".bmp")) && !name.contains(QLatin1String(".jpg")))
         name += QStringLiteral(".jpg");

@@ -5,6 +5,8 @@
 #include "loaders/TLogoImage.h"
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
+#include <functional>
+
 // Bytes of one logo row of a model (its TDEVICE_MODEL code); 0 for a model the tool
 // does not serve. The one list of the logo widths.
 int quillon_LogoRowBytes(int modelCode);
@@ -22,13 +24,24 @@ public:
     // The picture of img_BUL_LOGO; the page shows it after each change.
     TLogoImage img_BUL_LOGO;
 
+    // The page's dialogs OPD_ and SPD_ and the desktop's "open" of a saved file (a test
+    // may answer in their place); an empty name is a cancel.
+    std::function<QString()> chooseOpenPicture;
+    std::function<QString()> chooseSavePicture;
+    std::function<void(const QString& file)> openInEditor;
+
     int rowBytes() const;
     void bbtn_BUL_73HClick();
-    // The picture file chosen in the open dialog; false (after an alert) when it cannot be read.
-    bool bbtn_BUL_73H_2Click(const QString& fileName);
+    // The open dialog, then load_LogoFromFile.
+    void bbtn_BUL_73H_2Click();
     void btn_SAVE_CURRENT_LOGOClick();
-    // The name chosen in the save dialog; returns the file written, empty on failure.
-    QString btn_SAVE_LOGOTOFILEClick(const QString& chosenName);
+    // The save dialog, save_LogoToFile, then the offer to open the file.
+    void btn_SAVE_LOGOTOFILEClick();
+
+    // The picture file in place of the logo; false (after an alert) when it cannot be read.
+    bool load_LogoFromFile(const QString& fileName);
+    // Returns the file written (".jpg" added when the name has neither pattern), empty on failure.
+    QString save_LogoToFile(const QString& chosenName);
 
     void clear_LogoImage();
     bool read_LogoFromPrinter();

@@ -174,7 +174,7 @@ TEST_F(LogoTest, RowsOfEachWidthAreWrittenAndReadBack)
         reconnect(c.model, c.name);
         side.setLogoRowBytes(c.bytes);
         ASSERT_EQ(logo().rowBytes(), c.bytes) << c.name;
-        ASSERT_TRUE(logo().bbtn_BUL_73H_2Click(picture(qRgb(0, 0, 0), "black.png")));
+        ASSERT_TRUE(logo().load_LogoFromFile(picture(qRgb(0, 0, 0), "black.png")));
         logo().btn_SAVE_CURRENT_LOGOClick();
         const QStringList w = writes();
         ASSERT_EQ(w.size(), 96) << c.name;
@@ -200,7 +200,7 @@ TEST_F(LogoTest, RowsOfEachWidthAreWrittenAndReadBack)
 TEST_F(LogoTest, ARefusedRowStopsTheWriting)
 {
     side.setRefuseLogoRow(10);
-    ASSERT_TRUE(logo().bbtn_BUL_73H_2Click(picture(qRgb(255, 255, 255), "white.bmp")));
+    ASSERT_TRUE(logo().load_LogoFromFile(picture(qRgb(255, 255, 255), "white.bmp")));
     logo().btn_SAVE_CURRENT_LOGOClick();
     EXPECT_EQ(writes().size(), 11);
     EXPECT_EQ(writes().first(), "0," + QString(144, u'0'));
@@ -210,7 +210,7 @@ TEST_F(LogoTest, ARefusedRowStopsTheWriting)
 
 TEST_F(LogoTest, UniformGreyBecomesAPatternAndBlackAndWhiteStayUniform)
 {
-    logo().bbtn_BUL_73H_2Click(picture(qRgb(128, 128, 128), "grey.png"));
+    logo().load_LogoFromFile(picture(qRgb(128, 128, 128), "grey.png"));
     ASSERT_TRUE(logo().convert_LogoToGrayScale());
     int black = 0;
     for (int x = 0; x < 576; ++x)
@@ -218,7 +218,7 @@ TEST_F(LogoTest, UniformGreyBecomesAPatternAndBlackAndWhiteStayUniform)
     EXPECT_GT(black, 100);
     EXPECT_LT(black, 476);
     for (QRgb colour : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
-        logo().bbtn_BUL_73H_2Click(picture(colour, "flat.png"));
+        logo().load_LogoFromFile(picture(colour, "flat.png"));
         logo().convert_LogoToGrayScale();
         const QString row = logo().rowHex(50);
         EXPECT_EQ(row, QString(144, colour == qRgb(0, 0, 0) ? u'f' : u'0'));
@@ -234,7 +234,7 @@ TEST_F(LogoTest, TheWholeRowIsConvertedWithTheDevicesGreyWeights)
     EXPECT_EQ(TLogoDots::gray(0x0000FF), 29);
     EXPECT_EQ(TLogoDots::gray(0xFF0000), 76);
     for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
-        logo().bbtn_BUL_73H_2Click(picture(colour, "colour.png"));
+        logo().load_LogoFromFile(picture(colour, "colour.png"));
         ASSERT_TRUE(logo().convert_LogoToGrayScale());
         const auto blackShare = [this](int from, int to) {
             int black = 0;
@@ -254,20 +254,20 @@ TEST_F(LogoTest, PicturesAndFiles)
 {
     const QString wmf = folders.file(QStringLiteral("logo.wmf"));
     QFile(wmf).open(QIODevice::WriteOnly);
-    EXPECT_FALSE(logo().bbtn_BUL_73H_2Click(wmf));
+    EXPECT_FALSE(logo().load_LogoFromFile(wmf));
     ASSERT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts()[0].contains("WMF"));
     EXPECT_TRUE(context->state.fLast_LogoFile.isEmpty());
 
     const QString png = picture(qRgb(0, 0, 0), "small.png", 100, 20);
-    ASSERT_TRUE(logo().bbtn_BUL_73H_2Click(png));
+    ASSERT_TRUE(logo().load_LogoFromFile(png));
     EXPECT_EQ(context->state.fLast_LogoFile, png);
     EXPECT_EQ(logo().img_BUL_LOGO.pixel(200, 50), 0xFFFFFFu); // outside the picture: white
 
     const QString base = folders.file(QStringLiteral("saved"));
-    EXPECT_EQ(logo().btn_SAVE_LOGOTOFILEClick(base), base + ".jpg");
-    EXPECT_EQ(logo().btn_SAVE_LOGOTOFILEClick(base + ".bmp"), base + ".bmp");
-    EXPECT_EQ(logo().btn_SAVE_LOGOTOFILEClick(base + ".BMP"), base + ".BMP.jpg");
+    EXPECT_EQ(logo().save_LogoToFile(base), base + ".jpg");
+    EXPECT_EQ(logo().save_LogoToFile(base + ".bmp"), base + ".bmp");
+    EXPECT_EQ(logo().save_LogoToFile(base + ".BMP"), base + ".BMP.jpg");
     EXPECT_EQ(QImage(base + ".bmp").format() != QImage::Format_Invalid, true);
     EXPECT_FALSE(QImage(base + ".BMP.jpg").isNull());
 }

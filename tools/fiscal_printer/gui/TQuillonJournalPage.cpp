@@ -3,6 +3,7 @@
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
@@ -12,10 +13,19 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
     TQuillonJournal& j = logic();
     // SD_, the frame's text-file save dialog.
-    j.chooseSaveFile = [this] { return tool_.saveTextFile(this); };
+    // The logic outlives the page while an operation holds the tool's context: every
+    // hook checks that the page still lives.
+    const QPointer<TQuillonJournalPage> self(this);
+    j.chooseSaveFile = [self] { return self ? self->tool_.saveTextFile(self) : QString(); };
     // Appending keeps its cost per line whatever the view already holds.
-    j.onLine = [this](const QString& line) { ui.mem_KLEN->appendPlainText(line); };
-    j.onClear = [this] { ui.mem_KLEN->clear(); };
+    j.onLine = [self](const QString& line) {
+        if (self)
+            self->ui.mem_KLEN->appendPlainText(line);
+    };
+    j.onClear = [self] {
+        if (self)
+            self->ui.mem_KLEN->clear();
+    };
     // Every pending event, so that a click on the stop button is taken.
     j.pump = [] { QCoreApplication::processEvents(); };
     onClick(ui.btn_119R_DATES, [this, &j] {
@@ -24,14 +34,4 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
     });
     onClick(ui.btn_SAVE_KLEN, [&j] { j.btn_SAVE_KLENClick(); });
     // btn_STOP_THIS_1 is the frame's: it sets fSTOP_THIS while the reading runs.
-}
-
-TQuillonJournalPage::~TQuillonJournalPage()
-{
-    // A reading still running in the tool's context must not reach the freed view.
-    TQuillonJournal& j = logic();
-    j.onLine = nullptr;
-    j.onClear = nullptr;
-    j.pump = nullptr;
-    j.chooseSaveFile = nullptr;
 }

@@ -10,5 +10,4 @@
 class TQuillonJournalPage : public TQuillonUiPage<Ui::jvpg_09_KLEN_03, TQuillonJournal> {
 public:
     explicit TQuillonJournalPage(Tfm_Quillon& tool);
-    ~TQuillonJournalPage() override;
 };

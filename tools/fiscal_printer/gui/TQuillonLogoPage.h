@@ -1,5 +1,6 @@
 #pragma once
-// The logo page (jvpg_04_Logo): its print options for the logo.
+// The logo page (jvpg_04_Logo): its print options for the logo, and the logo itself:
+// the picture shown as it changes, read, loaded, written and saved.
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
 #include "ui_jvpg_04_Logo.h"

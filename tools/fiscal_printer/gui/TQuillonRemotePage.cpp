@@ -3,6 +3,7 @@
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
@@ -32,25 +33,19 @@ TQuillonRemotePage::TQuillonRemotePage(Tfm_Quillon& tool)
     : TQuillonUiPage(tool, {{"btn_RemooteServiceOn", [](TQuillonRemote& r) { r.btn_RemooteServiceOnClick(); }}})
 {
     TQuillonRemote& r = logic();
-    r.runner = [this](const std::function<void()>& tick) { run(tick); };
-    r.enable_PageTree = [this](bool on) {
-        if (tool_.jtrv_Quillon)
-            tool_.jtrv_Quillon->setEnabled(on);
+    // The logic (and its timers) outlives the page while an operation holds the
+    // tool's context: every hook checks that the page still lives.
+    const QPointer<TQuillonRemotePage> self(this);
+    r.runner = [self](const std::function<void()>& tick) {
+        if (self)
+            self->run(tick);
     };
-    r.onColour = [this](const QString& label, TQuillonRemote::TColour colour) {
-        if (auto* l = findChild<QLabel*>(label))
+    r.enable_PageTree = [self](bool on) {
+        if (self && self->tool_.jtrv_Quillon)
+            self->tool_.jtrv_Quillon->setEnabled(on);
+    };
+    r.onColour = [self](const QString& label, TQuillonRemote::TColour colour) {
+        if (QLabel* l = self ? self->findChild<QLabel*>(label) : nullptr)
             l->setStyleSheet(QStringLiteral("color: ") + QLatin1String(cssColour(colour)));
     };
-}
-
-TQuillonRemotePage::~TQuillonRemotePage()
-{
-    // The logic outlives the page while an operation holds the context: no tick
-    // reaches the freed page.
-    TQuillonRemote& r = logic();
-    r.pollTimer().setEnabled(false);
-    r.countdownTimer().setEnabled(false);
-    r.runner = nullptr;
-    r.enable_PageTree = nullptr;
-    r.onColour = nullptr;
 }

@@ -9,5 +9,4 @@
 class TQuillonRemotePage : public TQuillonUiPage<Ui::jvpg_RemmoteServices, TQuillonRemote> {
 public:
     explicit TQuillonRemotePage(Tfm_Quillon& tool);
-    ~TQuillonRemotePage() override;
 };

@@ -6,6 +6,7 @@
 #include "tests/sim/SimFiscalPrinterReports.h"
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
+#include "tools/fiscal_printer/TQuillonLogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -258,4 +260,46 @@ TEST_F(ServicePagesTest, RemoteServicePollsOnItsTimersAndLocksTheTree)
     EXPECT_FALSE(window->RemooteServiceTimer());
     EXPECT_TRUE(tool()->jtrv_Quillon->isEnabled());
     EXPECT_TRUE(tool()->controls().unknownNames().isEmpty()) << tool()->controls().unknownNames().join(' ').toStdString();
+}
+
+TEST_F(ServicePagesTest, LogoPageReadsLoadsWritesAndSavesThePicture)
+{
+    QByteArray row(144, '0');
+    row.replace(0, 4, "ff00");
+    for (int r = 0; r < 96; r += 2)
+        side.setLogoRow(r, row);
+    show("jvpg_04_Logo");
+    click("bbtn_BUL_73H");
+    const QStringList reads = sent();
+    ASSERT_GE(reads.size(), 96);
+    EXPECT_EQ(reads[0], "115:R0");
+    EXPECT_EQ(reads[95], "115:R95");
+    const QImage shown = child<QLabel>("img_BUL_LOGO")->pixmap().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(8, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(0, 1), qRgb(255, 255, 255));
+    screenshot("jvpg_04_Logo");
+
+    QImage picture(300, 96, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString file = folders.file(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(file));
+    TQuillonLogo& logo = tool()->context().logic<TQuillonLogo>();
+    logo.chooseOpenPicture = [file] { return file; };
+    click("bbtn_BUL_73H_2");
+    EXPECT_EQ(child<QLabel>("img_BUL_LOGO")->pixmap().toImage().pixel(10, 10), qRgb(0, 0, 0));
+    sim.clearRequests();
+    click("btn_SAVE_CURRENT_LOGO");
+    EXPECT_EQ(sent().size(), 96);
+    EXPECT_EQ(side.logoRows().at(0).left(74), QByteArray(74, 'f')); // 300 black dots: 37 bytes and a half
+    EXPECT_EQ(child<QProgressBar>("gau_")->value(), 0);
+
+    QStringList opened;
+    logo.chooseSavePicture = [this] { return folders.file(QStringLiteral("saved.bmp")); };
+    logo.openInEditor = [&opened](const QString& f) { opened << f; };
+    answer = idYes;
+    click("btn_SAVE_LOGOTOFILE");
+    EXPECT_FALSE(QImage(folders.file(QStringLiteral("saved.bmp"))).isNull());
+    EXPECT_EQ(opened, QStringList{folders.file(QStringLiteral("saved.bmp"))});
+    EXPECT_TRUE(child<QPushButton>("btn_SAVE_LOGOTOFILE")->isEnabled());
 }
