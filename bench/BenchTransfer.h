@@ -4,6 +4,8 @@
 #include "tools/common/TToolMessages.h"
 
 #include <ctime>
+#include <sys/resource.h>
+#include <utility>
 
 namespace bench {
 
@@ -21,6 +23,16 @@ inline double clockSeconds(clockid_t clock)
 inline double threadCpuSeconds()
 {
     return clockSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The thread's user and system CPU seconds: the program's own code, and the kernel's
+// work for the link (the pty's reads, writes and waits).
+inline std::pair<double, double> threadUsage()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6,
+            double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6};
 }
 
 struct QuietMessages : TToolMessages {

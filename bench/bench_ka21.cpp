@@ -29,19 +29,12 @@ using bench::clockSeconds;
 using bench::kBaud;
 using bench::kBitsPerByte;
 using bench::QuietMessages;
+using bench::threadUsage;
 
 namespace {
 
 
 
-// The thread's user and system CPU seconds.
-std::pair<double, double> threadUsage()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return {double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6,
-            double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6};
-}
 
 
 void fillItems(TRecordTable& table, int count)

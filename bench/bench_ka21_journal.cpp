@@ -4,8 +4,8 @@
 // and 384 rows of table 70) written. The counters give the benchmark thread's own
 // CPU (the simulator answers on its own thread), the wall time and the line time of
 // the bytes on the wire at 115200 baud; for the journal also what appending a line
-// to the pane costs at the start and at the end (the page appends the lines of each
-// 50 ms in one chunk).
+// to the pane costs in the first and in the second half of the lines (the page
+// appends the lines of each 100 ms in one chunk).
 #include "core/TFiscalDevice.h"
 #include "core/links/TRS232Connector.h"
 #include "shell/Tdm.h"
@@ -31,6 +31,7 @@ using bench::clockSeconds;
 using bench::kBaud;
 using bench::kBitsPerByte;
 using bench::QuietMessages;
+using bench::threadUsage;
 
 namespace {
 
@@ -93,7 +94,7 @@ void BM_Journal10000Lines_Pty(benchmark::State& state)
     pane.setUndoRedoEnabled(false);
     pane.resize(800, 500);
     pane.show();
-    double cpu = 0, wall = 0, firstAppend = 0, lastAppend = 0;
+    double cpu = 0, wall = 0, user = 0, system = 0, firstAppend = 0, lastAppend = 0;
     int lines = 0, firstLines = 0, lastLines = 0;
     reg.wire = 0;
     for (auto _ : state) {
@@ -104,10 +105,10 @@ void BM_Journal10000Lines_Pty(benchmark::State& state)
             if (state.range(0))
                 pane.appendPlainText(chunk.join(QLatin1Char('\n')));
             const double dt = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
-            if (n < 1000) {
+            if (n < kLines / 2) {
                 firstAppend += dt;
                 firstLines += int(chunk.size());
-            } else if (n >= kLines - 1000) {
+            } else {
                 lastAppend += dt;
                 lastLines += int(chunk.size());
             }
@@ -115,22 +116,28 @@ void BM_Journal10000Lines_Pty(benchmark::State& state)
         });
         const TKA21_JournalSink sink{[&] { pane.clear(); }, [&](const QString& line) { batcher.add(line); }};
         const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
+        const auto usage0 = threadUsage();
         journal.getKLENbyNum(QStringLiteral("1"), QString::number(kDocuments), 0, sink);
         batcher.flush();
+        const auto usage1 = threadUsage();
+        user += usage1.first - usage0.first;
+        system += usage1.second - usage0.second;
         cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
         wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
         lines = n;
     }
     const double it = double(state.iterations());
     state.counters["lines"] = lines;
-    state.counters["cpu_us_per_line"] = cpu / it / kLines * 1e6;
+    state.counters["cpu_us_per_line"] = cpu / it / kLines * 1e6; // user and system
+    state.counters["user_us_per_line"] = user / it / kLines * 1e6; // the program's own code
+    state.counters["sys_us_per_line"] = system / it / kLines * 1e6; // the pty's reads, writes and waits
     state.counters["wall_us_per_line"] = wall / it / kLines * 1e6;
     state.counters["line_us_per_line_115200"] = double(reg.wire) / it * kBitsPerByte / kBaud / kLines * 1e6;
     state.counters["wall_s"] = wall / it;
     state.counters["line_s_115200"] = double(reg.wire) / it * kBitsPerByte / kBaud;
-    // Per line, over the chunks that began in the first and in the last thousand lines.
-    state.counters["append_us_per_line_first"] = firstLines ? firstAppend / firstLines * 1e6 : 0;
-    state.counters["append_us_per_line_last"] = lastLines ? lastAppend / lastLines * 1e6 : 0;
+    // Per line, over the chunks that began in the first and in the second half of the lines.
+    state.counters["append_us_per_line_first_half"] = firstLines ? firstAppend / firstLines * 1e6 : 0;
+    state.counters["append_us_per_line_second_half"] = lastLines ? lastAppend / lastLines * 1e6 : 0;
 }
 // Argument 1: into the pane; 0: the lines go nowhere (the exchanges alone).
 BENCHMARK(BM_Journal10000Lines_Pty)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);

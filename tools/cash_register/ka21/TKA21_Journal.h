@@ -24,7 +24,7 @@ struct TKA21_JournalSink {
 class TKA21_LineBatcher {
 public:
     using Flush = std::function<void(const QStringList& lines)>;
-    explicit TKA21_LineBatcher(Flush flush, int intervalMs = 50);
+    explicit TKA21_LineBatcher(Flush flush, int intervalMs = 100);
     ~TKA21_LineBatcher() { flush(); }
     TKA21_LineBatcher(const TKA21_LineBatcher&) = delete;
     TKA21_LineBatcher& operator=(const TKA21_LineBatcher&) = delete;
