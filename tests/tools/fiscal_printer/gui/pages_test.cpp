@@ -71,6 +71,7 @@ TEST_F(QuillonWindowTest, ShowingPagesRunsTheirReactionsAndTheFiscalisationPageS
         {"jvpg_12_AutoZReports", {"43:IH"}},
         {"jvpg_10_Other_05_Switches", {"90:*1"}},
         {"jvpg_02_Vats", {}}, // no auto-refresh
+        {"jvpg_01_Clishe", {}},
         {"jvpg_05_Fiscalization", {}},
     };
     for (const auto& [page, sent] : cases) {
@@ -182,4 +183,18 @@ TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
     EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ФИРМА\n \n \n \n \n "));
     EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
     EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+TEST_F(QuillonWindowTest, WithItsAutoRefreshFlagShowingTheHeaderPageReadsIt)
+{
+    open();
+    dm->settings().Tallion.a_autoRefresh_ClicheTab = true;
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_10_Other_05_Switches"));
+    sim.clearRequests();
+    t->show_Page(QStringLiteral("jvpg_01_Clishe"));
+    EXPECT_EQ(requests(), (QList<QByteArray>{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7",
+                                             "62:"}));
 }
