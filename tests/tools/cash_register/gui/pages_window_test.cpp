@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 
@@ -278,4 +279,18 @@ TEST_F(KA21PagesWindow, TheReadButtonsFollowTheSetting)
     tool()->set_useButtonsForReading(true);
     for (const QString& name : ka21ReadButtons())
         EXPECT_FALSE(tool()->findChild<QWidget*>(name)->isHidden()) << name.toStdString();
+}
+
+TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)
+{
+    showPage("jvpg_Sub_01_Clishe");
+    f5();
+    auto* tabs = child<QTabWidget>("pcCliche");
+    tabs->setCurrentWidget(child<QWidget>("tsFooter"));
+    QTest::mouseClick(child<QPushButton>("btnCenterAll"), Qt::LeftButton);
+    const QString thanks = QStringLiteral("БЛАГОДАРИМ ВИ!");
+    const int pad = (42 - int(thanks.size())) / 2;
+    EXPECT_EQ(cell("dbgFooter", 0, 1), QString(pad, u' ') + thanks + QString(pad, u' '));
+    EXPECT_EQ(cell("dbgFooter", 5, 1), QString(21, u' ') + QString(21, u' '));
+    EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ФИРМА ЕООД ред 1"));
 }

@@ -175,3 +175,14 @@ TEST_F(SettingsPagesOld, TaxRatesReadByCodeOnly)
     EXPECT_EQ(sentBytes(83).size(), 1);
     EXPECT_TRUE(messages.said.isEmpty());
 }
+
+TEST_F(SettingsPages, ABlockFieldThatIsNotOneChoosesTheFirstItem)
+{
+    for (const char* field : {"7", "x", "1"}) {
+        data->tables().setRow(26, 1, QByteArray(";1;") + field + ";1;");
+        TKA21_ParamValues v;
+        v.cbx_BlockOnAutoZreport = -1;
+        ASSERT_TRUE(TKA21_Settings(*x).readParamsTab(v));
+        EXPECT_EQ(v.cbx_BlockOnAutoZreport, QByteArray(field) == "1" ? 1 : 0) << field;
+    }
+}
