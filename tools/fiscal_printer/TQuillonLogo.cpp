@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonLogo.h"
 
 #include "loaders/TLogoDots.h"
+#include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 
 #include <QFile>
@@ -9,20 +10,7 @@
 
 int quillon_LogoRowBytes(int modelCode)
 {
-    switch (modelCode) {
-    case 55: // KC-49
-    case 57: // KC-47
-    case 58: // KE-71F
-    case 59: // KE-72F
-    case 70: // KC-45
-        return 72;
-    case 56: // KC-44
-        return 50;
-    case 60: // KD-61
-        return 48;
-    default:
-        return 0;
-    }
+    return modelTraits(modelCode).logoRowBytes;
 }
 
 namespace {
