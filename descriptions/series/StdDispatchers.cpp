@@ -1,7 +1,9 @@
 #include "descriptions/series/StdDispatchers.h"
 
+#include "core/TFiscalDevice.h"
 #include "core/model/TDescriptionLoader.h"
 #include "descriptions/series/StdRows.h"
+#include "support/LoggedFailures.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ TLoadResult build(TSeria series, TFiscalDevice& core, TStdGroup group)
         if (result && series == seriaC && group == TStdGroup::Info)
             result = add_Std_ReadVariables(core);
     } catch (...) {
+        log_CaughtException(QStringLiteral("std dispatcher %1/%2").arg(int(series)).arg(int(group)), core.errContainer());
         result = TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
     }
     return result;
@@ -44,6 +47,7 @@ bool dispatch(TSeria series, TFiscalDevice& core, TLoadResult* report, TStdGroup
             *report = std::move(result);
         return true;
     } catch (...) {
+        log_CaughtException(QStringLiteral("std dispatcher %1/%2").arg(int(series)).arg(int(group)), core.errContainer());
         return false;
     }
 }
@@ -56,6 +60,7 @@ TLoadResult build_Rows(TFiscalDevice& core, std::span<const TCommandRow> rows)
         return TDescriptionLoader(core).load_Commands(rows);
     } catch (...) {
         // An exception ends the builder like a refused add; what it added stays.
+        log_CaughtException(QStringLiteral("build_Rows"), core.errContainer());
         return TLoadResult::failed(QStringLiteral("commands"), QStringLiteral("exception"));
     }
 }
