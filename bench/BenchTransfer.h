@@ -1,9 +1,14 @@
 #pragma once
 // What the benchmarks of device transfers share: the line time of the bytes on the
 // wire, the clocks they read and a message sink that says nothing.
+#include "core/TFiscalDevice.h"
+#include "core/links/TRS232Connector.h"
+#include "shell/Tdm.h"
+#include "tests/sim/FiscalSimulator.h"
 #include "tools/common/TToolMessages.h"
 
 #include <ctime>
+#include <memory>
 #include <sys/resource.h>
 #include <utility>
 
@@ -33,6 +38,22 @@ inline std::pair<double, double> threadUsage()
     getrusage(RUSAGE_THREAD, &u);
     return {double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6,
             double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6};
+}
+
+// The program's main data module bound to `model` on the simulator's pty (serial
+// link, no DTR or RTS changes, pauses skipped); the caller connects it.
+inline std::unique_ptr<Tdm> ptyDataModule(const sim::FiscalSimulator& simulator, TDEVICE_MODEL model)
+{
+    TdmOptions options;
+    options.lanCheck = [](QString&) { return true; };
+    auto dm = std::make_unique<Tdm>(std::move(options));
+    dm->set_Sleeper([](int) {});
+    dm->settings().TransportProtocol = ct_RS232;
+    dm->fCore().RS232().set_devicePath(simulator.ptyPath());
+    dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
+    dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
+    dm->settings().Model = model;
+    return dm;
 }
 
 struct QuietMessages : TToolMessages {

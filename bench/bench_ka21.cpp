@@ -66,15 +66,7 @@ void BM_ReadItems2500_Pty(benchmark::State& state)
         state.SkipWithError("no pty");
         return;
     }
-    TdmOptions options;
-    options.lanCheck = [](QString&) { return true; };
-    auto dm = std::make_unique<Tdm>(std::move(options));
-    dm->set_Sleeper([](int) {});
-    dm->settings().TransportProtocol = ct_RS232;
-    dm->fCore().RS232().set_devicePath(simulator.ptyPath());
-    dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
-    dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
-    dm->settings().Model = dm_KA21;
+    auto dm = bench::ptyDataModule(simulator, dm_KA21);
     if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KA21) {
         state.SkipWithError("the simulated register did not connect");
         return;

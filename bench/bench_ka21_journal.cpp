@@ -56,15 +56,7 @@ struct PtyRegister {
         simulator.setDeviceName("KA-21");
         if (!simulator.startPty())
             return false;
-        TdmOptions options;
-        options.lanCheck = [](QString&) { return true; };
-        dm = std::make_unique<Tdm>(std::move(options));
-        dm->set_Sleeper([](int) {});
-        dm->settings().TransportProtocol = ct_RS232;
-        dm->fCore().RS232().set_devicePath(simulator.ptyPath());
-        dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
-        dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
-        dm->settings().Model = dm_KA21;
+        dm = bench::ptyDataModule(simulator, dm_KA21);
         return dm->connect_And_Recognize() == 0 && dm->settings().Model == dm_KA21;
     }
     ~PtyRegister()

@@ -51,15 +51,7 @@ struct Rig {
         });
         if (!simulator.startPty())
             return;
-        TdmOptions options;
-        options.lanCheck = [](QString&) { return true; };
-        dm = std::make_unique<Tdm>(std::move(options));
-        dm->set_Sleeper([](int) {});
-        dm->settings().TransportProtocol = ct_RS232;
-        dm->fCore().RS232().set_devicePath(simulator.ptyPath());
-        dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
-        dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
-        dm->settings().Model = model;
+        dm = bench::ptyDataModule(simulator, model);
         ok = dm->connect_And_Recognize() == 0 && dm->settings().Model == model;
         device = std::make_unique<TKB32Device>(*dm, messages);
     }

@@ -356,13 +356,26 @@ void TQuillonJournal::btn_STOP_THIS_1Click()
 void TQuillonJournal::add_Line(const QString& line)
 {
     lines << line;
-    if (onLine)
-        onLine(line);
+    if (pending_.isEmpty())
+        sincePending_.start();
+    pending_ << line;
+    if (sincePending_.elapsed() >= kShowEveryMs)
+        show_NewLines();
+}
+
+void TQuillonJournal::show_NewLines()
+{
+    if (pending_.isEmpty())
+        return;
+    if (onLines)
+        onLines(pending_);
+    pending_.clear();
 }
 
 void TQuillonJournal::btn_DeleteKLENClick()
 {
     lines.clear();
+    pending_.clear();
     if (onClear)
         onClear();
 }
@@ -445,6 +458,7 @@ bool TQuillonJournal::read_Journal()
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
+    show_NewLines(); // the lines read so far, also after a failure or a stop
     enable_JournalReadControls(true);
     return result;
 }

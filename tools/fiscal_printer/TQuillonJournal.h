@@ -6,6 +6,7 @@
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 
@@ -20,9 +21,11 @@ public:
     static const std::array<DocumentType, 12> kDocumentTypes;
 
     // The reading view mem_KLEN: the lines read (the values do not carry them, so a
-    // long reading appends in constant time); the form shows each as it comes.
+    // long reading appends in constant time). The form is given the new lines as they
+    // come, gathered over kShowEveryMs so that the view is not laid out for each line.
+    static constexpr int kShowEveryMs = 50;
     QStringList lines;
-    std::function<void(const QString& line)> onLine;
+    std::function<void(const QStringList& newLines)> onLines;
     std::function<void()> onClear;
     // Lets the window paint and take the stop button's click between two portions;
     // the default processes every pending event.
@@ -65,7 +68,10 @@ private:
     QString fontSign() const;
     bool read_Loop(const QString& input);
     void add_Line(const QString& line);
+    void show_NewLines();
     void enable(const QStringList& controls, bool on);
 
     QString marker_;
+    QStringList pending_; // read, not yet given to the form
+    QElapsedTimer sincePending_;
 };

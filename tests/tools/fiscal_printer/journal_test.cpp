@@ -162,7 +162,7 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("10"));
     v().setText(QStringLiteral("ed_119R_D2"), QStringLiteral("20"));
     std::vector<bool> stopEnabled;
-    journal().onLine = [&](const QString&) { stopEnabled.push_back(v().get(QStringLiteral("btn_STOP_THIS_1")).enabled); };
+    journal().onLines = [&](const QStringList&) { stopEnabled.push_back(v().get(QStringLiteral("btn_STOP_THIS_1")).enabled); };
     ASSERT_TRUE(journal().read_Journal());
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 11 * 3 + 1); // the first portion, "N" for the rest and the "F" that ends

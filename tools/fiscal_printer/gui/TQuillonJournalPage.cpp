@@ -18,9 +18,9 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
     const QPointer<TQuillonJournalPage> self(this);
     j.chooseSaveFile = [self] { return self ? self->tool_.saveTextFile(self) : QString(); };
     // Appending keeps its cost per line whatever the view already holds.
-    j.onLine = [self](const QString& line) {
+    j.onLines = [self](const QStringList& lines) {
         if (self)
-            self->ui.mem_KLEN->appendPlainText(line);
+            self->ui.mem_KLEN->appendPlainText(lines.join(QLatin1Char('\n')));
     };
     j.onClear = [self] {
         if (self)
