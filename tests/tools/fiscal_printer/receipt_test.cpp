@@ -28,6 +28,12 @@ TEST_F(ReceiptTest, TheTestReceiptOpensSellsTwiceTotalsAndCloses)
     EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
     EXPECT_EQ(commands(), (QStringList{"48", "48", "49", "49", "51", "53", "56"}));
     const QStringList s = sent();
+    // Byte for byte as the description formats them: operator 1 with the model group's
+    // default password, till 1; the two sales of group Б; the subtotal; the total paid in cash.
+    const QString sale = QStringLiteral("49:Примерна продажба - ред 1\nПримерна продажба - ред 2\tБ");
+    const QString total = QStringLiteral("53:Примерен текст - ред 1\nПримерен текст - ред 2\tP");
+    EXPECT_EQ(s, (QStringList{"48:", "48:1,8461,1,KL000001-0001-0000001", sale + "0.01*1.000", sale + "-0.01*1.000",
+                              "51:00", total + "0.00", "56:"}));
     EXPECT_EQ(s[0], "48:");
     // The serial number of the identification, operator 1, the next receipt number.
     EXPECT_EQ(receipt().lastUNP, "KL000001-0001-0000001");
