@@ -4,6 +4,7 @@
 #include "support/MiscExceptions.h"
 #include "support/TCodePageLines.h"
 #include "support/TSingleByteCodePage.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TLongWork.h"
 #include "tools/common/TToolMessages.h"
@@ -361,15 +362,15 @@ bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std:
                         TToolMessages& messages)
 {
     if (blankFileName(path)) {
-        messages.information(QStringLiteral("Грешно име на файл"));
+        messages.information(QStringLiteral("Грешно име на файл"), crcaption::tallion);
         return false;
     }
     if (rows.empty()) {
-        messages.information(QStringLiteral("Няма редове за експорт: файлът не е записан."));
+        messages.information(QStringLiteral("Няма редове за експорт: файлът не е записан."), crcaption::tallion);
         return false;
     }
     save(path, exportLines(table, layout, rows));
-    messages.information(QStringLiteral("Успешен експорт към\r\n") + path);
+    messages.information(QStringLiteral("Успешен експорт към\r\n") + path, crcaption::tallion);
     return true;
 }
 
@@ -377,7 +378,7 @@ TCsvImportResult TCrCsv::importFile(TRecordTable& table, TCsvLayout layout, cons
                                     TLongWork& work)
 {
     if (!QFileInfo::exists(path)) {
-        messages.information(QStringLiteral("Файлът не съществува"));
+        messages.information(QStringLiteral("Файлът не съществува"), crcaption::tallion);
         return {};
     }
     TCsvImportResult result = importLines(table, layout, load(path), work);

@@ -3,29 +3,45 @@
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
 
+#include <utility>
+
+// Holds a call's caption for the time of the call, also when the box throws.
+class TToolMessages::CaptionScope {
+public:
+    CaptionScope(TToolMessages& owner, const QString& caption) : owner_(owner), saved_(std::move(owner.caption_))
+    {
+        owner_.caption_ = caption;
+    }
+    ~CaptionScope() { owner_.caption_ = std::move(saved_); }
+    CaptionScope(const CaptionScope&) = delete;
+    CaptionScope& operator=(const CaptionScope&) = delete;
+
+private:
+    TToolMessages& owner_;
+    QString saved_;
+};
+
 void TToolMessages::alert(const QString& text)
 {
-    if (misc_) {
-        misc_->show_MyAlert(text);
-        return;
-    }
-    TFDMisc().show_MyAlert(text);
+    const TFDMisc fallback;
+    (misc_ ? *misc_ : fallback).myAlert(text, caption_, inf_OkBtn);
 }
 
 void TToolMessages::information(const QString& text)
 {
-    if (misc_) {
-        misc_->show_MyInfo(text);
-        return;
-    }
-    TFDMisc().show_MyInfo(text);
+    const TFDMisc fallback;
+    (misc_ ? *misc_ : fallback).myInformation(text, caption_, inf_OkBtn);
 }
 
 bool TToolMessages::question(const QString& text, bool defaultYes)
 {
     const TFDMisc fallback;
     const TFDMisc& m = misc_ ? *misc_ : fallback;
-    return defaultYes ? m.show_MyQuestion_Def_Yes(text) : m.show_MyQuestion_Def_No(text);
+    try {
+        return m.myQuestion(text, caption_, defaultYes ? qstn_YesNo_FBtn : qstn_YesNo_SBtn) == idYes;
+    } catch (const std::exception&) {
+        return false; // a box that fails answers No
+    }
 }
 
 void TToolMessages::plainMessage(const QString& text)
@@ -37,6 +53,24 @@ void TToolMessages::plainMessage(const QString& text)
 }
 
 void TToolMessages::statusText(const QString&) {}
+
+void TToolMessages::alert(const QString& text, const QString& caption)
+{
+    const CaptionScope scope(*this, caption);
+    alert(text);
+}
+
+void TToolMessages::information(const QString& text, const QString& caption)
+{
+    const CaptionScope scope(*this, caption);
+    information(text);
+}
+
+bool TToolMessages::question(const QString& text, bool defaultYes, const QString& caption)
+{
+    const CaptionScope scope(*this, caption);
+    return question(text, defaultYes);
+}
 
 void TToolMessages::exceptionIn(const QString& methodName, const QString& message)
 {

@@ -13,6 +13,8 @@ public:
     explicit TToolMessages(const TFDMisc* misc = nullptr) : misc_(misc) {}
     virtual ~TToolMessages() = default;
 
+    // Under the program's fixed caption, or the caption of the call below that
+    // runs them (caption()).
     virtual void alert(const QString& text);
     virtual void information(const QString& text);
     // True for Yes; the box's default button is Yes when defaultYes, else No.
@@ -22,9 +24,20 @@ public:
     // The tool's status bar; nothing by default.
     virtual void statusText(const QString& text);
 
+    // The same boxes under a caption of their own (empty: the fixed caption). They
+    // run the overridable ones above, which read the caption from caption().
+    void alert(const QString& text, const QString& caption);
+    void information(const QString& text, const QString& caption);
+    bool question(const QString& text, bool defaultYes, const QString& caption);
+    // The caption of the box being shown; empty outside the calls above.
+    const QString& caption() const { return caption_; }
+
     // "Exception in method "<name>": <message>", shown with plainMessage.
     void exceptionIn(const QString& methodName, const QString& message);
 
 private:
+    class CaptionScope;
+
     const TFDMisc* misc_;
+    QString caption_;
 };

@@ -5,6 +5,7 @@
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
@@ -71,7 +72,7 @@ bool TKA21Access::StatusUpdate_255(const QString& outParam)
 
 void TKA21Access::showInfo(const QString& msg)
 {
-    messages_.information(msg);
+    messages_.information(msg, crcaption::tallion);
 }
 
 bool TKA21Access::command(uint16_t code, const QString& input, QString& answer)

@@ -1,5 +1,6 @@
 #include "tools/cash_register/ka21/TKA21Clients.h"
 
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
@@ -170,7 +171,8 @@ bool TKA21Clients::DeleteClient(const QString& EIK)
 
 void TKA21Clients::DellAllClients()
 {
-    if (!c_.messages.question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false))
+    if (!c_.messages.question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false,
+                              crcaption::attention))
         return;
     QString answer;
     if (c_.access.command(kCommand, QStringLiteral("!"), answer)) {

@@ -2,6 +2,7 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -44,7 +45,8 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
 {
     return x_.guarded(QStringLiteral("btnFiscalizeClick"), [&] {
         // Fiscalisation cannot be undone: the question's default is No.
-        if (!x_.messages().question(QStringLiteral("Фискализацията е необратим процес\r\nСигурни ли сте?"), false))
+        if (!x_.messages().question(QStringLiteral("Фискализацията е необратим процес\r\nСигурни ли сте?"), false,
+                                    crcaption::irreversible))
             return false;
         TCommandsItem* c = x_.named(QStringLiteral("service_Fiscalization"));
         if (!c)

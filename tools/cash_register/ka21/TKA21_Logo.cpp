@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/TLongWork.h"
 #include "tools/common/TToolMessages.h"
 
@@ -85,7 +86,8 @@ bool TKA21_Logo::sendLogo(const QString& picFile)
     if (dark)
         x_.showInfo(QStringLiteral("Логото съдържа много черни пиксели. Може да има деформация на картината при "
                                    "печат."));
-    if (!x_.messages().question(QStringLiteral("Сигурни ли сте, че искате да заредите логото?"), false))
+    if (!x_.messages().question(QStringLiteral("Сигурни ли сте, че искате да заредите логото?"), false,
+                                crcaption::logoAttention))
         return false;
     if (!writeLogo(logoLines(rows)))
         return false;

@@ -4,6 +4,7 @@
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Pump.h"
@@ -201,7 +202,7 @@ void TKB32Clients::SaveAllClientInfo()
         if (failures > 0)
             reportFailures(failures, firstPlace, firstError, QStringLiteral("Записът"));
         else if (!stopped)
-            device_.messages().information(kSavedText);
+            device_.messages().information(kSavedText, crcaption::tallion);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "SaveAllClientInfo", e);
     }
@@ -212,7 +213,7 @@ void TKB32Clients::saveSelectedClients(const std::vector<int>& rows)
     try {
         const auto save = [this](int clientId) { return SaveClient(clientId); };
         if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, save, TSelectedRows::keep))
-            device_.messages().information(kSavedText);
+            device_.messages().information(kSavedText, crcaption::tallion);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "saveSelectedClients", e);
     }
@@ -234,7 +235,7 @@ void TKB32Clients::delSelectedClients(const std::vector<int>& rows)
     try {
         const auto del = [this](int clientId) { return DeleteClient(clientId); };
         if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, del, TSelectedRows::remove))
-            device_.messages().information(kDeletedText);
+            device_.messages().information(kDeletedText, crcaption::tallion);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "delSelectedClients", e);
     }
@@ -243,7 +244,8 @@ void TKB32Clients::delSelectedClients(const std::vector<int>& rows)
 void TKB32Clients::DellAllClients()
 {
     try {
-        if (!device_.messages().question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false))
+        if (!device_.messages().question(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?"), false,
+                                         crcaption::attention))
             return;
         if (clientPlaces() > 1000) {
             deleteAllByPlaces();
@@ -253,7 +255,7 @@ void TKB32Clients::DellAllClients()
         if (!device_.StatusUpdate())
             return;
         table_.clear();
-        device_.messages().information(kDeletedText);
+        device_.messages().information(kDeletedText, crcaption::tallion);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "DellAllClients", e);
     }
@@ -298,10 +300,11 @@ void TKB32Clients::deleteAllByPlaces()
     if (failures > 0) {
         reportFailures(failures, firstPlace, firstError, QStringLiteral("Изтриването"));
     } else if (stopped || broken) {
-        device_.messages().information(QStringLiteral("Изтриването на клиентите е прекъснато при фирма № %1").arg(n));
+        device_.messages().information(QStringLiteral("Изтриването на клиентите е прекъснато при фирма № %1").arg(n),
+                                       crcaption::tallion);
     } else {
         table_.clear();
-        device_.messages().information(kDeletedText);
+        device_.messages().information(kDeletedText, crcaption::tallion);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/TTilset_GlobalSettings.h"
 #include "support/IntegerText.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
@@ -205,7 +206,7 @@ bool TKB32Items::SaveItem(int row)
 
 void TKB32Items::saved()
 {
-    device_.messages().information(QStringLiteral("Данните записани успешно"));
+    device_.messages().information(QStringLiteral("Данните записани успешно"), crcaption::tallion);
 }
 
 void TKB32Items::SaveAllInGrid()
@@ -281,7 +282,7 @@ void TKB32Items::DelAll()
         if (!device_.StatusUpdate())
             return;
         table_.clear();
-        device_.messages().information(kDeletedText);
+        device_.messages().information(kDeletedText, crcaption::tallion);
     } catch (const std::exception& e) {
         raiseIn("DelAll", e);
     }
@@ -302,7 +303,7 @@ void TKB32Items::DelInRange(int fromID, int toID)
             if (run)
                 run.step();
         }
-        device_.messages().information(kDeletedText);
+        device_.messages().information(kDeletedText, crcaption::tallion);
     } catch (const std::exception& e) {
         raiseIn("DelInRange", e);
     }
@@ -313,7 +314,7 @@ void TKB32Items::DelSelectedInGrid(const std::vector<int>& rows)
     try {
         const auto del = [this](int id) { return DeleteItem(id); };
         if (forEachSelected(table_, QStringLiteral("PLU"), rows, work_, del, TSelectedRows::remove))
-            device_.messages().information(kDeletedText);
+            device_.messages().information(kDeletedText, crcaption::tallion);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "DelSelectedInGrid", e);
     }

@@ -11,6 +11,7 @@
 #include "tests/sim/SimVariablesSide.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QHash>
 #include <QStringEncoder>
 #include <QStringList>
 #include <functional>
@@ -28,14 +29,24 @@ inline QByteArray cp1251(const QString& text)
 
 struct RecordingMessages : TToolMessages {
     QStringList alerts, infos, questions, plain, status;
+    QHash<QString, QString> captions; // the caption each box's text was last shown under
     bool answerYes = true;
     std::function<void()> onStatus; // runs at every status text (a test's hook into a loop)
 
-    void alert(const QString& text) override { alerts << text; }
-    void information(const QString& text) override { infos << text; }
+    void alert(const QString& text) override
+    {
+        alerts << text;
+        captions[text] = caption();
+    }
+    void information(const QString& text) override
+    {
+        infos << text;
+        captions[text] = caption();
+    }
     bool question(const QString& text, bool) override
     {
         questions << text;
+        captions[text] = caption();
         return answerYes;
     }
     void plainMessage(const QString& text) override { plain << text; }
@@ -53,6 +64,7 @@ struct RecordingMessages : TToolMessages {
         questions.clear();
         plain.clear();
         status.clear();
+        captions.clear();
     }
 };
 

@@ -195,6 +195,10 @@ TEST_F(Clients, DeleteAllAsksAndSendsOneRequest)
     EXPECT_EQ(sent(), QList<QByteArray>{"D\tA\t\t"});
     EXPECT_EQ(table().rowCount(), 0);
     EXPECT_TRUE(side->clients().empty());
+    // the question and the tool's message each under their own caption
+    EXPECT_EQ(messages.captions.value(QStringLiteral("Изтриване на всички клиенти. Сигурни ли сте?")),
+              QStringLiteral("Внимание!"));
+    EXPECT_EQ(messages.captions.value(TKB32Clients::kDeletedText), QStringLiteral("Tallion"));
 }
 
 TEST_F(Clients, DeleteAllOnKA11CCoversEveryPlaceAndReportsTheOutcome)

@@ -18,21 +18,31 @@
 
 namespace crtest {
 
-// Everything the tool says, in order, as "kind: text".
+// Everything the tool says, in order, as "kind: text", and the caption of each.
 struct RecordingMessages : TToolMessages {
     QStringList said;
+    QStringList captions; // beside said: the box's own caption, empty for the fixed one
     QString status;
     bool answer = true; // the answer to questions
 
-    void alert(const QString& t) override { said << QStringLiteral("alert: ") + t; }
-    void information(const QString& t) override { said << QStringLiteral("info: ") + t; }
+    void alert(const QString& t) override { record(QStringLiteral("alert: ") + t); }
+    void information(const QString& t) override { record(QStringLiteral("info: ") + t); }
     bool question(const QString& t, bool) override
     {
-        said << QStringLiteral("question: ") + t;
+        record(QStringLiteral("question: ") + t);
         return answer;
     }
-    void plainMessage(const QString& t) override { said << QStringLiteral("plain: ") + t; }
+    void plainMessage(const QString& t) override { record(QStringLiteral("plain: ") + t); }
     void statusText(const QString& t) override { status = t; }
+    // The caption the last box of that entry was shown under.
+    QString captionOf(const QString& entry) const { return captions.value(said.lastIndexOf(entry)); }
+
+private:
+    void record(const QString& entry)
+    {
+        said << entry;
+        captions << caption();
+    }
 };
 
 // The bytes the device received for one command, in order (from the simulator's log).

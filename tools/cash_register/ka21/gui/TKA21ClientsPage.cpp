@@ -1,5 +1,6 @@
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
 
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
@@ -109,7 +110,8 @@ void TKA21ClientsPage::exportClients()
 void TKA21ClientsPage::importClients()
 {
     if (clients_.table().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
+                                   crcaption::areYouSure))
         return;
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())

@@ -1,6 +1,7 @@
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
 
 #include "shell/Tdm.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
@@ -163,7 +164,8 @@ void TKA21ItemsPage::exportItems()
 void TKA21ItemsPage::importItems()
 {
     if (items_.table().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
+                                   crcaption::areYouSure))
         return;
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())

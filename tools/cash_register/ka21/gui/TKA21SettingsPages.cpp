@@ -2,6 +2,7 @@
 
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
 #include "tools/cash_register/ka21/gui/TKA21PageControls.h"
@@ -159,7 +160,8 @@ void TKA21ClichePage::importCliche()
     if (!TKA21_Cliche::importLines(file, v_, error))
         tool_.messages().alert(error);
     toGrids();
-    if (tool_.messages().question(QStringLiteral("Искате ли да запишете заредените редове във фиск. устройство?"), true))
+    if (tool_.messages().question(QStringLiteral("Искате ли да запишете заредените редове във фиск. устройство?"), true,
+                                  crcaption::import))
         logic_.btnSetClicheClick(v_);
 }
 

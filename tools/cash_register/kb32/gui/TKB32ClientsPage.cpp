@@ -1,5 +1,6 @@
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
@@ -184,7 +185,8 @@ void TKB32ClientsPage::btnExportClientsClick()
 void TKB32ClientsPage::btnImportClientsClick()
 {
     if (clients_.fdmt_ClientInfo().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
+                                   crcaption::areYouSure))
         return;
     const QString path =
         QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));

@@ -1,6 +1,7 @@
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 
 #include "shell/Tdm.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/gui/TfmSelect.h"
@@ -242,7 +243,8 @@ void TKB32ItemsPage::bbtnExportClick()
 void TKB32ItemsPage::bbtnImportClick()
 {
     if (items_.fdmt_Articles().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true))
+        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
+                                   crcaption::areYouSure))
         return;
     const QString path =
         QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));

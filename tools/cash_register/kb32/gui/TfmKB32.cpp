@@ -4,6 +4,7 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
@@ -26,11 +27,11 @@ namespace {
 class TKB32Messages : public TToolMessages {
 public:
     TKB32Messages(const TFDMisc* misc, QLabel*& panel) : TToolMessages(misc), misc_(misc), panel_(panel) {}
-    // The tool's messages carry the caption "Tallion".
+    // The tool's messages carry the caption "Tallion" unless the call gives its own.
     void information(const QString& text) override
     {
         if (misc_)
-            misc_->myInformation(text, QStringLiteral("Tallion"), inf_OkBtn);
+            misc_->myInformation(text, caption().isEmpty() ? crcaption::tallion : caption(), inf_OkBtn);
     }
     void statusText(const QString& text) override
     {
