@@ -140,8 +140,9 @@ protected:
     std::unique_ptr<QBuffer> MemStream;
 
 private:
-    // One step of the checksum upload; with deviceSum the answer's checksum must equal it.
-    bool checksum_Step(const QString& request, const quint32* runningSum);
+    // One step of the checksum upload: exchange and answer check; with `checksum` the
+    // answer's checksum field goes there.
+    bool checksum_Step(const QString& request, QString* checksum);
     bool check_Answer(const QString& answer, QString& rest) const;
     void read_BackSize();
     bool read_BackBlock(int address, int count);

@@ -1,5 +1,6 @@
 // The frame of every transfer, the checksum upload and the read-back of device memory.
 #include "core/TFiscalDevice.h"
+#include "loaders/TChecksumUpload.h"
 #include "loaders/TLoaderComponent.h"
 #include "support/IntegerText.h"
 #include "support/MiscExceptions.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kChecksumBlock = 54; // 72 characters of Base64
 constexpr int kReadBlock = 64;
 const QString kTab = QStringLiteral("\t");
 
@@ -36,11 +36,7 @@ QString takeField(QString& rest, const QString& delimiter)
 
 quint32 TLoaderComponent::deviceChecksum(QString field)
 {
-    try {
-        return TFDMisc::HexToLongWord(field);
-    } catch (const EConvertError&) {
-        return 0;
-    }
+    return TChecksumUpload::deviceChecksum(std::move(field));
 }
 
 int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsAtEnd,
@@ -145,7 +141,7 @@ bool TLoaderComponent::check_Answer(const QString& answer, QString& rest) const
     }
 }
 
-bool TLoaderComponent::checksum_Step(const QString& request, const quint32* runningSum)
+bool TLoaderComponent::checksum_Step(const QString& request, QString* checksum)
 {
     if (!exchange(fUploadCommand, request)) {
         alert_LastMessage();
@@ -154,16 +150,12 @@ bool TLoaderComponent::checksum_Step(const QString& request, const quint32* runn
     QString rest;
     if (!check_Answer(oString, rest))
         return false;
-    if (!runningSum)
+    if (!checksum)
         return true;
     if (fFiscalDevice->ErrorStyle() == pfStyle)
         takeField(rest, fDelimiters.Send); // the leading "P"
-    const quint32 device = deviceChecksum(takeField(rest, fDelimiters.Send));
-    if (device == *runningSum)
-        return true;
-    alert(QString::asprintf("Incorrect check sum! Readed check sum: %d. Calc check sum: %d", qint32(device),
-                            qint32(*runningSum)));
-    return false;
+    *checksum = takeField(rest, fDelimiters.Send);
+    return true;
 }
 
 int TLoaderComponent::upload_WithChecksum()
@@ -173,36 +165,19 @@ int TLoaderComponent::upload_WithChecksum()
         alert(QStringLiteral("Unknown error style."));
         return rc::GeneralError;
     }
-    const QString end = style == errorCode ? kTab : QString();
-    if (!checksum_Step(QStringLiteral("START") + end, nullptr))
-        return rc::GeneralError;
-
-    quint32 sum = 0;
     StopThis = false;
-    for (;;) {
-        const QByteArray block = MemStream->read(kChecksumBlock);
-        if (!block.isEmpty()) {
-            for (const char b : block)
-                sum += quint8(b);
-            if (!checksum_Step(QString::fromLatin1(block.toBase64()) + end, &sum))
-                return rc::GeneralError;
-            account_Progress(block.size());
-        }
-        if (block.size() < kChecksumBlock || StopThis)
-            break;
-    }
-    flush_Progress();
-
-    if (!checksum_Step(QStringLiteral("STOPP") + end, &sum))
-        return rc::GeneralError;
-    if (StopThis)
-        return rc::GeneralError;
-    if (!exchange(fUploadCommand, QStringLiteral("UPDATE") + end)) {
-        alert_LastMessage();
-        return rc::GeneralError;
-    }
-    QString rest;
-    return check_Answer(oString, rest) ? loader::kOk : rc::GeneralError;
+    TChecksumUpload upload;
+    upload.end = style == errorCode ? kTab : QString();
+    upload.step = [this](const QString& request, QString* checksum) { return checksum_Step(request, checksum); };
+    upload.wrongSum = [this](quint32 device, quint32 running) {
+        alert(QString::asprintf("Incorrect check sum! Readed check sum: %d. Calc check sum: %d", qint32(device),
+                                qint32(running)));
+    };
+    upload.blockDone = [this](qint64 bytes) { account_Progress(bytes); };
+    upload.blocksEnded = [this] { flush_Progress(); };
+    upload.stopBlocks = [this] { return StopThis; };
+    upload.stopCommit = [this] { return StopThis; };
+    return upload.run(fMemory) == TChecksumUpload::Result::committed ? loader::kOk : rc::GeneralError;
 }
 
 // ---- Read-back ---------------------------------------------------------------------

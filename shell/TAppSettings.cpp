@@ -459,6 +459,8 @@ int TAppSettings::load_AppSettings()
     for (const BoolKey& k : kTallionFlags)
         k.field(s) = alwaysOn(k.key) ? true : ini.ReadBool(kTilset, k.key, k.def);
     readInts(ini, kTilset, s, kTallionInts);
+    s.Tallion.x_DefaultBluetoothPin =
+        ini.ReadString(kTilset, "x_DefaultBluetoothPin", TTallionSett().x_DefaultBluetoothPin);
     readBools(ini, kTilset, s, kScriptFlags);
     readInts(ini, kTilset, s, kScriptInts);
     readHeaderSettings(ini);
@@ -491,6 +493,7 @@ int TAppSettings::save_AppSettings()
     for (const BoolKey& k : kTallionFlags)
         ini.WriteBool(kTilset, k.key, alwaysOn(k.key) ? true : k.field(s));
     writeInts(ini, kTilset, s, kTallionInts);
+    ini.WriteString(kTilset, "x_DefaultBluetoothPin", s.Tallion.x_DefaultBluetoothPin);
     writeBools(ini, kTilset, s, kScriptFlags);
     writeInts(ini, kTilset, s, kScriptInts);
     writeHeaderSettings(ini);

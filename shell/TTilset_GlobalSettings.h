@@ -125,6 +125,8 @@ struct TTallionSett {
          x_autoRefresh_CorrectionsTab = false, x_autoRefresh_Communication = false, x_autoRefresh_InvoicesTab = false,
          x_autoRefresh_Measures = false, x_autoRefresh_PPad = false, x_autoRefresh_ClientInfoTab = false,
          x_useButtonsForReading = false;
+    // The X-series tool's Bluetooth PIN before one is read from the device.
+    QString x_DefaultBluetoothPin = QStringLiteral("8461");
 };
 
 // One value reached through two members, as the tools address it.

@@ -85,6 +85,7 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
         {"Tilset", "OperatorPassword", "8461"},
         {"Tilset", "OperatorPassword_Short", "1"},
         {"Tilset", "NRA_MonitorServer", ""},
+        {"Tilset", "x_DefaultBluetoothPin", "8461"},
         {"DebugMode", "LoadLastScript", "0"},
         {"DebugMode", "EnableLogging", "1"},
     };
@@ -93,10 +94,11 @@ TEST_F(AppSettings, FirstStartCreatesTheFileWithEveryDefaultAndTheReadmeOnce)
     EXPECT_EQ(ini.ReadString("DebugMode", "LogFolder", ""), KnownFolders::personal() + "/Tilset/Log/");
     EXPECT_EQ(ini.ReadString("DebugMode", "ScriptFolder", ""), KnownFolders::personal() + "/Tilset/Scripts/");
     EXPECT_EQ(ini.ReadSections(), QStringList({"Tilset", "HeaderSettings", "DebugMode"}));
-    // 13 connection and 97 application keys (two of them the operators' default
-    // passwords, one the revenue agency's monitoring server); 7 header columns of four keys, two type texts, six packet colours
+    // 13 connection and 98 application keys (two of them the operators' default
+    // passwords, one the revenue agency's monitoring server, one the X-series tool's
+    // default Bluetooth PIN); 7 header columns of four keys, two type texts, six packet colours
     // and ten further keys; five debug keys.
-    EXPECT_EQ(ini.ReadSection("Tilset").size(), 110);
+    EXPECT_EQ(ini.ReadSection("Tilset").size(), 111);
     EXPECT_EQ(ini.ReadSection("HeaderSettings").size(), 46);
     EXPECT_EQ(ini.ReadSection("DebugMode").size(), 5);
     int refreshFlags = 0;
@@ -137,6 +139,7 @@ TEST_F(AppSettings, SaveAndLoadKeepEveryValue)
     s.NavigationSet.NavigationType = use_Menu;
     s.Tallion.x_autoRefresh_PPad = false;
     s.Tallion.X_Items_DefDepartment = 12;
+    s.Tallion.x_DefaultBluetoothPin = "2580";
     s.ScryptBehaviour.TrimLineBeforeExecution = false;
     s.ScryptBehaviour.GotoPageAfterScriptStart = 3;
     s.ScryptLog.cCommand.headerDescription = "Cmd: ";
@@ -170,6 +173,7 @@ TEST_F(AppSettings, SaveAndLoadKeepEveryValue)
     EXPECT_EQ(l.NavigationSet.NavigationType, use_Menu);
     EXPECT_FALSE(l.Tallion.x_autoRefresh_PPad);
     EXPECT_EQ(l.Tallion.X_Items_DefDepartment, 12);
+    EXPECT_EQ(l.Tallion.x_DefaultBluetoothPin, "2580");
     EXPECT_FALSE(l.ScryptBehaviour.TrimLineBeforeExecution);
     EXPECT_EQ(l.ScryptBehaviour.GotoPageAfterScriptStart, 3);
     EXPECT_EQ(l.ScryptLog.cCommand.headerDescription, "Cmd: ");

@@ -1,38 +1,12 @@
 #include "tests/sim/SimVariablesSide.h"
 
+#include "tests/sim/SimTabFields.h"
+
 namespace sim {
 
 namespace {
 
-constexpr char kTab = '\t';
-
-// "0" TAB, then every value followed by TAB.
-QByteArray success(const QList<QByteArray>& values = {})
-{
-    QByteArray a = "0\t";
-    for (const QByteArray& v : values)
-        a += v + kTab;
-    return a;
-}
-
-QByteArray failure(int code)
-{
-    return QByteArray::number(code) + kTab;
-}
-
-// The request's fields: every field is followed by TAB, so the last piece is dropped.
-QList<QByteArray> fieldsOf(const QByteArray& data)
-{
-    QList<QByteArray> f = data.split(kTab);
-    if (f.size() > 1)
-        f.removeLast();
-    return f;
-}
-
-QByteArray at(const QList<QByteArray>& f, int n)
-{
-    return n < f.size() ? f[n] : QByteArray();
-}
+using namespace tab;
 
 std::optional<int> number(const QByteArray& text)
 {
@@ -86,6 +60,26 @@ std::optional<QByteArray> SimVariablesSide::variable(const QByteArray& name, int
     if (v == variables_.end() || index < 0 || std::size_t(index) >= v->second.size())
         return std::nullopt;
     return v->second[std::size_t(index)];
+}
+
+void SimVariablesSide::setElement(const QByteArray& name, int index, const QByteArray& value)
+{
+    std::lock_guard lock(mutex_);
+    const auto v = variables_.find(name);
+    if (v != variables_.end() && index >= 0 && std::size_t(index) < v->second.size())
+        v->second[std::size_t(index)] = value;
+}
+
+void SimVariablesSide::removeVariable(const QByteArray& name)
+{
+    std::lock_guard lock(mutex_);
+    variables_.erase(name);
+}
+
+void SimVariablesSide::setMore(More more)
+{
+    std::lock_guard lock(mutex_);
+    more_ = std::move(more);
 }
 
 void SimVariablesSide::setItem(int plu, const SimItem& item)
@@ -146,6 +140,18 @@ void SimVariablesSide::setServiceFirmware(bool on)
 }
 
 std::optional<QByteArray> SimVariablesSide::answer(std::uint16_t cmd, const QByteArray& data)
+{
+    if (const std::optional<QByteArray> kept = keptAnswer(cmd, data))
+        return kept;
+    More more;
+    {
+        std::lock_guard lock(mutex_);
+        more = more_;
+    }
+    return more ? more(cmd, data) : std::nullopt;
+}
+
+std::optional<QByteArray> SimVariablesSide::keptAnswer(std::uint16_t cmd, const QByteArray& data)
 {
     std::lock_guard lock(mutex_);
     if (cmd == 90 && serviceFirmware_ && data == "?\t")

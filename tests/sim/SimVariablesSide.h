@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -55,6 +56,10 @@ public:
     void setVariable(const QByteArray& name, const QByteArray& value);
     void setArray(const QByteArray& name, const QList<QByteArray>& values);
     std::optional<QByteArray> variable(const QByteArray& name, int index = 0) const;
+    // One element of a kept variable (nothing when the variable or the element is missing).
+    void setElement(const QByteArray& name, int index, const QByteArray& value);
+    // The device no longer knows the variable: its reads and writes get kUnknownName.
+    void removeVariable(const QByteArray& name);
 
     void setItem(int plu, const SimItem& item);
     std::map<int, SimItem> items() const;
@@ -73,10 +78,15 @@ public:
     // Command 90 asked "?" TAB answers "0" TAB "SERVICE" TAB: the device runs service firmware.
     void setServiceFirmware(bool on);
 
+    // The commands this side does not keep go to `more` (the settings, reports and logo side).
+    using More = std::function<std::optional<QByteArray>(std::uint16_t cmd, const QByteArray& data)>;
+    void setMore(More more);
+
     // The answer DATA for one request; std::nullopt for commands this side does not keep.
     std::optional<QByteArray> answer(std::uint16_t cmd, const QByteArray& data);
 
 private:
+    std::optional<QByteArray> keptAnswer(std::uint16_t cmd, const QByteArray& data);
     QByteArray variables(const QList<QByteArray>& f);
     QByteArray itemCommand(const QList<QByteArray>& f);
     QByteArray clientCommand(const QList<QByteArray>& f);
@@ -93,6 +103,7 @@ private:
     int clientCursor_ = 0; // the place answered last by F or N
     bool serviceFirmware_ = false;
     bool scanRepeats_ = false;
+    More more_;
 };
 
 } // namespace sim

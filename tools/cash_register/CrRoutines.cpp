@@ -2,9 +2,11 @@
 
 #include "shell/Tdm.h"
 #include "tools/cash_register/TRecordTable.h"
+#include "support/TSingleByteCodePage.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <cmath>
 
@@ -226,4 +228,84 @@ QString refusedFieldText(const QString& value, const QString& fieldTitle, const 
             return QStringLiteral("Полето \"%1\" не може да съдържа управляващ знак").arg(fieldTitle);
     }
     return {};
+}
+
+bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp->encode(line) + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readLines1251(const QString& fileName, QStringList& lines, QString& error)
+{
+    lines.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QString text = TSingleByteCodePage::find(1251)->decode(file.readAll());
+    lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return true;
+}
+
+const QStringList& napPaymentTypes()
+{
+    static const QStringList texts{
+        QStringLiteral("0 - В брой"),
+        QStringLiteral("1 - С чек"),
+        QStringLiteral("2 - Талони"),
+        QStringLiteral("3 - Сума по външни талони"),
+        QStringLiteral("4 - Сума по амбалаж"),
+        QStringLiteral("5 - Сума по вътрешно обслужване"),
+        QStringLiteral("6 - Сума по повреди"),
+        QStringLiteral("7 - Сума по кредитни/дебитни карти"),
+        QStringLiteral("8 - Сума по банкови трансфери"),
+        QStringLiteral("9 - \"НЗОК\""),
+        QStringLiteral("10 - Резервирано"),
+    };
+    return texts;
+}
+
+int napPaymentTypeOf(const QString& text)
+{
+    int n = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9' || digits == 9)
+            break;
+        n = n * 10 + (c.unicode() - '0');
+        ++digits;
+    }
+    return n;
+}
+
+bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& header, QStringList& footer,
+                           QString& error)
+{
+    header = QStringList(lines, QString());
+    footer = QStringList(lines, QString());
+    QStringList file;
+    if (!readLines1251(fileName, file, error))
+        return false;
+    for (int i = 0; i < file.size() && i < 2 * lines; ++i)
+        (i < lines ? header : footer)[i % lines] = file.at(i);
+    return true;
 }

@@ -54,3 +54,18 @@ bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& 
 // The text of a field joined into a device's field list, checked: the message naming
 // the field when it holds one of `separators` or a control character, else empty.
 QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators);
+
+// Text files of lines in code page 1251: written each followed by CR LF, without a
+// byte-order mark; read split at LF with a CR before it dropped and no empty last line.
+bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
+bool readLines1251(const QString& fileName, QStringList& lines, QString& error);
+
+// The revenue agency's payment types of the payments pages' pick list ("НАП полета").
+const QStringList& napPaymentTypes();
+// The payment type of a picked or typed text: its leading digits (at most nine), 0 without any.
+int napPaymentTypeOf(const QString& text);
+
+// The header and footer file of both tools: the header's lines, then the footer's, one a
+// line; both lists emptied to `lines` entries first, further lines of the file ignored.
+bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& header, QStringList& footer,
+                           QString& error);

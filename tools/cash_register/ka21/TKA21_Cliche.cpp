@@ -8,6 +8,7 @@
 #include "support/TFDMisc.h"
 #include "support/TSingleByteCodePage.h"
 #include "shell/ModelTraits.h"
+#include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>
@@ -241,22 +242,5 @@ bool TKA21_Cliche::exportLines(const QString& fileName, const TKA21_ClicheValues
 
 bool TKA21_Cliche::importLines(const QString& fileName, TKA21_ClicheValues& v, QString& error)
 {
-    v.header = QStringList(kLines, QString());
-    v.footer = QStringList(kLines, QString());
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const QString text = TSingleByteCodePage::find(1251)->decode(file.readAll());
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (int i = 0; i < lines.size() && i < 2 * kLines; ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        (i < kLines ? v.header : v.footer)[i % kLines] = line;
-    }
-    return true;
+    return readHeaderFooterLines(fileName, kLines, v.header, v.footer, error);
 }

@@ -195,20 +195,7 @@ QString TKA21_Exchange::field(const QString& source, int index, QChar separator)
 
 bool TKA21_Exchange::writeLines1251(const QString& fileName, const QStringList& lines, QString& error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = file.errorString();
-        return false;
-    }
-    const TSingleByteCodePage* cp = TSingleByteCodePage::find(1251);
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp->encode(line) + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return ::writeLines1251(fileName, lines, error);
 }
 
 double TKA21_Exchange::toNumber(const QString& text)

@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
+#include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
 #include <cmath>
@@ -34,33 +35,12 @@ const TKA21_Payment* paymentWithId(const std::vector<TKA21_Payment>& rows, int i
 
 const QStringList& TKA21_Lists::napFieldTexts()
 {
-    static const QStringList texts{
-        QStringLiteral("0 - В брой"),
-        QStringLiteral("1 - С чек"),
-        QStringLiteral("2 - Талони"),
-        QStringLiteral("3 - Сума по външни талони"),
-        QStringLiteral("4 - Сума по амбалаж"),
-        QStringLiteral("5 - Сума по вътрешно обслужване"),
-        QStringLiteral("6 - Сума по повреди"),
-        QStringLiteral("7 - Сума по кредитни/дебитни карти"),
-        QStringLiteral("8 - Сума по банкови трансфери"),
-        QStringLiteral("9 - \"НЗОК\""),
-        QStringLiteral("10 - Резервирано"),
-    };
-    return texts;
+    return napPaymentTypes();
 }
 
 int TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(const QString& text)
 {
-    int n = 0;
-    int digits = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit() || c.unicode() > '9' || digits == 9)
-            break;
-        n = n * 10 + (c.unicode() - '0');
-        ++digits;
-    }
-    return n;
+    return napPaymentTypeOf(text);
 }
 
 long long TKA21_Lists::priceHundredths(double price)

@@ -1,0 +1,268 @@
+// The header and footer, clock, tax-rate and receipt-format pages of the X-series tool
+// against the simulated device, byte for byte.
+#include "tests/tools/cash_register/kb32/KB32PagesRig.h"
+#include "tools/cash_register/kb32/TKB32Cliche.h"
+
+#include <QTemporaryDir>
+
+namespace kb32test {
+namespace {
+
+class ClichePages : public KB32PagesTest {
+protected:
+    void SetUp() override { openModel(); }
+    void openModel(const QByteArray& name = "KB-32X", TDEVICE_MODEL model = dm_KB32X)
+    {
+        open(name, model);
+        page = std::make_unique<TKB32Cliche>(*device, controls());
+        page->set_Model(model);
+    }
+    std::unique_ptr<TKB32Cliche> page;
+};
+
+TEST_F(ClichePages, ReadsTwentyLinesThenTheClockAndSkipsARefusedLine)
+{
+    side->setArray("Header", {cp1251(QStringLiteral("МАГАЗИН")), "", "", "", "", "", "", "", "", ""});
+    side->setArray("Footer", {cp1251(QStringLiteral("БЛАГОДАРИМ")), "", ""}); // indices 3..9 refused
+    TKB32ClicheValues v;
+    v.footer[5] = QStringLiteral("stays");
+    page->readCliche(v);
+    const QList<QByteArray> requests = sent();
+    ASSERT_EQ(requests.size(), 21);
+    EXPECT_EQ(requests.at(0), r("Header", 0));
+    EXPECT_EQ(requests.at(19), r("Footer", 9));
+    EXPECT_EQ(sent(62), QList<QByteArray>{QByteArray()});
+    EXPECT_EQ(v.header.at(0), QStringLiteral("МАГАЗИН"));
+    EXPECT_EQ(v.footer.at(0), QStringLiteral("БЛАГОДАРИМ"));
+    EXPECT_EQ(v.footer.at(5), QStringLiteral("stays"));
+    EXPECT_EQ(v.date, QDate(2024, 3, 1));
+    EXPECT_EQ(v.time, QTime(10, 0, 0));
+    EXPECT_EQ(switched, (QList<bool>{false, true}));
+}
+
+TEST_F(ClichePages, WritesEmptyLinesAsABlankFooterFirst)
+{
+    TKB32ClicheValues v;
+    v.header[0] = QStringLiteral("ФИРМА");
+    v.footer[9] = QStringLiteral("край");
+    ASSERT_TRUE(page->bbtnSetClicheClick(v));
+    const QList<QByteArray> writes = sent(255);
+    ASSERT_EQ(writes.size(), 20);
+    EXPECT_EQ(writes.at(0), w("Footer", 0, QStringLiteral(" ")));
+    EXPECT_EQ(writes.at(9), w("Footer", 9, QStringLiteral("край")));
+    EXPECT_EQ(writes.at(10), w("Header", 0, QStringLiteral("ФИРМА")));
+    EXPECT_EQ(sent(110), QList<QByteArray>{"0\t"});
+    EXPECT_EQ(value("Header", 1), " ");
+    EXPECT_EQ(messages.infos, QStringList{TKB32Page::msg_DataSavedToEcr()});
+}
+
+TEST_F(ClichePages, AccumulatedSumsKeepTheHeaderUnwritten)
+{
+    x->setAnswer(110, {"0", "0", "1500", "0", "0", "0", "0"});
+    TKB32ClicheValues v;
+    EXPECT_FALSE(page->bbtnSetClicheClick(v));
+    EXPECT_EQ(sent(255).size(), 10);
+    for (const QByteArray& request : sent(255))
+        EXPECT_TRUE(request.startsWith("Footer"));
+    EXPECT_EQ(messages.infos, QStringList{TKB32Cliche::accumulatedSumsText()});
+    // A field that is no number ends the check: no sums.
+    x->setAnswer(110, {"0", "x", "5"});
+    EXPECT_FALSE(page->has_AccumulatedSums());
+}
+
+TEST_F(ClichePages, ExportAndImportOfTheTwentyLines)
+{
+    QTemporaryDir dir;
+    TKB32ClicheValues v;
+    v.header[0] = QStringLiteral("ХЕДЪР");
+    v.footer[1] = QStringLiteral("ФУТЪР");
+    QString error;
+    const QString file = dir.filePath(QStringLiteral("cliche.txt"));
+    ASSERT_TRUE(TKB32Cliche::exportLines(file, v, error));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith(cp1251(QStringLiteral("ХЕДЪР")) + "\r\n\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 20);
+
+    struct Case {
+        int lines;
+        int filledHeader, filledFooter;
+    };
+    for (const Case c : {Case{25, 10, 10}, Case{3, 3, 0}}) {
+        SCOPED_TRACE(c.lines);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int i = 1; i <= c.lines; ++i)
+            out.write("line " + QByteArray::number(i) + "\r\n");
+        out.close();
+        TKB32ClicheValues in;
+        in.footer[9] = QStringLiteral("old");
+        ASSERT_TRUE(TKB32Cliche::importLines(file, in, error));
+        EXPECT_EQ(in.header.filter(QStringLiteral("line")).size(), c.filledHeader);
+        EXPECT_EQ(in.footer.filter(QStringLiteral("line")).size(), c.filledFooter);
+        EXPECT_EQ(in.header.at(0), QStringLiteral("line 1"));
+        EXPECT_EQ(in.footer.at(9), c.lines == 25 ? QStringLiteral("line 20") : QString());
+    }
+    TKB32ClicheValues missing;
+    missing.header[0] = QStringLiteral("old");
+    EXPECT_FALSE(TKB32Cliche::importLines(dir.filePath(QStringLiteral("none.txt")), missing, error));
+    EXPECT_EQ(missing.header.at(0), QString());
+}
+
+TEST_F(ClichePages, ClockWrittenWithAndWithoutSummerTimeAndReadBack)
+{
+    TKB32ClicheValues v;
+    v.date = QDate(2024, 3, 5);
+    v.time = QTime(8, 7, 9);
+    for (const bool dst : {true, false}) {
+        simulator.clearRequests();
+        page->isDst = [dst] { return dst; };
+        ASSERT_TRUE(page->bbtnSetDateECRClick(v));
+        EXPECT_EQ(sent(61), QList<QByteArray>{dst ? "05-03-24 08:07:09 DST\t" : "05-03-24 08:07:09\t"});
+    }
+    TKB32ClicheValues back;
+    ASSERT_TRUE(page->bbtnGetDateECRClick(back));
+    EXPECT_EQ(back.date, QDate(2024, 3, 5));
+    EXPECT_EQ(back.time, QTime(8, 7, 9));
+}
+
+TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithTheHandlersException)
+{
+    x->setError(62, 0);
+    // The simulator answers what it was given: a date part that is no number.
+    TKB32ClicheValues v;
+    v.date = QDate(2024, 3, 5);
+    v.time = QTime(8, 7, 9);
+    page->isDst = [] { return false; };
+    device->send(61, QStringLiteral("aa-03-24 08:07:09\t"));
+    EXPECT_FALSE(page->bbtnGetDateECRClick(v));
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnGetDateECRClick\":")));
+    EXPECT_EQ(switched.last(), true);
+}
+
+TEST_F(ClichePages, TaxRatesReadForbiddenGroupsAndWrittenWithCommand83)
+{
+    side->setArray("valVat", {"2000", "10000", "abc", "900", "0", "12000", "10000", "10000"});
+    TKB32VatValues v;
+    ASSERT_TRUE(page->readVATs(v));
+    EXPECT_TRUE(v.allowed[0]);
+    EXPECT_EQ(v.rates[0], QStringLiteral("20.00"));
+    EXPECT_TRUE(v.rateEnabled[0]);
+    for (const int forbidden : {1, 2, 5}) {
+        EXPECT_FALSE(v.allowed[forbidden]);
+        EXPECT_EQ(v.rates[forbidden], QStringLiteral("0.00"));
+        EXPECT_FALSE(v.rateEnabled[forbidden]);
+    }
+    EXPECT_EQ(v.rates[3], QStringLiteral("9.00"));
+    EXPECT_EQ(sent(255).at(7), r("valVat", 7));
+
+    simulator.clearRequests();
+    v.rates[1] = QStringLiteral("5.00"); // forbidden: sent as 100.00 whatever it shows
+    ASSERT_TRUE(page->bbtnSetVATClick(v));
+    EXPECT_EQ(sent(83), QList<QByteArray>{"20.00\t100.00\t100.00\t9.00\t0.00\t100.00\t100.00\t100.00\t2\t"});
+    EXPECT_EQ(value("valVat", 0), "2000");
+    EXPECT_EQ(value("valVat", 1), "10000");
+}
+
+TEST_F(ClichePages, TaxRatesStopAtTheFirstRefusedGroup)
+{
+    side->setArray("valVat", {"2000", "900"});
+    TKB32VatValues v;
+    v.rates[2] = QStringLiteral("kept");
+    ASSERT_TRUE(page->readVATs(v));
+    EXPECT_EQ(sent(255).size(), 3);
+    EXPECT_EQ(v.rates[2], QStringLiteral("kept"));
+    EXPECT_FALSE(messages.lastStatus().isEmpty());
+}
+
+// Per model: which receipt-format variables travel and how PrintColumns chooses.
+struct FormatCase {
+    const char* name;
+    TDEVICE_MODEL model;
+    int widths; // entries of the model's list
+    bool columns, paperCut;
+};
+
+class ReceiptFormat : public ClichePages, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    void SetUp() override { openModel(GetParam().name, GetParam().model); }
+};
+
+TEST_P(ReceiptFormat, ReadsAndWritesTheModelsVariables)
+{
+    const FormatCase c = GetParam();
+    TKB32FormatValues v;
+    v.printColumnsCount = c.widths;
+    ASSERT_TRUE(page->readBONFormat(v));
+    QList<QByteArray> names;
+    for (const QByteArray& request : sent(255))
+        names << request.left(request.indexOf('\t'));
+    EXPECT_EQ(names.contains("PrintColumns"), c.columns);
+    EXPECT_EQ(names.contains("PaperCuttingType"), c.paperCut);
+    EXPECT_EQ(names.contains("AutoPaperCutting"), c.paperCut);
+    EXPECT_EQ(names.size(), 14 + int(c.columns) + 2 * int(c.paperCut));
+    EXPECT_EQ(v.cbxPrintContrast, 10);
+    EXPECT_EQ(v.cbxServiceBons, QStringLiteral("2"));
+    EXPECT_TRUE(v.chbxPrintCurrency);
+    EXPECT_TRUE(v.chbxPrintExchange);
+    EXPECT_EQ(v.cbx_HeaderMinLines, QStringLiteral("3"));
+    EXPECT_EQ(v.cbxFontType, 1);
+    EXPECT_EQ(v.cbx_PrintColumns_X, c.columns ? 0 : -1);
+
+    simulator.clearRequests();
+    v.chbxPrintExchange = false;
+    v.cbx_PrintColumns_X = c.widths == 3 ? 2 : 0;
+    v.cbx_HeaderMinLines.clear(); // nothing chosen: the read form, the device keeps its value
+    ASSERT_TRUE(page->bbtnSetBonFormatClick(v));
+    const QList<QByteArray> writes = sent(255);
+    EXPECT_EQ(writes.at(0), w("IntUseReceipts", -1, QStringLiteral("2")));
+    EXPECT_EQ(writes.at(5), w("ForeignPrint", -1, QStringLiteral("1")));
+    EXPECT_EQ(writes.at(9), w("HeaderMinLines", -1, QString()));
+    EXPECT_EQ(value("HeaderMinLines"), "3");
+    EXPECT_EQ(writes.size(), 14 + int(c.columns) + 2 * int(c.paperCut));
+    if (c.columns)
+        EXPECT_EQ(writes.last(), w("PrintColumns", -1, c.widths == 3 ? QStringLiteral("64") : QStringLiteral("42")));
+    else
+        EXPECT_TRUE(writes.last().startsWith("LogoPrintAfterFooter"));
+    EXPECT_EQ(messages.infos, QStringList{TKB32Page::msg_DataSavedToEcr()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ReceiptFormat,
+                         ::testing::Values(FormatCase{"KC-45X", dm_KC45X, 3, true, true},
+                                           FormatCase{"KB-32X", dm_KB32X, 1, true, false},
+                                           FormatCase{"KD-62X", dm_KD62X, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name).erase(2, 1); });
+
+TEST_F(ClichePages, PrintColumnsAnswersChooseTheirEntry)
+{
+    struct Case {
+        const char* answer;
+        int count;
+        int chosen;
+    };
+    for (const Case c : {Case{"32", 3, 0}, Case{"42", 3, 0}, Case{"48", 3, 1}, Case{"64", 3, 2}, Case{"64", 1, -1},
+                         Case{"80", 3, -1}, Case{"x", 3, -1}}) {
+        SCOPED_TRACE(c.answer);
+        side->setVariable("PrintColumns", c.answer);
+        TKB32FormatValues v;
+        v.printColumnsCount = c.count;
+        v.cbx_PrintColumns_X = 0;
+        ASSERT_TRUE(page->readBONFormat(v));
+        EXPECT_EQ(v.cbx_PrintColumns_X, c.chosen);
+    }
+}
+
+TEST_F(ClichePages, AListValueThatIsNoNumberEndsTheReadingWithItsException)
+{
+    side->setVariable("PrnQuality", "high");
+    TKB32FormatValues v;
+    EXPECT_FALSE(page->readBONFormat(v));
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"readBONFormat\":")));
+    EXPECT_EQ(sent(255).size(), 2);
+}
+
+} // namespace
+} // namespace kb32test

@@ -1,0 +1,113 @@
+// The logo upload (command 202, checksum upload, the 15-minute limit with an injected
+// clock) and the logo centring of the X-series tool against the simulated device.
+#include "tests/tools/cash_register/kb32/KB32PagesRig.h"
+#include "tools/cash_register/kb32/TKB32Logo.h"
+
+#include <QTemporaryDir>
+
+namespace kb32test {
+namespace {
+
+class LogoPage : public KB32PagesTest {
+protected:
+    void SetUp() override
+    {
+        open();
+        page = std::make_unique<TKB32Logo>(*device, controls());
+        page->tickCount = [this] { return now; };
+        page->progressStep = [this](qint64 bytes) { progress += bytes; };
+    }
+    QString file(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("logo.bmp"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TKB32Logo> page;
+    quint64 now = 1000;
+    qint64 progress = 0;
+};
+
+TEST_F(LogoPage, UploadsBlocksOf54BytesThenStopAndUpdate)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 55; ++i)
+        bytes += char(i * 7);
+    ASSERT_TRUE(page->bbtnLogoClick(file(bytes)));
+    const QList<QByteArray> requests = sent(202);
+    ASSERT_EQ(requests.size(), 5);
+    EXPECT_EQ(requests.at(0), "START\t");
+    EXPECT_EQ(requests.at(1), bytes.left(54).toBase64() + '\t');
+    EXPECT_EQ(requests.at(1).size(), 73);
+    EXPECT_EQ(requests.at(2), bytes.mid(54).toBase64() + '\t');
+    EXPECT_TRUE(requests.at(2).endsWith("==\t"));
+    EXPECT_EQ(requests.at(3), "STOPP\t");
+    EXPECT_EQ(requests.at(4), "UPDATE\t");
+    EXPECT_EQ(x->logo(), bytes);
+    EXPECT_EQ(progress, 55);
+    EXPECT_EQ(messages.infos, QStringList{TKB32Page::msg_DataSavedToEcr()});
+    EXPECT_EQ(switched, (QList<bool>{false, true}));
+}
+
+TEST_F(LogoPage, AMultipleOf54EndsWithoutAnEmptyBlockAndAnEmptyFileSendsNoBlock)
+{
+    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray(108, 'a'))));
+    EXPECT_EQ(sent(202).size(), 5);
+    simulator.clearRequests();
+    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray())));
+    EXPECT_EQ(sent(202), (QList<QByteArray>{"START\t", "STOPP\t", "UPDATE\t"}));
+}
+
+TEST_F(LogoPage, AWrongChecksumEndsWithoutUpdate)
+{
+    x->setLogoChecksumOffset(1, quint32(-1)); // 0xFF * 54 = 13770 reported as 13769
+    EXPECT_FALSE(page->bbtnLogoClick(file(QByteArray(54, char(0xFF)))));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Невалидна чексума! Read check sum: 13769. Calc check sum: 13770")});
+    EXPECT_EQ(sent(202).size(), 2);
+    EXPECT_FALSE(x->logoCommitted());
+    EXPECT_EQ(switched.last(), true);
+}
+
+TEST_F(LogoPage, TheTimeLimitEndsTheBlocksWithoutCommittingHalfALogo)
+{
+    // Each block costs five minutes: after the fourth the limit has passed.
+    page->pump = [this] { now += 5 * 60 * 1000; };
+    EXPECT_FALSE(page->bbtnLogoClick(file(QByteArray(54 * 10, 'z'))));
+    const QList<QByteArray> requests = sent(202);
+    ASSERT_EQ(requests.size(), 1 + 4 + 1);
+    EXPECT_EQ(requests.last(), "STOPP\t");
+    EXPECT_FALSE(x->logoCommitted());
+    EXPECT_TRUE(messages.infos.isEmpty());
+    EXPECT_EQ(messages.alerts, QStringList{TKB32Logo::timeLimitText()});
+    // A file sent whole in time is committed even when the clock passes the limit at its last block.
+    simulator.clearRequests();
+    messages.clear();
+    now = 0;
+    page->pump = [this] { now += 8 * 60 * 1000; };
+    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray(54 * 2, 'z'))));
+    EXPECT_EQ(sent(202).last(), "UPDATE\t");
+}
+
+TEST_F(LogoPage, AFileThatCannotBeReadIsReported)
+{
+    EXPECT_FALSE(page->bbtnLogoClick(dir.filePath(QStringLiteral("missing.bmp"))));
+    EXPECT_TRUE(sent().isEmpty());
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnLogoClick\":")));
+}
+
+TEST_F(LogoPage, CentringWritesHeaderAndFooterLines)
+{
+    ASSERT_TRUE(page->btn_CenterLogoClick());
+    EXPECT_EQ(sent(255), (QList<QByteArray>{"HeaderMinLines\t\t0\t", "FooterEmptyLines\t\t8\t"}));
+    EXPECT_EQ(value("FooterEmptyLines"), "8");
+    side->removeVariable("FooterEmptyLines");
+    EXPECT_FALSE(page->btn_CenterLogoClick());
+    EXPECT_TRUE(switched.isEmpty());
+}
+
+} // namespace
+} // namespace kb32test

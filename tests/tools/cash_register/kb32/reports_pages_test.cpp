@@ -1,0 +1,220 @@
+// Reports, journal, fiscalisation, cash and emergency operation of the X-series tool
+// against the simulated device, byte for byte.
+#include "tests/tools/cash_register/kb32/KB32PagesRig.h"
+#include "tools/cash_register/kb32/TKB32Reports.h"
+
+#include <QTemporaryDir>
+
+namespace kb32test {
+namespace {
+
+class ReportsPages : public KB32PagesTest {
+protected:
+    void SetUp() override
+    {
+        open();
+        page = std::make_unique<TKB32Reports>(*device, controls(), work);
+        sink.clear = [this] { lines.clear(); };
+        sink.add = [this](const QString& line) {
+            lines << line;
+            if (onLine)
+                onLine();
+        };
+    }
+    TLongWork work;
+    std::unique_ptr<TKB32Reports> page;
+    QStringList lines;
+    std::function<void()> onLine;
+    TKB32JournalSink sink;
+};
+
+TEST_F(ReportsPages, DayReportsShowTheirOwnTotalsAndSkipABlankGroup)
+{
+    TKB32DayReportValues v;
+    v.lbVat[2] = QStringLiteral("kept");
+    ASSERT_TRUE(page->printDayReport(true, v));
+    EXPECT_EQ(sent(69), QList<QByteArray>{"X\t"});
+    EXPECT_EQ(v.lbVat[0], QStringLiteral("10.00"));
+    EXPECT_EQ(v.lbVat[2], QStringLiteral("kept"));
+    EXPECT_EQ(v.lbTotal, QStringLiteral("12.5"));
+    EXPECT_EQ(v.lbStornoTotal, QStringLiteral("1"));
+    ASSERT_TRUE(page->printDayReport(true, v));
+    EXPECT_EQ(v.lbTotal, QStringLiteral("12.5"));
+    ASSERT_TRUE(page->printDayReport(false, v));
+    EXPECT_EQ(sent(69).last(), "Z\t");
+    EXPECT_EQ(v.lbTotal, QStringLiteral("12.5"));
+    EXPECT_EQ(v.lbZnumVal, QStringLiteral("1"));
+    ASSERT_TRUE(page->printDayReport(false, v));
+    EXPECT_EQ(v.lbZnumVal, QStringLiteral("2"));
+}
+
+TEST_F(ReportsPages, AGroupValueThatIsNoNumberEndsWithTheTotalsSoFar)
+{
+    x->setDayReport({"1", "10.00", "abc", "1.00", "", "", "", "", "", "1.00", "0.00"});
+    TKB32DayReportValues v;
+    EXPECT_FALSE(page->printDayReport(true, v));
+    EXPECT_EQ(v.lbVat[1], QStringLiteral("abc"));
+    EXPECT_EQ(v.lbTotal, QStringLiteral("10"));
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnPrintXClick\":")));
+}
+
+TEST_F(ReportsPages, ReportsSendTheirFields)
+{
+    x->setAnswer(88, {cp1251(QStringLiteral("Б")), "1.20", "14", "20.40", "2", "2.40", cp1251(QStringLiteral("ХЛЯБ"))});
+    TKB32TurnoverValues t;
+    ASSERT_TRUE(page->btnGrpDeptReportClick(QStringLiteral("5"), false, t));
+    EXPECT_EQ(sent(88), QList<QByteArray>{"5\t"});
+    EXPECT_EQ(t.lbDeptVAT, QStringLiteral("Б"));
+    EXPECT_EQ(t.lbDeptPrice, QStringLiteral("1.20"));
+    EXPECT_EQ(t.lbGrpDeptSales, QStringLiteral("14/2"));
+    EXPECT_EQ(t.lbGrpDeptTurnover, QStringLiteral("20.40/2.40"));
+    EXPECT_EQ(t.lbGrpDeptName, QStringLiteral("ХЛЯБ"));
+    x->setAnswer(87, {"3", "45.00", cp1251(QStringLiteral("Група А"))});
+    ASSERT_TRUE(page->btnGrpDeptReportClick(QStringLiteral("1"), true, t));
+    EXPECT_EQ(t.lbGrpDeptName, QStringLiteral("Група А"));
+
+    simulator.clearRequests();
+    ASSERT_TRUE(page->btnPrintOperReportClick(QStringLiteral("1"), QStringLiteral("5"), true));
+    ASSERT_TRUE(page->btnPLUreportClick(3, QStringLiteral("1"), QStringLiteral("100")));
+    ASSERT_TRUE(page->bbtnPrintDiag1Click());
+    ASSERT_TRUE(page->bbtnFMbyNumberClick(0, QStringLiteral("1"), QStringLiteral("20")));
+    ASSERT_TRUE(page->bbtnFMrepDateClick(1, QDate(2024, 3, 5), QDate(2024, 3, 31)));
+    ASSERT_TRUE(page->btnPanicOpClick());
+    const QList<QByteArray> expected{"1\t5\t1\t", "3\t1\t100\t", "0\t", "0\t1\t20\t", "1\t05-03-24\t31-03-24\t", ""};
+    EXPECT_EQ(sent(), expected);
+    QList<uint16_t> codes;
+    for (const sim::SimRequest& r : simulator.requests())
+        codes << r.cmd;
+    EXPECT_EQ(codes, (QList<uint16_t>{105, 111, 71, 95, 94, 60}));
+}
+
+TEST_F(ReportsPages, ARefusedReportIsOnTheStatusBar)
+{
+    x->setError(105, -111018);
+    EXPECT_FALSE(page->btnPrintOperReportClick(QStringLiteral("1"), QStringLiteral("1"), false));
+    EXPECT_FALSE(messages.lastStatus().isEmpty());
+    EXPECT_EQ(switched, (QList<bool>{false, true}));
+}
+
+TEST_F(ReportsPages, JournalByNumberSkipsMissingDocumentsAndReadsEveryLine)
+{
+    std::map<int, sim::SimJournalDocument> journal;
+    journal[3] = {1, {}, {"a1", "a2"}};
+    journal[5] = {1, {}, {"b1"}};
+    x->setJournal(journal);
+    ASSERT_TRUE(page->getKLENbyNum(QStringLiteral("3"), QStringLiteral("5"), 0, sink));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("b1")}));
+    const QList<QByteArray> expected{"0\t3\t0\t", "1\t", "1\t", "1\t", "0\t4\t0\t", "0\t5\t0\t", "1\t", "1\t"};
+    EXPECT_EQ(sent(125), expected);
+    EXPECT_TRUE(messages.alerts.isEmpty());
+    EXPECT_EQ(work.done(), 3);
+    EXPECT_EQ(work.total(), 3);
+    // A document type that the documents are not: every one is "no such document".
+    ASSERT_TRUE(page->getKLENbyNum(QStringLiteral("3"), QStringLiteral("5"), 3, sink));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(ReportsPages, JournalRangeChecks)
+{
+    EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("5"), QStringLiteral("3"), 0, sink));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\"")});
+    EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("x"), QStringLiteral("3"), 0, sink));
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"getKLENbyNum\":")));
+    const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
+    messages.clear();
+    EXPECT_FALSE(page->getKLENbyDate(moment, moment, 0, sink));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Крайната дата не може да е по-малка или равна на началната!")});
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ReportsPages, JournalByDateAsksForTheRangeThenReadsItsDocuments)
+{
+    x->makeJournal(10, 3);
+    const QDateTime from(QDate(2024, 3, 1), QTime(8, 2)), to(QDate(2024, 3, 1), QTime(8, 4));
+    ASSERT_TRUE(page->getKLENbyDate(from, to, 1, sink));
+    EXPECT_EQ(sent(124), QList<QByteArray>{"01-03-24 08:02:00\t01-03-24 08:04:00\t1\t"});
+    EXPECT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines.first(), QStringLiteral("Документ 2 ред 1          1.00 Б"));
+    // Summer time: " DST" after the moment.
+    EXPECT_EQ(TKB32Reports::momentText(QDateTime(QDate(2024, 7, 1), QTime(20, 0))), QStringLiteral("01-07-24 20:00:00 DST"));
+    // No documents in the period.
+    const QDateTime later(QDate(2024, 4, 1), QTime(8, 0));
+    EXPECT_FALSE(page->getKLENbyDate(later, later.addDays(1), 0, sink));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Няма документи в периода")});
+}
+
+TEST_F(ReportsPages, JournalStoppedHalfWayKeepsWhatArrived)
+{
+    x->makeJournal(40, 50);
+    onLine = [this] {
+        if (lines.size() == 1000)
+            work.requestStop();
+    };
+    page->getKLENbyNum(QStringLiteral("1"), QStringLiteral("40"), 0, sink);
+    EXPECT_EQ(lines.size(), 1000);
+    // Nineteen whole documents (open, 50 lines, the end) and the twentieth up to its 50th line.
+    EXPECT_EQ(sent(125).size(), 19 * 52 + 51);
+    EXPECT_FALSE(work.running());
+}
+
+TEST_F(ReportsPages, JournalSavedInCodePage1251WithCrLf)
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString file = dir.filePath(QStringLiteral("klen.txt"));
+    ASSERT_TRUE(TKB32Reports::saveJournal(file, {QStringLiteral("ред 1"), QString(), QStringLiteral("край")}, error));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cp1251(QStringLiteral("ред 1\r\n\r\nкрай\r\n")));
+    EXPECT_FALSE(TKB32Reports::saveJournal(dir.filePath(QStringLiteral("no/such/klen.txt")), {}, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ReportsPages, FiscalisationReadsFourVariablesAndNoSendsNothing)
+{
+    TKB32FiscalValues v;
+    ASSERT_TRUE(page->readFiscTab(v));
+    EXPECT_EQ(sent(255), (QList<QByteArray>{r("IDnumber"), r("FMnumber"), r("TAXnumber"), r("TAXlabel")}));
+    EXPECT_EQ(v.ledSerial, QStringLiteral("DT123456"));
+    EXPECT_EQ(v.ledEIKname, QStringLiteral("ЕИК"));
+    // A failing serial-number read: the other three are not read.
+    side->removeVariable("IDnumber");
+    simulator.clearRequests();
+    EXPECT_FALSE(page->readFiscTab(v));
+    EXPECT_EQ(sent(255).size(), 1);
+
+    simulator.clearRequests();
+    messages.answerYes = false;
+    v.ledSerial = QStringLiteral("DT654321");
+    EXPECT_FALSE(page->bbtnFiscalizeClick(v));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(messages.questions, QStringList{TKB32Reports::fiscalizeQuestion()});
+    EXPECT_FALSE(x->fiscalised());
+    messages.answerYes = true;
+    ASSERT_TRUE(page->bbtnFiscalizeClick(v));
+    EXPECT_EQ(sent(72), QList<QByteArray>{"DT654321\t121212121\t"});
+    EXPECT_TRUE(x->fiscalised());
+}
+
+TEST_F(ReportsPages, CashInAndOutShowTheDrawer)
+{
+    TKB32CashValues v;
+    ASSERT_TRUE(page->cashInOut(false, QStringLiteral("20.00"), v));
+    ASSERT_TRUE(page->cashInOut(true, QStringLiteral("12.30"), v));
+    EXPECT_EQ(sent(70), (QList<QByteArray>{"0\t20.00\t", "1\t12.30\t"}));
+    EXPECT_EQ(v.lbCashSum, QStringLiteral("7.70"));
+    EXPECT_EQ(v.lbCashIn, QStringLiteral("20.00"));
+    EXPECT_EQ(v.lbCashOut, QStringLiteral("12.30"));
+    // More than the drawer holds: refused, labels kept.
+    EXPECT_FALSE(page->cashInOut(true, QStringLiteral("100.00"), v));
+    EXPECT_EQ(v.lbCashSum, QStringLiteral("7.70"));
+    // A TAB in the amount would shift the fields: refused before anything is sent.
+    simulator.clearRequests();
+    EXPECT_FALSE(page->cashInOut(false, QStringLiteral("1\t2"), v));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+} // namespace
+} // namespace kb32test

@@ -1,0 +1,194 @@
+#include "tools/cash_register/kb32/TKB32Lists.h"
+
+#include "core/TFiscalDevice.h"
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolMessages.h"
+
+bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
+{
+    rows.clear();
+    return guarded("readOperator", [&] {
+        for (int n = 1; n <= kOperators; ++n) {
+            rows.push_back({});
+            TKB32OperatorRow& row = rows.back();
+            row.ID = n;
+            QString value;
+            if (!read(QStringLiteral("OperName"), n - 1, value))
+                return false;
+            row.Name = value;
+            if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
+                return false;
+            row.OldPass = row.NewPass = value;
+            if (!command(112, {QString::number(n)}))
+                return false;
+            for (int f = 0; f < 8; ++f)
+                row.counters[f] = device_.field(f + 1).trimmed();
+        }
+        return true;
+    });
+}
+
+bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
+{
+    return guarded("bbtnSaveOperClick", [&] {
+        for (std::size_t r = 0; r < rows.size() && r < std::size_t(kOperators); ++r) {
+            TKB32OperatorRow& row = rows[r];
+            if (!write(QStringLiteral("OperName"), row.ID - 1, blankIfEmpty(row.Name)))
+                return false;
+            const QString id = QString::number(row.ID);
+            if (!device_.checkFields({{QStringLiteral("Парола"), row.NewPass}, {QStringLiteral("Парола"), row.OldPass}}))
+                return false;
+            device_.dm().fCore().mask_InTraffic({row.OldPass, row.NewPass});
+            device_.send(101, TKB32Device::fieldsText({id, row.OldPass, row.NewPass}));
+            if (!device_.StatusUpdate())
+                return false;
+            row.OldPass = row.NewPass;
+        }
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
+{
+    rows.clear();
+    return guarded("readPayments", [&] {
+        for (int p = 0; p < kPayments; ++p) {
+            QString value;
+            if (!read(QStringLiteral("PayName"), p, value))
+                return false;
+            rows.push_back({p, value, false, 0});
+            if (!read(QStringLiteral("Payment_forbidden"), p, value))
+                return false;
+            rows.back().Forbidden = value == QLatin1String("1");
+            if (!read(QStringLiteral("PYxx_Server"), p, value))
+                return false;
+            rows.back().NAPfields = int(toInt(value));
+        }
+        return true;
+    });
+}
+
+bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
+{
+    return guarded("bbtnSavePaymentClick", [&] {
+        QStringList refused;
+        for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
+            const TKB32PaymentRow& row = rows[std::size_t(p)];
+            if (!write(QStringLiteral("PayName"), p, row.Text) ||
+                !write(QStringLiteral("Payment_forbidden"), p, flag(row.Forbidden)))
+                return false;
+            // A device without the revenue agency's payment types refuses this one:
+            // the other payments are still written, the refusal is reported.
+            if (!write(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields)))
+                refused << QStringLiteral("%1: %2").arg(p).arg(device_.dm().err_().LastErrorMessage());
+        }
+        if (!refused.isEmpty()) {
+            device_.messages().alert(QStringLiteral("Устройството не прие \"НАП полета\" на плащане ") +
+                                     refused.join(QStringLiteral("; ")));
+            return false;
+        }
+        saved();
+        return true;
+    });
+}
+
+int TKB32Lists::napFieldsOf(const QString& text)
+{
+    return napPaymentTypeOf(text);
+}
+
+const QStringList& TKB32Lists::napPickList()
+{
+    return napPaymentTypes();
+}
+
+bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
+{
+    rows.clear();
+    return guarded("readDepartment", [&] {
+        for (int d = 1; d <= kDepartments; ++d) {
+            rows.push_back({});
+            TKB32DepartmentRow& row = rows.back();
+            row.ID = d;
+            QString value;
+            if (!read(QStringLiteral("Dept_name"), d - 1, value))
+                return false;
+            row.Text = value;
+            if (!read(QStringLiteral("Dept_price"), d - 1, value))
+                return false;
+            row.Price = fixedDecimal(toInt(value), 2);
+            if (!read(QStringLiteral("Dept_vat"), d - 1, value))
+                return false;
+            row.VAT = int(toInt(value));
+        }
+        return true;
+    });
+}
+
+bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
+{
+    return guarded("bbtnSetDeptClick", [&] {
+        for (const TKB32DepartmentRow& row : rows) {
+            const int i = row.ID - 1;
+            if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
+                !write(QStringLiteral("Dept_price"), i, QString::number(scaledDown(row.Price, 2))) ||
+                !write(QStringLiteral("Dept_vat"), i, QString::number(row.VAT)))
+                return false;
+        }
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& rows)
+{
+    rows.clear();
+    return guarded("readKeys", [&] {
+        for (int k = 0; k < maxProgrammableKeys; ++k) {
+            QString value;
+            if (!read(QStringLiteral("KAxx_PluCode"), k, value))
+                return false;
+            rows.push_back({k + 1, value});
+        }
+        return true;
+    });
+}
+
+bool TKB32Lists::bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows)
+{
+    return guarded("bbtnSaveDkeysClick", [&] {
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            if (!write(QStringLiteral("KAxx_PluCode"), int(n), rows[n].plu))
+                return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Lists::readStockGrps(std::vector<TKB32StockRow>& rows)
+{
+    rows.clear();
+    return guarded("readStockGrps", [&] {
+        for (int g = 1; g <= kStockGroups; ++g) {
+            QString value;
+            if (!read(QStringLiteral("ItemGroups_name"), g - 1, value))
+                return false;
+            rows.push_back({g, value});
+        }
+        return true;
+    });
+}
+
+bool TKB32Lists::btnSaveStockClick(const std::vector<TKB32StockRow>& rows)
+{
+    return guarded("btnSaveStockClick", [&] {
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            if (!write(QStringLiteral("ItemGroups_name"), int(n), blankIfEmpty(rows[n].Name)))
+                return false;
+        saved();
+        return true;
+    });
+}

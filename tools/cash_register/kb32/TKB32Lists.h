@@ -1,0 +1,57 @@
+#pragma once
+// The grid pages of numbered device records of the X-series tool below their forms:
+// operators (names, passwords, counters of command 112), payments, departments,
+// programmable keys and stock groups.
+#include "tools/cash_register/kb32/TKB32Page.h"
+
+#include <QStringList>
+#include <array>
+#include <vector>
+
+struct TKB32OperatorRow {
+    int ID = 0;
+    QString Name, NewPass, OldPass;
+    // cnt_FReceipts, sum_Sales, cnt_Discounts, sum_Discounts, cnt_Surcharges, sum_Surcharges, cnt_Voids, sum_Voids
+    std::array<QString, 8> counters;
+};
+struct TKB32PaymentRow {
+    int ID = 0;
+    QString Text;
+    bool Forbidden = false;
+    int NAPfields = 0;
+};
+struct TKB32DepartmentRow {
+    int ID = 0;
+    QString Text;
+    QString Price = QStringLiteral("0.00"); // the currency field as text
+    int VAT = 0;
+};
+struct TKB32KeyRow {
+    int key = 0; // "Клавиш"
+    QString plu; // "Код на артикул"
+};
+struct TKB32StockRow {
+    int ID = 0;
+    QString Name;
+};
+
+class TKB32Lists : public TKB32Page {
+public:
+    static constexpr int kOperators = 30, kPayments = 6, kDepartments = 99, kStockGroups = 99;
+    using TKB32Page::TKB32Page;
+
+    bool readOperator(std::vector<TKB32OperatorRow>& rows);
+    // Copies NewPass into OldPass of each row written.
+    bool bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows);
+    bool readPayments(std::vector<TKB32PaymentRow>& rows);
+    bool bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows);
+    // fdmtPaymentsNAPfieldsSetText: the leading digits of the text, 0 without any.
+    static int napFieldsOf(const QString& text);
+    static const QStringList& napPickList();
+    bool readDepartment(std::vector<TKB32DepartmentRow>& rows);
+    bool bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows);
+    bool readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& rows);
+    bool bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows);
+    bool readStockGrps(std::vector<TKB32StockRow>& rows);
+    bool btnSaveStockClick(const std::vector<TKB32StockRow>& rows);
+};

@@ -1,0 +1,91 @@
+#include "tools/cash_register/kb32/TKB32Logo.h"
+
+#include "loaders/TChecksumUpload.h"
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+const QString& TKB32Logo::timeLimitText()
+{
+    static const QString text = QStringLiteral(
+        "Времето за зареждане на логото (15 минути) изтече преди края на файла.\r\nЛогото не е записано.");
+    return text;
+}
+
+bool TKB32Logo::bbtnLogoClick(const QString& fileName)
+{
+    controls(false);
+    bool result = false;
+    try {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TKB32Error(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        const QByteArray data = file.readAll();
+        result = uploadData(data);
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "bbtnLogoClick", e);
+    }
+    if (progressEnd)
+        progressEnd();
+    controls(true);
+    return result;
+}
+
+bool TKB32Logo::uploadData(const QByteArray& data)
+{
+    if (progressStart)
+        progressStart(data.size());
+    QElapsedTimer steady;
+    steady.start();
+    const auto now = [&] { return tickCount ? tickCount() : quint64(steady.elapsed()); };
+    quint64 limit = 0;
+
+    TChecksumUpload upload;
+    upload.end = QStringLiteral("\t");
+    upload.step = [&](const QString& request, QString* checksum) {
+        device_.send(kCommand, request);
+        if (!device_.StatusUpdate())
+            return false;
+        if (request.startsWith(QLatin1String("START")))
+            limit = now() + kTimeLimitMs;
+        if (checksum)
+            *checksum = device_.field(1);
+        return true;
+    };
+    upload.wrongSum = [this](quint32 device, quint32 running) {
+        device_.messages().information(QString::asprintf("Невалидна чексума! Read check sum: %d. Calc check sum: %d",
+                                                         qint32(device), qint32(running)));
+    };
+    upload.blockDone = [this](qint64 bytes) {
+        if (progressStep)
+            progressStep(bytes);
+        if (pump)
+            pump();
+    };
+    // Past the limit the blocks end; the device is then not told to take the part it has.
+    upload.stopBlocks = [&] { return now() > limit; };
+    switch (upload.run(data)) {
+    case TChecksumUpload::Result::committed:
+        saved();
+        return true;
+    case TChecksumUpload::Result::stopped:
+        device_.messages().alert(timeLimitText());
+        return false;
+    case TChecksumUpload::Result::failed:
+        return false;
+    }
+    return false;
+}
+
+bool TKB32Logo::btn_CenterLogoClick()
+{
+    try {
+        return write(QStringLiteral("HeaderMinLines"), QStringLiteral("0")) &&
+            write(QStringLiteral("FooterEmptyLines"), QStringLiteral("8"));
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "btn_CenterLogoClick", e);
+        return false;
+    }
+}

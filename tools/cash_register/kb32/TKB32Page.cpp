@@ -1,0 +1,101 @@
+#include "tools/cash_register/kb32/TKB32Page.h"
+
+#include "core/TExchange.h"
+#include "core/TFiscalDevice.h"
+#include "shell/Tdm.h"
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QRegularExpression>
+
+const QString& TKB32Page::msg_DataSavedToEcr()
+{
+    static const QString text = QStringLiteral("Данните записани успешно");
+    return text;
+}
+
+qint64 TKB32Page::toInt(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw TKB32Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+qint64 TKB32Page::scaledDown(const QString& text, int decimals)
+{
+    static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QString t = text.trimmed();
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) || m.captured(2).size() > 15)
+        throw TKB32Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    QString fraction = m.captured(3).left(decimals);
+    fraction = fraction.leftJustified(decimals, QLatin1Char('0'));
+    const qint64 units = (m.captured(2) + fraction).toLongLong();
+    return m.captured(1) == QLatin1String("-") ? -units : units;
+}
+
+QString TKB32Page::fixedDecimal(qint64 units, int decimals)
+{
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
+    quint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    QString text = QString::number(magnitude / scale);
+    if (decimals > 0)
+        text += QLatin1Char('.') + QString::number(magnitude % scale).rightJustified(decimals, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString TKB32Page::shortDecimal(qint64 units, int decimals)
+{
+    QString text = fixedDecimal(units, decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+bool TKB32Page::guarded(const char* name, const std::function<bool()>& body)
+{
+    controls(false);
+    bool result = false;
+    try {
+        result = body();
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), name, e);
+        result = false;
+    }
+    controls(true);
+    return result;
+}
+
+void TKB32Page::saved() const
+{
+    device_.messages().information(msg_DataSavedToEcr());
+}
+
+bool TKB32Page::readSecret(const QString& name, int index, QString& value)
+{
+    device_.dm().fCore().mask_AnswerInTraffic({TAnswerSecret{1, 0, -1}});
+    return read(name, index, value);
+}
+
+bool TKB32Page::writeSecret(const QString& name, int index, const QString& value)
+{
+    if (!device_.checkFields({{name, value}}))
+        return false;
+    device_.sendSecret(255, TKB32Device::writeVariableText(name, index, value), value);
+    return device_.StatusUpdate();
+}
+
+bool TKB32Page::command(uint16_t code, const QStringList& fields)
+{
+    device_.send(code, TKB32Device::fieldsText(fields));
+    return device_.StatusUpdate();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What every settings, report and logo page of the X-series tool shares below its form:
+// the tool's device, the page's action controls around a handler's exchanges, the
+// success text, variables read and written one per exchange, and the conversions of
+// device values (whole numbers, hundredths and hundred-thousandths kept exact).
+#include "tools/cash_register/kb32/TKB32Device.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// A value a page cannot convert: the handler ends with it as its exception text.
+class TKB32Error : public std::runtime_error {
+public:
+    explicit TKB32Error(const QString& text) : std::runtime_error(text.toStdString()) { }
+};
+
+class TKB32Page {
+public:
+    // `controls` enables (true) or disables (false) the shown page's action controls.
+    using Controls = std::function<void(bool)>;
+    TKB32Page(TKB32Device& device, Controls controls) : device_(device), controls_(std::move(controls)) { }
+
+    TKB32Device& device() const { return device_; }
+    static const QString& msg_DataSavedToEcr();
+
+    // Whole numbers: blanks around are allowed, nothing else; TKB32Error otherwise.
+    static qint64 toInt(const QString& text);
+    // A decimal text ("12.345", "-0.5", "7") as a whole number of 10^-decimals units, the
+    // digits beyond cut off (truncated towards zero), exact; TKB32Error for no number.
+    static qint64 scaledDown(const QString& text, int decimals);
+    // A whole number of 10^-decimals units as the shortest decimal text (150, 2 -> "1.5").
+    static QString shortDecimal(qint64 units, int decimals);
+    // ... and with exactly `decimals` decimals (2000, 2 -> "20.00").
+    static QString fixedDecimal(qint64 units, int decimals);
+    // A name or line the device keeps: an emptied one is written as a single blank, which
+    // clears it (an empty value would be the read form and leave the old text).
+    static QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+    static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+protected:
+    // Runs a handler between OpraviControlite(false) and (true); an exception is shown
+    // as "Exception in method "<name>": <text>" and the handler ends normally (false).
+    bool guarded(const char* name, const std::function<bool()>& body);
+    void controls(bool on) const
+    {
+        if (controls_)
+            controls_(on);
+    }
+    void saved() const;
+
+    bool read(const QString& name, int index, QString& value) { return device_.readVariable(name, index, value); }
+    bool read(const QString& name, QString& value) { return read(name, TKB32Device::kNoIndex, value); }
+    bool write(const QString& name, int index, const QString& value) { return device_.writeVariable(name, index, value); }
+    bool write(const QString& name, const QString& value) { return write(name, TKB32Device::kNoIndex, value); }
+    // Reads a variable whose value is a secret: the traffic shows the answer's value as '*'.
+    bool readSecret(const QString& name, int index, QString& value);
+    // Writes one: the traffic shows the value as '*'.
+    bool writeSecret(const QString& name, int index, const QString& value);
+    // A raw command with each field followed by TAB; true when StatusUpdate passes.
+    bool command(uint16_t code, const QStringList& fields);
+
+    TKB32Device& device_;
+
+private:
+    Controls controls_;
+};

@@ -1,0 +1,299 @@
+#include "tools/cash_register/kb32/TKB32Reports.h"
+
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "support/TFDMisc.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/kb32/TKB32Pump.h"
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolMessages.h"
+
+#include <QLocale>
+
+namespace {
+
+// A group value of the X and Z answers: decimal text with ".", kept exact in hundred-millionths.
+qint64 amountUnits(const QString& text)
+{
+    return TKB32Page::scaledDown(text, 8);
+}
+
+} // namespace
+
+bool TKB32Reports::simple(const char* name, uint16_t code, const QStringList& fields)
+{
+    return guarded(name, [&] { return command(code, fields); });
+}
+
+bool TKB32Reports::printDayReport(bool x, TKB32DayReportValues& v)
+{
+    return guarded(x ? "bbtnPrintXClick" : "bbtnPrintZClick", [&] {
+        if (!command(69, {x ? QStringLiteral("X") : QStringLiteral("Z")}))
+            return false;
+        v.lbZnumVal = device_.field(1);
+        v.lbTotal = v.lbStornoTotal = QStringLiteral("0.00");
+        qint64 total = 0, stornoTotal = 0;
+        for (int n = 1; n <= 8; ++n) {
+            const QString sum = device_.field(n + 1).trimmed();
+            if (sum.isEmpty())
+                continue;
+            v.lbVat[n - 1] = sum;
+            total += amountUnits(sum);
+            const QString storno = device_.field(n + 9).trimmed();
+            v.lbStornoVat[n - 1] = storno;
+            stornoTotal += amountUnits(storno);
+            v.lbTotal = shortDecimal(total, 8);
+            v.lbStornoTotal = shortDecimal(stornoTotal, 8);
+        }
+        return true;
+    });
+}
+
+bool TKB32Reports::btnGrpDeptReportClick(const QString& number, bool byGroup, TKB32TurnoverValues& v)
+{
+    return guarded("btnGrpDeptReportClick", [&] {
+        if (!device_.checkFields({{QStringLiteral("Номер /1-99/:"), number}}))
+            return false;
+        if (!command(byGroup ? 87 : 88, {number}))
+            return false;
+        const auto f = [this](int n) { return device_.field(n); };
+        if (byGroup) {
+            v.lbGrpDeptSales = f(1);
+            v.lbGrpDeptTurnover = f(2);
+            v.lbGrpDeptName = f(3);
+        } else {
+            v.lbDeptVAT = f(1);
+            v.lbDeptPrice = f(2);
+            v.lbGrpDeptSales = f(3) + QLatin1Char('/') + f(5);
+            v.lbGrpDeptTurnover = f(4) + QLatin1Char('/') + f(6);
+            v.lbGrpDeptName = f(7);
+        }
+        return true;
+    });
+}
+
+bool TKB32Reports::btnPrintOperReportClick(const QString& from, const QString& to, bool clear)
+{
+    return guarded("btnPrintOperReportClick", [&] {
+        return device_.checkFields({{QStringLiteral("От номер:"), from}, {QStringLiteral("До номер:"), to}}) &&
+            command(105, {from, to, flag(clear)});
+    });
+}
+
+bool TKB32Reports::btnPLUreportClick(int kind, const QString& from, const QString& to)
+{
+    return guarded("btnPLUreportClick", [&] {
+        return device_.checkFields({{QStringLiteral("От номер:"), from}, {QStringLiteral("До номер:"), to}}) &&
+            command(111, {QString::number(kind), from, to});
+    });
+}
+
+bool TKB32Reports::bbtnPrintDiag1Click()
+{
+    return simple("bbtnPrintDiag1Click", 71, {QStringLiteral("0")});
+}
+
+bool TKB32Reports::bbtnFMbyNumberClick(int kind, const QString& from, const QString& to)
+{
+    return guarded("bbtnFMbyNumberClick", [&] {
+        return device_.checkFields({{QStringLiteral("От номер"), from}, {QStringLiteral("До номер"), to}}) &&
+            command(95, {QString::number(kind), from, to});
+    });
+}
+
+QString TKB32Reports::dateText(const QDate& d)
+{
+    return QString::asprintf("%02d-%02d-%02d", d.day(), d.month(), d.year() - 2000);
+}
+
+bool TKB32Reports::bbtnFMrepDateClick(int kind, const QDate& from, const QDate& to)
+{
+    return simple("bbtnFMrepDateClick", 94, {QString::number(kind), dateText(from), dateText(to)});
+}
+
+const QStringList& TKB32Reports::docTypes()
+{
+    static const QStringList types = {
+        QStringLiteral("Всички видове документи"), QStringLiteral("Фискални бонове"),
+        QStringLiteral("Дневни Z отчети"),         QStringLiteral("Фактури"),
+        QStringLiteral("Нефискални документи"),    QStringLiteral("Служебно въведени/изведени"),
+        QStringLiteral("Сторно бонове"),           QStringLiteral("Сторно фактури"),
+        QStringLiteral("Анулирани бонове"),        QStringLiteral("X отчети"),
+        QStringLiteral("Фискални, сторно и фактури")};
+    return types;
+}
+
+QString TKB32Reports::momentText(const QDateTime& m)
+{
+    const QDate d = m.date();
+    const QTime t = m.time();
+    return dateText(d) + QString::asprintf(" %02d:%02d:%02d", t.hour(), t.minute(), t.second()) +
+        (TFDMisc::itIs_SummerDTFor(m) ? QStringLiteral(" DST") : QString());
+}
+
+bool TKB32Reports::bbtnGetKLENClick(bool byNumber, const QString& from, const QString& to, const QDateTime& start,
+                                    const QDateTime& end, int docType, const TKB32JournalSink& sink)
+{
+    controls(false);
+    bool result = byNumber ? getKLENbyNum(from, to, docType, sink) : getKLENbyDate(start, end, docType, sink);
+    controls(true);
+    return result;
+}
+
+bool TKB32Reports::readDocument(qint64 n, int docType, const TKB32JournalSink& sink, bool& endReading,
+                                TKB32Pump& pump)
+{
+    device_.send(125, TKB32Device::fieldsText({QStringLiteral("0"), QString::number(n), QString::number(docType)}));
+    if (device_.field(0) == QString::number(kNoDocument))
+        return true;
+    if (!device_.StatusUpdate()) {
+        endReading = true;
+        return false;
+    }
+    for (;;) {
+        device_.send(125, QStringLiteral("1\t"));
+        bool ok = false;
+        const int code = device_.field(0).toInt(&ok);
+        if ((ok && code == kNoMoreLines) || !device_.StatusUpdate())
+            return true;
+        sink.add(device_.field(1));
+        if (pump.stop()) {
+            endReading = true;
+            return true;
+        }
+    }
+}
+
+bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, int docType,
+                                const TKB32JournalSink& sink)
+{
+    const bool showErr = device_.ShowErr;
+    device_.ShowErr = false;
+    bool result = false;
+    try {
+        const qint64 from = toInt(fromText);
+        const qint64 to = toInt(toText);
+        if (to < from) {
+            device_.messages().information(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
+        } else {
+            TLongWork::Run run(work_, int(qMin<qint64>(to - from + 1, INT_MAX)));
+            if (!run) {
+                device_.messages().alert(QStringLiteral("Друга операция се изпълнява."));
+            } else {
+                sink.clear();
+                TKB32Pump pump(work_, run);
+                bool endReading = false;
+                result = true;
+                for (qint64 n = from; n <= to && !endReading; ++n) {
+                    if (pump.stop())
+                        break;
+                    if (!readDocument(n, docType, sink, endReading, pump))
+                        result = false;
+                    run.step();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "getKLENbyNum", e);
+        result = false;
+    }
+    device_.messages().statusText(QString());
+    device_.ShowErr = showErr;
+    return result;
+}
+
+bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, int docType,
+                                 const TKB32JournalSink& sink)
+{
+    const bool showErr = device_.ShowErr;
+    device_.ShowErr = false;
+    bool result = false;
+    try {
+        if (!(start < end)) {
+            device_.messages().information(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
+        } else {
+            device_.send(124, TKB32Device::fieldsText({momentText(start), momentText(end), QString::number(docType)}));
+            if (device_.StatusUpdate()) {
+                const QString first = device_.field(3), last = device_.field(4);
+                device_.ShowErr = showErr;
+                result = getKLENbyNum(first, last, docType, sink);
+            } else if (device_.lastCode() == kNoDocument) {
+                device_.messages().information(QStringLiteral("Няма документи в периода"));
+            }
+        }
+    } catch (const std::exception& e) {
+        reportIn(device_.messages(), "getKLENbyDate", e);
+    }
+    device_.ShowErr = showErr;
+    return result;
+}
+
+bool TKB32Reports::saveJournal(const QString& fileName, const QStringList& lines, QString& error)
+{
+    return writeLines1251(fileName, lines, error);
+}
+
+bool TKB32Reports::readFiscTab(TKB32FiscalValues& v)
+{
+    return guarded("Read_FiscalizeTab", [&] {
+        try {
+            QString value;
+            if (!read(QStringLiteral("IDnumber"), value))
+                return false;
+            v.ledSerial = value;
+            const std::pair<const char*, QString*> rest[] = {
+                {"FMnumber", &v.ledFMnumber}, {"TAXnumber", &v.ledEIK}, {"TAXlabel", &v.ledEIKname}};
+            bool any = false;
+            for (const auto& [name, target] : rest)
+                if (read(QLatin1String(name), value)) {
+                    *target = value;
+                    any = true;
+                }
+            return any;
+        } catch (const std::exception& e) {
+            raiseIn("cmd99", e);
+        }
+    });
+}
+
+const QString& TKB32Reports::fiscalizeQuestion()
+{
+    static const QString text = QStringLiteral("Фискализацията е необратим процес\r\nСигурни ли сте?");
+    return text;
+}
+
+bool TKB32Reports::bbtnFiscalizeClick(const TKB32FiscalValues& v)
+{
+    if (!device_.messages().question(fiscalizeQuestion(), true))
+        return false;
+    return guarded("bbtnFiscalizeClick", [&] {
+        if (!device_.checkFields({{QStringLiteral("Сериен номер:"), v.ledSerial},
+                                  {QStringLiteral("Идент. № (ЕИК):"), v.ledEIK}}) ||
+            !command(72, {v.ledSerial, v.ledEIK}))
+            return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Reports::cashInOut(bool out, const QString& amount, TKB32CashValues& v)
+{
+    return guarded(out ? "bbtnCashOutClick" : "bbtnCashInClick", [&] {
+        if (!device_.checkFields({{out ? QStringLiteral("Сума за износ:") : QStringLiteral("Сума за внос:"), amount}}) ||
+            !command(70, {out ? QStringLiteral("1") : QStringLiteral("0"), amount}))
+            return false;
+        v.lbCashSum = device_.field(1);
+        v.lbCashIn = device_.field(2);
+        v.lbCashOut = device_.field(3);
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Reports::btnPanicOpClick()
+{
+    return guarded("btnPanicOpClick", [&] {
+        device_.send(60, QString());
+        return device_.StatusUpdate();
+    });
+}

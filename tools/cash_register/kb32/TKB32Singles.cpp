@@ -1,0 +1,235 @@
+#include "tools/cash_register/kb32/TKB32Singles.h"
+
+#include "shell/Tdm.h"
+#include "support/TErrContainer.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolMessages.h"
+
+#include <cmath>
+
+bool TKB32Singles::readCorrections(TKB32CorrectionValues& v)
+{
+    return guarded("readCorrections", [&] {
+        QString value;
+        if (!read(QStringLiteral("KeyNDB_forbidden"), value))
+            return false;
+        v.chbxSurchEnabled = value == QLatin1String("1");
+        if (!read(QStringLiteral("KeyOTS_forbidden"), value))
+            return false;
+        v.chbxDiscEnabled = value == QLatin1String("1");
+        const std::pair<const char*, QString*> amounts[] = {{"KeyNDB_value", &v.ledSurchargeSum},
+                                                            {"KeyNDB_percentage", &v.ledSurchargeValue},
+                                                            {"KeyOTS_value", &v.ledDiscountSum},
+                                                            {"KeyOTS_percentage", &v.ledDiscountValue}};
+        for (const auto& [name, target] : amounts) {
+            if (!read(QLatin1String(name), value))
+                return false;
+            *target = shortDecimal(toInt(value), 2);
+        }
+        return true;
+    });
+}
+
+bool TKB32Singles::btnSaveCorrectionsClick(const TKB32CorrectionValues& v)
+{
+    return guarded("btnSaveCorrectionsClick", [&] {
+        if (!write(QStringLiteral("KeyNDB_forbidden"), 0, flag(v.chbxSurchEnabled)) ||
+            !write(QStringLiteral("KeyOTS_forbidden"), 0, flag(v.chbxDiscEnabled)))
+            return false;
+        const std::pair<const char*, const QString*> amounts[] = {{"KeyNDB_value", &v.ledSurchargeSum},
+                                                                  {"KeyNDB_percentage", &v.ledSurchargeValue},
+                                                                  {"KeyOTS_value", &v.ledDiscountSum},
+                                                                  {"KeyOTS_percentage", &v.ledDiscountValue}};
+        for (const auto& [name, text] : amounts)
+            if (!write(QLatin1String(name), QString::number(scaledDown(*text, 2))))
+                return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Singles::readCurrency(TKB32CurrencyValues& v)
+{
+    return guarded("readCurrency", [&] {
+        QString value;
+        if (!read(QStringLiteral("CurrNameLocal"), value))
+            return false;
+        v.ledLocalCurrency = value;
+        if (!read(QStringLiteral("CurrNameForeign"), value))
+            return false;
+        v.ledForeignCurrency = value;
+        if (!read(QStringLiteral("ExchangeRate"), value))
+            return false;
+        v.ledExchangeRate = shortDecimal(toInt(value), 5);
+        return true;
+    });
+}
+
+qint64 TKB32Singles::rateUnits(const QString& text)
+{
+    // Exact on the decimal text: the sixth decimal decides, half away from zero.
+    const qint64 millionths = scaledDown(text, 6);
+    const qint64 units = millionths / 10;
+    const qint64 sixth = millionths % 10;
+    return sixth >= 5 ? units + 1 : sixth <= -5 ? units - 1 : units;
+}
+
+bool TKB32Singles::bbtnSetCurrencyClick(const TKB32CurrencyValues& v)
+{
+    return guarded("bbtnSetCurrencyClick", [&] {
+        if (!write(QStringLiteral("CurrNameLocal"), v.ledLocalCurrency) ||
+            !write(QStringLiteral("CurrNameForeign"), v.ledForeignCurrency))
+            return false;
+        if (!write(QStringLiteral("ExchangeRate"), QString::number(rateUnits(v.ledExchangeRate))))
+            return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Singles::readInvoice(TKB32InvoiceValues& v)
+{
+    return guarded("readInvoice", [&] {
+        const std::pair<const char*, QString*> values[] = {{"Seller", &v.ledSellerName},
+                                                           {"InvoiceRangeBeg", &v.ledInvoiceStart},
+                                                           {"InvoiceRangeEnd", &v.ledInvoiceEnd},
+                                                           {"nInvoice", &v.ledInvoiceCurrent}};
+        for (const auto& [name, target] : values) {
+            QString value;
+            if (!read(QLatin1String(name), value))
+                return false;
+            *target = value;
+        }
+        return true;
+    });
+}
+
+bool TKB32Singles::check_InvoiceRange(const TKB32InvoiceValues& v, QString& focus)
+{
+    try {
+        const auto positive = [](const QString& text) {
+            bool ok = false;
+            const qint64 n = text.trimmed().toLongLong(&ok);
+            return ok && n > 0;
+        };
+        if (!positive(v.ledInvoiceStart)) {
+            device_.messages().alert(QStringLiteral("Моля въведете правилна стойност за начален номер"));
+            focus = QStringLiteral("ledInvoiceStart");
+            return false;
+        }
+        if (!positive(v.ledInvoiceEnd)) {
+            device_.messages().alert(QStringLiteral("Моля въведете правилна стойност за краен номер"));
+            focus = QStringLiteral("ledInvoiceEnd");
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TKB32Singles::bbtnSaveInvRangeClick(const TKB32InvoiceValues& v, QString& focus)
+{
+    if (!check_InvoiceRange(v, focus))
+        return false;
+    return guarded("bbtnSaveInvRangeClick", [&] {
+        if (!command(66, {v.ledInvoiceStart.trimmed(), v.ledInvoiceEnd.trimmed()}))
+            return false;
+        if (!write(QStringLiteral("Seller"), v.ledSellerName))
+            return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Singles::bbtnSetEIKClick(TKB32EikValues& v, bool& focus)
+{
+    focus = false;
+    if (!validate_EIK(v.ledEIK, TEikType(v.cbx_EIK_TYPE), device_.messages(), focus))
+        return false;
+    return guarded("bbtnSetEIKClick", [&] {
+        if (!device_.checkFields({{QStringLiteral("Идент. № (ЕИК)"), v.ledEIK}}) || !command(98, {v.ledEIK}))
+            return false;
+        if (!write(QStringLiteral("TAXlabel"), v.ledEIKname))
+            return false;
+        saved();
+        return true;
+    });
+}
+
+bool TKB32Singles::btnMOLClick(const QString& edMOL)
+{
+    return guarded("btnMOLClick", [&] {
+        if (!write(QStringLiteral("Seller"), edMOL))
+            return false;
+        saved();
+        return true;
+    });
+}
+
+const QStringList& TKB32Singles::presetRows()
+{
+    static const QStringList rows = {
+        QStringLiteral("Bonuses\t0\tКуриерска услуга\t"),
+        QStringLiteral("Bonuses\t1\tЗапл. митни сборове от името на клиента\t"),
+        QStringLiteral("Bonuses\t2\tМагазинаж\t"),
+        QStringLiteral("Bonuses\t3\tИздаване на ЕОРИ\t"),
+        QStringLiteral("Bonuses\t4\tИзползване банк. гар. на KVX за транзит\t"),
+        QStringLiteral("Bonuses\t5\tТакса предаване на митнически документи\t"),
+        QStringLiteral("Bonuses\t6\tМитническо представителство\t"),
+        QStringLiteral("Bonuses\t7\tОфициално копие на документ от Митница\t"),
+        QStringLiteral("Bonuses\t8\tВременен внос или износ\t"),
+        QStringLiteral("Bonuses\t9\tСертификат за произход(EUR1 или ATR)\t"),
+        QStringLiteral("Bonuses\t10\tРазрешителни и лицензи\t"),
+        QStringLiteral("Bonuses\t11\tПопълване митн. декл. с над 4 стоки\t"),
+        QStringLiteral("Bonuses\t12\tПромяна на митническата декларация\t"),
+        QStringLiteral("Bonuses\t13\tИзискване на документ от изпращача(POD))\t"),
+        QStringLiteral("Bonuses\t14\tДруга държавна агенция)\t"),
+        QStringLiteral("Bonuses\t15\tФизически контрол\t"),
+        QStringLiteral("Bonuses\t16\tЛични вещи\t"),
+        QStringLiteral("Bonuses\t17\tКопие от митническа декларация\t"),
+        QStringLiteral("Bonuses\t18\tОпаковки\t"),
+        QStringLiteral("EIK_validation\t\t1\t"),
+        QStringLiteral("EGN_validation\t\t1\t"),
+        QStringLiteral("KVX_Algo\t\t1\t"),
+        QStringLiteral("Dept_name\t0\tКУРИЕРСКИ УСЛУГИ А\t"),
+        QStringLiteral("Dept_name\t1\tКУРИЕРСКИ УСЛУГИ Б\t"),
+        QStringLiteral("Dept_name\t2\tДП 3\t"),
+        QStringLiteral("Dept_vat\t0\t1\t"),
+        QStringLiteral("PayName\t1\tКРЕДИТНА КАРТА\t"),
+        QStringLiteral("DublReceipts\t\t1\t"),
+    };
+    return rows;
+}
+
+bool TKB32Singles::send_PresetRow(const QString& row)
+{
+    bool result = false;
+    try {
+        device_.send(255, row);
+        result = device_.StatusUpdate();
+    } catch (...) {
+        result = false;
+    }
+    if (!result) {
+        const TErrContainer& err = device_.dm().err_();
+        device_.messages().alert(QStringLiteral("Неуспешно изпълнение на команда: \r\n") + QStringLiteral("Error code: ") +
+                                 QString::number(err.LastErrorCode()) + QStringLiteral("\r\n") +
+                                 QStringLiteral("Error message: ") + err.LastErrorMessage() + QStringLiteral("\r\n"));
+    }
+    return result;
+}
+
+bool TKB32Singles::btn_KVX_ConfigClick(const std::function<void(int)>& progress)
+{
+    int done = 0;
+    for (const QString& row : presetRows()) {
+        const bool ok = send_PresetRow(row);
+        ++done;
+        if (progress)
+            progress(done);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
