@@ -1,8 +1,8 @@
 #include "tools/cash_register/CrRoutines.h"
 
 #include "shell/Tdm.h"
-#include "tools/cash_register/TRecordTable.h"
 #include "support/TSingleByteCodePage.h"
+#include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QDate>
