@@ -67,7 +67,7 @@ void TKB32Cliche::readCliche(TKB32ClicheValues& v)
         }
         device_.send(62, QString());
         if (!device_.StatusUpdate()) {
-            device_.messages().information(device_.dm().err_().LastErrorMessage());
+            showInfo(device_.dm().err_().LastErrorMessage());
             return false;
         }
         // DD-MM-YY hh:mm:ss, perhaps followed by " DST"
@@ -96,7 +96,7 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
         if (!writeLines(QStringLiteral("Footer"), v.footer))
             return false;
         if (has_AccumulatedSums()) {
-            device_.messages().information(accumulatedSumsText());
+            showInfo(accumulatedSumsText());
             return false;
         }
         if (!writeLines(QStringLiteral("Header"), v.header))

@@ -55,7 +55,7 @@ bool TKB32Logo::uploadData(const QByteArray& data)
         return true;
     };
     upload.wrongSum = [this](quint32 device, quint32 running) {
-        device_.messages().information(QString::asprintf("Невалидна чексума! Read check sum: %d. Calc check sum: %d",
+        showInfo(QString::asprintf("Невалидна чексума! Read check sum: %d. Calc check sum: %d",
                                                          qint32(device), qint32(running)));
     };
     upload.blockDone = [this](qint64 bytes) {

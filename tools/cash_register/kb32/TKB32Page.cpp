@@ -3,6 +3,7 @@
 #include "core/TExchange.h"
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
 
@@ -77,7 +78,12 @@ bool TKB32Page::guarded(const char* name, const std::function<bool()>& body)
 
 void TKB32Page::saved() const
 {
-    device_.messages().information(msg_DataSavedToEcr());
+    showInfo(msg_DataSavedToEcr());
+}
+
+void TKB32Page::showInfo(const QString& text) const
+{
+    device_.messages().information(text, crcaption::tallion);
 }
 
 bool TKB32Page::readSecret(const QString& name, int index, QString& value)

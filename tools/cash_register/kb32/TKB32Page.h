@@ -48,6 +48,8 @@ protected:
             controls_(on);
     }
     void saved() const;
+    // The tool's information box ("Tallion").
+    void showInfo(const QString& text) const;
 
     bool read(const QString& name, int index, QString& value) { return device_.readVariable(name, index, value); }
     bool read(const QString& name, QString& value) { return read(name, TKB32Device::kNoIndex, value); }

@@ -3,6 +3,7 @@
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -174,7 +175,7 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
         const qint64 from = toInt(fromText);
         const qint64 to = toInt(toText);
         if (to < from) {
-            device_.messages().information(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
+            showInfo(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
         } else {
             TLongWork::Run run(work_, int(qMin<qint64>(to - from + 1, INT_MAX)));
             if (!run) {
@@ -210,7 +211,7 @@ bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, i
     bool result = false;
     try {
         if (!(start < end)) {
-            device_.messages().information(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
+            showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
         } else {
             device_.send(124, TKB32Device::fieldsText({momentText(start), momentText(end), QString::number(docType)}));
             if (device_.StatusUpdate()) {
@@ -218,7 +219,7 @@ bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, i
                 device_.ShowErr = showErr;
                 result = getKLENbyNum(first, last, docType, sink);
             } else if (device_.lastCode() == kNoDocument) {
-                device_.messages().information(QStringLiteral("Няма документи в периода"));
+                showInfo(QStringLiteral("Няма документи в периода"));
             }
         }
     } catch (const std::exception& e) {
@@ -264,7 +265,7 @@ const QString& TKB32Reports::fiscalizeQuestion()
 
 bool TKB32Reports::bbtnFiscalizeClick(const TKB32FiscalValues& v)
 {
-    if (!device_.messages().question(fiscalizeQuestion(), true))
+    if (!device_.messages().question(fiscalizeQuestion(), true, crcaption::irreversible))
         return false;
     return guarded("bbtnFiscalizeClick", [&] {
         if (!device_.checkFields({{QStringLiteral("Сериен номер:"), v.ledSerial},

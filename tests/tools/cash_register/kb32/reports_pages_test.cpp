@@ -191,11 +191,13 @@ TEST_F(ReportsPages, FiscalisationReadsFourVariablesAndNoSendsNothing)
     EXPECT_FALSE(page->bbtnFiscalizeClick(v));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(messages.questions, QStringList{TKB32Reports::fiscalizeQuestion()});
+    EXPECT_EQ(messages.captions.value(TKB32Reports::fiscalizeQuestion()), QStringLiteral("ВНИМАНИЕ!!!"));
     EXPECT_FALSE(x->fiscalised());
     messages.answerYes = true;
     ASSERT_TRUE(page->bbtnFiscalizeClick(v));
     EXPECT_EQ(sent(72), QList<QByteArray>{"DT654321\t121212121\t"});
     EXPECT_TRUE(x->fiscalised());
+    EXPECT_EQ(messages.captions.value(TKB32Page::msg_DataSavedToEcr()), QStringLiteral("Tallion"));
 }
 
 TEST_F(ReportsPages, CashInAndOutShowTheDrawer)
