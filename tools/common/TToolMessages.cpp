@@ -72,7 +72,12 @@ bool TToolMessages::question(const QString& text, bool defaultYes, const QString
     return question(text, defaultYes);
 }
 
+QString TToolMessages::exceptionText(const QString& methodName, const QString& message)
+{
+    return QStringLiteral("Exception in method \"") + methodName + QStringLiteral("\":") + message;
+}
+
 void TToolMessages::exceptionIn(const QString& methodName, const QString& message)
 {
-    plainMessage(QStringLiteral("Exception in method \"") + methodName + QStringLiteral("\": ") + message);
+    plainMessage(exceptionText(methodName, message));
 }

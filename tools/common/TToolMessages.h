@@ -32,7 +32,10 @@ public:
     // The caption of the box being shown; empty outside the calls above.
     const QString& caption() const { return caption_; }
 
-    // "Exception in method "<name>": <message>", shown with plainMessage.
+    // "Exception in method "<name>":<message>", the message straight after the
+    // colon: the text a handler shows and a routine that raises passes on.
+    static QString exceptionText(const QString& methodName, const QString& message);
+    // exceptionText shown with plainMessage.
     void exceptionIn(const QString& methodName, const QString& message);
 
 private:

@@ -1,5 +1,6 @@
 // The tools' message sink: the boxes it asks for by default, with or without a
-// caption of their own, and what a sink derived from it sees of the caption.
+// caption of their own, what a sink derived from it sees of the caption, and the
+// exception text.
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
 #include "tools/common/TToolMessages.h"
@@ -131,6 +132,46 @@ TEST(ToolMessagesSink, ADerivedSinkReadsTheCaptionOfEachCallAndNothingElse)
     r.failAlert = true;
     EXPECT_THROW(m.alert(QStringLiteral("f"), QStringLiteral("Импорт")), std::runtime_error);
     EXPECT_TRUE(m.caption().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Handlers show, and routines that raise pass on, the method's name in double
+// quotes and a colon with the message straight after it.
+TEST(ToolMessagesException, TheTextNamesTheMethodAndTheMessageFollowsTheColon)
+{
+    struct Case {
+        QString method, message, text;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("readCliche"), QStringLiteral("'x' is not a valid integer value"),
+         QStringLiteral("Exception in method \"readCliche\":'x' is not a valid integer value")},
+        {QStringLiteral("FormShow"), QString(), QStringLiteral("Exception in method \"FormShow\":")},
+        {QStringLiteral("ReadItems_inRange"), QStringLiteral("Exception in method \"readItem\":no"),
+         QStringLiteral("Exception in method \"ReadItems_inRange\":Exception in method \"readItem\":no")},
+    };
+    struct Plain : TToolMessages {
+        QStringList shown;
+        void plainMessage(const QString& t) override { shown << t; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(TToolMessages::exceptionText(c.method, c.message), c.text);
+        Plain p;
+        p.exceptionIn(c.method, c.message);
+        EXPECT_EQ(p.shown, QStringList{c.text});
+    }
+}
+
+TEST_F(ToolMessages, AnExceptionIsShownInThePlatformsPlainBox)
+{
+    TToolMessages(&misc).exceptionIn(QStringLiteral("btnSetVATClick"), QStringLiteral("boom"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Exception in method \"btnSetVATClick\":boom"));
+    EXPECT_TRUE(shown[0].platformInformation);
+    EXPECT_EQ(shown[0].buttons, TBoxButtons::Ok);
 }
 
 } // namespace

@@ -227,8 +227,7 @@ QString TKA21_Exchange::hundredthsFixed(const QString& text)
 
 void TKA21_Exchange::reportException(const QString& name, const QString& text)
 {
-    // The colon is followed directly by the text, as the tool has always shown it.
-    messages().plainMessage(QStringLiteral("Exception in method \"") + name + QStringLiteral("\":") + text);
+    messages().exceptionIn(name, text);
 }
 
 TKA21_DelimitersGuard::TKA21_DelimitersGuard(TFiscalDevice& core) : core_(core), saved_(core.delimitersList) { }

@@ -101,7 +101,7 @@ public:
     // Hundredths with exactly two decimals ("12.50").
     static QString hundredthsFixed(const QString& text);
 
-    // Runs an operation; an exception is shown as "Exception in method "<name>": <text>"
+    // Runs an operation; an exception is shown as "Exception in method "<name>":<text>"
     // and gives false.
     template <class F>
     bool guarded(const QString& name, F&& body)

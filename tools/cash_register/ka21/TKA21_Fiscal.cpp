@@ -29,7 +29,7 @@ void TKA21_Fiscal::cmd99(TKA21_FiscalValues& v)
         row(17, &v.ledFMnumber, nullptr);
         row(18, &v.ledEIK, &v.ledEIKname);
     } catch (const std::exception& e) {
-        throw TKA21_Error(QStringLiteral("Exception in method \"cmd99\":") + QString::fromUtf8(e.what()));
+        throw TKA21_Error(TToolMessages::exceptionText(QStringLiteral("cmd99"), QString::fromUtf8(e.what())));
     }
 }
 

@@ -166,8 +166,8 @@ bool TKA21_Reports::endOfDay(const QString& name, const QString& input, TKA21_En
             v.lbVat[g] = TKA21_Exchange::hundredthsShort(f(g + 2));
         return true;
     } catch (const std::exception& e) {
-        x_.messages().plainMessage(QStringLiteral("Exception in method \"") + name + QStringLiteral("\":") +
-                                   (z ? QStringLiteral(" ") : QString()) + QString::fromUtf8(e.what()));
+        // The Z report has always shown one blank after the colon.
+        x_.messages().exceptionIn(name, (z ? QStringLiteral(" ") : QString()) + QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -123,6 +123,7 @@ TEST_F(ClientsTest, TheRowLimitEndsAReadWithItsMessage)
     clients->readClientInfo();
     EXPECT_EQ(clients->table().rowCount(), TKA21Clients::kRowLimit);
     ASSERT_EQ(messages.said.size(), 1);
-    EXPECT_EQ(messages.said[0], QStringLiteral("plain: Exception in method \"readClientInfo\": Таблицата може да съдържа "
-                                               "най-много 1080 реда."));
+    EXPECT_EQ(messages.said[0],
+              QStringLiteral("plain: Exception in method \"readClientInfo\":Таблицата може да съдържа "
+                             "най-много 1080 реда."));
 }

@@ -108,7 +108,9 @@ TEST_F(Clients, AKindOutsideItsRangeEndsTheReadingWithTheReport)
     clients->readClientInfo(mol);
     EXPECT_EQ(ids(), QList<int>{1});
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.first().startsWith(QStringLiteral("Exception in method \"readClientInfo\": ")));
+    const QString head = QStringLiteral("Exception in method \"readClientInfo\":");
+    EXPECT_TRUE(messages.plain.first().startsWith(head)) << messages.plain.first().toStdString();
+    EXPECT_NE(messages.plain.first().mid(head.size(), 1), QStringLiteral(" ")); // the message follows the colon
 }
 
 TEST_F(Clients, WritesInTheDeviceOrderAndReadsBack)

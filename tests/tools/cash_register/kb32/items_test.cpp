@@ -105,7 +105,7 @@ TEST_F(Items, AnAnswerWithoutTheUnitEndsTheReadWithTheExceptionReport)
     EXPECT_EQ(plus(), QList<int>{1});
     ASSERT_EQ(messages.plain.size(), 1);
     EXPECT_TRUE(messages.plain.first().startsWith(
-        QStringLiteral("Exception in method \"ReadItems_inRange\": Exception in method \"readItem\": ")))
+        QStringLiteral("Exception in method \"ReadItems_inRange\":Exception in method \"readItem\":")))
         << messages.plain.first().toStdString();
 }
 

@@ -31,7 +31,7 @@ protected:
     TKA21Context& context() const;
     // A click runs `op` as one operation of the tool: a second one refused
     // meanwhile, the page's controls off and on around it, an exception reported
-    // as "Exception in method "<handler>": ...".
+    // as "Exception in method "<handler>":...".
     void onClick(QAbstractButton* button, const QString& handler, std::function<void()> op);
     // Runs `op` as one operation now.
     void run(const QString& handler, std::function<void()> op);

@@ -150,7 +150,7 @@ void Tfm_Tallion_KA21::FormShow()
         show_Page(kKA21FirstPage);
         changing_ = false;
     } catch (const std::exception& e) {
-        messages_->plainMessage(QStringLiteral("Exception in method \"FormShow\":") + QString::fromUtf8(e.what()));
+        messages_->exceptionIn(QStringLiteral("FormShow"), QString::fromUtf8(e.what()));
     }
 }
 
