@@ -229,8 +229,16 @@ bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
     });
 }
 
+bool TKA21_Lists::nothingToWrite()
+{
+    x_.showInfo(QStringLiteral("Таблицата е празна: нищо не е записано."));
+    return false;
+}
+
 bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
 {
+    if (rows.empty())
+        return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSetDeptClick"), [&] {
         int n = 0;
         for (const TKA21_Department& d : rows) {
@@ -267,6 +275,8 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
 
 bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
 {
+    if (rows.empty())
+        return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSaveDkeysClick"), [&] {
         for (const TKA21_Key& k : rows)
             if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))

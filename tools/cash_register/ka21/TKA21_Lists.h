@@ -88,6 +88,9 @@ public:
 private:
     bool savePaymentsOld(const std::vector<TKA21_Payment>& rows);
     bool savePaymentsNew(const std::vector<TKA21_Payment>& rows);
+    // An empty grid (a read that failed, every row deleted) writes nothing and says so
+    // instead of reporting the data written.
+    bool nothingToWrite();
 
     TKA21_Exchange& x_;
 };

@@ -279,6 +279,16 @@ TEST_F(KA21PagesWindow, TheReadButtonsFollowTheSetting)
     tool()->set_useButtonsForReading(true);
     for (const QString& name : ka21ReadButtons())
         EXPECT_FALSE(tool()->findChild<QWidget*>(name)->isHidden()) << name.toStdString();
+    // Their captions, trailing blanks included.
+    const std::pair<const char*, const char*> captions[] = {
+        {"btnReadClishe", "Прочети клише"}, {"btnReadVATs", "Прочети"},     {"btnReadParams", "Прочитане"},
+        {"btnReadFormat", "Прочети"},        {"btnReadService", "Прочитане"}, {"btnReadOper", "Прочети "},
+        {"btnReadPayment", "Прочети "},      {"btnReadDept", "Прочети"},      {"btnReadDkeys", "Прочети"},
+        {"btnReadStock", "Прочети "},        {"btnReadCorrections", "Прочети"}, {"btnReadCurrency", "Прочети"},
+        {"btnReadInvoice", "Прочети"}};
+    for (const auto& [name, caption] : captions)
+        if (auto* b = child<QPushButton>(name))
+            EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << name;
 }
 
 TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)

@@ -178,6 +178,18 @@ TEST_F(ListsPages, StockGroupsWriteWithoutAMessage)
     EXPECT_TRUE(messages.said.isEmpty());
 }
 
+// A department or key grid left empty (its read failed) sends nothing and does not
+// claim the data written.
+TEST_F(ListsPages, AnEmptyDepartmentOrKeyGridWritesNothingAndSaysSo)
+{
+    TKA21_Lists page(*x);
+    simulator.clearRequests();
+    EXPECT_FALSE(page.btnSetDeptClick({}));
+    EXPECT_FALSE(page.btnSaveDkeysClick({}));
+    EXPECT_TRUE(sentText(255).isEmpty());
+    EXPECT_EQ(messages.said, QStringList(2, QStringLiteral("info: Таблицата е празна: нищо не е записано.")));
+}
+
 TEST_F(ListsPages, CorrectionsAndCurrency)
 {
     TKA21_Lists page(*x);
