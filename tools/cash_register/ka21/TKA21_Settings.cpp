@@ -145,9 +145,13 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
         if (x_.refused(row))
             return false;
         QString answer;
-        x_.writeRow(1, 1, row, answer);
+        const bool sent = x_.writeRow(1, 1, row, answer);
         if (answer.startsWith(QLatin1Char('E'))) {
             showAnswer(answer);
+            return false;
+        }
+        if (!sent) { // no answer: table 26 alone would be reported as the parameters saved
+            x_.StatusUpdate();
             return false;
         }
         std::vector<TKA21_Field> auto26{{QString(), QString()}, {QString(), flag(v.chbx_PrintAutoZreport)}};

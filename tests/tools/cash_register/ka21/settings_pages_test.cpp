@@ -1,5 +1,6 @@
 // Tax rates, parameters, receipt format and service pages against the simulated register.
 #include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
 #include "shell/Tdm.h"
 #include "tests/tools/cash_register/ka21/KA21PagesRig.h"
 #include "tools/cash_register/ka21/TKA21_Settings.h"
@@ -85,6 +86,24 @@ TEST_F(SettingsPages, AParametersErrorAnswerIsShownAndTable26IsNotWritten)
     EXPECT_FALSE(TKA21_Settings(*x).btnSetParametersClick(v));
     EXPECT_EQ(sentText(255).size(), 1);
     EXPECT_EQ(messages.status, QStringLiteral("E4"));
+}
+
+// A table-1 write that gets no answer ends the write: table 26 alone must not be
+// written and reported as the parameters saved.
+TEST_F(SettingsPages, AParametersWriteWithoutAnAnswerEndsBeforeTable26)
+{
+    sim::SimFaults silent;
+    silent.silence = true;
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    simulator.setFaults(silent, 2);
+    simulator.clearRequests();
+    TKA21_ParamValues v;
+    EXPECT_FALSE(TKA21_Settings(*x).btnSetParametersClick(v));
+    simulator.clearFaults();
+    for (const QString& t : sentText(255))
+        EXPECT_FALSE(t.startsWith(QStringLiteral("†26;"))) << t.toStdString();
+    EXPECT_FALSE(messages.said.contains(QStringLiteral("info: Данните за записани успешно.")));
+    EXPECT_FALSE(messages.status.isEmpty());
 }
 
 TEST_F(SettingsPages, ReceiptFormatReadAndWrite)
