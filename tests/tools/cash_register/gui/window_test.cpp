@@ -275,4 +275,23 @@ TEST_F(KA21WindowTest, TheRangeDialogTakesOnlyNumbersThatAreNotNegative)
     dialog.ledToPLU()->setFocus(); // leaving "От ПЛУ:" checks it
     EXPECT_EQ(dialog.ledFromPLU()->text(), "");
     EXPECT_TRUE(boxes.contains(QStringLiteral("Въведете положително число")));
+    EXPECT_EQ(captions.value(boxes.indexOf(QStringLiteral("Въведете положително число"))), QStringLiteral("Error"));
+}
+
+// The import question carries its own caption; No keeps the grid and opens no file.
+TEST_F(KA21ItemsWindowTest, TheImportQuestionHasItsCaptionAndNoKeepsTheGrid)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    TRecordTable& table = page->items().table();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, "PLU", QStringLiteral("7"));
+    table.append(r);
+    boxes.clear();
+    captions.clear();
+    answer = idNo;
+    QTest::mouseClick(child<QPushButton>("btnImport"), Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Имортът на данни ще изтрие текущата таблица.")});
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Сигурни ли сте?")});
+    EXPECT_EQ(table.rowCount(), 1);
 }

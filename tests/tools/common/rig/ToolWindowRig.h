@@ -1,0 +1,73 @@
+#pragma once
+// The main window with the program's own model descriptions and the configuration
+// tools installed, connected over TCP/IP to the simulator; message boxes answered
+// and recorded. A tool's window tests derive from ToolWindowTest<their form>, give
+// the simulator its device side and free that side after shutDown().
+#include "shell/Tdm.h"
+#include "shell/Tsdm.h"
+#include "shell/gui/TDeviceToolHost.h"
+#include "shell/gui/TfmMainForm.h"
+#include "support/MessageBoxes.h"
+#include "tests/common/KnownFoldersInTemp.h"
+#include "tests/sim/FiscalSimulator.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tooltest {
+
+class ToolWindowRig : public ::testing::Test {
+protected:
+    explicit ToolWindowRig(TDeviceTool kind);
+    ~ToolWindowRig() override;
+
+    // Starts the simulator over TCP/IP (its device side made first).
+    void startTcp();
+    // Creates the modules and the window; `adjust` may change the settings before
+    // the window reads them. The tool starts on "Конфигурация".
+    void open(const std::function<void(Tdm&)>& adjust = {});
+    // Connects to the simulator through the window's connect button.
+    void connectDevice();
+    // The tool the window embeds; none before connecting.
+    TDeviceToolForm* toolForm() const;
+    // "cmd:data" of every accepted request since the last clear.
+    QList<QByteArray> requests() const;
+    // Frees the window, the modules and stops the simulator, in this order; the
+    // derived rig's destructor calls it before its device side goes.
+    void shutDown();
+
+    KnownFoldersInTemp folders; // declared first: the folders outlive the window
+    QStringList boxes; // the text of every box shown
+    QStringList captions; // beside boxes: the caption of each
+    int answer = idYes; // to Yes/No questions
+    sim::FiscalSimulator sim;
+    std::unique_ptr<Tdm> dm;
+    std::unique_ptr<Tsdm> sdm;
+    std::unique_ptr<TfmMainForm> window;
+
+private:
+    TDeviceTool kind_;
+    TMessageBoxAnswerScope answerer_;
+};
+
+template <class Tool>
+class ToolWindowTest : public ToolWindowRig {
+protected:
+    using ToolWindowRig::ToolWindowRig;
+
+    Tool* tool() const { return dynamic_cast<Tool*>(toolForm()); }
+    template <typename W>
+    W* child(const char* name) const
+    {
+        W* w = tool() ? tool()->template findChild<W*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+} // namespace tooltest
