@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m) : dm(d), sdm(s), messages(m) {}
 
@@ -178,11 +179,16 @@ bool TQuillonLogic::toNumber(const QString& text, long double& value)
             return false;
         t.replace(sep, u'.');
     }
+    // No thousands separators ("1,000" would travel as two fields of a command) and
+    // no infinity or NaN, which no printer takes as an amount or a rate.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double parsed = QLocale::c().toDouble(t, &ok);
-    if (ok)
-        value = parsed;
-    return ok;
+    const double parsed = c.toDouble(t, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
 }
 
 QString TQuillonLogic::fixed(long double value, int decimals)

@@ -130,6 +130,8 @@ TEST_F(PrintOptionsTest, TheChecksComeFirstAndSendNothing)
         {"80", "0", "ed_EURO_LEV", "1.99850"},
         {"80", "0.000001", "ed_EURO_LEV", "1.99850"},
         {"80", "x", "ed_EURO_LEV", "1.99850"},
+        {"80", "inf", "ed_EURO_LEV", "1.99850"}, // never sent as "E0,inf"
+        {"80", "1,955", "ed_EURO_LEV", "1.99850"},
     };
     for (const Case& k : cases) {
         clear();

@@ -137,10 +137,14 @@ TEST_F(ReportsTest, CashInAndOut)
                                        "Сумата от всички команди “Служебен износ”: 0.00\r\n");
     simulator.clearRequests();
     messages.shown.clear();
-    v().setText(QStringLiteral("ed_46H"), QStringLiteral("12,5"));
-    reports().btn_46H_PLUSClick();
+    // A comma would split the amount into two fields of the command: 1,000 must not go as 1.
+    for (const char* amount : {"12,5", "1,000", "inf", "nan"}) {
+        messages.shown.clear();
+        v().setText(QStringLiteral("ed_46H"), QLatin1String(amount));
+        reports().btn_46H_PLUSClick();
+        EXPECT_EQ(alerts().size(), 1) << amount;
+    }
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(alerts().size(), 1);
     v().setText(QStringLiteral("ed_46H"), QStringLiteral("-100"));
     messages.shown.clear();
     reports().btn_46H_PLUSClick(); // more than the cash in hand: refused by the printer
