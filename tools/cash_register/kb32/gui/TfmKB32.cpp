@@ -8,6 +8,7 @@
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
+#include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,6 +67,7 @@ TfmKB32::~TfmKB32()
     // The page parts hold the tool's device and long work, which go before the pages do.
     delete itemsPage_;
     delete clientsPage_;
+    delete settingsPages_;
 }
 
 void TfmKB32::FormCreate()
@@ -102,6 +104,7 @@ void TfmKB32::FormCreate()
     itemsPage_ = new TKB32ItemsPage(*this, page(QStringLiteral("jvpg_Sub__Root_03_Items")), work_);
     clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work_);
     set_PageReader(QStringLiteral("jvpg_Sub_27_Clients"), [this] { clientsPage_->readClientInfo(); });
+    settingsPages_ = new TKB32SettingsPages(*this, work_);
     if (QWidget* sim = findChild<QWidget*>(QStringLiteral("grbx_SIMCards_GrC")))
         sim->hide();
     set_useButtonsForReading(false);
@@ -162,6 +165,7 @@ void TfmKB32::FormShow()
         Working = false;
         itemsPage_->formShow();
         clientsPage_->formShow();
+        settingsPages_->formShow(dm_.settings().Model);
         jvtvMain_KB32->expandAll();
         showPage(QStringLiteral("jvpg_Sub_01_Clishe"));
         update();
@@ -261,7 +265,7 @@ void TfmKB32::OpraviControlite(bool Value)
         set_Enabled(QStringLiteral("bbtnFiscalize"), false);
         set_Enabled(QStringLiteral("bbtnSetEIK"), false);
     } else if (name.compare(QStringLiteral("jvpg_Sub_11_KLEN"), Qt::CaseInsensitive) == 0) {
-        auto* memo = findChild<QWidget*>(QStringLiteral("mmKLEN"));
+        auto* memo = findChild<QWidget*>(QStringLiteral("mmo_KLEN"));
         set_Enabled(QStringLiteral("bbtnSaveKLtoFile"), memo && !memo->property("plainText").toString().isEmpty());
         set_Enabled(QStringLiteral("bbtnStopKLdate"), false);
     } else if (name.compare(QStringLiteral("jvpg_Sub__Root_03_Items"), Qt::CaseInsensitive) == 0) {

@@ -25,6 +25,7 @@ class TFDMisc;
 class Tdm;
 class TKB32ClientsPage;
 class TKB32ItemsPage;
+class TKB32SettingsPages;
 
 class TfmKB32 : public QWidget, public TDeviceToolForm {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     TLongWork& work() { return work_; }
     TKB32ItemsPage& itemsPage() { return *itemsPage_; }
     TKB32ClientsPage& clientsPage() { return *clientsPage_; }
+    TKB32SettingsPages& settingsPages() { return *settingsPages_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +90,7 @@ private:
     TLongWork work_;
     TKB32ItemsPage* itemsPage_ = nullptr; // owned by their pages
     TKB32ClientsPage* clientsPage_ = nullptr;
+    TKB32SettingsPages* settingsPages_ = nullptr;
     TKB32Layout layout_;
     int FMaxProgrammableKeys = 0;
     bool FUseButtonsForReading = false;

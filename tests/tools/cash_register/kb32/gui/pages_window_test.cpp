@@ -1,0 +1,228 @@
+// The X-series tool's settings, report, journal, fiscalisation, cash and logo pages in
+// the main window against the simulated device: F5 fills each reader's page, the
+// buttons run their logic, and a picture of each filled page.
+#include "tests/sim/SimXSettingsSide.h"
+#include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace kb32gui;
+
+namespace {
+
+class KB32PagesWindow : public KB32WindowTest {
+protected:
+    void open(const QByteArray& name = "KB-32X")
+    {
+        connectTo(name);
+        ASSERT_NE(tool(), nullptr);
+        settings = std::make_unique<sim::SimXSettingsSide>(*device);
+        sim.clearRequests();
+    }
+    // Shows the page and presses F5 on the configuration page.
+    void refresh(const char* page)
+    {
+        tool()->showPage(QLatin1String(page));
+        ASSERT_EQ(tool()->currentPageName(), QLatin1String(page));
+        sim.clearRequests();
+        QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    }
+    void picture(const char* page)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        auto* pages = child<QStackedWidget>("jvpl_Root_KB32");
+        const QSignalBlocker noRefresh(pages);
+        tool()->showPage(QLatin1String(page));
+        QCoreApplication::processEvents();
+        const QString file = folder + QStringLiteral("kb32_filled_%1.png").arg(QLatin1String(page));
+        EXPECT_TRUE(tool()->grab().save(file)) << file.toStdString();
+    }
+    QString cell(const char* grid, int row, int column) const
+    {
+        const QTableWidgetItem* item = child<QTableWidget>(grid)->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+
+    std::unique_ptr<sim::SimXSettingsSide> settings;
+};
+
+TEST_F(KB32PagesWindow, F5FillsEachSettingsPageFromTheDevice)
+{
+    open();
+    refresh("jvpg_Sub_01_Clishe");
+    EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ХЕДЪР 1"));
+    EXPECT_EQ(cell("dbgFooter", 9, 1), QStringLiteral("ФУТЪР 10"));
+    EXPECT_EQ(child<QDateEdit>("dtpDate")->date(), QDate(2024, 3, 1));
+    picture("jvpg_Sub_01_Clishe");
+
+    refresh("jvpg_Sub_02_Vats");
+    EXPECT_EQ(child<QLineEdit>("edVAT_1")->text(), QStringLiteral("20.00"));
+    EXPECT_TRUE(child<QLineEdit>("edVAT_1")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("cbxVAT4")->currentIndex(), 0);
+    EXPECT_FALSE(child<QLineEdit>("edVAT_4")->isEnabled());
+    picture("jvpg_Sub_02_Vats");
+
+    refresh("jvpg_Sub_03_Params");
+    EXPECT_EQ(child<QLineEdit>("ledLogical")->text(), QStringLiteral("17"));
+    EXPECT_EQ(child<QComboBox>("cbxBarcodeCount")->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(child<QCheckBox>("chbx_DisableMotorOverheatingAlarm")->isChecked());
+    picture("jvpg_Sub_03_Params");
+
+    refresh("jvpg_Sub_04_ReceiptFormat");
+    EXPECT_EQ(child<QComboBox>("cbxPrintContrast")->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(child<QComboBox>("cbx_PrintColumns_X")->currentIndex(), 0);
+    EXPECT_TRUE(child<QCheckBox>("chbxPrintExchange")->isChecked());
+    picture("jvpg_Sub_04_ReceiptFormat");
+
+    refresh("jvpg_Sub_24_Communication");
+    EXPECT_EQ(child<QComboBox>("cbxDevSpeed1")->currentText(), QStringLiteral("19200"));
+    EXPECT_EQ(child<QComboBox>("cbxPCportSpeed")->currentText(), QStringLiteral("19200"));
+    EXPECT_EQ(child<QLineEdit>("edIP")->text(), QStringLiteral("192.168.1.50"));
+    EXPECT_EQ(child<QLineEdit>("ledBT_PinCode")->echoMode(), QLineEdit::Password);
+    picture("jvpg_Sub_24_Communication");
+
+    refresh("jvpg_Sub_25_MeasureUnits");
+    EXPECT_EQ(child<QTableWidget>("dbg_MeasureUnits")->rowCount(), 20);
+    picture("jvpg_Sub_25_MeasureUnits");
+
+    refresh("jvpg_Sub_22_StockGrp");
+    EXPECT_EQ(cell("dbgStock", 98, 1), QStringLiteral("Група 99"));
+    picture("jvpg_Sub_22_StockGrp");
+
+    refresh("jvpg_Sub_12_Departments");
+    EXPECT_EQ(cell("dbg_Department", 0, 2), QStringLiteral("1.99"));
+    picture("jvpg_Sub_12_Departments");
+
+    refresh("jvpg_Sub_13_Payments");
+    EXPECT_EQ(cell("dbgPayments", 4, 3), QStringLiteral("7 - Сума по кредитни/дебитни карти"));
+    EXPECT_EQ(cell("dbgPayments", 2, 2), QStringLiteral("Да"));
+    picture("jvpg_Sub_13_Payments");
+
+    refresh("jvpg_Sub_14_Currency");
+    EXPECT_EQ(child<QLineEdit>("ledExchangeRate")->text(), QStringLiteral("1.95583"));
+    picture("jvpg_Sub_14_Currency");
+
+    refresh("jvpg_Sub_15_Operators");
+    EXPECT_EQ(child<QTableWidget>("dbgOperators")->rowCount(), 30);
+    EXPECT_EQ(cell("dbgOperators", 0, 1), QStringLiteral("Оператор 1"));
+    const QModelIndex pass = child<QTableWidget>("dbgOperators")->model()->index(0, 2);
+    EXPECT_EQ(pass.data().toString(), QStringLiteral("0001"));
+    picture("jvpg_Sub_15_Operators");
+
+    refresh("jvpg_Sub_16_Keys");
+    EXPECT_EQ(child<QTableWidget>("dbg_DKeys")->rowCount(), 36);
+    picture("jvpg_Sub_16_Keys");
+
+    refresh("jvpg_Sub_17_Corrections");
+    EXPECT_EQ(child<QLineEdit>("ledSurchargeValue")->text(), QStringLiteral("2.5"));
+    EXPECT_FALSE(child<QLineEdit>("ledDiscountValue")->isEnabled());
+    picture("jvpg_Sub_17_Corrections");
+
+    refresh("jvpg_Sub_20_Invoices");
+    EXPECT_EQ(child<QLineEdit>("ledInvoiceCurrent")->text(), QStringLiteral("12"));
+    picture("jvpg_Sub_20_Invoices");
+}
+
+TEST_F(KB32PagesWindow, ButtonsOfTheReportAndServicePagesRunTheirLogic)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub_07_EndOfDay"));
+    sim.clearRequests();
+    click("bbtnPrintX");
+    EXPECT_EQ(requests(), QList<QByteArray>{"69:X\t"});
+    EXPECT_EQ(child<QLabel>("lbTotal")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(child<QLabel>("lbStornoVat_1")->text(), QStringLiteral("1.00"));
+    picture("jvpg_Sub_07_EndOfDay");
+
+    tool()->showPage(QStringLiteral("jvpg_Sub_05_ServiceInfo")); // gives way to the empty page
+    child<QStackedWidget>("jvpl_Root_KB32")->blockSignals(true);
+    tool()->showPage(QStringLiteral("jvpg_Sub_05_ServiceInfo"));
+    child<QStackedWidget>("jvpl_Root_KB32")->blockSignals(false);
+    sim.clearRequests();
+    click("btnReadService");
+    EXPECT_EQ(child<QPlainTextEdit>("mmoServiceMsg")->toPlainText(), QStringLiteral("СЕРВИЗ ООД\nтел. 0888 123 456"));
+    picture("jvpg_Sub_05_ServiceInfo");
+
+    child<QStackedWidget>("jvpl_Root_KB32")->blockSignals(true);
+    tool()->showPage(QStringLiteral("jvpg_Sub_06_Fiscalization"));
+    child<QStackedWidget>("jvpl_Root_KB32")->blockSignals(false);
+    click("btnReadFiscalize");
+    EXPECT_EQ(child<QLineEdit>("ledSerial")->text(), QStringLiteral("DT123456"));
+    answer = idNo;
+    sim.clearRequests();
+    click("bbtnFiscalize");
+    EXPECT_TRUE(requests().isEmpty()); // No sends nothing
+    EXPECT_FALSE(settings->fiscalised());
+    picture("jvpg_Sub_06_Fiscalization");
+
+    tool()->showPage(QStringLiteral("jvpg_Sub_19_CashINOUT"));
+    child<QLineEdit>("ledCashIn")->setText(QStringLiteral("20.00"));
+    click("bbtnCashIn");
+    EXPECT_EQ(child<QLabel>("lbCashSum")->text(), QStringLiteral("20.00"));
+    picture("jvpg_Sub_19_CashINOUT");
+
+    tool()->showPage(QStringLiteral("jvpg_Sub_08_Reports"));
+    child<QComboBox>("cbxRepType")->setCurrentIndex(1);
+    EXPECT_TRUE(child<QLabel>("lbDeptVAT")->isEnabled());
+    settings->setAnswer(88, {"2", "1.20", "14", "20.40", "2", "2.40", "X"});
+    sim.clearRequests();
+    click("btnGrpDeptReport");
+    EXPECT_EQ(requests(), QList<QByteArray>{"88:1\t"});
+    EXPECT_EQ(child<QLabel>("lbGrpDeptSales")->text(), QStringLiteral("14/2"));
+    picture("jvpg_Sub_08_Reports");
+    picture("jvpg_Sub_09_FiscalReports");
+    picture("jvpg_Sub_21_Test");
+    picture("jvpg_Sub_26_PinPad");
+}
+
+TEST_F(KB32PagesWindow, TheJournalArrivesInTheMemoAndIsSaved)
+{
+    open();
+    settings->makeJournal(30, 20);
+    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    EXPECT_TRUE(child<QLineEdit>("edKLfromNo")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("dtpKLstartDate")->isEnabled());
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("30"));
+    click("bbtnGetKLEN");
+    EXPECT_EQ(child<QPlainTextEdit>("mmo_KLEN")->document()->blockCount(), 600);
+    EXPECT_TRUE(child<QPushButton>("bbtnSaveKLtoFile")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("bbtnStopKLdate")->isEnabled());
+    const QString file = QDir::temp().filePath(QStringLiteral("kb32_klen_test.txt"));
+    tool()->settingsPages().nextFileName = file;
+    click("bbtnSaveKLtoFile");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count("\r\n"), 600);
+    saved.remove();
+    picture("jvpg_Sub_11_KLEN");
+}
+
+TEST_F(KB32PagesWindow, APrinterReadsItsInterfaceAndPaperCut)
+{
+    open("KC-45X");
+    refresh("jvpg_Sub_24_Communication");
+    EXPECT_EQ(child<QComboBox>("cbxInterfaceType")->currentText(), QStringLiteral("LAN"));
+    refresh("jvpg_Sub_04_ReceiptFormat");
+    EXPECT_EQ(child<QComboBox>("cbxPaperCuttingType")->currentText(), QStringLiteral("Пълно"));
+    EXPECT_TRUE(child<QCheckBox>("chbxAutoPaperCut")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("ledBT_PinCode")->text(), QStringLiteral("5927"));
+}
+
+} // namespace
