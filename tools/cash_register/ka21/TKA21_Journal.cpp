@@ -29,28 +29,6 @@ QDateTime toTheSecond(const QDateTime& t)
 
 } // namespace
 
-TKA21_LineBatcher::TKA21_LineBatcher(Flush flush, int intervalMs) : flush_(std::move(flush)), intervalMs_(intervalMs)
-{
-    since_.start();
-}
-
-void TKA21_LineBatcher::add(const QString& line)
-{
-    pending_ << line;
-    if (since_.elapsed() >= intervalMs_)
-        flush();
-}
-
-void TKA21_LineBatcher::flush()
-{
-    since_.restart();
-    if (pending_.isEmpty())
-        return;
-    const QStringList lines = std::move(pending_);
-    pending_.clear();
-    flush_(lines);
-}
-
 QStringList TKA21_Journal::docTypes()
 {
     return {QStringLiteral("Всички видове документи"), QStringLiteral("Фискални бонове"),

@@ -3,6 +3,7 @@
 // by date and time on the older models (command 119), by document number, date range
 // or daily-report range on the newer ones (commands 124 and 125), and saved as a text
 // file in code page 1251.
+#include "tools/cash_register/TLineBatcher.h"
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
 
 #include <QDateTime>
@@ -18,27 +19,7 @@ struct TKA21_JournalSink {
     std::function<void(const QString& line)> add;
 };
 
-// Hands the lines of a reading on in chunks, at most every `intervalMs` and when
-// flushed, so that a pane takes ten thousand lines at the cost of a few hundred
-// appends and repaints while still showing them as they arrive.
-class TKA21_LineBatcher {
-public:
-    using Flush = std::function<void(const QStringList& lines)>;
-    explicit TKA21_LineBatcher(Flush flush, int intervalMs = 100);
-    ~TKA21_LineBatcher() { flush(); }
-    TKA21_LineBatcher(const TKA21_LineBatcher&) = delete;
-    TKA21_LineBatcher& operator=(const TKA21_LineBatcher&) = delete;
-
-    void add(const QString& line);
-    void flush();
-    void clear() { pending_.clear(); }
-
-private:
-    Flush flush_;
-    int intervalMs_;
-    QElapsedTimer since_;
-    QStringList pending_;
-};
+using TKA21_LineBatcher = TLineBatcher;
 
 struct TKA21_JournalRequest {
     QDateTime start, end; // the pickers of the tab, date with time

@@ -3,6 +3,7 @@
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
 #include "shell/Tdm.h"
+#include "tools/cash_register/TLineBatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -869,9 +870,14 @@ void TKB32SettingsPages::wireJournal()
     get<QPushButton>("bbtnStopKLdate")->setEnabled(false);
     get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(false);
     onClick("bbtnGetKLEN", [this, memo] {
+        // The lines of each 100 ms go into the memo in one chunk.
+        TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); });
         TKB32JournalSink sink;
-        sink.clear = [memo] { memo->clear(); };
-        sink.add = [memo](const QString& line) { memo->appendPlainText(line); };
+        sink.clear = [memo, &batcher] {
+            batcher.clear();
+            memo->clear();
+        };
+        sink.add = [&batcher](const QString& line) { batcher.add(line); };
         const auto moment = [this](const char* date, const char* time) {
             return QDateTime(get<QDateEdit>(date)->date(), get<QTimeEdit>(time)->time());
         };
@@ -883,6 +889,7 @@ void TKB32SettingsPages::wireJournal()
         reports_.bbtnGetKLENClick(byNumber, get<QLineEdit>("edKLfromNo")->text(), get<QLineEdit>("edKLtoNo")->text(),
                                   moment("dtpKLstartDate", "dtpKLstartTime"), moment("dtpKLtoDate", "dtpKLtoTime"),
                                   get<QComboBox>("cbxKLdocType")->currentIndex(), sink);
+        batcher.flush();
         disconnect(enable);
         stop->setEnabled(false);
         get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(!memo->document()->isEmpty());
