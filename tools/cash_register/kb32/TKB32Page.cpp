@@ -29,7 +29,9 @@ qint64 TKB32Page::scaledDown(const QString& text, int decimals)
     static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const QString t = text.trimmed();
     const QRegularExpressionMatch m = number.match(t);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) || m.captured(2).size() > 15)
+    // At most 18 digits in all: the units fit in 64 bits.
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) ||
+        m.captured(2).size() + decimals > 18)
         throw TKB32Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     QString fraction = m.captured(3).left(decimals);
     fraction = fraction.leftJustified(decimals, QLatin1Char('0'));

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <climits>
+
 namespace {
 
 // A group value of the X and Z answers: decimal text with ".", kept exact in hundred-millionths.
@@ -172,8 +174,15 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
     device_.ShowErr = false;
     bool result = false;
     try {
-        const qint64 from = toInt(fromText);
-        const qint64 to = toInt(toText);
+        // Document numbers are 32-bit: a number outside them is refused like any other wrong text.
+        const auto documentNumber = [](const QString& text) {
+            const qint64 n = toInt(text);
+            if (n < 0 || n > INT_MAX)
+                throw TKB32Error(QStringLiteral("'%1' is not a valid document number").arg(text));
+            return n;
+        };
+        const qint64 from = documentNumber(fromText);
+        const qint64 to = documentNumber(toText);
         if (to < from) {
             showInfo(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
         } else {

@@ -48,6 +48,19 @@ TEST_F(ReportsPages, DayReportsShowTheirOwnTotalsAndSkipABlankGroup)
     EXPECT_EQ(v.lbZnumVal, QStringLiteral("2"));
 }
 
+TEST_F(ReportsPages, DecimalsKeptExactAndTooManyDigitsRefused)
+{
+    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("12.345"), 2), 1234);
+    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("-0.5"), 2), -50);
+    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral(".5"), 2), 50);
+    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("1.15"), 2), 115); // not 114.999...
+    EXPECT_EQ(TKB32Page::shortDecimal(150, 2), QStringLiteral("1.5"));
+    EXPECT_EQ(TKB32Page::shortDecimal(-5, 2), QStringLiteral("-0.05"));
+    EXPECT_EQ(TKB32Page::fixedDecimal(2000, 2), QStringLiteral("20.00"));
+    for (const char* bad : {"", ".", "1,5", "1e3", "12345678901", "abc"})
+        EXPECT_THROW(TKB32Page::scaledDown(QString::fromLatin1(bad), 8), TKB32Error) << bad;
+}
+
 TEST_F(ReportsPages, AGroupValueThatIsNoNumberEndsWithTheTotalsSoFar)
 {
     x->setDayReport({"1", "10.00", "abc", "1.00", "", "", "", "", "", "1.00", "0.00"});
@@ -122,6 +135,11 @@ TEST_F(ReportsPages, JournalRangeChecks)
     EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("x"), QStringLiteral("3"), 0, sink));
     ASSERT_EQ(messages.plain.size(), 1);
     EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"getKLENbyNum\":")));
+    // Numbers outside the 32-bit document numbers: refused, nothing sent.
+    messages.clear();
+    EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("-9223372036854775807"), QStringLiteral("9223372036854775807"), 0, sink));
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("is not a valid document number")));
     const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
     messages.clear();
     EXPECT_FALSE(page->getKLENbyDate(moment, moment, 0, sink));
