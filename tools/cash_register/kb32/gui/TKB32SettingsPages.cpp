@@ -473,6 +473,8 @@ void TKB32SettingsPages::readCommunications()
     selectText(get<QComboBox>("cbxDevSpeed1"), v.cbxDevSpeed[0]);
     selectText(get<QComboBox>("cbxDevSpeed2"), v.cbxDevSpeed[1]);
     get<QCheckBox>("chbxDHCP")->setChecked(v.chbxDHCP);
+    for (const char* name : {"edIP", "edMask", "edGateway", "edDNS1", "edDNS2"}) // chbxDHCPClick
+        get<QLineEdit>(name)->setEnabled(!v.chbxDHCP);
     line("edIP", v.edIP);
     line("edMask", v.edMask);
     line("edGateway", v.edGateway);
@@ -678,6 +680,10 @@ void TKB32SettingsPages::readCorrections()
     get<QLineEdit>("ledSurchargeSum")->setText(v.ledSurchargeSum);
     get<QLineEdit>("ledDiscountValue")->setText(v.ledDiscountValue);
     get<QLineEdit>("ledDiscountSum")->setText(v.ledDiscountSum);
+    for (const char* name : {"ledSurchargeValue", "ledSurchargeSum"})
+        get<QLineEdit>(name)->setEnabled(!v.chbxSurchEnabled);
+    for (const char* name : {"ledDiscountValue", "ledDiscountSum"})
+        get<QLineEdit>(name)->setEnabled(!v.chbxDiscEnabled);
 }
 
 void TKB32SettingsPages::readCurrency()
