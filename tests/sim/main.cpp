@@ -1,11 +1,18 @@
 // tilset-sim: a fiscal device on TCP or a pseudo-terminal, for trying the program
 // without hardware. It prints every request it reads and what it sent back.
 #include "tests/sim/FiscalSimulator.h"
+#include "tests/sim/SimCashRegisterSide.h"
+#include "tests/sim/SimFiscalPrinterReports.h"
+#include "tests/sim/SimFiscalPrinterSide.h"
+#include "tests/sim/SimRegisterDataSide.h"
+#include "tests/sim/SimVariablesSide.h"
+#include "tests/sim/SimXSettingsSide.h"
 
 #include <QCoreApplication>
 #include <QStringEncoder>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -17,14 +24,19 @@ struct Options {
     bool pty = false;
     sim::PacketFormat format = sim::PacketFormat::Type1;
     QString name;
+    QString device; // empty: identification and "P" answers only
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: tilset-sim --tcp [HOST:PORT] [--format 1|2] [--name \"DEVICE NAME\"]\n"
-                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"]\n"
-                 "HOST:PORT defaults to 127.0.0.1:4999; --pty prints the slave path to open.\n");
+                 "usage: tilset-sim --tcp [HOST:PORT] [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND]\n"
+                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND]\n"
+                 "HOST:PORT defaults to 127.0.0.1:4999; --pty prints the slave path to open.\n"
+                 "KIND gives a device that keeps what the configuration tools write:\n"
+                 "  printer   a comma-framed fiscal printer (KC-49)\n"
+                 "  register  a comma-framed cash register (KA-21)\n"
+                 "  xseries   a TAB-framed X-series cash register (KB-32X)\n");
 }
 
 bool parseTcp(const QString& text, Options& o)
@@ -59,6 +71,11 @@ std::optional<Options> parse(const QStringList& args)
             o.format = f == QLatin1String("1") ? sim::PacketFormat::Type1 : sim::PacketFormat::Type2;
         } else if (a == QLatin1String("--name") && hasValue) {
             o.name = args[++i];
+        } else if (a == QLatin1String("--device") && hasValue) {
+            o.device = args[++i];
+            if (o.device != QLatin1String("printer") && o.device != QLatin1String("register") &&
+                o.device != QLatin1String("xseries"))
+                return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -134,6 +151,44 @@ int main(int argc, char** argv)
 
     sim::FiscalSimulator simulator;
     simulator.setFormat(options->format);
+    // The device sides of the configuration tools, each with a little data to read.
+    std::unique_ptr<sim::SimFiscalPrinterSide> printer;
+    std::unique_ptr<sim::SimFiscalPrinterReports> printerReports;
+    std::unique_ptr<sim::SimCashRegisterSide> cashRegister;
+    std::unique_ptr<sim::SimRegisterDataSide> registerData;
+    std::unique_ptr<sim::SimVariablesSide> xSeries;
+    std::unique_ptr<sim::SimXSettingsSide> xSettings;
+    if (options->device == QLatin1String("printer")) {
+        simulator.setFormat(sim::PacketFormat::Type1);
+        simulator.setDeviceName("KC-49");
+        printer = std::make_unique<sim::SimFiscalPrinterSide>(simulator);
+        printerReports = std::make_unique<sim::SimFiscalPrinterReports>(simulator, printer.get());
+        printerReports->install();
+    } else if (options->device == QLatin1String("register")) {
+        simulator.setFormat(sim::PacketFormat::Type1);
+        simulator.setDeviceName("KA-21");
+        cashRegister = std::make_unique<sim::SimCashRegisterSide>(simulator);
+        registerData = std::make_unique<sim::SimRegisterDataSide>(simulator, *cashRegister);
+        registerData->seed();
+        registerData->setJournal(200, 10);
+        QStringEncoder cp("windows-1251");
+        cashRegister->setItem(1, cp(QStringLiteral("Хляб")), 2, 1, "1.20", "3800000000017");
+        cashRegister->setItem(2, cp(QStringLiteral("Мляко")), 2, 1, "2.35");
+        cashRegister->setItem(3, cp(QStringLiteral("Вестник")), 1, 2, "3.00");
+    } else if (options->device == QLatin1String("xseries")) {
+        xSeries = std::make_unique<sim::SimVariablesSide>(simulator, "KB-32X");
+        xSettings = std::make_unique<sim::SimXSettingsSide>(*xSeries);
+        xSettings->makeJournal(30, 20);
+        QStringEncoder cp("windows-1251");
+        const struct { int plu; const char* name; const char* price; } items[] = {
+            {1, "Хляб", "1.20"}, {2, "Мляко", "2.35"}, {3, "Вестник", "3.00"}};
+        for (const auto& i : items) {
+            sim::SimItem item;
+            item.name = cp(QString::fromUtf8(i.name));
+            item.price = i.price;
+            xSeries->setItem(i.plu, item);
+        }
+    }
     if (!options->name.isEmpty()) {
         QStringEncoder toDevice("windows-1251");
         simulator.setDeviceName(toDevice.isValid() ? QByteArray(toDevice(options->name)) : options->name.toUtf8());
@@ -149,7 +204,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", simulator.ptyPath().toLocal8Bit().constData());
     else
         std::printf("listening on %s:%u\n", options->host->toLocal8Bit().constData(), simulator.port());
-    std::printf("packet format %d; stop with Ctrl+C\n", int(options->format));
+    std::printf("packet format %d; stop with Ctrl+C\n", int(simulator.format()));
     std::fflush(stdout);
 
     waitForSignal();
