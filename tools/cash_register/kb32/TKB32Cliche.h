@@ -59,7 +59,7 @@ public:
     // The clock's data of command 61.
     static QString dateTimeText(const QDate& date, const QTime& time, bool dst);
 
-    // Raises "Exception in method "readVATs": ..." to its caller instead of showing it.
+    // Raises "Exception in method "readVATs":<message>" to its caller instead of showing it.
     bool readVATs(TKB32VatValues& v);
     bool bbtnSetVATClick(const TKB32VatValues& v);
 

@@ -40,7 +40,7 @@ public:
 
 protected:
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown
-    // as "Exception in method "<name>": <text>" and the handler ends normally (false).
+    // as "Exception in method "<name>":<message>" and the handler ends normally (false).
     bool guarded(const char* name, const std::function<bool()>& body);
     void controls(bool on) const
     {
