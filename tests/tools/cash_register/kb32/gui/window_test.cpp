@@ -51,6 +51,23 @@ TEST_F(KB32WindowTest, AnXSeriesRegisterGetsTheToolWithItsLayout)
     }
 }
 
+TEST_F(KB32WindowTest, TheReadButtonsCarryTheirPagesCaptions)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {
+        {"btnReadClishe", "Прочети клише"}, {"btnReadFormat", "Прочети настройки"},
+        {"bbtnReadOper", "Прочети "},       {"bbtnReadPayment", "Прочети "},
+        {"btnReadStock", "Прочети "},       {"btnReadClientInfo", "Прочети "},
+        {"btnReadVATs", "Прочети"},
+    };
+    for (const auto& b : buttons)
+        EXPECT_EQ(child<QPushButton>(b.name)->text(), QString::fromUtf8(b.caption)) << b.name;
+}
+
 TEST_F(KB32WindowTest, AnXSeriesPrinterShowsTheEmptyPageForKeysAndClientsAlsoOnF5)
 {
     connectTo("KC-45X");
