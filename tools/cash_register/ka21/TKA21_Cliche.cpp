@@ -100,7 +100,7 @@ bool TKA21_Cliche::writeLines(int tableNo, const QStringList& lines, const QStri
 {
     try {
         for (int n = 1; n <= kLines; ++n) {
-            QString text = lines.value(n - 1);
+            QString text = lines.value(n - 1).left(kLineSize); // a longer line is cut to the line's size
             if (text.isEmpty())
                 text = QStringLiteral(" ");
             QString answer;

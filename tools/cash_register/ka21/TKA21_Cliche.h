@@ -22,6 +22,7 @@ struct TKA21_ClicheValues {
 class TKA21_Cliche {
 public:
     static constexpr int kLines = 10;
+    static constexpr int kLineSize = 42; // the size of a header or footer line
 
     explicit TKA21_Cliche(TKA21_Exchange& x) : x_(x) { }
 

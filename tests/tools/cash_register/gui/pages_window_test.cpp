@@ -295,7 +295,18 @@ TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)
 {
     showPage("jvpg_Sub_01_Clishe");
     f5();
-    auto* tabs = child<QTabWidget>("pcCliche");
+    auto* tabs = child<QTabWidget>("pgcCliche");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Хедър"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Футър"));
+    for (const char* name : {"dbgHeader", "dbgFooter"}) {
+        auto* g = child<QTableWidget>(name);
+        ASSERT_EQ(g->rowCount(), 10) << name;
+        EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("Ред")) << name;
+        EXPECT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("Текст")) << name;
+        EXPECT_EQ(g->item(9, 0)->text(), QStringLiteral("10")) << name;
+        EXPECT_FALSE(g->item(0, 0)->flags() & Qt::ItemIsEditable) << name;
+    }
     tabs->setCurrentWidget(child<QWidget>("tsFooter"));
     QTest::mouseClick(child<QPushButton>("btnCenterAll"), Qt::LeftButton);
     const QString thanks = QStringLiteral("БЛАГОДАРИМ ВИ!");

@@ -55,11 +55,13 @@ TEST_F(ClichePage, WriteSendsTwentyRowsAndABlankForAnEmptyLine)
 {
     v.header[0] = QStringLiteral("ХЕДЪР");
     v.footer[9] = QStringLiteral("КРАЙ");
+    v.header[2] = QString(50, u'Ж'); // a line longer than the print width is cut to 42
     ASSERT_TRUE(TKA21_Cliche(*x).btnSetClicheClick(v));
     const QStringList sent = sentText(255);
     ASSERT_EQ(sent.size(), 20);
     EXPECT_EQ(sent[0], QStringLiteral("†6;1;ХЕДЪР;"));
     EXPECT_EQ(sent[1], QStringLiteral("†6;2; ;"));
+    EXPECT_EQ(sent[2], QStringLiteral("†6;3;") + QString(42, u'Ж') + QLatin1Char(';'));
     EXPECT_EQ(sent[19], QStringLiteral("†7;10;КРАЙ;"));
     EXPECT_EQ(sentBytes(255)[0].left(1), QByteArray("\x86"));
     EXPECT_EQ(rowText(6, 1), QStringLiteral("ХЕДЪР;"));

@@ -78,7 +78,7 @@ void TKA21ClichePage::toGrids()
         std::vector<QStringList> rows;
         for (int i = 0; i < int(lines.size()); ++i)
             rows.push_back({QString::number(i + 1), lines[i]});
-        fillGrid(grid, {QStringLiteral("ID"), QStringLiteral("Text")}, rows, {0});
+        fillGrid(grid, {QStringLiteral("Ред"), QStringLiteral("Текст")}, rows, {0});
         grid->horizontalHeader()->setStretchLastSection(true);
     };
     fill(ui_->dbgHeader, v_.header);
@@ -90,7 +90,7 @@ void TKA21ClichePage::fromGrids()
     const auto take = [](const QTableWidget* grid, QStringList& lines) {
         const std::vector<QStringList> rows = gridRows(grid);
         for (int i = 0; i < int(lines.size()); ++i)
-            lines[i] = i < int(rows.size()) ? rows[i].value(1) : QString();
+            lines[i] = i < int(rows.size()) ? rows[i].value(1).left(TKA21_Cliche::kLineSize) : QString();
     };
     take(ui_->dbgHeader, v_.header);
     take(ui_->dbgFooter, v_.footer);
@@ -112,7 +112,7 @@ void TKA21ClichePage::read()
 void TKA21ClichePage::align(int how)
 {
     fromGrids();
-    const bool header = ui_->pcCliche->currentWidget() == ui_->tsHeader;
+    const bool header = ui_->pgcCliche->currentWidget() == ui_->tsHeader;
     QTableWidget* grid = header ? ui_->dbgHeader : ui_->dbgFooter;
     QStringList& lines = header ? v_.header : v_.footer;
     std::set<int> rows;
@@ -131,7 +131,7 @@ void TKA21ClichePage::align(int how)
 
 void TKA21ClichePage::centerAll()
 {
-    QTableWidget* grid = ui_->pcCliche->currentWidget() == ui_->tsHeader ? ui_->dbgHeader : ui_->dbgFooter;
+    QTableWidget* grid = ui_->pgcCliche->currentWidget() == ui_->tsHeader ? ui_->dbgHeader : ui_->dbgFooter;
     grid->selectAll();
     align(1);
     grid->setCurrentCell(0, 1);
