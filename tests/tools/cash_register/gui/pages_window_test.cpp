@@ -11,6 +11,7 @@
 #include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
 #include "tools/cash_register/ka21/gui/TKA21ReportPages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -314,4 +315,34 @@ TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)
     EXPECT_EQ(cell("dbgFooter", 0, 1), QString(pad, u' ') + thanks + QString(pad, u' '));
     EXPECT_EQ(cell("dbgFooter", 5, 1), QString(21, u' ') + QString(21, u' '));
     EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ФИРМА ЕООД ред 1"));
+}
+
+// A name typed into a grid takes no more characters than the device's field holds.
+TEST_F(KA21PagesWindow, GridTextsAreTypedWithinTheirFieldSizes)
+{
+    const struct {
+        const char* page;
+        const char* grid;
+        int size;
+    } cases[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 42},   {"jvpg_Sub_01_Clishe", "dbgFooter", 42},
+                 {"jvpg_Sub_22_StockGrp", "dbgStock", 22},  {"jvpg_Sub_12_Departments", "dbgDepartment", 22},
+                 {"jvpg_Sub_13_Payments", "dbgPaymentNew", 10}, {"jvpg_Sub_15_Operators", "dbgOperators", 30}};
+    for (const auto& c : cases) {
+        showPage(c.page);
+        f5();
+        auto* grid = child<QTableWidget>(c.grid);
+        ASSERT_NE(grid, nullptr) << c.grid;
+        ASSERT_GT(grid->rowCount(), 0) << c.grid;
+        QTableWidgetItem* item = grid->item(0, 1);
+        grid->setCurrentItem(item);
+        grid->editItem(item);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.grid;
+        editor->selectAll();
+        QTest::keyClicks(editor, QString(c.size + 8, u'W'));
+        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(grid->indexFromItem(item));
+        Q_EMIT delegate->commitData(editor);
+        Q_EMIT delegate->closeEditor(editor);
+        EXPECT_EQ(item->text(), QString(c.size, u'W')) << c.grid;
+    }
 }

@@ -18,6 +18,7 @@
 
 using ka21page::fillGrid;
 using ka21page::gridRows;
+using ka21page::limitText;
 
 namespace {
 
@@ -75,6 +76,7 @@ TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    limitText(ui_->dbgStock, 1, 22);
     onClick(ui_->btnReadStock, QStringLiteral("readStockGrps"), [this] { read(); });
     onClick(ui_->btnSaveStock, QStringLiteral("btnSaveStockClick"), [this] {
         std::vector<TKA21_StockGroup> rows;
@@ -113,6 +115,7 @@ TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    limitText(ui_->dbgDepartment, 1, 22);
     onClick(ui_->btnReadDept, QStringLiteral("readDepartment"), [this] { read(); });
     onClick(ui_->btnSetDept, QStringLiteral("btnSetDeptClick"), [this] { logic_.btnSetDeptClick(values()); });
     show();
@@ -157,6 +160,8 @@ TKA21PaymentsPage::TKA21PaymentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    limitText(ui_->dbgPayment, 1, 10);
+    limitText(ui_->dbgPaymentNew, 1, 10);
     ui_->dbgPaymentNew->setItemDelegateForColumn(2, new TPickDelegate({QStringLiteral("Да"), QStringLiteral("Не")}, this));
     ui_->dbgPaymentNew->setItemDelegateForColumn(3, new TPickDelegate({QStringLiteral("Да"), QStringLiteral("Не")}, this));
     ui_->dbgPaymentNew->setItemDelegateForColumn(4, new TPickDelegate(TKA21_Lists::napFieldTexts(), this));
@@ -256,6 +261,7 @@ TKA21OperatorsPage::TKA21OperatorsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21OperatorsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    limitText(ui_->dbgOperators, 1, 30);
     ui_->dbgOperators->setItemDelegateForColumn(2, new TPasswordDelegate(this));
     onClick(ui_->btnReadOper, QStringLiteral("readOperator"), [this] { read(); });
     onClick(ui_->btnSaveOper, QStringLiteral("btnSaveOperClick"), [this] {

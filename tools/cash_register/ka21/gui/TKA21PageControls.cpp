@@ -2,9 +2,35 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace ka21page {
+
+namespace {
+
+class TLengthDelegate : public QStyledItemDelegate {
+public:
+    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) { }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(editor))
+            e->setMaxLength(maxLength_);
+        return editor;
+    }
+
+private:
+    int maxLength_;
+};
+
+} // namespace
+
+void limitText(QTableWidget* grid, int column, int maxLength)
+{
+    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid));
+}
 
 void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<QStringList>& rows,
               const std::vector<int>& readOnly)

@@ -15,6 +15,8 @@ void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<
               const std::vector<int>& readOnly = {});
 // The grid's rows as texts, in the grid's order.
 std::vector<QStringList> gridRows(const QTableWidget* grid);
+// The texts of that column are typed with at most maxLength characters (the field's size).
+void limitText(QTableWidget* grid, int column, int maxLength);
 // Selects the item with that text; none when no item has it.
 void selectText(QComboBox* box, const QString& text);
 

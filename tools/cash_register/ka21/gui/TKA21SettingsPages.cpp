@@ -20,6 +20,7 @@
 
 using ka21page::fillGrid;
 using ka21page::gridRows;
+using ka21page::limitText;
 
 // ---- "Дата и клише" ----------------------------------------------------------------
 
@@ -27,6 +28,8 @@ TKA21ClichePage::TKA21ClichePage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClichePage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    limitText(ui_->dbgHeader, 1, TKA21_Cliche::kLineSize);
+    limitText(ui_->dbgFooter, 1, TKA21_Cliche::kLineSize);
     onClick(ui_->btnReadClishe, QStringLiteral("readCliche"), [this] { read(); });
     onClick(ui_->btnSetCliche, QStringLiteral("btnSetClicheClick"), [this] {
         fromGrids();
