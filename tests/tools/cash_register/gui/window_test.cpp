@@ -257,6 +257,42 @@ TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
     EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit - 1);
 }
 
+// The end of an operation leaves the buttons that need rows as the grid says: after
+// deleting all items, or all clients, the grid is empty and they stay off.
+TEST_F(KA21ItemsWindowTest, ButtonsThatNeedRowsStayOffAfterAnOperationEmptiedTheGrid)
+{
+    for (qint64 plu = 1; plu <= 3; ++plu)
+        device->setItem(plu, "Item");
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+    page->mniAllItems->trigger();
+    ASSERT_EQ(page->items().table().rowCount(), 3);
+    for (const char* name : {"btnSendItems", "btnDelete", "btnExport", "btnClear"})
+        EXPECT_TRUE(child<QPushButton>(name)->isEnabled()) << name;
+    QTest::mouseClick(child<QPushButton>("btnDelete"), Qt::LeftButton);
+    page->mniAllItems->trigger();
+    ASSERT_EQ(page->items().table().rowCount(), 0);
+    for (const char* name : {"btnSendItems", "btnDelete", "btnExport", "btnClear"})
+        EXPECT_FALSE(child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_TRUE(child<QPushButton>("btnReadItems")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnImport")->isEnabled());
+
+    device->setResponsible("MOL");
+    device->addClient({"175074752", "0", "R", "C", "", "", ""});
+    tool()->show_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+    ASSERT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1);
+    answer = idYes;
+    QTest::mouseClick(child<QPushButton>("btnDelClients"), Qt::LeftButton);
+    tool()->findChild<QAction*>(QStringLiteral("mniAllClients"))->trigger();
+    ASSERT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 0);
+    for (const char* name : {"btnWriteClientInfo", "btnClearClient", "btnExportClients"})
+        EXPECT_FALSE(child<QPushButton>(name)->isEnabled()) << name;
+    for (const char* name : {"btnDelClients", "btnReadClientInfo", "btnImportClients"})
+        EXPECT_TRUE(child<QPushButton>(name)->isEnabled()) << name;
+}
+
 TEST_F(KA21WindowTest, TheRangeDialogTakesOnlyNumbersThatAreNotNegative)
 {
     struct Case {

@@ -86,6 +86,12 @@ void TKA21ClientsPage::formShow()
     ClientsControls();
 }
 
+void TKA21ClientsPage::controlsSwitched(bool value)
+{
+    if (value)
+        ClientsControls(); // the buttons that need rows follow the grid, not the end of the run
+}
+
 void TKA21ClientsPage::ClientsControls()
 {
     const bool rows = clients_.table().rowCount() > 0;

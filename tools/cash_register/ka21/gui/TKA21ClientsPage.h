@@ -21,6 +21,7 @@ public:
     void read() override; // readClientInfo
     void formShow() override;
     void ClientsControls();
+    void controlsSwitched(bool value) override;
 
     QMenu* popmClients = nullptr;
     QAction* mniAllClients = nullptr;

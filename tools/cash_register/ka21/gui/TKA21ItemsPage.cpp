@@ -84,6 +84,8 @@ void TKA21ItemsPage::formShow()
 void TKA21ItemsPage::controlsSwitched(bool value)
 {
     context().state.Working = !value;
+    if (value)
+        ArticlesControls(); // the buttons that need rows follow the grid, not the end of the run
 }
 
 void TKA21ItemsPage::ArticlesControls()
