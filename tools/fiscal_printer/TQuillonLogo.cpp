@@ -171,8 +171,15 @@ bool TQuillonLogo::write_LogoToPrinter()
     for (int row = 0; row < kRows; ++row) {
         gauge(row + 1);
         // A row counts as accepted only when the printer answers with an empty text.
-        if (!raw(115, QString::number(row) + QLatin1Char(',') + rowHex(row)) || !output().isEmpty()) {
+        if (!raw(115, QString::number(row) + QLatin1Char(',') + rowHex(row))) {
             alert_Error();
+            result = false;
+            break;
+        }
+        if (!output().isEmpty()) {
+            // The exchange itself went through, so the error container holds no error to show.
+            alert(QStringLiteral("Принтерът не прие ред ") + QString::number(row) +
+                  QStringLiteral(" на логото (отговор: \"") + output() + QStringLiteral("\")."));
             result = false;
             break;
         }

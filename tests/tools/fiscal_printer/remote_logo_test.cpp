@@ -204,7 +204,8 @@ TEST_F(LogoTest, ARefusedRowStopsTheWriting)
     logo().btn_SAVE_CURRENT_LOGOClick();
     EXPECT_EQ(writes().size(), 11);
     EXPECT_EQ(writes().first(), "0," + QString(144, u'0'));
-    EXPECT_EQ(alerts().size(), 1);
+    // The exchange went through: the alert names the refused row, not an empty error.
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("Принтерът не прие ред 10 на логото (отговор: \"F\").")});
     EXPECT_TRUE(v().get(QStringLiteral("btn_SAVE_CURRENT_LOGO")).enabled);
 }
 
