@@ -80,8 +80,9 @@ bool TKA21_Singles::readIntervalDate(TKA21_IntervalValues& v)
         if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
             return false;
         v.ledIntervalDays = TKA21_Exchange::field(answer, 2);
-        if (v.ledIntervalDays == QLatin1String("0"))
-            v.chbxDisableIntervalDate = true;
+        // "0" is the check switched off; any other days switch it on again, so that a
+        // box left ticked by an earlier read does not switch the check off on the next write
+        v.chbxDisableIntervalDate = v.ledIntervalDays == QLatin1String("0");
         return true;
     });
 }

@@ -65,6 +65,12 @@ TEST_F(SinglesPages, IntervalReadTicksTheSwitchForZero)
     EXPECT_EQ(v.cbx_WarningTime, 5);
     EXPECT_EQ(TKA21_Singles::warningTimeItems().value(5), QStringLiteral("05 часа"));
     EXPECT_EQ(TKA21_Singles::warningTimeItems().size(), 23);
+    // A later read of a device that checks again unticks the switch: else the next
+    // write would send "0" and switch the check off.
+    data->tables().setRow(21, 1, "7;1;5;0;0;0;0;0;0;1;7;0;0;0;1;2;3;4;5;");
+    ASSERT_TRUE(TKA21_Singles(*x).readIntervalDate(v));
+    EXPECT_EQ(v.ledIntervalDays, QStringLiteral("7"));
+    EXPECT_FALSE(v.chbxDisableIntervalDate);
 }
 
 // Table 21 also holds the payments' tax-agency kinds: both writes read the row first
