@@ -190,6 +190,24 @@ TEST_F(KB32PagesWindow, ButtonsOfTheReportAndServicePagesRunTheirLogic)
     picture("jvpg_Sub_26_PinPad");
 }
 
+TEST_F(KB32PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndTheIdentifierWriteOff)
+{
+    open();
+    auto* pages = child<QStackedWidget>("jvpl_Root_KB32");
+    pages->blockSignals(true);
+    tool()->showPage(QStringLiteral("jvpg_Sub_06_Fiscalization"));
+    pages->blockSignals(false);
+    click("btnReadFiscalize"); // not yet fiscalised: all on after the exchanges
+    for (const char* name : {"bbtnFiscalize", "bbtnSetEIK", "btnReadFiscalize", "bbtnPrintDiag2"})
+        EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+    sim.setStatusBytes(QByteArray("\0\0\0\0\0\x08", 6)); // byte 5 bit 3: in fiscal mode
+    click("btnReadFiscalize");
+    EXPECT_FALSE(child<QWidget>("bbtnFiscalize")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("bbtnSetEIK")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("btnReadFiscalize")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("bbtnPrintDiag2")->isEnabled());
+}
+
 TEST_F(KB32PagesWindow, TheJournalArrivesInTheMemoAndIsSaved)
 {
     open();
