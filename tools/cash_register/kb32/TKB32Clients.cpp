@@ -99,6 +99,7 @@ void TKB32Clients::readClientInfo(QString& mol)
         if (read) {
             appendRecord(n);
             TKB32Pump pump(work_, run);
+            bool lost = false;
             for (;;) {
                 if (pump.stop())
                     break;
@@ -112,6 +113,13 @@ void TKB32Clients::readClientInfo(QString& mol)
                     }
                     n = *next;
                     appendRecord(n);
+                } else if (!device_.answered()) {
+                    // No answer at all: the places after it would each wait in vain.
+                    device_.messages().alert(QStringLiteral("Четенето на клиентите е прекъснато при фирма № %1: %2")
+                                                 .arg(n + 1)
+                                                 .arg(device_.dm().err_().LastErrorMessage()));
+                    lost = true;
+                    break;
                 } else {
                     run.setDone(++n); // a free place (-106000) or a failed one: on to the next
                 }
@@ -119,7 +127,7 @@ void TKB32Clients::readClientInfo(QString& mol)
                     break;
             }
             QString seller;
-            if (device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
+            if (!lost && device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
                 mol = seller;
         }
         device_.messages().statusText(QString());
@@ -196,6 +204,10 @@ void TKB32Clients::SaveAllClientInfo()
             if (!SaveClient(place) && failures++ == 0) {
                 firstPlace = place;
                 firstError = device_.lastCode() == 0 ? QStringLiteral("не е записан") : device_.dm().err_().LastErrorMessage();
+            }
+            if (!device_.answered()) {
+                failures += table_.rowCount() - row - 1; // the rest are not written either
+                break;
             }
         }
         device_.messages().statusText(QString());

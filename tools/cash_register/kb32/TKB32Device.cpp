@@ -64,7 +64,8 @@ bool TKB32Device::StatusUpdate()
 
 bool TKB32Device::send(uint16_t command, const QString& input)
 {
-    return dm_.fCore().customCommand(command, input, answer_);
+    answered_ = dm_.fCore().customCommand(command, input, answer_);
+    return answered_;
 }
 
 bool TKB32Device::sendSecret(uint16_t command, const QString& input, const QString& secret)

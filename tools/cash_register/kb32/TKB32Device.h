@@ -40,6 +40,9 @@ public:
     // One raw exchange: sends the input with the command code; the answer is kept.
     // Returns the core's verdict; callers judge the result with StatusUpdate.
     bool send(uint16_t command, const QString& input);
+    // False when the last exchange got no answer (the link is down or the device
+    // silent): the scans end there instead of asking place after place in vain.
+    bool answered() const { return answered_; }
     // The same for an input that holds a secret: the traffic shows it as '*'.
     bool sendSecret(uint16_t command, const QString& input, const QString& secret);
     const QString& answer() const { return answer_; }
@@ -71,4 +74,5 @@ private:
     Tdm& dm_;
     TToolMessages& messages_;
     QString answer_;
+    bool answered_ = true;
 };

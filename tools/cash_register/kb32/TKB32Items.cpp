@@ -1,7 +1,9 @@
 #include "tools/cash_register/kb32/TKB32Items.h"
 
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/Tdm.h"
 #include "support/IntegerText.h"
+#include "support/TErrContainer.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
@@ -119,7 +121,13 @@ void TKB32Items::ReadItems_inRange(int fromPlu, int toPlu)
         for (int id = fromPlu; id <= toPlu; ++id) {
             if (pump.stop())
                 break;
-            readItem(id);
+            if (!readItem(id) && !device_.answered()) {
+                // No answer at all: the numbers after it would each wait in vain.
+                device_.messages().alert(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2")
+                                             .arg(id)
+                                             .arg(device_.dm().err_().LastErrorMessage()));
+                break;
+            }
             run.step();
         }
     } catch (const std::exception& e) {

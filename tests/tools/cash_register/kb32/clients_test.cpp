@@ -279,3 +279,55 @@ TEST_F(Clients, AScanThatAnswersTheSamePlaceAgainEndsWithTheProtocolAlert)
 
 } // namespace
 } // namespace kb32test
+
+namespace kb32test {
+namespace {
+
+// A device that falls silent in the middle of a run: the places after it are not
+// asked one by one in vain (1000 or 100000 of them, each waiting for its time-out).
+TEST_F(Clients, ADeviceFallingSilentEndsTheScanWithAnAlertAndAsksNoMore)
+{
+    open();
+    for (int place = 1; place <= 5; ++place)
+        side->setClient(place, client(QStringLiteral("Фирма %1").arg(place)));
+    messages.onStatus = [&] {
+        if (messages.lastStatus().endsWith(QStringLiteral("№ 2")))
+            simulator.setFaults(sim::SimFaults{.silence = true});
+    };
+    clients->readClientInfo(mol);
+    simulator.clearFaults();
+    EXPECT_EQ(ids(), (QList<int>{1, 2}));
+    // The request that got no answer (the core sends it once more), nothing after it:
+    // neither further places nor the person responsible.
+    const QList<QByteArray> requests = sent();
+    EXPECT_LE(requests.size(), 4);
+    EXPECT_EQ(requests.mid(0, 3), (QList<QByteArray>{"F\t\t", "N\t", "N\t"}));
+    EXPECT_EQ(requests.count("N\t"), requests.size() - 1);
+    EXPECT_EQ(mol, QStringLiteral("kept"));
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("фирма № 3"))) << messages.alerts.first().toStdString();
+}
+
+TEST_F(Clients, ADeviceFallingSilentEndsWritingAllAndCountsTheRowsLeftAsFailed)
+{
+    open();
+    for (int id : {1, 2, 3, 4})
+        addRow(id, QStringLiteral("Ф%1").arg(id));
+    messages.onStatus = [&] {
+        if (messages.lastStatus().endsWith(QStringLiteral("№ 000000002")))
+            simulator.setFaults(sim::SimFaults{.silence = true});
+    };
+    clients->SaveAllClientInfo();
+    simulator.clearFaults();
+    const QList<QByteArray> requests = sent(); // place 2 (and the core's one repeat of it) is the last
+    EXPECT_LE(requests.size(), 3);
+    EXPECT_TRUE(requests.last().startsWith("P\t2\t"));
+    EXPECT_TRUE(messages.infos.isEmpty()); // no success text
+    ASSERT_EQ(messages.alerts.size(), 1);
+    const QString report = messages.alerts.first();
+    EXPECT_TRUE(report.contains(QStringLiteral("3 клиента"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("фирма № 2"))) << report.toStdString();
+}
+
+} // namespace
+} // namespace kb32test

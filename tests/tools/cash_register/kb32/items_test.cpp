@@ -234,3 +234,31 @@ TEST_F(Items, AQuantityChangeSendsThreeDecimalsAndAddsTwoInTheGrid)
 
 } // namespace
 } // namespace kb32test
+
+namespace kb32test {
+namespace {
+
+// A device that falls silent in the middle of a read: the numbers after it are not
+// asked one by one in vain; the read ends with an alert naming where it stopped.
+TEST_F(Items, ADeviceFallingSilentEndsTheReadWithAnAlert)
+{
+    for (int plu = 1; plu <= 20; ++plu)
+        side->setItem(plu, item(QStringLiteral("Артикул %1").arg(plu)));
+    int exchanges = 0;
+    messages.onStatus = [&] {
+        if (++exchanges == 3)
+            simulator.setFaults(sim::SimFaults{.silence = true});
+    };
+    items->ReadItems_inRange(1, 20);
+    simulator.clearFaults();
+    EXPECT_EQ(plus(), (QList<int>{1, 2, 3}));
+    const QList<QByteArray> requests = sent(107); // number 4 (and the core's one repeat of it) is the last
+    EXPECT_LE(requests.size(), 5);
+    EXPECT_EQ(requests.last(), QByteArray("R\t4\t"));
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("ПЛУ 4"))) << messages.alerts.first().toStdString();
+    EXPECT_FALSE(work.running());
+}
+
+} // namespace
+} // namespace kb32test
