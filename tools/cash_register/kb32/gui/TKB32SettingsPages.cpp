@@ -4,6 +4,7 @@
 
 #include "shell/Tdm.h"
 #include "tools/cash_register/TLineBatcher.h"
+#include "tools/cash_register/gui/TRecordGrid.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +60,32 @@ QString cell(const QTableWidget* t, int r, int c)
 {
     const QTableWidgetItem* item = t->item(r, c);
     return item ? item->text() : QString();
+}
+
+// An operator's counter as the grid shows it: the counts as whole numbers, the amounts
+// (every second counter, from the sales on) with two decimals; a value that is no
+// number stays as the device sent it.
+QString counterText(std::size_t counter, const QString& value)
+{
+    try {
+        if (counter % 2 == 1)
+            return TKB32Page::fixedDecimal(TKB32Page::scaledDown(value, 2), 2);
+        return QString::number(TKB32Page::toInt(value));
+    } catch (const TKB32Error&) {
+        return value;
+    }
+}
+
+// A payment column picked from its list: the list opens when the column is entered.
+void pickFrom(QTableWidget* grid, int column, const QStringList& items)
+{
+    grid->setItemDelegateForColumn(column, new TPickListDelegate(items, grid));
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                     [grid, column](const QModelIndex& current, const QModelIndex& previous) {
+                         if (current.isValid() && current.column() == column && previous.column() != column &&
+                             (current.flags() & Qt::ItemIsEditable))
+                             grid->edit(current);
+                     });
 }
 
 int number(const QString& text)
@@ -567,8 +595,8 @@ void TKB32SettingsPages::readOperator()
     QList<QStringList> table;
     for (const TKB32OperatorRow& r : operators_) {
         QStringList row{QString::number(r.ID), r.Name, r.NewPass};
-        for (const QString& c : r.counters)
-            row << c;
+        for (std::size_t c = 0; c < r.counters.size(); ++c)
+            row << counterText(c, r.counters[c]);
         table << row;
     }
     QList<int> readOnly{0};
@@ -632,12 +660,15 @@ void TKB32SettingsPages::wireLists()
         }
         lists_.bbtnSaveOperClick(operators_);
     });
+    auto* payments = get<QTableWidget>("dbgPayments");
+    pickFrom(payments, 2, {QStringLiteral("Да"), QStringLiteral("Не")});
+    pickFrom(payments, 3, TKB32Lists::napPickList());
     onClick("bbtnReadPayment", [this] { readPayments(); });
     onClick("bbtnSavePayment", [this] {
         const auto* t = get<QTableWidget>("dbgPayments");
         std::vector<TKB32PaymentRow> rows;
         for (int r = 0; r < t->rowCount(); ++r)
-            rows.push_back({number(cell(t, r, 0)), cell(t, r, 1), cell(t, r, 2) == QLatin1String("Да"),
+            rows.push_back({number(cell(t, r, 0)), cell(t, r, 1), cell(t, r, 2) == QStringLiteral("Да"),
                             TKB32Lists::napFieldsOf(cell(t, r, 3))});
         lists_.bbtnSavePaymentClick(rows);
     });

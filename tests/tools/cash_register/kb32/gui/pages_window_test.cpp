@@ -244,3 +244,56 @@ TEST_F(KB32PagesWindow, APrinterReadsItsInterfaceAndPaperCut)
 }
 
 } // namespace
+
+TEST_F(KB32PagesWindow, PaymentColumnsOfferTheirListsAndThePickedEntryIsWritten)
+{
+    open();
+    refresh("jvpg_Sub_13_Payments");
+    auto* grid = child<QTableWidget>("dbgPayments");
+    grid->setFocus();
+    // Entering a pick-list column opens its list; the entry is committed when the row changes.
+    auto pick = [&](int row, int column, const QStringList& offered, const QString& entry) {
+        grid->setCurrentCell(row, 1);
+        grid->setCurrentCell(row, column);
+        auto* list = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(row, column)));
+        ASSERT_NE(list, nullptr) << column;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        EXPECT_EQ(items, offered);
+        list->setCurrentIndex(list->findText(entry));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid takes the entry when the list closes
+        EXPECT_EQ(cell("dbgPayments", row, column), entry);
+    };
+    pick(3, 2, {QStringLiteral("Да"), QStringLiteral("Не")}, QStringLiteral("Да"));
+    pick(3, 3, TKB32Lists::napPickList(), QStringLiteral("10 - Резервирано"));
+    ASSERT_EQ(TKB32Lists::napPickList().size(), 11);
+    EXPECT_EQ(TKB32Lists::napPickList().at(9), QStringLiteral("9 - \"НЗОК\""));
+    pick(1, 2, {QStringLiteral("Да"), QStringLiteral("Не")}, QStringLiteral("Не"));
+
+    sim.clearRequests();
+    click("bbtnSavePayment");
+    EXPECT_EQ(device->variable("Payment_forbidden", 3), QByteArray("1"));
+    EXPECT_EQ(device->variable("PYxx_Server", 3), QByteArray("10"));
+    EXPECT_EQ(device->variable("Payment_forbidden", 1), QByteArray("0"));
+    EXPECT_EQ(device->variable("Payment_forbidden", 2), QByteArray("1")); // read as "Да", kept
+}
+
+TEST_F(KB32PagesWindow, OperatorCountersShowAmountsWithTwoDecimals)
+{
+    open();
+    settings->setAnswer(112, {"12", " 345.6 ", "1", "2", "0", "0.00", "3", "4.50"});
+    refresh("jvpg_Sub_15_Operators");
+    QStringList counters;
+    for (int c = 3; c < 11; ++c)
+        counters << cell("dbgOperators", 0, c);
+    EXPECT_EQ(counters, QStringList({QStringLiteral("12"), QStringLiteral("345.60"), QStringLiteral("1"), QStringLiteral("2.00"),
+                                     QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("3"),
+                                     QStringLiteral("4.50")}));
+
+    settings->setAnswer(112, {"?", "x.5", "", "", "", "", "", ""}); // not numbers: shown as sent
+    refresh("jvpg_Sub_15_Operators");
+    EXPECT_EQ(cell("dbgOperators", 0, 3), QStringLiteral("?"));
+    EXPECT_EQ(cell("dbgOperators", 0, 4), QStringLiteral("x.5"));
+}
