@@ -258,6 +258,27 @@ TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)
     EXPECT_EQ(device->responsible(), QByteArray("Ivan Petrov"));
 }
 
+TEST_F(KA21PagesWindow, PaymentsAreWrittenBackWithTheFlagsTheGridShows)
+{
+    data->tables().setRow(3, 2, "CHEK;0;0;"); // allowed, change allowed
+    data->tables().setRow(3, 3, "TALON;1;1;"); // forbidden, change forbidden
+    data->tables().setRow(3, 4, "KARTA;0;1;"); // allowed, change forbidden
+    showPage("jvpg_Sub_13_Payments");
+    f5();
+    ASSERT_EQ(cell("dbgPaymentNew", 1, 2), QStringLiteral("Да"));
+    ASSERT_EQ(cell("dbgPaymentNew", 2, 2), QStringLiteral("Не"));
+    QTest::mouseClick(child<QPushButton>("btnSavePayment"), Qt::LeftButton);
+    const struct {
+        int row;
+        const char* flags;
+    } rows[] = {{2, ";0;0;"}, {3, ";1;1;"}, {4, ";0;1;"}};
+    for (const auto& r : rows) {
+        const std::optional<QByteArray> written = data->tables().row(3, r.row);
+        ASSERT_TRUE(written.has_value()) << r.row;
+        EXPECT_TRUE(written->endsWith(r.flags)) << written->toStdString(); // as read, not all forbidden
+    }
+}
+
 TEST_F(KA21PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndIdentifierOff)
 {
     showPage("jvpg_Sub_06_Fiscalization");
@@ -287,9 +308,11 @@ TEST_F(KA21PagesWindow, TheReadButtonsFollowTheSetting)
         {"btnReadPayment", "Прочети "},      {"btnReadDept", "Прочети"},      {"btnReadDkeys", "Прочети"},
         {"btnReadStock", "Прочети "},        {"btnReadCorrections", "Прочети"}, {"btnReadCurrency", "Прочети"},
         {"btnReadInvoice", "Прочети"}};
-    for (const auto& [name, caption] : captions)
-        if (auto* b = child<QPushButton>(name))
+    for (const auto& [name, caption] : captions) {
+        if (auto* b = child<QPushButton>(name)) {
             EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << name;
+        }
+    }
 }
 
 TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)

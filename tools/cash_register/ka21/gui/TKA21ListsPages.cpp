@@ -209,8 +209,8 @@ std::vector<TKA21_Payment> TKA21PaymentsPage::values() const
     std::vector<TKA21_Payment> out;
     if (context().state.NewDevice) {
         for (const QStringList& r : gridRows(ui_->dbgPaymentNew))
-            out.push_back({r.value(0).toInt(), r.value(1), r.value(2) == QLatin1String("Да"),
-                           r.value(3) == QLatin1String("Да"), TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(r.value(4))});
+            out.push_back({r.value(0).toInt(), r.value(1), r.value(2) == QStringLiteral("Да"),
+                           r.value(3) == QStringLiteral("Да"), TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(r.value(4))});
     } else {
         for (const QStringList& r : gridRows(ui_->dbgPayment))
             out.push_back({r.value(0).toInt(), r.value(1), true, true, 0});
