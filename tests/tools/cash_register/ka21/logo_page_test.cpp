@@ -19,11 +19,6 @@ QImage picture(int width, int height, QRgb fill = qRgb(255, 255, 255))
     return img;
 }
 
-QString digitsOf(const QString& line)
-{
-    return line.section(QLatin1Char(';'), 1, 1);
-}
-
 } // namespace
 
 TEST(LogoRows, HeightIsClampedAndRowsAreMultiplesOfEight)

@@ -36,7 +36,7 @@ TEST_F(ReportsPages, ZReportAnswers)
     EXPECT_EQ(sentBytes(69), QByteArrayList({"0"}));
     EXPECT_EQ(data->zNumber(), 13);
     // No "," at all, and a total that is no number: "0" and "0.00" everywhere.
-    for (const QByteArray answer : {QByteArray("13"), QByteArray("13,x,1,2")}) {
+    for (const QByteArray& answer : {QByteArray("13"), QByteArray("13,x,1,2")}) {
         simulator.setAnswer(69, answer);
         device->setFallback({}); // the plain answer, not the data side's
         TKA21_EndOfDayValues z;

@@ -292,7 +292,7 @@ TEST_F(Clients, ADeviceFallingSilentEndsTheScanWithAnAlertAndAsksNoMore)
         side->setClient(place, client(QStringLiteral("Фирма %1").arg(place)));
     messages.onStatus = [&] {
         if (messages.lastStatus().endsWith(QStringLiteral("№ 2")))
-            simulator.setFaults(sim::SimFaults{.silence = true});
+            simulator.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}});
     };
     clients->readClientInfo(mol);
     simulator.clearFaults();
@@ -315,7 +315,7 @@ TEST_F(Clients, ADeviceFallingSilentEndsWritingAllAndCountsTheRowsLeftAsFailed)
         addRow(id, QStringLiteral("Ф%1").arg(id));
     messages.onStatus = [&] {
         if (messages.lastStatus().endsWith(QStringLiteral("№ 000000002")))
-            simulator.setFaults(sim::SimFaults{.silence = true});
+            simulator.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}});
     };
     clients->SaveAllClientInfo();
     simulator.clearFaults();

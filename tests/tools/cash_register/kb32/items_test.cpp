@@ -247,7 +247,7 @@ TEST_F(Items, ADeviceFallingSilentEndsTheReadWithAnAlert)
     int exchanges = 0;
     messages.onStatus = [&] {
         if (++exchanges == 3)
-            simulator.setFaults(sim::SimFaults{.silence = true});
+            simulator.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}});
     };
     items->ReadItems_inRange(1, 20);
     simulator.clearFaults();
