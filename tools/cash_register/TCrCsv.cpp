@@ -358,6 +358,24 @@ bool TCrCsv::blankFileName(const QString& path)
     return name.left(name.indexOf(u'.')).trimmed().isEmpty();
 }
 
+std::vector<int> TCrCsv::exportRows(const TRecordTable& table, TExportChoice choice, const std::vector<int>& selected,
+                                    const QString& field, qint64 from, qint64 to)
+{
+    switch (choice) {
+    case TExportChoice::All: {
+        std::vector<int> rows(std::size_t(table.rowCount()));
+        for (int row = 0; row < table.rowCount(); ++row)
+            rows[std::size_t(row)] = row;
+        return rows;
+    }
+    case TExportChoice::Selected:
+        return selected;
+    case TExportChoice::Range:
+        break;
+    }
+    return table.rowsInRange(field, from, to);
+}
+
 bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows, const QString& path,
                         TToolMessages& messages)
 {

@@ -38,6 +38,10 @@ struct TCsvColumn {
 
 std::span<const TCsvColumn> csvColumns(TCsvLayout layout);
 
+// Which rows an export takes: those whose number lies in a range, every row, or the
+// rows selected in the grid.
+enum class TExportChoice { Range, All, Selected };
+
 struct TCsvImportResult {
     int imported = 0;
     QStringList errors; // "Ред N: ..." for each line left out
@@ -65,6 +69,10 @@ public:
     // True when the file was written.
     static bool exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows,
                            const QString& path, TToolMessages& messages);
+    // The rows of a choice: every row whatever its number, the selected ones, or those
+    // whose `field` lies in from..to.
+    static std::vector<int> exportRows(const TRecordTable& table, TExportChoice choice, const std::vector<int>& selected,
+                                       const QString& field, qint64 from, qint64 to);
     // What the import buttons do once the file is chosen: "Файлът не съществува" for a
     // missing file, else the import and a report of the lines left out and of the limit.
     static TCsvImportResult importFile(TRecordTable& table, TCsvLayout layout, const QString& path,

@@ -333,19 +333,7 @@ void TKA21Items::delSelectedInGrid(const std::vector<int>& rows)
 bool TKA21Items::CreateCSV(const QString& path, ExportChoice choice, qint64 from, qint64 to, const std::vector<int>& selected)
 {
     try {
-        std::vector<int> rows;
-        switch (choice) {
-        case ExportChoice::All: // every row, whatever its number
-            for (int row = 0; row < table_.rowCount(); ++row)
-                rows.push_back(row);
-            break;
-        case ExportChoice::Selected:
-            rows = selected;
-            break;
-        case ExportChoice::Range:
-            rows = table_.rowsInRange(QStringLiteral("PLU"), from, to);
-            break;
-        }
+        const std::vector<int> rows = TCrCsv::exportRows(table_, choice, selected, QStringLiteral("PLU"), from, to);
         return TCrCsv::exportFile(table_, TCsvLayout::Ka21Items, rows, path, c_.messages);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("CreateCSV"), QString::fromUtf8(e.what()));

@@ -3,6 +3,7 @@
 // table (table 0 of the device, up to 2500 rows) read, written and deleted one by
 // one, over a range of item numbers, all of them or the selected grid rows.
 // Long runs report progress and honour the stop button between two exchanges.
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TRecordTable.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ public:
 
     // The items file: "Всички" every row, "Избраните в таблица" the selected rows, or
     // the rows whose numbers lie in the typed range. Exceptions reported as "CreateCSV".
-    enum class ExportChoice { Range, All, Selected };
+    using ExportChoice = TExportChoice;
     bool CreateCSV(const QString& path, ExportChoice choice, qint64 from, qint64 to, const std::vector<int>& selected);
     // Replaces the grid by the file's rows; exceptions reported as "importFromCsv".
     void importFromCsv(const QString& path);

@@ -345,19 +345,7 @@ bool TKB32Items::changeQuantity(int row, double q)
 bool TKB32Items::CreateCSV(const QString& path, ExportChoice choice, int from, int to, const std::vector<int>& selected)
 {
     try {
-        std::vector<int> rows;
-        switch (choice) {
-        case ExportChoice::All:
-            for (int row = 0; row < table_.rowCount(); ++row)
-                rows.push_back(row);
-            break;
-        case ExportChoice::Selected:
-            rows = selected;
-            break;
-        case ExportChoice::Range:
-            rows = table_.rowsInRange(QStringLiteral("PLU"), from, to);
-            break;
-        }
+        const std::vector<int> rows = TCrCsv::exportRows(table_, choice, selected, QStringLiteral("PLU"), from, to);
         return TCrCsv::exportFile(table_, TCsvLayout::Kb32Items, rows, path, device_.messages());
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "CreateCSV", e);

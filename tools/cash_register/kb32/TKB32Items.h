@@ -3,6 +3,7 @@
 // and what the page does with the device through command 107 in its TAB form (read,
 // write, delete one, a range, all or the selected rows, change a stock quantity), with
 // the progress and stop of long work.
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 
@@ -43,7 +44,7 @@ public:
 
     // The items file (CSV): the rows whose numbers lie in the range, every row, or the
     // selected rows; true when the file was written. Exceptions reported as "CreateCSV".
-    enum class ExportChoice { Range, All, Selected };
+    using ExportChoice = TExportChoice;
     bool CreateCSV(const QString& path, ExportChoice choice, int from, int to, const std::vector<int>& selected);
     // Replaces the grid by the file's rows; exceptions reported as "importFromXml".
     void importFromCsv(const QString& path);
