@@ -40,6 +40,20 @@ inline std::pair<double, double> threadUsage()
             double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6};
 }
 
+// Runs `work` and adds its thread CPU, wall, user and system seconds to the four sums.
+template <typename Work>
+void addTimes(double& cpu, double& wall, double& user, double& system, Work&& work)
+{
+    const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
+    const auto usage0 = threadUsage();
+    work();
+    const auto usage1 = threadUsage();
+    user += usage1.first - usage0.first;
+    system += usage1.second - usage0.second;
+    cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+    wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
+}
+
 // The program's main data module bound to `model` on the simulator's pty (serial
 // link, no DTR or RTS changes, pauses skipped); the caller connects it.
 inline std::unique_ptr<Tdm> ptyDataModule(const sim::FiscalSimulator& simulator, TDEVICE_MODEL model)

@@ -29,7 +29,7 @@ using bench::clockSeconds;
 using bench::kBaud;
 using bench::kBitsPerByte;
 using bench::QuietMessages;
-using bench::threadUsage;
+using bench::addTimes;
 
 namespace {
 
@@ -77,14 +77,7 @@ void BM_ReadItems2500_Pty(benchmark::State& state)
     double cpu = 0, wall = 0, user = 0, system = 0;
     wire = 0;
     for (auto _ : state) {
-        const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
-        const auto usage0 = threadUsage();
-        items.mniAllItems(TKA21Items::Read);
-        cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
-        wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
-        const auto usage1 = threadUsage();
-        user += usage1.first - usage0.first;
-        system += usage1.second - usage0.second;
+        addTimes(cpu, wall, user, system, [&] { items.mniAllItems(TKA21Items::Read); });
     }
     const double n = double(state.iterations());
     state.counters["rows"] = items.table().rowCount();

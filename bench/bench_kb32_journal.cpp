@@ -28,7 +28,7 @@ using bench::clockSeconds;
 using bench::kBaud;
 using bench::kBitsPerByte;
 using bench::QuietMessages;
-using bench::threadUsage;
+using bench::addTimes;
 
 namespace {
 
@@ -73,15 +73,10 @@ void BM_KB32Journal10000Lines_Pty(benchmark::State& state)
                 n += int(chunk.size());
             });
             const TKB32JournalSink sink{[&] { pane.clear(); }, [&](const QString& line) { batcher.add(line); }};
-            const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
-            const auto usage0 = threadUsage();
-            reports.getKLENbyNum(QStringLiteral("1"), QString::number(kDocuments), 0, sink);
-            batcher.flush();
-            const auto usage1 = threadUsage();
-            user += usage1.first - usage0.first;
-            system += usage1.second - usage0.second;
-            cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
-            wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
+            addTimes(cpu, wall, user, system, [&] {
+                reports.getKLENbyNum(QStringLiteral("1"), QString::number(kDocuments), 0, sink);
+                batcher.flush();
+            });
             lines = n;
         }
         if (lines != kLines)
