@@ -12,7 +12,7 @@
 #include "tests/sim/SimVariablesSide.h"
 #include "tests/sim/SimXSettingsSide.h"
 #include "tools/cash_register/TLineBatcher.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Reports.h"
 

@@ -24,6 +24,7 @@ struct TAnswerSecret {
 struct TTrafficMasks {
     std::vector<QByteArray> texts; // in the device's code page, wherever they occur
     std::vector<TAnswerSecret> answerParts;
+    QStringList answerDelimiters; // the split of answerParts; empty: `delimiters`
     QStringList delimiters;
 };
 

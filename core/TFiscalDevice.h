@@ -110,6 +110,12 @@ public:
     // Parts of the next customCommand's answer shown as '*' in its traffic only;
     // answerFieldsList and the output text keep the real values.
     void mask_AnswerInTraffic(std::vector<TAnswerSecret> parts) { fPendingMasks.answerParts = std::move(parts); }
+    // The same, with the parts' fields counted at these delimiters instead of the list's.
+    void mask_AnswerInTraffic(std::vector<TAnswerSecret> parts, QStringList delimiters)
+    {
+        fPendingMasks.answerParts = std::move(parts);
+        fPendingMasks.answerDelimiters = std::move(delimiters);
+    }
 
     // Objects holding a pointer to this core; told at the start of the destructor.
     void FreeNotification(TFreeNotification* target);

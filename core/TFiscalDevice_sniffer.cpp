@@ -218,7 +218,7 @@ void TFiscalDevice::build_AnswerRows(const TExchange& exchange)
     // is masked too; the event shows the hex parts even when the link closed meanwhile.
     const QByteArray shown = QByteArray::fromHex(sniffer->hexPacket.data.fromDevceValue.toLatin1());
     const TTrafficMasks& masks = *exchange.masks;
-    const std::vector<TByteRange> hidden = secretRanges(asText(shown), masks.delimiters, masks.answerParts);
+    const std::vector<TByteRange> hidden = secretRanges(asText(shown), masks.answerDelimiters.isEmpty() ? masks.delimiters : masks.answerDelimiters, masks.answerParts);
     maskHexParts(*sniffer, shown, hidden);
     QByteArray data = fAnsiTextOutput;
     maskRanges(data, hidden);

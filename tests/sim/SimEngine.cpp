@@ -1,4 +1,5 @@
 #include "tests/sim/SimEngine.h"
+#include "tests/common/WireRecord.h"
 #include "tests/sim/SimPtyTransport.h"
 #include "tests/sim/SimTcpTransport.h"
 
@@ -305,6 +306,8 @@ void SimEngine::log(const SimRequest& request)
         log_.push_back(request);
         ++total_;
     }
+    if (request.accepted)
+        wirerecord::append(QByteArray::number(request.cmd) + ' ' + request.data.toHex());
     logged_.notify_all();
 }
 

@@ -6,7 +6,7 @@
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TRecordTable.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/TMivra_MathTools.h"
 
 #include <gtest/gtest.h>

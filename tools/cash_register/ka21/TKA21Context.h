@@ -3,7 +3,7 @@
 // module, the message sink, the device-data access, the long-work progress and
 // stop, and the tool's own fields.
 #include "shell/TTilset_GlobalSettings.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 
 class Tdm;

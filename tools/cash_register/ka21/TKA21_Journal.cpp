@@ -3,7 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "support/TSingleByteCodePage.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "shell/ModelTraits.h"
 #include "tools/common/TToolMessages.h"
 

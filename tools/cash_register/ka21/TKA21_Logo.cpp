@@ -4,7 +4,7 @@
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrCaptions.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The clients page of the X-series tool below its grid: the client table
 // `fdmt_ClientInfo` and the place scan, writes and deletes of command 140, and the
 // person responsible (variable `Seller`), with the progress and stop of long work.
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 
 #include <QString>

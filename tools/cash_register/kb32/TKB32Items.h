@@ -4,7 +4,7 @@
 // write, delete one, a range, all or the selected rows, change a stock quantity), with
 // the progress and stop of long work.
 #include "tools/cash_register/TCrCsv.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 
 #include <QString>

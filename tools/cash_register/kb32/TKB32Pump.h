@@ -2,7 +2,7 @@
 // The step check of the scans that cost one exchange per number (items, client
 // places): a stop asked for is seen at every step, while the window gets its turn
 // (paint, clicks) at most every 20 ms instead of between every two exchanges.
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 
 #include <QElapsedTimer>
 

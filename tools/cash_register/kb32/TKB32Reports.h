@@ -4,7 +4,7 @@
 // fiscal-memory reports, the diagnostic print, the electronic journal (commands 124
 // and 125, shown as it arrives, with progress and stop), fiscalisation, cash in and
 // out and the emergency command.
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // the rows' ids taken first, then `op` for each id in selection order under one long
 // work, removing the row after a successful op when asked. Stops at a stop request or
 // at the first false; true when every row was done.
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "shell/DeviceModels.h"
 #include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/rig/CrRig.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
 

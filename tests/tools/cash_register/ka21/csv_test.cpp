@@ -7,7 +7,7 @@
 #include "tests/common/KnownFoldersInTemp.h"
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/cash_register/TCrCsv.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Clients.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Items.h"

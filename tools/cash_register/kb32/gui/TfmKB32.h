@@ -4,7 +4,7 @@
 // is set when the form is first shown, the shown page is refreshed by data_Refresh
 // (F5, after connecting, and with False on every page change).
 #include "shell/gui/TDeviceToolHost.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Frame.h"
 #include "tools/common/TToolMessages.h"

@@ -1,17 +1,36 @@
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 
 #include <QCoreApplication>
+
+void TLongWork::tellProgress()
+{
+    Q_EMIT progress(done_, total_);
+}
 
 void TLongWork::setTotal(int total)
 {
     total_ = total;
-    Q_EMIT progress(done_, total_);
+    tellProgress();
 }
 
 void TLongWork::setDone(int done)
 {
     done_ = done;
-    Q_EMIT progress(done_, total_);
+    tellProgress();
+}
+
+void TLongWork::pump()
+{
+    Q_EMIT pumping();
+    pumped_.start();
+    QCoreApplication::processEvents();
+}
+
+bool TLongWork::pumpDue()
+{
+    if (!pumped_.isValid() || pumped_.elapsed() >= kPumpMs)
+        pump();
+    return stop_;
 }
 
 TLongWork::Run::Run(TLongWork& work, int total) : work_(work), owner_(!work.running_)
@@ -22,14 +41,16 @@ TLongWork::Run::Run(TLongWork& work, int total) : work_(work), owner_(!work.runn
     work_.stop_ = false;
     work_.done_ = 0;
     work_.total_ = total;
+    work_.pumped_.invalidate();
     Q_EMIT work_.runningChanged(true);
-    Q_EMIT work_.progress(0, total);
+    work_.tellProgress();
 }
 
 TLongWork::Run::~Run()
 {
     if (!owner_)
         return;
+    Q_EMIT work_.pumping();
     work_.running_ = false;
     work_.stop_ = false; // a stop request never outlives the run it was meant for
     Q_EMIT work_.runningChanged(false);
@@ -37,8 +58,7 @@ TLongWork::Run::~Run()
 
 bool TLongWork::Run::next()
 {
-    QCoreApplication::processEvents();
-    if (!work_.stop_)
+    if (!work_.pumpDue())
         return false;
     work_.stop_ = false;
     return true;

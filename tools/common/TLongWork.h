@@ -5,11 +5,19 @@
 //
 //   TLongWork::Run run(work, rows);       // refused when a run is going: !run
 //   for (...) { if (run.next()) break; ... run.step(); }
+//
+// The window gets its turn at most every kPumpMs: a stop is seen at every step, and
+// those who show rows or progress in batches do so on pumping() (a gauge takes the
+// last value told then), so a shown grid or gauge costs the same whatever the line's
+// speed.
+#include <QElapsedTimer>
 #include <QObject>
 
 class TLongWork : public QObject {
     Q_OBJECT
 public:
+    static constexpr qint64 kPumpMs = 25;
+
     using QObject::QObject;
 
     bool running() const { return running_; }
@@ -21,6 +29,11 @@ public:
 
     void setTotal(int total);
     void setDone(int done);
+    // Lets the window paint and take clicks now (rows flushed first): the one pump of
+    // the tools, also for work that is not a counted run.
+    void pump();
+    // pump() when kPumpMs have passed since the last one; true when a stop was asked for.
+    bool pumpDue();
 
     class Run {
     public:
@@ -30,8 +43,8 @@ public:
         Run& operator=(const Run&) = delete;
         explicit operator bool() const { return owner_; }
 
-        // Between two exchanges: lets the window paint and take clicks, then
-        // true (and the request consumed) when a stop was asked for.
+        // Between two exchanges: lets the window paint and take clicks (at most every
+        // kPumpMs), then true (and the request consumed) when a stop was asked for.
         bool next();
         void step() { work_.setDone(work_.done_ + 1); }
         void setTotal(int total) { work_.setTotal(total); }
@@ -45,10 +58,15 @@ public:
 Q_SIGNALS:
     void progress(int done, int total);
     void runningChanged(bool running);
+    // Right before the window gets its turn: rows kept back are shown now.
+    void pumping();
 
 private:
+    void tellProgress();
+
     bool running_ = false;
     bool stop_ = false;
     int done_ = 0;
     int total_ = 0;
+    QElapsedTimer pumped_;
 };

@@ -1,0 +1,188 @@
+// The tools' kit below their forms: decimal reading of typed amounts, the field check
+// of a write, the long work's stop and pump, and the operation runner.
+#include "tools/common/TLongWork.h"
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
+#include "tools/common/TToolFields.h"
+#include "tools/common/TToolMessages.h"
+#include "tools/common/TToolRunner.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct DecimalCase {
+    const char* text;
+    bool valid;
+    const char* two; // format(2) when valid
+};
+
+TEST(ToolDecimal, ReadsWhatATechnicianTypes)
+{
+    const DecimalCase cases[] = {
+        {"20,5", true, "20.50"},   {"20.5", true, "20.50"},  {"5", true, "5.00"},
+        {" 12 ", true, "12.00"},   {"-3,25", true, "-3.25"}, {"+1", true, "1.00"},
+        {"0.999", true, "0.99"},   {".5", true, "0.50"},     {"5.", true, "5.00"},
+        {"0001.10", true, "1.10"}, {"1,000.5", false, ""},   {"1.000,5", false, ""},
+        {"1 000", false, ""},      {"12a", false, ""},       {"inf", false, ""},
+        {"1e3", false, ""},        {"", false, ""},          {"-", false, ""},
+        {",", false, ""},          {"\t12", true, "12.00"},  {"1234567890123456", false, ""},
+    };
+    for (const DecimalCase& c : cases) {
+        const auto v = TToolDecimal::parse(QString::fromUtf8(c.text));
+        EXPECT_EQ(bool(v), c.valid) << c.text;
+        if (v && c.valid) {
+            EXPECT_EQ(v->format(2), QString::fromUtf8(c.two)) << c.text;
+        }
+    }
+}
+
+TEST(ToolDecimal, ComparesLimitsOnTheExactValue)
+{
+    EXPECT_THROW(TToolDecimal::readAbove(QStringLiteral("Курс"), QStringLiteral("0.00001"), QStringLiteral("0.00001")),
+                 TToolError);
+    EXPECT_NO_THROW(TToolDecimal::readAbove(QStringLiteral("Курс"), QStringLiteral("0,000011"), QStringLiteral("0.00001")));
+    EXPECT_THROW(TToolDecimal::readInRange(QStringLiteral("Ставка"), QStringLiteral("100.01"), QStringLiteral("0"),
+                                           QStringLiteral("100")),
+                 TToolError);
+    EXPECT_NO_THROW(TToolDecimal::readInRange(QStringLiteral("Ставка"), QStringLiteral("100,00"), QStringLiteral("0"),
+                                              QStringLiteral("100")));
+    EXPECT_EQ(TToolDecimal::parse(QStringLiteral("0.10"))->compare(*TToolDecimal::parse(QStringLiteral(".1"))), 0);
+    EXPECT_EQ(TToolDecimal::parse(QStringLiteral("-2"))->compare(*TToolDecimal::parse(QStringLiteral("1"))), -1);
+}
+
+TEST(ToolDecimal, ARefusalNamesTheFieldInBulgarian)
+{
+    try {
+        TToolDecimal::read(QStringLiteral("Сума"), QStringLiteral("1,000.5"));
+        FAIL();
+    } catch (const TToolError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("\"Сума\""))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("не е число")));
+    }
+    EXPECT_EQ(TToolDecimal::parse(QStringLiteral("12.345"))->scaled(2), 1234);
+    EXPECT_EQ(TToolDecimal::parse(QStringLiteral("-0.5"))->format(0), QStringLiteral("0"));
+}
+
+TEST(ToolFields, RefusesWhatWouldNotReachTheDeviceAsTyped)
+{
+    struct Case {
+        QString value;
+        int maxLength;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Касиер 1"), 0, false},  {QStringLiteral("a;b"), 0, true},
+        {QStringLiteral("a\tb"), 0, true},       {QStringLiteral("a\nb"), 0, true},
+        {QStringLiteral("смях ☺"), 0, true},     {QStringLiteral("中"), 0, true},
+        {QStringLiteral("€ и №"), 0, false},     {QStringLiteral("12345"), 4, true},
+        {QStringLiteral("1234"), 4, false},      {QString(QChar(0x7F)), 0, true},
+        {QStringLiteral("😀"), 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!toolFieldRefusal({QStringLiteral("Име"), c.value, c.maxLength, 0}, QStringLiteral(";\t")).isEmpty(),
+                  c.refused)
+            << c.value.toStdString();
+}
+
+TEST(ToolFields, TheFirstRefusalNamesFieldAndRow)
+{
+    const std::vector<TToolField> lines = {
+        {QStringLiteral("Клише"), QStringLiteral("ред едно"), 64, 1},
+        {QStringLiteral("Клише"), QStringLiteral("ред две"), 64, 2},
+        {QStringLiteral("Клише"), QStringLiteral("ред\tтри"), 64, 3},
+    };
+    const QString refusal = toolFieldsRefusal(lines, QStringLiteral("\t"));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("\"Клише\" (ред 3)"))) << refusal.toStdString();
+    EXPECT_TRUE(toolFieldsRefusal(std::span(lines).first(2), QStringLiteral("\t")).isEmpty());
+}
+
+class RecordingSink : public TToolMessages {
+public:
+    QStringList plain;
+    void plainMessage(const QString& t) override { plain << t; }
+};
+
+TEST(ToolRunner, OneOperationAtATimeWithControlsOffUntilItEnds)
+{
+    RecordingSink sink;
+    TToolRunner runner(sink);
+    QStringList seen;
+    runner.controlsSwitched = [&](bool on) { seen << (on ? QStringLiteral("on") : QStringLiteral("off")); };
+    bool secondRan = false;
+    const bool first = runner.run(QStringLiteral("first"), [&] {
+        EXPECT_TRUE(runner.busy());
+        EXPECT_FALSE(runner.run(QStringLiteral("second"), [&] { secondRan = true; }));
+        EXPECT_EQ(seen, QStringList{QStringLiteral("off")}); // a refused run switches nothing
+    });
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(secondRan);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("off"), QStringLiteral("on")}));
+    EXPECT_FALSE(runner.busy());
+}
+
+TEST(ToolRunner, AnExceptionIsShownAsTheHandlersUnlessTheFormIsGone)
+{
+    RecordingSink sink;
+    TToolRunner runner(sink);
+    runner.run(QStringLiteral("readItem"), [] { throw TToolError(QStringLiteral("Грешка")); });
+    EXPECT_EQ(sink.plain, QStringList{TToolMessages::exceptionText(QStringLiteral("readItem"), QStringLiteral("Грешка"))});
+    bool controls = false;
+    runner.controlsSwitched = [&](bool) { controls = true; };
+    runner.detach();
+    EXPECT_FALSE(runner.run(QStringLiteral("x"), [] {})); // nothing starts on a freed form
+    EXPECT_FALSE(controls);
+}
+
+TEST(ToolRunner, DetachingDuringAnOperationStopsItsWorkAtTheNextStep)
+{
+    RecordingSink sink;
+    TToolRunner runner(sink);
+    int steps = 0;
+    runner.run(QStringLiteral("scan"), [&] {
+        TLongWork::Run run(runner.work(), 100);
+        for (int i = 0; i < 100; ++i) {
+            if (run.next())
+                break;
+            if (i == 10)
+                runner.detach(); // the form freed from the window's pump
+            ++steps;
+            run.step();
+        }
+    });
+    EXPECT_EQ(steps, 11);
+}
+
+TEST(LongWork, AStopClickedDuringAPumpIsSeenAtTheNextStep)
+{
+    TLongWork work;
+    std::vector<int> told;
+    QObject::connect(&work, &TLongWork::progress, [&](int done, int) { told.push_back(done); });
+    int steps = 0;
+    {
+        TLongWork::Run run(work, 1000);
+        ASSERT_TRUE(run);
+        TLongWork::Run second(work, 5);
+        EXPECT_FALSE(second);
+        for (int i = 0; i < 1000; ++i) {
+            if (run.next())
+                break;
+            if (i == 5)
+                QTimer::singleShot(0, &work, [&] { work.requestStop(); }); // a click on "Стоп"
+            if (i == 7)
+                work.pump(); // the window's turn, whenever it comes
+            ++steps;
+            run.step();
+        }
+    }
+    EXPECT_EQ(steps, 8);
+    EXPECT_FALSE(work.running());
+    EXPECT_FALSE(work.stopRequested());
+    EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace

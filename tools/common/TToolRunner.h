@@ -1,0 +1,40 @@
+#pragma once
+// The one operation runner of a tool: one operation at a time (a second one, from F5,
+// a page change or any button, is refused before it touches anything), the page's
+// controls off while it runs and back on only when it ends, an exception shown as the
+// handler's ("Exception in method "<name>":..."), and the long work's progress and stop.
+//
+// The runner lives in the tool's shared state, which the form holds by a shared_ptr and
+// a running operation holds too (TToolFrame::run), so the form may be freed from the
+// window's event pump while an operation is on the stack: freeing it drops the hooks
+// into the form and asks the work to stop, so the operation ends at its next step.
+#include "tools/common/TLongWork.h"
+
+#include <QString>
+
+#include <functional>
+
+class TToolMessages;
+
+class TToolRunner {
+public:
+    explicit TToolRunner(TToolMessages& messages) : messages_(messages) {}
+
+    TLongWork& work() { return work_; }
+    bool busy() const { return busy_; }
+    // The form's reaction when an operation starts (false) and ends (true).
+    std::function<void(bool enabled)> controlsSwitched;
+
+    // Runs op unless one runs; false when refused. Exceptions end the operation with
+    // the handler's exception text (unless the form is gone).
+    bool run(const QString& handler, const std::function<void()>& op);
+    // The form is going: nothing more reaches it, the running work stops at its next step.
+    void detach();
+    bool detached() const { return detached_; }
+
+private:
+    TToolMessages& messages_;
+    TLongWork work_;
+    bool busy_ = false;
+    bool detached_ = false;
+};

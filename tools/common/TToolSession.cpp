@@ -1,0 +1,71 @@
+#include "tools/common/TToolSession.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "shell/Tdm.h"
+#include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
+
+bool TToolReply::linkFailed() const
+{
+    switch (code) {
+    case rc::OpenError:
+    case rc::CloseError:
+    case rc::Timeout:
+    case rc::IOError:
+    case rc::ClientCannotConnect:
+    case rc::ClientCannotDisconnect:
+    case rc::ConnectorNotAssigned:
+    case rc::DeviceNotConnected:
+    case rc::ConnectionNotActive:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TFiscalDevice& TToolSession::core() const
+{
+    return dm_.fCore();
+}
+
+QStringList TToolSession::split(const QString& text, QChar separator)
+{
+    return text.isEmpty() ? QStringList() : text.split(separator);
+}
+
+TToolReply TToolSession::current(bool exchanged) const
+{
+    TToolReply reply;
+    reply.exchanged = exchanged;
+    reply.code = dm_.err_().LastErrorCode();
+    if (reply.code != 0)
+        reply.message = dm_.err_().LastErrorMessage();
+    return reply;
+}
+
+TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, QChar separator,
+                                  const TToolSecrets& secrets) const
+{
+    TFiscalDevice& c = core();
+    if (!secrets.request.isEmpty())
+        c.mask_InTraffic(secrets.request);
+    if (!secrets.answer.empty()) {
+        std::vector<TAnswerSecret> parts;
+        for (const TToolAnswerSecret& s : secrets.answer)
+            parts.push_back(TAnswerSecret{s.field, s.from, s.count});
+        c.mask_AnswerInTraffic(std::move(parts), {QString(separator)});
+    }
+    QString answer;
+    const bool exchanged = c.customCommand(command, input, answer);
+    TToolReply reply = current(exchanged);
+    reply.answer = answer;
+    reply.fields = split(answer, separator);
+    return reply;
+}
+
+TToolReply TToolSession::execute(TCommandsItem& command) const
+{
+    const bool exchanged = command.Execute();
+    return current(exchanged);
+}

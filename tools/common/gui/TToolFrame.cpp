@@ -1,0 +1,168 @@
+#include "tools/common/gui/TToolFrame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::shared_ptr<TToolShared> shared)
+    : QWidget(parent), shared_(std::move(shared))
+{
+    setObjectName(names.form);
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(names.tree);
+    tree_->setHeaderHidden(true);
+    stack_ = new QStackedWidget;
+    stack_->setObjectName(names.stack);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(names.stack + QStringLiteral("_Scroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(stack_);
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(scroll_, 1);
+    if (!names.gauge.isEmpty()) {
+        gauge_ = new QProgressBar;
+        gauge_->setObjectName(names.gauge);
+        gauge_->setValue(0);
+        rightLayout->addWidget(gauge_);
+    }
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(splitter_, 1);
+    if (!names.statusBar.isEmpty()) {
+        statusBar_ = new QStatusBar;
+        statusBar_->setObjectName(names.statusBar);
+        statusBar_->setSizeGripEnabled(false);
+        auto* fixed = new QLabel(names.statusCaption, statusBar_);
+        statusPanel_ = new QLabel(statusBar_);
+        statusPanel_->setObjectName(names.statusPanel);
+        statusBar_->addWidget(fixed);
+        statusBar_->addWidget(statusPanel_, 1);
+        outer->addWidget(statusBar_);
+    }
+
+    shared_->runner.controlsSwitched = [this](bool enabled) { controlsSwitched(enabled); };
+    connect(stack_, &QStackedWidget::currentChanged, this, [this] { stackChanged(); });
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            select_Page(item->data(0, Qt::UserRole).toString());
+    });
+}
+
+TToolFrame::~TToolFrame()
+{
+    // An operation still on the stack keeps the shared state; it must not reach the form.
+    shared_->runner.detach();
+}
+
+bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
+{
+    const std::shared_ptr<TToolShared> keep = shared_;
+    const QPointer<TToolFrame> alive(this);
+    const bool ran = keep->runner.run(handler, op);
+    if (ran && alive && deletePending_)
+        deleteLater();
+    return ran;
+}
+
+bool TToolFrame::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && busy()) {
+        // Freed from the window's pump inside an operation: stop it, go when it ends.
+        deletePending_ = true;
+        work().requestStop();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TToolFrame::addPage(QWidget* page, const QString& name)
+{
+    page->setObjectName(name);
+    stack_->addWidget(page);
+    pages_.insert(name.toLower(), page);
+}
+
+QString TToolFrame::activePage() const
+{
+    QWidget* w = stack_->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+void TToolFrame::show_Page(const QString& name)
+{
+    QWidget* p = pageWidget(name);
+    if (!p || p == stack_->currentWidget())
+        return;
+    changing_ = true;
+    stack_->setCurrentWidget(p);
+    changing_ = false;
+}
+
+void TToolFrame::select_Page(const QString& name)
+{
+    if (busy())
+        return; // the page stays while an operation runs on it
+    if (QWidget* p = pageWidget(name))
+        stack_->setCurrentWidget(p);
+}
+
+void TToolFrame::stackChanged()
+{
+    if (!changing_ && !busy())
+        pageChanged();
+}
+
+void TToolFrame::finishTree()
+{
+    int widest = 0;
+    const QFontMetrics metrics(tree_->font());
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        item->setToolTip(0, item->text(0));
+        int depth = 0;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+            ++depth;
+        const int width = metrics.horizontalAdvance(item->text(0)) + (depth + 1) * tree_->indentation() +
+                          tree_->iconSize().width() + 16;
+        widest = std::max(widest, width);
+    }
+    tree_->setMinimumWidth(std::min(widest, 200));
+    tree_->expandAll();
+    tree_->resize(widest, tree_->height());
+    splitter_->setSizes({widest, std::max(1, width() - widest)});
+    treeWidth_ = widest;
+}
+
+void TToolFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (treeWidth_ > 0)
+            splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - treeWidth_)});
+        firstShown();
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The frame of a configuration tool: the page tree on the left (built from the tool's
+// page table, as wide as its longest caption, every caption also its tooltip), the page
+// stack on the right inside a scroll area (a page larger than the window scrolls instead
+// of growing the window), an optional gauge and status bar below; the show-once and
+// page-change reactions, F5 and the one operation runner. Each tool derives from it and
+// keeps its own names and reactions.
+#include "shell/gui/TDeviceToolHost.h"
+#include "shell/gui/TToolTree.h"
+#include "tools/common/TToolShared.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class QLabel;
+class QProgressBar;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QTreeWidget;
+
+// The object names the frame's parts carry (the tools' own).
+struct TToolFrameNames {
+    QString form, tree, stack;
+    QString gauge; // empty: no gauge
+    QString statusBar, statusPanel; // empty: no status bar
+    QString statusCaption; // the fixed first panel ("Статус:  ")
+};
+
+class TToolFrame : public QWidget, public TDeviceToolForm {
+public:
+    TToolFrame(QWidget* parent, const TToolFrameNames& names, std::shared_ptr<TToolShared> shared);
+    ~TToolFrame() override;
+
+    // TDeviceToolForm
+    QWidget* form() override { return this; }
+
+    QTreeWidget* tree() const { return tree_; }
+    QStackedWidget* stack() const { return stack_; }
+    QScrollArea* scroller() const { return scroll_; }
+    QSplitter* splitter() const { return splitter_; }
+    QProgressBar* gauge() const { return gauge_; }
+    QStatusBar* statusBar() const { return statusBar_; }
+    QLabel* statusPanel() const { return statusPanel_; } // the message panel (1)
+
+    TToolMessages& messages() const { return *shared_->messages; }
+    TToolRunner& runner() const { return shared_->runner; }
+    TLongWork& work() const { return shared_->runner.work(); }
+    bool busy() const { return shared_->runner.busy(); }
+
+    // Runs one operation (see TToolRunner): the shared state kept alive while it runs.
+    bool run(const QString& handler, const std::function<void()>& op);
+
+    // The pages, by name (case as given; lookups ignore case).
+    void addPage(QWidget* page, const QString& name);
+    QWidget* pageWidget(const QString& name) const { return pages_.value(name.toLower()); }
+    QString activePage() const;
+    // Shows a page without the page-change reaction.
+    void show_Page(const QString& name);
+    // Shows a page as a click on its node does (the reaction runs).
+    void select_Page(const QString& name);
+
+    template <class Row>
+    void buildTree(std::span<const char16_t* const> topNodes, std::span<const Row> rows)
+    {
+        build_ToolTree(tree_, topNodes, rows);
+        finishTree();
+    }
+
+protected:
+    // The reaction to a page shown by the user; never while an operation runs or
+    // while the frame itself changes the page.
+    virtual void pageChanged() {}
+    // The first show of the form (FormShow).
+    virtual void firstShown() {}
+    // The shown page's controls off (false) while an operation runs, on when it ends.
+    virtual void controlsSwitched(bool /*enabled*/) {}
+
+    bool changingPage() const { return changing_; }
+
+    void showEvent(QShowEvent* event) override;
+    // A deferred delete that arrives while an operation runs waits for its end.
+    bool event(QEvent* event) override;
+
+private:
+    void finishTree();
+    void stackChanged();
+
+    std::shared_ptr<TToolShared> shared_;
+    QTreeWidget* tree_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QHash<QString, QWidget*> pages_; // by lower-case name
+    bool shownOnce_ = false;
+    bool changing_ = false;
+    bool deletePending_ = false;
+    int treeWidth_ = 0; // the tree at its longest caption
+};
