@@ -1,5 +1,7 @@
 #include "tools/cash_register/TRecordTable.h"
 
+#include "tools/common/TLongWork.h"
+
 #include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
 
@@ -151,32 +153,72 @@ void TRecordTable::append(const Record& record)
 {
     if (isFull())
         throw TRecordError(limitMessage());
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
     Record r = record;
     r.resize(fields_.size());
+    if (holding_) {
+        rows_.push_back(std::move(r));
+        return;
+    }
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
     rows_.push_back(std::move(r));
     endInsertRows();
+}
+
+void TRecordTable::holdRows(bool hold)
+{
+    if (hold == holding_)
+        return;
+    if (!hold)
+        showHeldRows();
+    holding_ = hold;
+    shown_ = rowCount();
+}
+
+void TRecordTable::showHeldRows()
+{
+    if (!holding_ || shown_ >= rowCount())
+        return;
+    // The held rows are in the table already; the views learn of them as one insert.
+    beginInsertRows({}, shown_, rowCount() - 1);
+    endInsertRows();
+    shown_ = rowCount();
+}
+
+TRecordBatch::TRecordBatch(TRecordTable& table, TLongWork& work) : table_(table)
+{
+    table_.holdRows(true);
+    pumping_ = QObject::connect(&work, &TLongWork::pumping, &table, [&table] { table.showHeldRows(); });
+}
+
+TRecordBatch::~TRecordBatch()
+{
+    QObject::disconnect(pumping_);
+    table_.holdRows(false);
 }
 
 void TRecordTable::removeAt(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
+    showHeldRows(); // the views know every row before one goes
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
+    shown_ = rowCount();
 }
 
 void TRecordTable::clear()
 {
     beginResetModel();
     rows_.clear();
+    shown_ = 0;
     endResetModel();
 }
 
 void TRecordTable::replaceRecord(int row, const Record& record)
 {
+    showHeldRows();
     rows_.at(static_cast<size_t>(row)) = record;
     rows_[static_cast<size_t>(row)].resize(fields_.size());
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));

@@ -76,6 +76,11 @@ public:
     // Adds the record at the end; throws TRecordError with limitMessage() when the
     // table is full (nothing is added then).
     void append(const Record& record);
+    // While held, appended rows join the table at once (rowCount and the logic see them)
+    // but the views are told only by showHeldRows(): a shown grid relays out once per
+    // batch instead of once per row. Ending the hold shows what is held.
+    void holdRows(bool hold);
+    void showHeldRows();
     bool isFull() const { return rowCount() >= rowLimit_; }
     void removeAt(int row);
     void clear();
@@ -113,4 +118,22 @@ private:
     std::vector<TFieldDef> fields_;
     int rowLimit_;
     std::vector<Record> rows_;
+    bool holding_ = false;
+    int shown_ = 0; // rows the views were told of while holding
+};
+
+class TLongWork;
+
+// Holds the rows of a table back while it lives and shows them whenever the long work
+// lets the window paint, and at its end.
+class TRecordBatch {
+public:
+    TRecordBatch(TRecordTable& table, TLongWork& work);
+    ~TRecordBatch();
+    TRecordBatch(const TRecordBatch&) = delete;
+    TRecordBatch& operator=(const TRecordBatch&) = delete;
+
+private:
+    TRecordTable& table_;
+    QMetaObject::Connection pumping_;
 };

@@ -1,6 +1,7 @@
 // The record table: typed columns refuse what they cannot hold before anything
 // changes, defaults fill a new record, the row limit refuses the insert whole.
 #include "tools/cash_register/TRecordTable.h"
+#include "tools/common/TLongWork.h"
 
 #include <gtest/gtest.h>
 
@@ -97,3 +98,47 @@ TEST(RecordTable, TheGridEditsThroughTheChecks)
     EXPECT_EQ(t.findRow("VAT", qint64(8)), 0);
     EXPECT_EQ(t.findRow("VAT", qint64(7)), -1);
 }
+
+namespace {
+
+// A view's side of the model: the rows it was told of.
+struct InsertCounter {
+    int inserts = 0;
+    int rowsTold = 0;
+    explicit InsertCounter(TRecordTable& t)
+    {
+        QObject::connect(&t, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            ++inserts;
+            rowsTold += last - first + 1;
+        });
+        QObject::connect(&t, &QAbstractItemModel::modelReset, [this] { rowsTold = 0; });
+    }
+};
+
+TEST(RecordBatch, RowsJoinAtOnceButTheViewsAreToldOncePerPump)
+{
+    TRecordTable table({intField(QStringLiteral("PLU"), QStringLiteral("Код"), 1, 1000)}, 100);
+    InsertCounter view(table);
+    TLongWork work;
+    {
+        TRecordBatch batch(table, work);
+        for (int i = 1; i <= 10; ++i) {
+            TRecordTable::Record r = table.newRecord();
+            table.setText(r, QStringLiteral("PLU"), QString::number(i));
+            table.append(r);
+            EXPECT_EQ(table.rowCount(), i); // the logic sees every row at once
+            if (i == 4)
+                work.pump();
+        }
+        EXPECT_EQ(view.inserts, 1);
+        EXPECT_EQ(view.rowsTold, 4);
+        table.removeAt(0); // the views learn of the held rows before one goes
+        EXPECT_EQ(view.rowsTold, 10);
+    }
+    TRecordTable::Record r = table.newRecord();
+    table.append(r);
+    EXPECT_EQ(view.inserts, 3); // out of a batch, one insert a row again
+    EXPECT_EQ(table.rowCount(), 10);
+}
+
+} // namespace
