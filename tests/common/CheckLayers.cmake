@@ -2,12 +2,17 @@
 # below the forms includes a form's header. ROOT is the tree to check.
 #
 # Layers, lowest first: support < core < descriptions, script, loaders (side by
-# side: none includes another) < shell < shell/gui < tools < shell/gui/main (the
-# program, which wires the tools into the window). A folder named gui holds forms
-# and widgets; a file outside every gui folder includes nothing from one, so the
-# libraries below the forms build and are tested without a window. tests/ and
-# bench/ may include any layer.
-set(layers support core descriptions script loaders shell shell/gui tools shell/gui/main)
+# side: none includes another) < shell < shell/gui < tools/common (the tools' kit)
+# < tools/fiscal_printer, tools/cash_register (the cash-register tools' shared part)
+# < tools/cash_register/ka21, tools/cash_register/kb32 < tools/gui (the tools the
+# program registers) < app (the program). Layers of one rank stand side by side: the
+# three tools never include one another. A folder named gui holds forms and widgets;
+# a file outside every gui folder includes nothing from one, so the libraries below
+# the forms build and are tested without a window; the program (app) is a window
+# program. tests/ and bench/ may include any layer.
+set(layers support core descriptions script loaders shell shell/gui tools tools/common
+    tools/fiscal_printer tools/cash_register tools/cash_register/ka21 tools/cash_register/kb32
+    tools/gui app)
 set(rank_support 0)
 set(rank_core 1)
 set(rank_descriptions 2)
@@ -16,7 +21,13 @@ set(rank_loaders 2)
 set(rank_shell 3)
 set(rank_shell/gui 4)
 set(rank_tools 5)
-set(rank_shell/gui/main 6)
+set(rank_tools/common 5)
+set(rank_tools/fiscal_printer 6)
+set(rank_tools/cash_register 6)
+set(rank_tools/cash_register/ka21 7)
+set(rank_tools/cash_register/kb32 7)
+set(rank_tools/gui 8)
+set(rank_app 9)
 
 # The layer a path (relative to ROOT) lies in: its longest layer prefix.
 function(layer_of path out)
@@ -33,7 +44,7 @@ endfunction()
 
 function(in_gui_folder path out)
   get_filename_component(folder "${path}" DIRECTORY)
-  if("/${folder}/" MATCHES "/gui/")
+  if("/${folder}/" MATCHES "/gui/" OR "${folder}/" MATCHES "^app/")
     set(${out} TRUE PARENT_SCOPE)
   else()
     set(${out} FALSE PARENT_SCOPE)
@@ -41,7 +52,7 @@ function(in_gui_folder path out)
 endfunction()
 
 set(globs)
-foreach(top support core descriptions script loaders shell tools)
+foreach(top support core descriptions script loaders shell tools app)
   list(APPEND globs "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp")
 endforeach()
 file(GLOB_RECURSE files RELATIVE "${ROOT}" ${globs})
