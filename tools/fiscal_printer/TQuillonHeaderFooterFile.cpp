@@ -39,8 +39,13 @@ QStringList TQuillonHeaderFooterFile::fileLines(const QString& header, const QSt
 
 QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QString& footer)
 {
-    const QString text = fileLines(header, footer).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return TFDMisc::convert_WideString_ToAnsiString(text, 1251);
+    QByteArray bytes;
+    for (const QString& line : fileLines(header, footer)) {
+        const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(line, 1251);
+        // A line of marks the code page drops (accents without a letter) is blank as well.
+        bytes += (encoded.trimmed().isEmpty() ? QByteArray(" ") : encoded) + "\r\n";
+    }
+    return bytes;
 }
 
 bool TQuillonHeaderFooterFile::memoTexts(const QByteArray& bytes, QString& header, QString& footer)

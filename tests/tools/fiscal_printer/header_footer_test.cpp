@@ -4,6 +4,7 @@
 
 #include "tools/fiscal_printer/TQuillonDateTime.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
+#include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,17 @@ TEST_F(FpTest, TheFileLinesEndWithCrLfLfOrCr)
         }
     }
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A line of accents alone, which code page 1251 drops, is saved as a blank line like an
+// empty one, so that it loads back as the blank it was saved as.
+TEST(QuillonHeaderFooterFile, ALineTheCodePageDropsIsSavedBlank)
+{
+    const QByteArray bytes = TQuillonHeaderFooterFile::fileBytes(QStringLiteral("\u0301\u0308\nA\u0301"), QString());
+    EXPECT_EQ(bytes, QByteArray(" \r\nA\r\n \r\n \r\n \r\n \r\n \r\n \r\n"));
+    QString header, footer;
+    ASSERT_TRUE(TQuillonHeaderFooterFile::memoTexts(bytes, header, footer));
+    EXPECT_EQ(TQuillonHeaderFooterFile::fileBytes(header, footer), bytes);
 }
 
 // A NUL would end a line on its way to the device and blank the lines after it: a file
