@@ -3,6 +3,7 @@
 #include "core/model/TI90.h"
 #include "core/wire/TRequestFrame.h"
 #include "support/ComPorts.h"
+#include "tests/common/PermissionSkips.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -63,7 +64,7 @@ TEST(SerialLink, AFailedOpeningKeepsTheSystemsWords)
 TEST(SerialLink, APortTheUserMayNotOpenSaysSo)
 {
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens any file";
+        GTEST_SKIP() << permissionSkip() << "root opens any file";
     CoreRig rig;
     TestFolders folder;
     const QString path = folder.path() + QStringLiteral("/ttyLocked");
