@@ -31,6 +31,26 @@ stage "default build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 
+# Every benchmark program once, briefly and side by side: a benchmark that reports an
+# error or crashes stops the script. Of the benchmarks long by nature only the
+# smallest argument runs (each benchmark function still runs once).
+stage "benchmarks"
+bench_logs=$(mktemp -d)
+run_bench() {
+  local program=$1 logs=$2 filter=
+  case "$(basename "$program")" in
+    bench_error_lookup) filter=-/2048 ;;
+    bench_loaders | bench_ka21_journal | bench_kb32_journal | bench_quillon_journal) filter=-_Pty/1/ ;;
+  esac
+  "$program" --benchmark_min_time=0.01 ${filter:+--benchmark_filter="$filter"} >"$logs/$(basename "$program").log" 2>&1 ||
+    { echo "benchmark program $program failed"; cat "$logs/$(basename "$program").log"; return 1; }
+}
+export -f run_bench
+find build/default/bench -maxdepth 1 -name 'bench_*' -type f -perm -u+x | sort |
+  xargs -P "$jobs" -I{} bash -c 'run_bench "$1" "$2"' _ {} "$bench_logs"
+cat "$bench_logs"/*.log | grep -E '^BM_' || true
+rm -rf "$bench_logs"
+
 # libFuzzer targets (clang): each runs for TILSET_FUZZ_SECONDS on the seeds in
 # tests/fuzz/corpus/<target>/, all at once; a crash fails the script and leaves
 # its input in build/fuzz/tests/fuzz/crashes/.
