@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-# The whole suite also runs under AddressSanitizer and UBSan first, and the
-# fuzz targets run for 30 s each; the output ends with CTest's summary
+# The whole suite also runs under AddressSanitizer and UBSan first, every
+# benchmark runs once briefly, the fuzz targets run for 30 s each, and the tests
+# that skip for root run again as nobody; the output ends with CTest's summary
 # of the full test suite. Any failure stops the script with a non-zero code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
