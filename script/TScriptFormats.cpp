@@ -85,16 +85,42 @@ int fullYear(int year, int digits)
     return year;
 }
 
+// The character the short date format writes between its first two fields: a "/"
+// stands for the date separator, anything else is written as it stands.
+QChar writtenSeparator(const TFormatSettings& f)
+{
+    bool inField = false;
+    for (QChar c : f.ShortDateFormat) {
+        const bool fieldLetter = QStringView(u"dmyeg").contains(c.toLower());
+        if (fieldLetter) {
+            inField = true;
+        } else if (inField) {
+            return c == u'/' ? f.DateSeparator : c;
+        }
+    }
+    return f.DateSeparator;
+}
+
 bool scanDate(TextScanner& in, const TFormatSettings& f, QDate& date)
 {
     int n[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     int count = 0;
-    if (!in.number(n[0], digits[0]) || !in.take(f.DateSeparator) || !in.number(n[1], digits[1]))
+    if (!in.number(n[0], digits[0]))
+        return false;
+    // A date as the program writes it ("dd.mm.yyyy" with the separator "-" in force
+    // gives 01.02.2021) reads back as well as one with the date separator.
+    QChar separator = f.DateSeparator;
+    if (!in.take(separator)) {
+        separator = writtenSeparator(f);
+        if (!in.take(separator))
+            return false;
+    }
+    if (!in.number(n[1], digits[1]))
         return false;
     count = 2;
     const qsizetype afterTwo = in.pos();
-    if (in.take(f.DateSeparator)) {
+    if (in.take(separator)) {
         if (in.number(n[2], digits[2]))
             count = 3;
         else

@@ -3,8 +3,11 @@
 #include "support/ComPorts.h"
 #include "support/IntegerText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 constexpr int lastListedPort = 255;
@@ -12,11 +15,20 @@ constexpr int lastListedPort = 255;
 
 QStringList TComPortsUsage::list_DosDevices() const
 {
+    QStringList paths;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        paths.append(port.systemLocation());
+    // The system's list leaves out the pseudo-terminals; those the user may open count.
+    const QDir terminals(ComPorts::pseudoTerminalFolder());
+    for (const QString& name : terminals.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = terminals.filePath(name);
+        if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0)
+            paths.append(path);
+    }
     QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& port : ports) {
-        const int n = ComPorts::numberOfDevice(port.systemLocation());
-        if (n > 0)
+    for (const QString& path : paths) {
+        const int n = ComPorts::numberOfDevice(path);
+        if (n > 0 && !names.contains(ComPorts::deviceName(n)))
             names.append(ComPorts::deviceName(n));
     }
     std::sort(names.begin(), names.end(),

@@ -132,9 +132,12 @@ void TRS232Connector::openSteps(QString& systemText)
     if (set_TimeoutValues(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
                           t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant) != 0)
         return;
-    if (fSetDTRToFalseInOpenComPort && set_DTRState(false) != 0)
+    // A port chosen by a number whose device has no modem lines (a pseudo-terminal)
+    // skips them; a path set directly is opened as asked.
+    const bool lines = !fDevicePath.isEmpty() || ComPorts::hasModemLines(fPort);
+    if (lines && fSetDTRToFalseInOpenComPort && set_DTRState(false) != 0)
         return;
-    if (fSetRTSToFalseInOpenComPort && set_RTSState(false) != 0)
+    if (lines && fSetRTSToFalseInOpenComPort && set_RTSState(false) != 0)
         return;
     setCode(identify_AfterOpening(0));
 }

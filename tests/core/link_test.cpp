@@ -2,6 +2,8 @@
 
 #include "core/model/TI90.h"
 #include "core/wire/TRequestFrame.h"
+#include "support/ComPorts.h"
+#include "tests/common/PermissionSkips.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -62,7 +64,7 @@ TEST(SerialLink, AFailedOpeningKeepsTheSystemsWords)
 TEST(SerialLink, APortTheUserMayNotOpenSaysSo)
 {
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens any file";
+        GTEST_SKIP() << permissionSkip() << "root opens any file";
     CoreRig rig;
     TestFolders folder;
     const QString path = folder.path() + QStringLiteral("/ttyLocked");
@@ -122,6 +124,29 @@ TEST(SerialLink, ModemLinesAPtyCannotSetFailTheOpening)
     link.set_devicePath(device.ptyPath());
     EXPECT_THROW(link.openConnection(), EConnectorError); // DTR low asked of a pty
     EXPECT_EQ(rig.code(), -3);
+}
+
+// The window and the settings reach a pseudo-terminal by its "COM n" number; the
+// modem lines it lacks are not asked of it then.
+TEST(SerialLink, APseudoTerminalOpensByItsComNumber)
+{
+    FiscalSimulator device;
+    ASSERT_TRUE(device.startPty());
+    device.setDeviceName("KC-49");
+    const int number = ComPorts::numberOfDevice(device.ptyPath());
+    ASSERT_GT(number, 0) << device.ptyPath().toStdString();
+    CoreRig rig;
+    TRS232Connector& link = rig.core.RS232();
+    link.set_port(number);
+    link.set_exitByTimeValue(400);
+    EXPECT_TRUE(link.setDTRToFalseInOpenComPort());
+    EXPECT_TRUE(link.setRTSToFalseInOpenComPort());
+    ASSERT_EQ(link.openConnection(), 0) << rig.err.LastErrorMessage().toStdString();
+    EXPECT_EQ(link.portPath(), device.ptyPath());
+    QString output;
+    EXPECT_TRUE(rig.core.customCommand(90, QString(), output)) << rig.err.LastErrorMessage().toStdString();
+    EXPECT_TRUE(output.startsWith(QStringLiteral("KC-49"))) << output.toStdString();
+    EXPECT_EQ(link.closeConnection(), 0);
 }
 
 TEST(SerialLink, ReadsOnAClosedPortRaiseWithTheirCode)

@@ -163,3 +163,34 @@ TEST(EngineFormats, EachRunStartsFromTheProgramFormatsInForceThen)
     ASSERT_TRUE(s.run(QStringLiteral("var:datetime:d:2021/03/04")));
     EXPECT_EQ(s.engine.formatSettings().DateSeparator, u'/');
 }
+
+// With the program's own formats in force (date separator "-", short date format
+// "dd.mm.yyyy") a date is written as 01.02.2021; the engine reads back what it writes.
+TEST(EngineFormats, DatesWrittenInTheProgramsFormatsReadBack)
+{
+    const TFormatSettingsGuard restore;
+    ScriptRig s;
+    TProgramFormats::put_InForce(TProgramFormats::startUp());
+    struct Case {
+        const char* script;
+        bool ok;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"var:datetime:d:01.02.2021\nincdate:d:day:1\nincdate:d:day:1", true, "03.02.2021"},
+        {"var:datetime:d:01-02-2021\nincdate:d:month:1\nincdate:d:month:1", true, "01.04.2021"},
+        {"var:datetime:d:31.12.2021 23:59:59\nincdate:d:sec:1", true, "01.01.2022"},
+        {"var:datetime:d:01.02-2021", false, ""}, // one date, one separator
+        {"var:datetime:d:01/02/2021", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        // the check pass declares no variables: it takes the declaration alone
+        EXPECT_EQ(s.engine.check_ScryptForErrors(QString::fromUtf8(c.script).section(u'\n', 0, 0)), c.ok);
+        EXPECT_EQ(s.run(QString::fromUtf8(c.script)), c.ok);
+        if (c.ok)
+            EXPECT_EQ(s.var(QStringLiteral("d")), QString::fromUtf8(c.value));
+        else
+            EXPECT_EQ(s.code(), -33012);
+    }
+}

@@ -4,6 +4,7 @@
 #include "core/links/TTCPIPConnector.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/TAppSettings.h"
+#include "support/ComPorts.h"
 #include "support/TErrContainer.h"
 #include "support/TIniFile.h"
 #include "tests/shell/ShellRig.h"
@@ -193,3 +194,22 @@ TEST_P(Connect, ASuccessLeavesNoFailureReason)
 
 INSTANTIATE_TEST_SUITE_P(Links, Connect, ::testing::Values(Link::tcp, Link::pty),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+// The settings' port number reaches a pseudo-terminal (the simulator's --pty) as it
+// reaches any serial device: no path set by code, no modem-line switches changed.
+TEST_F(ShellTest, APseudoTerminalChosenByItsComNumberConnects)
+{
+    sim::FiscalSimulator simulator; // outlives the modules, as above
+    ASSERT_TRUE(simulator.startPty()) << simulator.errorString().toStdString();
+    simulator.setDeviceName("KC-49");
+    const int number = ComPorts::numberOfDevice(simulator.ptyPath());
+    ASSERT_GT(number, 0) << simulator.ptyPath().toStdString();
+    std::unique_ptr<Tdm> dm = makeProgramDm();
+    ASSERT_EQ(dm->set_RS232(number, 115200), 0);
+    dm->settings().Model = dm_KC49;
+    dm->fCore().RS232().set_exitByTimeValue(300);
+    ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
+    EXPECT_EQ(dm->fCore().RS232().portPath(), simulator.ptyPath());
+    EXPECT_EQ(dm->fCore().ModelName(), QStringLiteral("KC-49"));
+    EXPECT_EQ(dm->close_Connection(), 0);
+}

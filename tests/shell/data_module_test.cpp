@@ -116,7 +116,7 @@ TEST_F(DataModule, PCInformationLines)
 }
 
 // Every code the binding knows, with its object and the three columns (by row,
-// init and client mode, bindAndInit); families not in the build yet are skipped.
+// init and client mode, bindAndInit).
 TEST_F(DataModule, TheModelTableOfTheProgram)
 {
     struct Row {
@@ -150,10 +150,12 @@ TEST_F(DataModule, TheModelTableOfTheProgram)
     QList<int> known;
     for (const Row& r : rows) {
         known << r.code;
-        TModelDescription* object = dm->model(QString::fromLatin1(r.object));
-        if (!object)
-            continue; // that family is not in the build yet
         SCOPED_TRACE(r.code);
+        TModelDescription* object = dm->model(QString::fromLatin1(r.object));
+        if (!object) {
+            ADD_FAILURE() << "no object " << r.object;
+            continue;
+        }
         EXPECT_EQ(t.byRow(r.code), r.byRow ? object : nullptr);
         EXPECT_EQ(t.forInit(r.code), r.init ? object : nullptr);
         EXPECT_EQ(t.forBindAndInit(r.code), r.bind ? object : nullptr);

@@ -3,6 +3,8 @@
 #include "tests/support/FakeComPorts.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
 TEST(ComPorts, NumbersFromTexts)
 {
@@ -23,20 +25,58 @@ TEST(ComPorts, DevicePathsAndNumbersMapBothWays)
         int number;
         const char* path;
     } const cases[] = {
-        {1, "/dev/ttyS0"},     {32, "/dev/ttyS31"},  {33, "/dev/ttyUSB0"},
-        {64, "/dev/ttyUSB31"}, {65, "/dev/ttyACM0"}, {96, "/dev/ttyACM31"},
+        {1, "/dev/ttyS0"},       {32, "/dev/ttyS31"},     {33, "/dev/ttyUSB0"},  {64, "/dev/ttyUSB31"},
+        {65, "/dev/ttyACM0"},    {96, "/dev/ttyACM31"},   {97, "/dev/ttyAMA0"},  {112, "/dev/ttyAMA15"},
+        {113, "/dev/rfcomm0"},   {128, "/dev/rfcomm15"},  {129, "/dev/pts/0"},   {192, "/dev/pts/63"},
+        {193, "/dev/ttyO0"},     {201, "/dev/ttymxc0"},   {209, "/dev/ttyTHS0"}, {217, "/dev/ttySAC0"},
+        {225, "/dev/ttyMI0"},    {233, "/dev/ttyGS0"},    {237, "/dev/ircomm0"}, {241, "/dev/tnt0"},
+        {249, "/dev/ttyMSM0"},   {253, "/dev/ttyPS0"},    {255, "/dev/ttyPS2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ComPorts::devicePath(c.number), c.path);
         EXPECT_EQ(ComPorts::numberOfDevice(c.path), c.number);
     }
     EXPECT_EQ(ComPorts::numberOfDevice("ttyACM2"), 67);
-    for (int outside : {0, -1, 97, 255})
+    EXPECT_EQ(ComPorts::numberOfDevice("pts/3"), 132);
+    for (int outside : {0, -1, 256})
         EXPECT_EQ(ComPorts::devicePath(outside), "") << outside;
-    for (const char* other : {"/dev/ttyS32", "/dev/ttyUSB01", "/dev/pts/3", "/dev/ttyS", "/dev/ttyS-1", "ttyUSBx"})
+    for (const char* other : {"/dev/ttyS32", "/dev/ttyUSB01", "/dev/pts/64", "/dev/pts/03", "/dev/pts/ptmx", "/dev/ptmx",
+                              "/dev/ttyS", "/dev/ttyS-1", "ttyUSBx", "/dev/ttyXR0", "/dev/tty0", "/dev/ttySAC8"})
         EXPECT_EQ(ComPorts::numberOfDevice(other), -1) << other;
     EXPECT_EQ(ComPorts::deviceName(12), "COM12");
     EXPECT_EQ(ComPorts::portItem(12), "COM 12");
+}
+
+// Every number the port lists can show names one device, and that device its number.
+TEST(ComPorts, EveryNumberOpensItsOwnDevice)
+{
+    QStringList paths;
+    for (int n = ComPorts::firstComNumber; n <= ComPorts::lastComNumber; ++n) {
+        const QString path = ComPorts::devicePath(n);
+        ASSERT_FALSE(path.isEmpty()) << n;
+        EXPECT_EQ(ComPorts::numberOfDevice(path), n) << path.toStdString();
+        EXPECT_FALSE(paths.contains(path)) << path.toStdString();
+        paths << path;
+    }
+    // Only the pseudo-terminals have no modem lines to set.
+    EXPECT_TRUE(ComPorts::hasModemLines(1));
+    EXPECT_TRUE(ComPorts::hasModemLines(113));
+    EXPECT_FALSE(ComPorts::hasModemLines(129));
+    EXPECT_FALSE(ComPorts::hasModemLines(192));
+    EXPECT_TRUE(ComPorts::hasModemLines(193));
+}
+
+// The system's port list has no pseudo-terminals; the program's lists them all the same.
+TEST(ComPorts, APseudoTerminalIsListedByItsNumber)
+{
+    int master = -1, slave = -1;
+    char name[64] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const int n = ComPorts::numberOfDevice(QString::fromLatin1(name));
+    ASSERT_GT(n, 0) << name;
+    EXPECT_TRUE(TComPortsUsage().get_ComPortsList().contains(ComPorts::portItem(n))) << name;
+    ::close(slave);
+    ::close(master);
 }
 
 TEST(ComPorts, ListsDeviceNamesInNumberOrder)

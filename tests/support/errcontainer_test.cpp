@@ -1,4 +1,5 @@
 #include "support/TErrContainer.h"
+#include "tests/common/PermissionSkips.h"
 #include "tests/support/SupportTestRoot.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST(FolderAccessProbe, FailsWhereNoFileCanBeMade)
     EXPECT_FALSE(TAccessTo::check_AccessToFolder(root.file(QStringLiteral("plain/sub/"))));
     EXPECT_FALSE(TAccessTo::check_AccessToFolder(QString()));
     if (!permissionsApply())
-        GTEST_SKIP() << "permissions do not apply to the super-user";
+        GTEST_SKIP() << permissionSkip() << "permissions do not apply to the super-user";
     const QString locked = root.file(QStringLiteral("locked"));
     QDir().mkpath(locked);
     ReadOnlyScope readOnly(locked);

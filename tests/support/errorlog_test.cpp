@@ -2,6 +2,7 @@
 #include "support/MiscExceptions.h"
 #include "support/TErrContainer.h"
 #include "support/TSingleByteCodePage.h"
+#include "tests/common/PermissionSkips.h"
 #include "tests/support/SupportTestRoot.h"
 
 #include <QRegularExpression>
@@ -221,7 +222,7 @@ TEST_F(ErrorLogTest, UnreadableLogRaisesAndTheSetterReports)
 TEST_F(ErrorLogTest, ReadOnlyLogRaisesAndKeepsTheFile)
 {
     if (!permissionsApply())
-        GTEST_SKIP() << "permissions do not apply to the super-user";
+        GTEST_SKIP() << permissionSkip() << "permissions do not apply to the super-user";
     writeRows({QStringLiteral("kept")});
     ReadOnlyScope readOnly(logPath());
     EXPECT_THROW(err.log_Message(QStringLiteral("lost")), EInOutError);

@@ -1,4 +1,5 @@
 #include "support/TIniFile.h"
+#include "tests/common/PermissionSkips.h"
 #include "tests/common/TestFolders.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ TEST(IniFile, FailedWriteLeavesTheOldFileIntact)
         TIniFile ini(path);
         ini.WriteString("A", "x", "2");
         if (ini.UpdateFile()) // root ignores folder permissions
-            GTEST_SKIP() << "folder permissions are not enforced for this user";
+            GTEST_SKIP() << permissionSkip() << "folder permissions are not enforced for this user";
     }
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n");
@@ -142,7 +143,7 @@ TEST(IniFile, ReadOnlyFileIsNotWrittenAndSaysWhy)
     const bool written = ini.UpdateFile();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (written)
-        GTEST_SKIP() << "file permissions are not enforced for this user";
+        GTEST_SKIP() << permissionSkip() << "file permissions are not enforced for this user";
     EXPECT_FALSE(ini.errorString().isEmpty());
     EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\n");
 }
@@ -161,7 +162,7 @@ TEST(IniFile, FailedWriteLeavesAnUnreadableFileAlone)
         TIniFile ini(path);
         if (ini.loaded()) {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            GTEST_SKIP() << "file permissions are not enforced for this user";
+            GTEST_SKIP() << permissionSkip() << "file permissions are not enforced for this user";
         }
         ini.WriteString("A", "x", "3");
         written = ini.UpdateFile();

@@ -3,6 +3,7 @@
 #include "support/TFDMisc.h"
 #include "support/TFD_Sniffer.h"
 #include "support/TIniFile.h"
+#include "tests/common/PermissionSkips.h"
 #include "tests/support/SupportTestRoot.h"
 
 #include <QRegularExpression>
@@ -195,7 +196,7 @@ TEST_F(SnifferTest, SettingsFolderThatCannotBeMade)
 TEST_F(SnifferTest, UnwritableDataFileKeepsItsRows)
 {
     if (!permissionsApply())
-        GTEST_SKIP() << "permissions do not apply to the super-user";
+        GTEST_SKIP() << permissionSkip() << "permissions do not apply to the super-user";
     writeBytes(dataPath(), "r1\r\n");
     ReadOnlyScope readOnly(dataPath());
     sniffer.set_Active(true);

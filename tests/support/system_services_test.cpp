@@ -3,6 +3,7 @@
 #include "support/MiscExceptions.h"
 #include "support/TFDMisc.h"
 #include "tests/common/KnownFoldersInTemp.h"
+#include "tests/common/PermissionSkips.h"
 #include "tests/common/TestFolders.h"
 
 #include <QCoreApplication>
@@ -263,7 +264,7 @@ TEST(SystemServices, SleepFiresOncePerSecondOfWaiting)
 TEST(SystemServices, UnwritableFoldersFailAndKeepTheirFiles)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not stop the super-user";
+        GTEST_SKIP() << permissionSkip() << "file permissions do not stop the super-user";
     TestFolders tmp;
     QDir(tmp.path()).mkpath("locked");
     QDir(tmp.path()).mkpath("src");

@@ -1,6 +1,7 @@
 #include "tools/cash_register/CrRoutines.h"
 
 #include "shell/Tdm.h"
+#include "support/TCodePageLines.h"
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
@@ -256,14 +257,13 @@ bool readLines1251(const QString& fileName, QStringList& lines, QString& error)
         error = file.errorString();
         return false;
     }
-    const QString text = TSingleByteCodePage::find(1251)->decode(file.readAll());
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    lines = linesOf1251(file.readAll());
     return true;
+}
+
+QStringList linesOf1251(const QByteArray& bytes)
+{
+    return TCodePageLines::splitLines(TSingleByteCodePage::find(1251)->decode(bytes));
 }
 
 const QStringList& napPaymentTypes()
@@ -300,12 +300,16 @@ int napPaymentTypeOf(const QString& text)
 bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& header, QStringList& footer,
                            QString& error)
 {
+    QStringList file;
+    const bool read = readLines1251(fileName, file, error);
+    headerFooterOf(file, lines, header, footer);
+    return read;
+}
+
+void headerFooterOf(const QStringList& fileLines, int lines, QStringList& header, QStringList& footer)
+{
     header = QStringList(lines, QString());
     footer = QStringList(lines, QString());
-    QStringList file;
-    if (!readLines1251(fileName, file, error))
-        return false;
-    for (int i = 0; i < file.size() && i < 2 * lines; ++i)
-        (i < lines ? header : footer)[i % lines] = file.at(i);
-    return true;
+    for (int i = 0; i < fileLines.size() && i < 2 * lines; ++i)
+        (i < lines ? header : footer)[i % lines] = fileLines.at(i);
 }

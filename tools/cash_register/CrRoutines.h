@@ -56,9 +56,11 @@ bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& 
 QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators);
 
 // Text files of lines in code page 1251: written each followed by CR LF, without a
-// byte-order mark; read split at LF with a CR before it dropped and no empty last line.
+// byte-order mark; read split where CR LF, LF or a lone CR ends a line, with no empty
+// last line.
 bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
 bool readLines1251(const QString& fileName, QStringList& lines, QString& error);
+QStringList linesOf1251(const QByteArray& bytes);
 
 // The revenue agency's payment types of the payments pages' pick list ("НАП полета").
 const QStringList& napPaymentTypes();
@@ -69,3 +71,5 @@ int napPaymentTypeOf(const QString& text);
 // line; both lists emptied to `lines` entries first, further lines of the file ignored.
 bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& header, QStringList& footer,
                            QString& error);
+// The same from the lines of such a file.
+void headerFooterOf(const QStringList& fileLines, int lines, QStringList& header, QStringList& footer);

@@ -286,7 +286,11 @@ QStringList TCrCsv::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    return linesOf(file.readAll());
+}
+
+QStringList TCrCsv::linesOf(const QByteArray& bytes)
+{
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         text = QString::fromUtf8(bytes.mid(3));

@@ -58,6 +58,9 @@ public:
     static QStringList exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
     static QStringList load(const QString& path); // throws EInOutError
+    // The lines of a file's bytes: after a UTF-8 or UTF-16 byte-order mark in that
+    // encoding, else in code page 1251; CR LF, LF and CR end a line.
+    static QStringList linesOf(const QByteArray& bytes);
     static TCsvImportResult importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work);
 
     // X-series client lists of other programs, chosen by their header line.

@@ -15,6 +15,10 @@ QString rangeText(const TFieldDef& f)
     return QStringLiteral("%1..%2").arg(f.min).arg(f.max);
 }
 
+// A currency column holds four decimals in 64 bits, as the Currency type does.
+constexpr double kCurrencyLimit = 922337203685477.5807;
+constexpr const char16_t* kCurrencyRange = u"-922337203685477.5807..922337203685477.5807";
+
 } // namespace
 
 TFieldDef intField(const QString& name, const QString& title, qint64 min, qint64 max, const QString& defaultExpr)
@@ -115,6 +119,10 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered) const
         const double v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v))
             throw TRecordError(QStringLiteral("\"%1\" не е число (поле \"%2\")").arg(t, f.title));
+        // Checked before the rounding, whose v * 10000 would overflow to infinity.
+        if (std::fabs(v) > kCurrencyLimit)
+            throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)")
+                                   .arg(t, f.title, QString::fromUtf16(kCurrencyRange)));
         return std::round(v * 10000.0) / 10000.0; // four decimals kept
     }
     const std::optional<qint64> read = numtext::toInt64(t);

@@ -1,9 +1,7 @@
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
 
-#include "support/TFDMisc.h"
-
+#include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <stdexcept>
 
 namespace {
@@ -11,15 +9,7 @@ namespace {
 const QString kHeader = QStringLiteral("mem_Header_BUL");
 const QString kFooter = QStringLiteral("mem_Foother_BUL");
 
-QStringList memoLines(const QString& text)
-{
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
-}
-
-QString blankWhenEmpty(const QString& line)
-{
-    return line.trimmed().isEmpty() ? QStringLiteral(" ") : line;
-}
+using File = TQuillonHeaderFooterFile;
 
 } // namespace
 
@@ -61,7 +51,7 @@ void TQuillonHeaderFooter::btn_GetClisheClick()
 
 bool TQuillonHeaderFooter::write_Lines(const QString& memo, int first, int count, int width, bool alertEach)
 {
-    QStringList lines = memoLines(v().text(memo));
+    QStringList lines = File::memoLines(v().text(memo));
     if (lines.size() < count) {
         // Fewer lines than the device has: the missing ones are written empty.
         while (lines.size() < count)
@@ -95,32 +85,13 @@ bool TQuillonHeaderFooter::write_HeaderFooter()
     return true;
 }
 
-QStringList TQuillonHeaderFooter::fileLines(const QString& header, const QString& footer)
-{
-    QStringList out;
-    const QStringList h = memoLines(header);
-    for (int k = 0; k < kHeaderLines; ++k)
-        out << (header.isEmpty() || k >= h.size() ? QStringLiteral(" ") : blankWhenEmpty(h.at(k)));
-    const QStringList f = memoLines(footer);
-    if (footer.isEmpty()) {
-        out << QStringLiteral(" ") << QStringLiteral(" ");
-    } else if (f.size() == 1) {
-        out << f.at(0) << QStringLiteral(" ");
-    } else {
-        out << blankWhenEmpty(f.at(0)) << blankWhenEmpty(f.at(1));
-    }
-    return out;
-}
-
 bool TQuillonHeaderFooter::save_ToFile(const QString& path)
 {
     try {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error(file.errorString().toStdString());
-        const QString text = fileLines(v().text(kHeader), v().text(kFooter)).join(QStringLiteral("\r\n")) +
-                             QStringLiteral("\r\n");
-        const QByteArray bytes = TFDMisc::convert_WideString_ToAnsiString(text, 1251);
+        const QByteArray bytes = File::fileBytes(v().text(kHeader), v().text(kFooter));
         if (file.write(bytes) != bytes.size() || !file.flush())
             throw std::runtime_error(file.errorString().toStdString());
         return true;
@@ -142,33 +113,14 @@ bool TQuillonHeaderFooter::load_FromFile(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
-        const QByteArray bytes = file.readAll();
-        QString text;
-        if (std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
-            QStringDecoder decode(*bom);
-            text = decode(bytes);
-            if (text.startsWith(QChar(0xFEFF)))
-                text.remove(0, 1);
-        } else {
-            text = TFDMisc::convert_AnsiString_ToWideString(bytes, 1251);
+        QString header, footer;
+        if (!File::memoTexts(file.readAll(), header, footer)) {
+            alert(QStringLiteral("Файлът \"%1\" съдържа нулеви байтове: не е текстов файл и не е зареден.")
+                      .arg(QDir::toNativeSeparators(path)));
+            return false;
         }
-        clear_Memos();
-        if (text.isEmpty())
-            return true;
-        QStringList lines = text.split(u'\n');
-        for (QString& l : lines)
-            if (l.endsWith(u'\r'))
-                l.chop(1);
-        if (lines.size() > 1 && lines.last().isEmpty())
-            lines.removeLast(); // the end of the last line
-        auto lineAt = [&lines](int k) { return k < lines.size() ? lines.at(k) : QStringLiteral(" "); };
-        QStringList header, footer;
-        for (int k = 0; k < kHeaderLines; ++k)
-            header << lineAt(k);
-        for (int k = kHeaderLines; k < kHeaderLines + kFooterLines; ++k)
-            footer << lineAt(k);
-        v().setText(kHeader, header.join(u'\n'));
-        v().setText(kFooter, footer.join(u'\n'));
+        v().setText(kHeader, header);
+        v().setText(kFooter, footer);
         return true;
     } catch (const std::exception& e) {
         alert_Exception(e);

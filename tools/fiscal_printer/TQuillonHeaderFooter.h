@@ -2,14 +2,15 @@
 // The receipt header (device lines 0 to 5) and footer (lines 6 and 7) in the memos
 // mem_Header_BUL and mem_Foother_BUL: read and written with command 43, saved to
 // and loaded from an eight-line text file.
+#include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 class TQuillonHeaderFooter : public TQuillonLogic {
 public:
     using TQuillonLogic::TQuillonLogic;
 
-    static constexpr int kHeaderLines = 6;
-    static constexpr int kFooterLines = 2;
+    static constexpr int kHeaderLines = TQuillonHeaderFooterFile::kHeaderLines;
+    static constexpr int kFooterLines = TQuillonHeaderFooterFile::kFooterLines;
     static constexpr int kFooterWidth = 48;
 
     // False when a line could not be read; that line stays in its place, empty.
@@ -20,10 +21,14 @@ public:
     bool write_HeaderFooter();
 
     // The eight lines of the header-and-footer file for the memos' texts.
-    static QStringList fileLines(const QString& header, const QString& footer);
+    static QStringList fileLines(const QString& header, const QString& footer)
+    {
+        return TQuillonHeaderFooterFile::fileLines(header, footer);
+    }
     // Saves the memos into the file (Windows-1251, CR LF); false with an alert on failure.
     bool save_ToFile(const QString& path);
-    // Loads the file into the memos (a byte-order mark is honoured, else Windows-1251).
+    // Loads the file into the memos (a byte-order mark is honoured, else Windows-1251);
+    // a file that cannot be read or holds a NUL is refused with an alert, the memos kept.
     bool load_FromFile(const QString& path);
     void clear_Memos();
 

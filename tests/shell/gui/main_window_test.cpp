@@ -9,6 +9,7 @@
 #include "support/TFormatSettings.h"
 #include "support/TProgramFormats.h"
 #include "support/TIniFile.h"
+#include "tests/common/PermissionSkips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,7 +410,8 @@ TEST_F(WindowTest, ASettingsFileThatCannotBeWrittenSaysSoOnceAtClose)
             QFile probe(path);
             if (c.needsPermissionChecks && probe.open(QIODevice::ReadWrite)) {
                 QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                std::cout << "[ skipped  ] " << c.name << ": file permissions are not enforced for this user\n";
+                std::cout << "[ skipped  ] " << c.name << ": " << permissionSkip()
+                          << "file permissions are not enforced for this user\n";
                 continue;
             }
         } else {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::vector<TFieldDef> fields()
@@ -51,6 +53,30 @@ TEST(RecordTable, ColumnsConvertAndRefuseByTheirType)
     }
     t.setText(r, "VAT", " ");
     EXPECT_TRUE(r[2].isNull()); // a blank number is empty
+}
+
+// A currency column holds what four decimals in 64 bits hold; a larger amount is
+// refused before its rounding could make it infinite.
+TEST(RecordTable, ACurrencyColumnRefusesAnAmountPastItsRange)
+{
+    TRecordTable t(fields(), 10);
+    TRecordTable::Record r = t.newRecord();
+    for (const char* kept : {"922337203685477", "-922337203685477", "0.0001"}) {
+        t.setText(r, "Price", QString::fromLatin1(kept));
+        EXPECT_TRUE(std::isfinite(r[3].toDouble())) << kept;
+    }
+    t.setText(r, "Price", "12.5");
+    for (const char* refused : {"922337203685478", "-1e16", "1.8e304", "2e305", "-1.7e308"}) {
+        try {
+            t.setText(r, "Price", QString::fromLatin1(refused));
+            ADD_FAILURE() << "took " << refused;
+        } catch (const TRecordError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("извън обхвата на полето \"Цена\""))) << e.text().toStdString();
+        }
+        EXPECT_EQ(r[3].toDouble(), 12.5) << refused;
+    }
+    EXPECT_THROW(t.setValue(r, "Price", 1e305), TRecordError); // a device's answer, too
+    EXPECT_EQ(r[3].toDouble(), 12.5);
 }
 
 TEST(RecordTable, TheRowLimitRefusesTheInsertWhole)

@@ -5,6 +5,8 @@
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/TMivra_MathTools.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using crtest::RecordingMessages;
@@ -200,4 +202,29 @@ TEST(CrRoutines, ValuesOfACsvLineIntoARecord)
     QString last = QStringLiteral("x");
     SetStringFieldFromCsv(last, t, r, "Name");
     EXPECT_EQ(last, "x"); // no ";": nothing removed
+}
+
+// Both cash-register tools read their header and footer file through the same reader:
+// CR LF, LF and a lone CR each end a line.
+TEST(CrRoutines, HeaderAndFooterFileLinesEndWithCrLfLfOrCr)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cliche.txt"));
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        QByteArray bytes;
+        for (int i = 1; i <= 12; ++i)
+            bytes += "\xD0\xC5\xC4 " + QByteArray::number(i) + end; // "РЕД n" in code page 1251
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QStringList header, footer;
+        QString error;
+        ASSERT_TRUE(readHeaderFooterLines(path, 10, header, footer, error)) << error.toStdString();
+        ASSERT_EQ(header.size(), 10);
+        EXPECT_EQ(header[0], QStringLiteral("РЕД 1"));
+        EXPECT_EQ(header[9], QStringLiteral("РЕД 10"));
+        EXPECT_EQ(footer.mid(0, 3), (QStringList{"РЕД 11", "РЕД 12", ""}));
+    }
 }

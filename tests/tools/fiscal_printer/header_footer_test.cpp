@@ -4,7 +4,9 @@
 
 #include "tools/fiscal_printer/TQuillonDateTime.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
+#include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -145,6 +147,69 @@ TEST_F(FpTest, TheFileHoldsEightLinesWithBlanksAndLoadsBack)
     EXPECT_FALSE(hf.load_FromFile(dir.filePath(QStringLiteral("missing.txt"))));
     EXPECT_EQ(v().text(kFooter), QStringLiteral(" \n "));
     EXPECT_TRUE(messages.shown.last().startsWith(QStringLiteral("alert: ")));
+}
+
+// CR LF, LF and a lone CR each end a line of the file, with or without a byte-order mark.
+TEST_F(FpTest, TheFileLinesEndWithCrLfLfOrCr)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klishe.txt"));
+    auto& hf = logic<TQuillonHeaderFooter>();
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        for (bool utf8 : {false, true}) {
+            SCOPED_TRACE(QByteArray(end).toHex().toStdString() + (utf8 ? " UTF-8" : " 1251"));
+            const QString text = QStringList{"ФИРМА", "АДРЕС", "3", "4", "5", "6", "БЛАГОДАРИМ", "8"}.join(
+                                     QString::fromLatin1(end)) +
+                                 QString::fromLatin1(end);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(utf8 ? "\xEF\xBB\xBF" + text.toUtf8() : sim::SimFiscalPrinterSide::device(text));
+            f.close();
+            v().setText(kHeader, QString());
+            ASSERT_TRUE(hf.load_FromFile(path));
+            EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА\nАДРЕС\n3\n4\n5\n6"));
+            EXPECT_EQ(v().text(kFooter), QStringLiteral("БЛАГОДАРИМ\n8"));
+        }
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A line of accents alone, which code page 1251 drops, is saved as a blank line like an
+// empty one, so that it loads back as the blank it was saved as.
+TEST(QuillonHeaderFooterFile, ALineTheCodePageDropsIsSavedBlank)
+{
+    const QByteArray bytes = TQuillonHeaderFooterFile::fileBytes(QStringLiteral("\u0301\u0308\nA\u0301"), QString());
+    EXPECT_EQ(bytes, QByteArray(" \r\nA\r\n \r\n \r\n \r\n \r\n \r\n \r\n"));
+    QString header, footer;
+    ASSERT_TRUE(TQuillonHeaderFooterFile::memoTexts(bytes, header, footer));
+    EXPECT_EQ(TQuillonHeaderFooterFile::fileBytes(header, footer), bytes);
+}
+
+// A NUL would end a line on its way to the device and blank the lines after it: a file
+// holding one is refused by name, and the memos keep what they had.
+TEST_F(FpTest, AFileHoldingANulIsRefusedByName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.txt"));
+    v().setText(kHeader, QStringLiteral("СТАРО"));
+    v().setText(kFooter, QStringLiteral("КРАЙ"));
+    for (const QByteArray& bytes : {QByteArray("L1\r\nL2\r\nL3\r\nL\0" "4\r\nL5\r\nL6\r\nL7\r\nL8\r\n", 33),
+                                    QByteArray("\xEF\xBB\xBFL1\r\n\0\r\n", 10)}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        messages.shown.clear();
+        EXPECT_FALSE(logic<TQuillonHeaderFooter>().load_FromFile(path));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
+        EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("\"") + QDir::toNativeSeparators(path) + u'"'))
+            << messages.shown[0].toStdString();
+        EXPECT_EQ(v().text(kHeader), QStringLiteral("СТАРО"));
+        EXPECT_EQ(v().text(kFooter), QStringLiteral("КРАЙ"));
+    }
+    EXPECT_TRUE(requests().isEmpty());
 }
 
 // ---- Date and time -------------------------------------------------------------

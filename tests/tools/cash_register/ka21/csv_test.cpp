@@ -211,6 +211,49 @@ TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)
     EXPECT_EQ(headerOnly.rowCount(), 0);
 }
 
+// An amount too large for a money or quantity column refuses its line, in every column
+// of both items layouts; the lines around it are kept and nothing reads "inf".
+TEST_F(CsvTest, AnAmountPastTheColumnsRangeRefusesItsLine)
+{
+    struct Case {
+        TCsvLayout layout;
+        std::vector<TFieldDef> fields;
+        const char* line; // %1 the number, %2 on the money and quantity columns
+        std::size_t amounts;
+    };
+    const Case cases[] = {
+        {TCsvLayout::Ka21Items, TKA21Items::fields(), "%1;Item;1;1;0;0;%2;%3;%4;;", 3},
+        {TCsvLayout::Kb32Items, kb32ItemFields(), "%1;Item;1;1;1;0;%2;%3;%4;%5;;;;;1", 4},
+    };
+    for (const Case& c : cases) {
+        for (const char* amount : {"2e305", "-1.7e308", "1e16", "922337203685478"}) {
+            SCOPED_TRACE(amount);
+            // Item `plu` with `value` in the column `k` of the amounts, 1.5 in the others.
+            auto line = [&c](std::size_t plu, std::size_t k, const QString& value) {
+                QString text = QString::fromLatin1(c.line).arg(plu);
+                for (std::size_t j = 0; j < c.amounts; ++j)
+                    text = text.arg(j == k ? value : QStringLiteral("1.5"));
+                return text;
+            };
+            QStringList lines{QStringLiteral("h")};
+            for (std::size_t k = 0; k < c.amounts; ++k)
+                lines << line(k + 1, k, QString::fromLatin1(amount));
+            lines << line(9, 0, QStringLiteral("922337203685477"));
+            TRecordTable t(c.fields, 100);
+            const TCsvImportResult r = TCrCsv::importLines(t, c.layout, lines, work);
+            ASSERT_EQ(r.errors.size(), qsizetype(c.amounts)) << r.errors.join(u'\n').toStdString();
+            for (std::size_t k = 0; k < c.amounts; ++k) {
+                EXPECT_TRUE(r.errors[qsizetype(k)].startsWith(QStringLiteral("Ред %1: ").arg(k + 2)));
+                EXPECT_TRUE(r.errors[qsizetype(k)].contains(QStringLiteral("извън обхвата")));
+            }
+            ASSERT_EQ(t.rowCount(), 1); // the largest amount the column holds is kept
+            EXPECT_EQ(t.text(0, "Price"), "922337203685477.00");
+            const QString exported = TCrCsv::exportLines(t, c.layout, allRows(t)).join(u'\n');
+            EXPECT_FALSE(exported.contains(QStringLiteral("inf"))) << exported.toStdString();
+        }
+    }
+}
+
 TEST_F(CsvTest, ALongFileStopsAtTheLimit)
 {
     QStringList lines{QStringLiteral("h")};

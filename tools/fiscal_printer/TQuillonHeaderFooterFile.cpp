@@ -1,0 +1,79 @@
+#include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
+
+#include "support/TCodePageLines.h"
+#include "support/TFDMisc.h"
+#include "support/TSingleByteCodePage.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+QString blankWhenEmpty(const QString& line)
+{
+    return line.trimmed().isEmpty() ? QStringLiteral(" ") : line;
+}
+
+} // namespace
+
+QStringList TQuillonHeaderFooterFile::memoLines(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QStringList TQuillonHeaderFooterFile::fileLines(const QString& header, const QString& footer)
+{
+    QStringList out;
+    const QStringList h = memoLines(header);
+    for (int k = 0; k < kHeaderLines; ++k)
+        out << (header.isEmpty() || k >= h.size() ? QStringLiteral(" ") : blankWhenEmpty(h.at(k)));
+    const QStringList f = memoLines(footer);
+    if (footer.isEmpty()) {
+        out << QStringLiteral(" ") << QStringLiteral(" ");
+    } else if (f.size() == 1) {
+        out << f.at(0) << QStringLiteral(" ");
+    } else {
+        out << blankWhenEmpty(f.at(0)) << blankWhenEmpty(f.at(1));
+    }
+    return out;
+}
+
+QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QString& footer)
+{
+    QByteArray bytes;
+    for (const QString& line : fileLines(header, footer)) {
+        const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(line, 1251);
+        // A line of marks the code page drops (accents without a letter) is blank as well.
+        bytes += (encoded.trimmed().isEmpty() ? QByteArray(" ") : encoded) + "\r\n";
+    }
+    return bytes;
+}
+
+bool TQuillonHeaderFooterFile::memoTexts(const QByteArray& bytes, QString& header, QString& footer)
+{
+    QString text;
+    if (std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decode(*bom);
+        text = decode(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+    } else {
+        text = TSingleByteCodePage::find(1251)->decode(bytes);
+    }
+    if (text.contains(QChar(0)))
+        return false;
+    if (text.isEmpty()) {
+        header.clear();
+        footer.clear();
+        return true;
+    }
+    const QStringList lines = TCodePageLines::splitLines(text);
+    auto lineAt = [&lines](int k) { return k < lines.size() ? lines.at(k) : QStringLiteral(" "); };
+    QStringList h, f;
+    for (int k = 0; k < kHeaderLines; ++k)
+        h << lineAt(k);
+    for (int k = kHeaderLines; k < kHeaderLines + kFooterLines; ++k)
+        f << lineAt(k);
+    header = h.join(u'\n');
+    footer = f.join(u'\n');
+    return true;
+}
