@@ -7,23 +7,20 @@
 
 namespace {
 
-const QString kDate = QStringLiteral("dtp_BUL_DATE");
-const QString kTime = QStringLiteral("dtp_BUL_TIME");
-const QStringList kExtraDelimiters = {QStringLiteral("-"), QStringLiteral(" "), QStringLiteral(":")};
+// The clock's answer "DD-MM-YY hh:mm:ss" split into its six numbers.
+const QString kClockSeparators = QStringLiteral(",- :");
 
 } // namespace
 
 QDateTime TQuillonDateTime::pickers() const
 {
-    const QDateTime date = c.values.get(kDate).dateTime;
-    const QDateTime time = c.values.get(kTime).dateTime;
-    return QDateTime(date.date(), time.time());
+    return QDateTime(c.clishe.date, c.clishe.time);
 }
 
 void TQuillonDateTime::set_Pickers(const QDateTime& when)
 {
-    v()[kDate].dateTime = when;
-    v()[kTime].dateTime = when;
+    c.clishe.date = when.date();
+    c.clishe.time = when.time();
 }
 
 void TQuillonDateTime::bbtn_PC_TIME_BULClick()
@@ -35,13 +32,9 @@ bool TQuillonDateTime::read_DateTime()
 {
     c.dm.set_FormatSettings();
     set_Pickers(QDateTime::currentDateTime());
-    QStringList& delimiters = core().delimitersList;
-    for (const QString& d : kExtraDelimiters)
-        if (!delimiters.contains(d))
-            delimiters << d;
     bool ok = false;
-    try {
-        if (!raw(62, QString())) {
+    {
+        if (!rawSplit(62, QString(), kClockSeparators)) {
             alert_Error();
         } else {
             // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
@@ -60,13 +53,7 @@ bool TQuillonDateTime::read_DateTime()
                 ok = true;
             }
         }
-    } catch (...) {
-        for (const QString& d : kExtraDelimiters)
-            delimiters.removeAll(d);
-        throw;
     }
-    for (const QString& d : kExtraDelimiters)
-        delimiters.removeAll(d);
     return ok;
 }
 
@@ -77,6 +64,10 @@ QString TQuillonDateTime::get_DateTimeText()
         const QDateTime when = pickers();
         if (!when.isValid())
             throw std::runtime_error("Датата или часът не са верни.");
+        // The printer keeps a two-digit year: another century would come back wrong.
+        const QString refusal = quillon::dateRefusal(QStringLiteral("Дата"), when.date());
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
         const QString date = when.toString(QStringLiteral("dd.MM.yyyy"));
         QString text = date.left(6) + date.mid(8, 2) + QStringLiteral(" ");
         text.replace(u'.', u'-');

@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kHeader = QStringLiteral("mem_Header_BUL");
-const QString kFooter = QStringLiteral("mem_Foother_BUL");
-
 QStringList memoLines(const QString& text)
 {
     return text.isEmpty() ? QStringList() : text.split(u'\n');
@@ -23,9 +20,8 @@ QString blankWhenEmpty(const QString& line)
 
 } // namespace
 
-bool TQuillonHeaderFooter::read_Lines(const QString& memo, int first, int count)
+bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
 {
-    v().setText(memo, QString());
     QStringList lines;
     bool allRead = true;
     for (int n = first; n < first + count; ++n) {
@@ -33,24 +29,26 @@ bool TQuillonHeaderFooter::read_Lines(const QString& memo, int first, int count)
             const QString text = output();
             lines << (text == QStringLiteral("\u0000") ? QString() : text);
         } else {
-            // The line keeps its place: a later write must not move the lines below it up.
             alert_Error();
+            if (linkStopped())
+                return false; // nothing was read: the memo keeps what it showed
+            // The line keeps its place: a later write must not move the lines below it up.
             lines << QString();
             allRead = false;
         }
     }
-    v().setText(memo, lines.join(u'\n'));
+    memo = lines.join(u'\n');
     return allRead;
 }
 
 bool TQuillonHeaderFooter::read_Header()
 {
-    return read_Lines(kHeader, 0, kHeaderLines);
+    return read_Lines(c.clishe.header, 0, kHeaderLines);
 }
 
 bool TQuillonHeaderFooter::read_Footer()
 {
-    return read_Lines(kFooter, kHeaderLines, kFooterLines);
+    return read_Lines(c.clishe.footer, kHeaderLines, kFooterLines);
 }
 
 void TQuillonHeaderFooter::btn_GetClisheClick()
@@ -59,14 +57,14 @@ void TQuillonHeaderFooter::btn_GetClisheClick()
     read_Footer();
 }
 
-bool TQuillonHeaderFooter::write_Lines(const QString& memo, int first, int count, int width, bool alertEach)
+bool TQuillonHeaderFooter::write_Lines(QString& memo, int first, int count, int width, bool alertEach)
 {
-    QStringList lines = memoLines(v().text(memo));
+    QStringList lines = memoLines(memo);
     if (lines.size() < count) {
         // Fewer lines than the device has: the missing ones are written empty.
         while (lines.size() < count)
             lines << QString();
-        v().setText(memo, lines.join(u'\n'));
+        memo = lines.join(u'\n');
     }
     for (int k = 0; k < count; ++k) {
         const QString text = width > 0 ? lines.at(k).left(width) : lines.at(k);
@@ -79,15 +77,36 @@ bool TQuillonHeaderFooter::write_Lines(const QString& memo, int first, int count
     return true;
 }
 
+std::vector<TToolField> TQuillonHeaderFooter::fieldsToWrite() const
+{
+    std::vector<TToolField> fields;
+    const auto add = [&fields](const QString& caption, const QString& memo, int count, int width) {
+        const QStringList lines = memoLines(memo);
+        for (int k = 0; k < count && k < lines.size(); ++k)
+            fields.push_back(TToolField{caption, width > 0 ? lines.at(k).left(width) : lines.at(k), 0, k + 1});
+    };
+    add(QStringLiteral("Header"), c.clishe.header, kHeaderLines, 0);
+    add(QStringLiteral("Footer"), c.clishe.footer, kFooterLines, kFooterWidth);
+    return fields;
+}
+
 bool TQuillonHeaderFooter::write_HeaderFooter()
 {
+    // Every line that would go out is checked first: a refused one sends none.
+    const QString refusal = toolFieldsRefusal(fieldsToWrite(), QString());
+    if (!refusal.isEmpty()) {
+        alert(refusal);
+        return false;
+    }
     if (!confirm(true))
         return false;
-    if (!write_Lines(kFooter, kHeaderLines, kFooterLines, kFooterWidth, false)) {
+    if (!write_Lines(c.clishe.footer, kHeaderLines, kFooterLines, kFooterWidth, false)) {
+        if (linkStopped())
+            alert_Error(); // the link's own error, where it stopped
         alert(QStringLiteral("\"FOOTER\" не е записан както трябва!"));
         return false;
     }
-    if (!write_Lines(kHeader, 0, kHeaderLines, 0, true)) {
+    if (!write_Lines(c.clishe.header, 0, kHeaderLines, 0, true)) {
         alert(QStringLiteral("\"HEADER\" не е записан както трябва!"));
         return false;
     }
@@ -118,7 +137,7 @@ bool TQuillonHeaderFooter::save_ToFile(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error(file.errorString().toStdString());
-        const QString text = fileLines(v().text(kHeader), v().text(kFooter)).join(QStringLiteral("\r\n")) +
+        const QString text = fileLines(c.clishe.header, c.clishe.footer).join(QStringLiteral("\r\n")) +
                              QStringLiteral("\r\n");
         const QByteArray bytes = TFDMisc::convert_WideString_ToAnsiString(text, 1251);
         if (file.write(bytes) != bytes.size() || !file.flush())
@@ -132,8 +151,8 @@ bool TQuillonHeaderFooter::save_ToFile(const QString& path)
 
 void TQuillonHeaderFooter::clear_Memos()
 {
-    v().setText(kHeader, QString());
-    v().setText(kFooter, QString());
+    c.clishe.header = QString();
+    c.clishe.footer = QString();
 }
 
 bool TQuillonHeaderFooter::load_FromFile(const QString& path)
@@ -167,8 +186,8 @@ bool TQuillonHeaderFooter::load_FromFile(const QString& path)
             header << lineAt(k);
         for (int k = kHeaderLines; k < kHeaderLines + kFooterLines; ++k)
             footer << lineAt(k);
-        v().setText(kHeader, header.join(u'\n'));
-        v().setText(kFooter, footer.join(u'\n'));
+        c.clishe.header = header.join(u'\n');
+        c.clishe.footer = footer.join(u'\n');
         return true;
     } catch (const std::exception& e) {
         alert_Exception(e);

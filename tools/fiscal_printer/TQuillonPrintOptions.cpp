@@ -403,8 +403,6 @@ bool TQuillonPrintOptions::write_AutoZOptions()
             text += QChar::fromLatin1(letter);
     bool ok = rawPrepared(43, text);
     if (ok) {
-        c.sdm.fInput.clear();
-        c.sdm.fOutput.clear();
         // Only a command 41 that went through makes the options stay.
         ok = checked(41, QString(), 1, true);
         if (ok && !output().isEmpty())

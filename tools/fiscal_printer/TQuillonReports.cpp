@@ -86,6 +86,8 @@ void TQuillonReports::btn_22H_REPORTClick()
 
 bool TQuillonReports::print_DateRangeReport(int command, const QDateTime& start, const QDateTime& end)
 {
+    if (!datesWritable(start.date(), end.date()))
+        return false;
     if (raw(uint16_t(command), build_DateRangeInput(start, end)))
         return true;
     alert_Failure();

@@ -11,13 +11,15 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-void TQuillonControls::attach(QWidget* root)
+void TQuillonControls::attach(QWidget* page)
 {
-    for (QWidget* w : root->findChildren<QWidget*>()) {
+    QStringList& names = byPage_[page];
+    for (QWidget* w : page->findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
         controls_.insert(name, w);
+        names << name;
     }
 }
 
@@ -80,15 +82,25 @@ void TQuillonControls::write(QWidget* w, const TControlValue& v, const TControlV
     }
 }
 
+void TQuillonControls::collectOne(TQuillonValues& values, const QString& name, QWidget* w)
+{
+    if (!w)
+        return;
+    const TControlValue v = read(w);
+    values[name] = v;
+    shown_[name] = v;
+}
+
 void TQuillonControls::collect(TQuillonValues& values)
 {
-    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        const TControlValue v = read(it.value());
-        values[it.key()] = v;
-        shown_[it.key()] = v;
-    }
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it)
+        collectOne(values, it.key(), it.value());
+}
+
+void TQuillonControls::collect(TQuillonValues& values, QWidget* page)
+{
+    for (const QString& name : byPage_.value(page))
+        collectOne(values, name, controls_.value(name));
 }
 
 void TQuillonControls::publish(TQuillonValues& values)

@@ -173,10 +173,12 @@ TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
     QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path));
 
-    // A cancelled open leaves both memos empty; a chosen file fills them.
+    // A cancelled open leaves both memos as they are; a chosen file replaces them.
+    child<QPlainTextEdit>("mem_Header_BUL")->setPlainText(QStringLiteral("ДРУГА"));
     t->openText = [](QWidget*) { return QString(); };
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
-    EXPECT_TRUE(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText().isEmpty());
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ДРУГА"));
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
     t->openText = [&path](QWidget*) { return path; };
     sim.clearRequests();
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
