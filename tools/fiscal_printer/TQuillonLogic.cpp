@@ -8,6 +8,8 @@
 #include "support/TFDMisc.h"
 #include "support/IntegerText.h"
 #include "support/TFormatSettings.h"
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QLocale>
@@ -248,6 +250,15 @@ bool TQuillonLogic::toNumber(const QString& text, long double& value)
         return false;
     value = parsed;
     return true;
+}
+
+QString TQuillonLogic::typedDecimal(const QString& field, const QString& text, int decimals)
+{
+    const TToolDecimal value = TToolDecimal::read(field, text);
+    const QString out = value.format(decimals);
+    if (TToolDecimal::parse(out)->compare(value) != 0)
+        throw TToolError(QStringLiteral("Полето \"%1\" приема до %2 знака след десетичния знак.").arg(field).arg(decimals));
+    return out;
 }
 
 QString TQuillonLogic::fixed(long double value, int decimals)

@@ -102,6 +102,10 @@ protected:
     static bool toInt(const QString& text, int& value);
     static bool toNumber(const QString& text, long double& value);
     static QString fixed(long double value, int decimals);
+    // An amount or rate the user typed ("." or "," as decimal mark) with exactly that
+    // many decimals ("5" as "5.00"); TToolError naming the field when it is no number or
+    // has more decimals that matter.
+    static QString typedDecimal(const QString& field, const QString& text, int decimals);
 
     TQuillonContext& c;
 

@@ -1,5 +1,8 @@
 #include "tools/fiscal_printer/TQuillonReports.h"
 
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
+
 namespace {
 
 QString two(int value)
@@ -254,14 +257,21 @@ void TQuillonReports::chbx_6FH_GROUPONLYClick()
 
 bool TQuillonReports::check_CashAmount()
 {
+    // Empty: the cash in hand alone; an amount goes with its two decimals ("5" as "5.00").
     const QString text = v().text(QStringLiteral("ed_46H")).trimmed();
-    long double value = 0;
-    if (text.isEmpty() || toNumber(text, value))
+    cashInput_.clear();
+    if (text.isEmpty())
         return true;
-    refuse(QStringLiteral("Моля въведете правилна стойност!\r\n") +
-               QStringLiteral("(цяло число или реално число с десетичен разделител \".\")"),
-           QStringLiteral("ed_46H"));
-    return false;
+    try {
+        // "1,000" is no thousand here: more than two decimals are refused, even zeros.
+        if (TToolDecimal::read(QStringLiteral("Сума"), text).decimals() > 2)
+            throw TToolError(QStringLiteral("Полето \"Сума\" приема до 2 знака след десетичния знак."));
+        cashInput_ = typedDecimal(QStringLiteral("Сума"), text, 2);
+        return true;
+    } catch (const TToolError& e) {
+        refuse(e.text(), QStringLiteral("ed_46H"));
+        return false;
+    }
 }
 
 QString TQuillonReports::format_CashAnswer(const QString& value)
@@ -273,7 +283,7 @@ QString TQuillonReports::format_CashAnswer(const QString& value)
 
 bool TQuillonReports::do_CashInOut()
 {
-    if (!raw(70, v().text(QStringLiteral("ed_46H")).trimmed())) {
+    if (!raw(70, cashInput_)) {
         alert_Failure();
         return false;
     }

@@ -112,7 +112,7 @@ TEST_F(ServicePagesTest, ReportPagesSendTheirReports)
     show("jvpg_10_Other_07_CashInOut");
     type("ed_46H", QStringLiteral("10.5"));
     click("btn_46H_PLUS");
-    EXPECT_EQ(sent(), QStringList{"70:10.5"});
+    EXPECT_EQ(sent(), QStringList{"70:10.50"}); // the two decimals the command takes
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes.last().contains("Касова наличност: 10.50"));
     screenshot("jvpg_10_Other_07_CashInOut");
