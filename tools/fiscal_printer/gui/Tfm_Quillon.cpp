@@ -90,6 +90,15 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
     set_Host();
     wire_FrameReactions();
     FormCreate();
+    // The gauge takes the long work's progress at the window's turns only.
+    connect(&work(), &TLongWork::pumping, gau_, [this] {
+        gau_->setMaximum(std::max(1, work().total()));
+        gau_->setValue(work().running() ? work().done() : 0);
+    });
+    connect(&work(), &TLongWork::runningChanged, gau_, [this](bool running) {
+        if (!running)
+            gau_->setValue(0);
+    });
     built_ = true;
 }
 

@@ -23,4 +23,12 @@ void QuillonWindowTest::open()
     });
 }
 
+QStringList QuillonWindowTest::sent() const
+{
+    QStringList out;
+    for (const QByteArray& r : requests())
+        out << sim::SimFiscalPrinterSide::text(r);
+    return out;
+}
+
 } // namespace fpgui

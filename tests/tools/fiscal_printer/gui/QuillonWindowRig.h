@@ -16,6 +16,8 @@ protected:
 
     // Creates the modules and the window; the pages read only on F5.
     void open();
+    // The requests as "cmd:text" (the data decoded from code page 1251).
+    QStringList sent() const;
 
     std::unique_ptr<sim::SimFiscalPrinterSide> printer;
 };

@@ -58,13 +58,6 @@ protected:
         const QString file = folder + QLatin1String(page) + QStringLiteral(".png");
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
-    QStringList sent() const
-    {
-        QStringList out;
-        for (const QByteArray& r : requests())
-            out << sim::SimFiscalPrinterSide::text(r);
-        return out;
-    }
 
     sim::SimFiscalPrinterReports side{sim, printer.get()};
 };
