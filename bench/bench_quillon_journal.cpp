@@ -52,15 +52,9 @@ struct PtyPrinter {
     {
         KnownFolders::setRoot(root.path());
         side.install();
-        simulator.setObserver(
-            [this](const sim::SimRequest& r, const QByteArray& reply) { wire += r.raw.size() + reply.size(); });
-        simulator.setDeviceName("KC-49");
-        if (!simulator.startPty())
+        dm = bench::connectedKC49(simulator, wire);
+        if (!dm)
             return false;
-        dm = bench::ptyDataModule(simulator, dm_KC49);
-        if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49)
-            return false;
-        dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
         sdm = std::make_unique<Tsdm>(*dm);
         sdm->set_MainWindowExists(true);
         context = std::make_unique<TQuillonContext>(*dm, *sdm, messages, work);

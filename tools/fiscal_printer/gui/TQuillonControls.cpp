@@ -87,7 +87,7 @@ void TQuillonControls::collectOne(TQuillonValues& values, const QString& name, Q
     if (!w)
         return;
     const TControlValue v = read(w);
-    values[name] = v;
+    values.taken(name, v);
     shown_[name] = v;
 }
 
@@ -105,19 +105,20 @@ void TQuillonControls::collect(TQuillonValues& values, QWidget* page)
 
 void TQuillonControls::publish(TQuillonValues& values)
 {
-    const QHash<QString, TControlValue>& items = values.items();
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        QWidget* w = controls_.value(it.key());
+    // Only what the logic wrote to can differ from what the controls show.
+    for (const QString& name : values.takeTouched()) {
+        QWidget* w = controls_.value(name);
         if (!w) {
-            if (!unknown_.contains(it.key()))
-                unknown_ << it.key();
+            if (!unknown_.contains(name))
+                unknown_ << name;
             continue;
         }
-        TControlValue& before = shown_[it.key()];
-        if (before == it.value())
+        const TControlValue& value = values.get(name);
+        TControlValue& before = shown_[name];
+        if (before == value)
             continue;
-        write(w, it.value(), before);
-        before = it.value();
+        write(w, value, before);
+        before = value;
     }
     const QString focus = values.takeFocus();
     if (QWidget* w = controls_.value(focus); w && w->isEnabled() && w->isVisibleTo(w->window()))
