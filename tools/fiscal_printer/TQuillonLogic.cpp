@@ -10,6 +10,7 @@
 #include "support/TFormatSettings.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QLocale>
@@ -204,13 +205,14 @@ bool TQuillonLogic::datesWritable(const QDate& start, const QDate& end)
 
 bool TQuillonLogic::fieldsJoinable(const std::vector<std::pair<QString, QString>>& joined)
 {
-    for (std::size_t i = 0; i + 1 < joined.size(); ++i) {
-        const QString& text = joined[i].second;
-        const bool bad = std::any_of(text.begin(), text.end(),
-                                     [](QChar ch) { return ch == u',' || ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
-        if (bad) {
-            alert(QStringLiteral("Полето \"") + joined[i].first +
-                  QStringLiteral("\" не може да съдържа запетая или управляващ знак."));
+    // Every field is checked before anything is sent; only the last may hold a ",".
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        if (joined[i].first.isEmpty())
+            continue; // a place holder for the rest of the command
+        const QString separators = i + 1 < joined.size() ? QStringLiteral(",") : QString();
+        const QString refusal = toolFieldRefusal(TToolField{joined[i].first, joined[i].second}, separators);
+        if (!refusal.isEmpty()) {
+            alert(refusal);
             return false;
         }
     }

@@ -90,9 +90,10 @@ protected:
     // alert of the first it cannot keep (nothing is to be sent then).
     bool datesWritable(const QDate& start, const QDate& end);
 
-    // Fields joined into one command with ",": every field but the last must be free
-    // of "," and control characters; else an alert names the field and false.
-    // Each item is the field's caption and its text.
+    // Fields joined into one command with ",", all checked before anything is sent:
+    // every field but the last free of ","; none with a control character or a
+    // character code page 1251 cannot carry; else an alert names the field and false.
+    // Each item is the field's caption and its text (an empty caption: not checked).
     bool fieldsJoinable(const std::vector<std::pair<QString, QString>>& fields);
 
     void repaint();

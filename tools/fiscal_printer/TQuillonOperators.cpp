@@ -153,6 +153,14 @@ bool TQuillonOperators::check_OperatorInput()
         v().setFocus(kPass);
         return false;
     }
+    if (!fieldsJoinable({{QStringLiteral("Име на оператор"), name}})) {
+        v().setFocus(kName);
+        return false;
+    }
+    if (!fieldsJoinable({{QStringLiteral("Нова парола"), newPass}})) {
+        v().setFocus(kNewPass);
+        return false;
+    }
     return true;
 }
 

@@ -5,9 +5,12 @@
 
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 #include "tools/fiscal_printer/TQuillonDateTime.h"
+#include "tools/fiscal_printer/TQuillonDepartments.h"
+#include "tools/fiscal_printer/TQuillonFiscalization.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
 #include "tools/fiscal_printer/TQuillonOperators.h"
+#include "tools/fiscal_printer/TQuillonPayments.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
 #include "tools/fiscal_printer/TQuillonSwitches.h"
 
@@ -90,6 +93,48 @@ TEST_F(OperationRulesTest, ARefusedLineAnywhereInTheWriteSendsNoLine)
         EXPECT_TRUE(questions().isEmpty()) << c.what; // refused before the question
     }
     EXPECT_EQ(printer->lines()[0], "LINE0");
+}
+
+TEST_F(OperationRulesTest, ACharacterThePrinterCannotCarryIsRefusedInEveryWriteAndNothingIsSent)
+{
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"operator name",
+         [this] {
+             v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("1"));
+             v().setText(QStringLiteral("ed_OP_PASS_1"), QStringLiteral("0000"));
+             v().setText(QStringLiteral("ed_OP_NAME_1"), QStringLiteral("Мария ☺"));
+             logic<TQuillonOperators>().btn_SET_OPRTRClick();
+         }},
+        {"department line 2",
+         [this] {
+             v().setText(QStringLiteral("ed_DEPT_NUMB"), QStringLiteral("3"));
+             v().setIndex(QStringLiteral("cbx_DEPT_TOTAX"), 1);
+             v().setText(QStringLiteral("ed_DEPNAME_1"), QStringLiteral("Мляко"));
+             v().setText(QStringLiteral("ed_DEPNAME_2"), QStringLiteral("прясно 中"));
+             logic<TQuillonDepartments>().btn_SAVE_DEPTINFOClick();
+         }},
+        {"the last extra payment",
+         [this] {
+             for (int i = 0; i < 11; ++i)
+                 v().setText(TQuillonPayments::edit(i), QStringLiteral("Плащане ") + QString::number(i + 1));
+             v().setText(TQuillonPayments::edit(10), QStringLiteral("Ваучер ☺"));
+             logic<TQuillonPayments>().btn_SAVE_ADDPAYMENTClick();
+         }},
+        {"designation of the tax number",
+         [this] {
+             v().setText(QStringLiteral("ed_EIK_VALUE"), QStringLiteral("123456789"));
+             v().setText(QStringLiteral("ed_EIK_NAME"), QStringLiteral("ЕИК 中"));
+             logic<TQuillonFiscalization>().bbtn_SET_BULSTATClick();
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        clear();
+        write();
+        EXPECT_TRUE(sent().isEmpty()) << what << ": " << sent().join(' ').toStdString();
+        ASSERT_EQ(alerts().size(), 1) << what << ": " << messages.shown.join('\n').toStdString();
+        EXPECT_TRUE(alerts()[0].contains(QStringLiteral("не може да изпише"))) << alerts()[0].toStdString();
+        EXPECT_TRUE(infos().isEmpty()) << what;
+    }
 }
 
 TEST_F(OperationRulesTest, DatesOutsideTheTwoDigitYearsAreRefusedBeforeSending)

@@ -12,7 +12,9 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -129,4 +131,31 @@ TEST_F(OperationsTest, APictureThatCannotBeReadIsNamedInOurWords)
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Картината не може да бъде прочетена: "))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("logo.png")));
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("The picture cannot be read")));
+}
+
+TEST_F(OperationsTest, TheLogoReadShowsItsRowsAndProgressAtTheWindowsTurnsOnly)
+{
+    tool()->show_Page(QStringLiteral("jvpg_04_Logo"));
+    auto* gauge = child<QProgressBar>("gau_");
+    auto* picture = child<QLabel>("img_BUL_LOGO");
+    int values = 0, paints = 0;
+    QObject::connect(gauge, &QProgressBar::valueChanged, [&values] { ++values; });
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    picture->installEventFilter(&counter);
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("bbtn_BUL_73H"), Qt::LeftButton);
+    EXPECT_GE(sent().filter(QStringLiteral("115:R")).size(), 96);
+    // 96 rows: the gauge and the picture are told at the window's turns, not per row.
+    EXPECT_LT(values, 96 / 2);
+    EXPECT_LT(paints, 96 / 2);
+    EXPECT_EQ(gauge->value(), 0);
 }
