@@ -3,6 +3,7 @@
 // sink, the controls' values, the tool's own fields and the few things the window
 // above the logic does for it.
 #include "tools/common/TToolSession.h"
+#include "tools/fiscal_printer/TQuillonCashData.h"
 #include "tools/fiscal_printer/TQuillonClisheData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
 
@@ -75,6 +76,7 @@ struct TQuillonContext {
     TToolSession session; // every exchange of the tool
     TQuillonValues values; // the pages not yet typed, by control name
     TQuillonClisheData clishe; // the header page
+    TQuillonCashData cash; // the cash in and out page
     TQuillonState state;
     TQuillonHost host;
 

@@ -20,7 +20,6 @@ const QStringList kFiscalMemory = {QStringLiteral("btn_49H"),        QStringLite
 const QStringList kItems = {QStringLiteral("cbx_6FH_ReportType"), QStringLiteral("chbx_6FH_RANGEONLY"),
                             QStringLiteral("chbx_6FH_GROUPONLY"), QStringLiteral("btn_6FH_REPORT"),
                             QStringLiteral("btn_68H_REPORT")};
-const QStringList kCash = {QStringLiteral("lb_46H"), QStringLiteral("ed_46H"), QStringLiteral("btn_46H_PLUS")};
 const QStringList kContractLabels = {QStringLiteral("lb_22H_LEFT_1"), QStringLiteral("lb_22H_REGDATE_1"),
                                      QStringLiteral("lb_22H_EIK_1"), QStringLiteral("lb_22H_END_DATE_1")};
 
@@ -258,7 +257,7 @@ void TQuillonReports::chbx_6FH_GROUPONLYClick()
 bool TQuillonReports::check_CashAmount()
 {
     // Empty: the cash in hand alone; an amount goes with its two decimals ("5" as "5.00").
-    const QString text = v().text(QStringLiteral("ed_46H")).trimmed();
+    const QString text = c.cash.amount.trimmed();
     cashInput_.clear();
     if (text.isEmpty())
         return true;
@@ -269,7 +268,8 @@ bool TQuillonReports::check_CashAmount()
         cashInput_ = typedDecimal(QStringLiteral("Сума"), text, 2);
         return true;
     } catch (const TToolError& e) {
-        refuse(e.text(), QStringLiteral("ed_46H"));
+        alert(e.text());
+        c.cash.refused = true;
         return false;
     }
 }
@@ -310,7 +310,5 @@ void TQuillonReports::btn_46H_PLUSClick()
 {
     if (!check_CashAmount())
         return;
-    enable(kCash, false);
-    do_CashInOut();
-    enable(kCash, true);
+    do_CashInOut(); // the page takes no input meanwhile (the operation runner)
 }

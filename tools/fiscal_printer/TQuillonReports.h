@@ -29,7 +29,7 @@ public:
     bool check_BlockRange(int& start, int& end);
     bool check_FMDateRange();
     bool check_ItemReportInput();
-    // The amount of ed_46H as it goes (empty, or with two decimals); false after the alert.
+    // The page's amount as it goes (empty, or with two decimals); false after the alert.
     bool check_CashAmount();
     QString build_ItemReportInput();
     bool do_CashInOut();

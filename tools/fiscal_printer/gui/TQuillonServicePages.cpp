@@ -8,6 +8,7 @@
 #include "tools/fiscal_printer/TQuillonPayments.h"
 #include "tools/fiscal_printer/TQuillonReceipt.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
+#include "tools/fiscal_printer/gui/TQuillonCashPage.h"
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 #include "tools/fiscal_printer/gui/TQuillonRemotePage.h"
 #include "tools/fiscal_printer/gui/TQuillonUiPage.h"
@@ -23,7 +24,6 @@
 #include "ui_jvpg_10_Other_03_ExtPayments.h"
 #include "ui_jvpg_10_Other_04_Operators.h"
 #include "ui_jvpg_10_Other_06_TCPIP.h"
-#include "ui_jvpg_10_Other_07_CashInOut.h"
 #include "ui_jvpg_11_PanickOperation.h"
 
 #include <QLineEdit>
@@ -43,7 +43,6 @@ using Daily = TQuillonUiPage<Ui::jvpg_07_ZXReports, TQuillonDailyReports>;
 using Reports1 = TQuillonUiPage<Ui::jvpg_08_Otcheti_01, TQuillonReports>;
 using Reports2 = TQuillonUiPage<Ui::jvpg_08_Otcheti_02, TQuillonReports>;
 using Reports3 = TQuillonUiPage<Ui::jvpg_08_Otcheti_03, TQuillonReports>;
-using Cash = TQuillonUiPage<Ui::jvpg_10_Other_07_CashInOut, TQuillonReports>;
 using Klen1 = TQuillonUiPage<Ui::jvpg_09_KLEN_01, TQuillonJournal>;
 using Klen2 = TQuillonUiPage<Ui::jvpg_09_KLEN_02, TQuillonJournal>;
 using Departments = TQuillonUiPage<Ui::jvpg_10_Other_01_Departments, TQuillonDepartments>;
@@ -106,7 +105,7 @@ TQuillonPage* make_Otcheti03Page(Tfm_Quillon& tool)
 
 TQuillonPage* make_CashInOutPage(Tfm_Quillon& tool)
 {
-    return new Cash(tool, {{"btn_46H_PLUS", [](TQuillonReports& r) { r.btn_46H_PLUSClick(); }}});
+    return new TQuillonCashPage(tool);
 }
 
 TQuillonPage* make_KLEN01Page(Tfm_Quillon& tool)
