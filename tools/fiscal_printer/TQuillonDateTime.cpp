@@ -32,29 +32,25 @@ bool TQuillonDateTime::read_DateTime()
 {
     c.dm.set_FormatSettings();
     set_Pickers(QDateTime::currentDateTime());
-    bool ok = false;
-    {
-        if (!rawSplit(62, QString(), kClockSeparators)) {
-            alert_Error();
-        } else {
-            // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
-            QString text;
-            const QString joins[] = {QStringLiteral("."), QStringLiteral("."), QStringLiteral(" "),
-                                     QStringLiteral(":"), QStringLiteral(":"), QString()};
-            for (int i = 0; i < 6; ++i) {
-                const QString f = field(i);
-                if (f.isEmpty())
-                    continue;
-                text += (i == 2 ? QStringLiteral("20") : QString()) + f + joins[i];
-            }
-            const QDateTime when = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:m:s"));
-            if (when.isValid()) {
-                set_Pickers(when);
-                ok = true;
-            }
-        }
+    if (!rawSplit(62, QString(), kClockSeparators)) {
+        alert_Error();
+        return false;
     }
-    return ok;
+    // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
+    QString text;
+    const QString joins[] = {QStringLiteral("."), QStringLiteral("."), QStringLiteral(" "),
+                             QStringLiteral(":"), QStringLiteral(":"), QString()};
+    for (int i = 0; i < 6; ++i) {
+        const QString f = field(i);
+        if (f.isEmpty())
+            continue;
+        text += (i == 2 ? QStringLiteral("20") : QString()) + f + joins[i];
+    }
+    const QDateTime when = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:m:s"));
+    if (!when.isValid())
+        return false;
+    set_Pickers(when);
+    return true;
 }
 
 QString TQuillonDateTime::get_DateTimeText()

@@ -90,6 +90,7 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
     set_Host();
     wire_FrameReactions();
     FormCreate();
+    connect(&work(), &TLongWork::pumping, this, [this] { controlsOffNow(); });
     // The gauge takes the long work's progress at the window's turns only.
     connect(&work(), &TLongWork::pumping, gau_, [this] {
         gau_->setMaximum(std::max(1, work().total()));
@@ -274,8 +275,26 @@ void Tfm_Quillon::do_Refresh(bool f5pressed)
 
 void Tfm_Quillon::controlsSwitched(bool enabled)
 {
-    if (TQuillonPage* p = page(activePage()))
-        p->setBusy(!enabled);
+    // The page goes off at the operation's first turn of the window: before it no input
+    // is taken anyway, so a short operation costs no round of enable changes.
+    if (!enabled) {
+        offPending_ = true;
+        return;
+    }
+    offPending_ = false;
+    if (offPage_)
+        offPage_->setBusy(false);
+    offPage_ = nullptr;
+}
+
+void Tfm_Quillon::controlsOffNow()
+{
+    if (!offPending_ || !busy())
+        return;
+    offPending_ = false;
+    offPage_ = page(activePage());
+    if (offPage_)
+        offPage_->setBusy(true);
 }
 
 void Tfm_Quillon::wire_FrameReactions()

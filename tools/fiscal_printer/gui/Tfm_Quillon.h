@@ -78,6 +78,7 @@ private:
     void set_Host();
     bool alive();
     void repaint_Now();
+    void controlsOffNow();
 
     TfmMainForm& mainForm_;
     std::shared_ptr<TQuillonShared> shared_;
@@ -85,4 +86,6 @@ private:
     bool seenEmbedded_ = false; // the window has held the tool
     bool built_ = false;
     QPointer<TQuillonPage> collected_; // the page whose controls the values hold last
+    bool offPending_ = false; // an operation runs; its page goes off at the window's next turn
+    QPointer<TQuillonPage> offPage_; // the page switched off
 };
