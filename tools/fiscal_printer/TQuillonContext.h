@@ -5,6 +5,7 @@
 #include "tools/common/TToolSession.h"
 #include "tools/fiscal_printer/TQuillonCashData.h"
 #include "tools/fiscal_printer/TQuillonClisheData.h"
+#include "tools/fiscal_printer/TQuillonNetworkData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
 
 #include <QString>
@@ -77,6 +78,7 @@ struct TQuillonContext {
     TQuillonValues values; // the pages not yet typed, by control name
     TQuillonClisheData clishe; // the header page
     TQuillonCashData cash; // the cash in and out page
+    TQuillonNetworkData network; // the TCP/IP page
     TQuillonState state;
     TQuillonHost host;
 

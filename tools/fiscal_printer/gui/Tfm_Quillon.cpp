@@ -307,15 +307,6 @@ void Tfm_Quillon::wire_FrameReactions()
             stop->setEnabled(false);
         });
     }
-    if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ServiceMode"))) {
-        connect(box, &QCheckBox::clicked, this, [this, &c] {
-            run(QStringLiteral("chbx_ServiceModeClick"), [&c] {
-                const bool on = c.values.checked(QStringLiteral("chbx_ServiceMode"));
-                c.values.setEnabled(QStringLiteral("ed_MACAddr"), on);
-                c.values.setEnabled(QStringLiteral("lb_MACAddr"), on);
-            });
-        });
-    }
     if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"))) {
         connect(box, &QCheckBox::clicked, this, [this, box] {
             for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})

@@ -211,6 +211,10 @@ TEST_F(ServicePagesTest, OperatorAndNetworkPages)
     click("btn_SET_TCPIP");
     EXPECT_EQ(sent(), QStringList{"36:"}); // the read only: the comma is refused
     EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(child<QLineEdit>("ed_TCPPort")->hasFocus());
+    EXPECT_FALSE(child<QLineEdit>("ed_MACAddr")->isEnabled());
+    child<QCheckBox>("chbx_ServiceMode")->click(); // the service jumper opens the MAC address
+    EXPECT_TRUE(child<QLineEdit>("ed_MACAddr")->isEnabled());
     screenshot("jvpg_10_Other_06_TCPIP");
 }
 
