@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace {
 
 // The pages the page-change reaction knows (every page of the list but the empty one).
@@ -300,7 +302,6 @@ void Tfm_Quillon::controlsOffNow()
 void Tfm_Quillon::wire_FrameReactions()
 {
     // Controls of pages the frame does not lay out: wired when the pages carry them.
-    TQuillonContext& c = shared_->context;
     if (auto* stop = findChild<QAbstractButton*>(QStringLiteral("btn_STOP_THIS_1"))) {
         connect(stop, &QAbstractButton::clicked, this, [this, stop] {
             work().requestStop(); // honoured between two steps of the running reading
@@ -308,10 +309,15 @@ void Tfm_Quillon::wire_FrameReactions()
         });
     }
     if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"))) {
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
-                if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
-                    e->setEchoMode(box->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+        // The edits found once, here; the click only switches their echo.
+        std::vector<QPointer<QLineEdit>> passwords;
+        for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
+            if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
+                passwords.emplace_back(e);
+        connect(box, &QCheckBox::clicked, this, [passwords](bool shown) {
+            for (const QPointer<QLineEdit>& e : passwords)
+                if (e)
+                    e->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         });
     }
 }
