@@ -7,6 +7,7 @@
 #include "tests/sim/FiscalSimulator.h"
 #include "tools/common/TToolMessages.h"
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <sys/resource.h>
@@ -67,6 +68,23 @@ inline std::unique_ptr<Tdm> ptyDataModule(const sim::FiscalSimulator& simulator,
     dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
     dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
     dm->settings().Model = model;
+    return dm;
+}
+
+// The simulator started on a pty as a KC-49 (its device side installed first), the bytes
+// on the wire counted into `wire`, and the data module connected to it; none when the
+// printer did not connect.
+inline std::unique_ptr<Tdm> connectedKC49(sim::FiscalSimulator& simulator, std::atomic<qint64>& wire)
+{
+    simulator.setObserver(
+        [&wire](const sim::SimRequest& r, const QByteArray& reply) { wire += r.raw.size() + reply.size(); });
+    simulator.setDeviceName("KC-49");
+    if (!simulator.startPty())
+        return nullptr;
+    auto dm = ptyDataModule(simulator, dm_KC49);
+    if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49)
+        return nullptr;
+    dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
     return dm;
 }
 

@@ -1,7 +1,7 @@
 // The fiscal-printer tool's long transfers over a pty from the simulated KC-49: the
 // electronic journal of 10,000 lines (2,000 documents of 4 lines and the empty line
 // before each; each line read one exchange of command 119) read into a memo as it
-// arrives (the lines of each 50 ms in one chunk, as the page shows them), and the logo (96 rows of
+// arrives (the lines of each turn of the window's pump in one chunk, as the page shows them), and the logo (96 rows of
 // command 115) converted and written. The counters give the benchmark thread's own
 // CPU (the simulator answers on its own thread), the wall time and the line time of
 // the bytes on the wire at 115200 baud; for the journal also what appending a line to
@@ -15,6 +15,7 @@
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFiscalPrinterReports.h"
 #include "tests/sim/SimFiscalPrinterSide.h"
+#include "tools/common/TLongWork.h"
 #include "tools/fiscal_printer/TQuillonContext.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
 #include "tools/fiscal_printer/TQuillonLogo.h"
@@ -44,24 +45,19 @@ struct PtyPrinter {
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;
     QuietMessages messages;
+    TLongWork work;
     std::unique_ptr<TQuillonContext> context;
 
     bool connect()
     {
         KnownFolders::setRoot(root.path());
         side.install();
-        simulator.setObserver(
-            [this](const sim::SimRequest& r, const QByteArray& reply) { wire += r.raw.size() + reply.size(); });
-        simulator.setDeviceName("KC-49");
-        if (!simulator.startPty())
+        dm = bench::connectedKC49(simulator, wire);
+        if (!dm)
             return false;
-        dm = bench::ptyDataModule(simulator, dm_KC49);
-        if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49)
-            return false;
-        dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
         sdm = std::make_unique<Tsdm>(*dm);
         sdm->set_MainWindowExists(true);
-        context = std::make_unique<TQuillonContext>(*dm, *sdm, messages);
+        context = std::make_unique<TQuillonContext>(*dm, *sdm, messages, work);
         return true;
     }
     ~PtyPrinter()
@@ -94,8 +90,8 @@ void BM_QuillonJournal10000Lines_Pty(benchmark::State& state)
     memo.setUndoRedoEnabled(false);
     memo.resize(800, 500);
     memo.show();
-    // As the page does: the lines of each 50 ms into the memo, the window's events
-    // processed between two portions.
+    // As the page does: the lines read until each turn of the window (the long work's
+    // pump, at most every 25 ms) into the memo.
     double firstAppend = 0, lastAppend = 0;
     int n = 0, firstLines = 0, lastLines = 0;
     journal.onLines = [&](const QStringList& lines) {
@@ -112,7 +108,6 @@ void BM_QuillonJournal10000Lines_Pty(benchmark::State& state)
         n += int(lines.size());
     };
     journal.onClear = [&] { memo.clear(); };
-    journal.pump = [] { QCoreApplication::processEvents(); };
     double cpu = 0, wall = 0;
     p.wire = 0;
     for (auto _ : state) {

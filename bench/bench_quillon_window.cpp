@@ -1,9 +1,11 @@
 // The fiscal-printer tool: creating it and showing its first page, as the main
-// window does after connecting; and F5 on its header page (the six header lines, the
-// two footer lines and the clock) against the simulated KC-49 over a pty. The F5
+// window does after connecting; F5 on its header page (the six header lines, the
+// two footer lines and the clock); and the journal of 10,000 lines read into the
+// shown page's memo through its button; against the simulated KC-49 over a pty. The
 // counters give the benchmark thread's own CPU time (the simulator answers on its
 // own thread), the line time of the bytes on the wire at 115200 baud and the share
 // of the one in the other.
+#include "bench/BenchTransfer.h"
 #include "core/TFiscalDevice.h"
 #include "core/links/TRS232Connector.h"
 #include "shell/Tdm.h"
@@ -11,10 +13,17 @@
 #include "shell/gui/TfmMainForm.h"
 #include "support/KnownFolders.h"
 #include "tests/sim/FiscalSimulator.h"
+#include "support/MessageBoxes.h"
+#include "support/TAlerts.h"
+#include "tests/sim/SimFiscalPrinterReports.h"
 #include "tests/sim/SimFiscalPrinterSide.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -23,15 +32,9 @@
 
 namespace {
 
-constexpr double kBitsPerByte = 10.0; // start bit, 8 data bits, stop bit
-constexpr double kBaud = 115200.0;
-
-double clockSeconds(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
+using bench::clockSeconds;
+using bench::kBaud;
+using bench::kBitsPerByte;
 
 std::unique_ptr<Tdm> makeDm()
 {
@@ -67,61 +70,110 @@ void BM_CreateToolAndShowFirstPage(benchmark::State& state)
 }
 BENCHMARK(BM_CreateToolAndShowFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The simulated KC-49 on a pty, the program's modules connected to it and the tool
+// shown in a page of the design size.
+struct ShownTool {
+    QTemporaryDir root;
+    sim::FiscalSimulator simulator;
+    sim::SimFiscalPrinterSide printer{simulator};
+    sim::SimFiscalPrinterReports side{simulator, &printer};
+    std::atomic<qint64> wire{0};
+    std::unique_ptr<Tdm> dm;
+    std::unique_ptr<Tsdm> sdm;
+    std::unique_ptr<TfmMainForm> window;
+    QWidget page;
+    Tfm_Quillon* tool = nullptr;
+
+    ShownTool() { KnownFolders::setRoot(root.path()); }
+    bool open()
+    {
+        side.install();
+        dm = bench::connectedKC49(simulator, wire);
+        if (!dm)
+            return false;
+        sdm = std::make_unique<Tsdm>(*dm);
+        sdm->set_MainWindowExists(true);
+        window = std::make_unique<TfmMainForm>(*dm, *sdm);
+        page.resize(1000, 700);
+        page.show();
+        tool = new Tfm_Quillon(TDeviceToolContext{*dm, *sdm, *window, &page});
+        tool->show();
+        QApplication::processEvents();
+        wire = 0;
+        return true;
+    }
+    ~ShownTool()
+    {
+        delete tool;
+        window.reset();
+        sdm.reset();
+        dm.reset();
+        simulator.stop();
+        KnownFolders::setRoot(QString());
+    }
+};
+
 void BM_F5OnTheHeaderPage_Pty(benchmark::State& state)
 {
-    QTemporaryDir root;
-    KnownFolders::setRoot(root.path());
-    sim::FiscalSimulator simulator;
-    sim::SimFiscalPrinterSide printer(simulator);
+    ShownTool t;
     for (int n = 0; n < 8; ++n)
-        printer.setLine(n, "LINE " + QByteArray::number(n) + " OF THE RECEIPT HEADER AND FOOTER");
-    std::atomic<qint64> wire{0};
-    simulator.setObserver(
-        [&wire](const sim::SimRequest& r, const QByteArray& reply) { wire += r.raw.size() + reply.size(); });
-    simulator.setDeviceName("KC-49");
-    if (!simulator.startPty()) {
-        state.SkipWithError("no pty");
-        return;
-    }
-    auto dm = makeDm();
-    dm->settings().TransportProtocol = ct_RS232;
-    dm->fCore().RS232().set_devicePath(simulator.ptyPath());
-    dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
-    dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
-    if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49) {
+        t.printer.setLine(n, "LINE " + QByteArray::number(n) + " OF THE RECEIPT HEADER AND FOOTER");
+    if (!t.open()) {
         state.SkipWithError("the simulated printer did not connect");
         return;
     }
-    dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
-    Tsdm sdm(*dm);
-    sdm.set_MainWindowExists(true);
-    TfmMainForm window(*dm, sdm);
-    QWidget page;
-    page.resize(1000, 700);
-    page.show();
-    auto* tool = new Tfm_Quillon(TDeviceToolContext{*dm, sdm, window, &page});
-    tool->show();
-    QApplication::processEvents();
     double cpu = 0, wall = 0;
-    wire = 0;
     for (auto _ : state) {
         const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
-        tool->data_Refresh(true);
+        t.tool->data_Refresh(true);
         cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
         wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
     }
     const double n = double(state.iterations());
-    const double line = double(wire) / n * kBitsPerByte / kBaud;
+    const double line = double(t.wire) / n * kBitsPerByte / kBaud;
     state.counters["cpu_ms"] = cpu / n * 1e3;
     state.counters["wall_ms"] = wall / n * 1e3;
     state.counters["line_ms_115200"] = line * 1e3;
     state.counters["cpu_percent_of_line"] = cpu / n / line * 100.0;
-    state.counters["wire_bytes"] = double(wire) / n;
-    delete tool;
-    dm.reset();
-    simulator.stop();
-    KnownFolders::setRoot(QString());
+    state.counters["wire_bytes"] = double(t.wire) / n;
 }
 BENCHMARK(BM_F5OnTheHeaderPage_Pty)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The journal reading page shown, 2,000 documents of 4 lines (10,000 lines with the
+// empty line before each) read by numbers through its button into its memo.
+void BM_JournalOf10000LinesInTheWindow_Pty(benchmark::State& state)
+{
+    constexpr int kDocuments = 2000, kLinesPerDocument = 4;
+    constexpr int kLines = kDocuments * (kLinesPerDocument + 1);
+    ShownTool t;
+    t.side.makeJournal(kDocuments, kLinesPerDocument);
+    TMessageBoxAnswerScope yes([](const TMessageBoxRequest&) { return idYes; });
+    if (!t.open()) {
+        state.SkipWithError("the simulated printer did not connect");
+        return;
+    }
+    t.tool->show_Page(QStringLiteral("jvpg_09_KLEN_03"));
+    t.tool->findChild<QTabWidget*>(QStringLiteral("pc_GET_KLEN"))->setCurrentIndex(1);
+    t.tool->findChild<QLineEdit*>(QStringLiteral("ed_119R_D1"))->setText(QStringLiteral("1"));
+    auto* memo = t.tool->findChild<QPlainTextEdit*>(QStringLiteral("mem_KLEN"));
+    auto* read = t.tool->findChild<QPushButton*>(QStringLiteral("btn_119R_DATES"));
+    QApplication::processEvents();
+    t.wire = 0;
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID), wall0 = clockSeconds(CLOCK_MONOTONIC);
+        read->click();
+        cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+        wall += clockSeconds(CLOCK_MONOTONIC) - wall0;
+    }
+    if (memo->blockCount() < kLines)
+        state.SkipWithError("the journal was not read whole");
+    const double n = double(state.iterations());
+    state.counters["lines"] = memo->blockCount();
+    state.counters["cpu_us_per_line"] = cpu / n / kLines * 1e6;
+    state.counters["wall_us_per_line"] = wall / n / kLines * 1e6;
+    state.counters["line_us_per_line_115200"] = double(t.wire) / n * kBitsPerByte / kBaud / kLines * 1e6;
+}
+BENCHMARK(BM_JournalOf10000LinesInTheWindow_Pty)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,6 +2,10 @@
 // What every page of the fiscal-printer tool shares: the data modules, the message
 // sink, the controls' values, the tool's own fields and the few things the window
 // above the logic does for it.
+#include "tools/common/TToolSession.h"
+#include "tools/fiscal_printer/TQuillonCashData.h"
+#include "tools/fiscal_printer/TQuillonClisheData.h"
+#include "tools/fiscal_printer/TQuillonNetworkData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
 
 #include <QString>
@@ -12,6 +16,7 @@
 
 class Tdm;
 class Tsdm;
+class TLongWork;
 class TToolMessages;
 class TQuillonLogic;
 
@@ -31,9 +36,7 @@ struct TQuillonState {
     int Stinki = 100; // amount divisor: 100, or 1 with no decimals
     QString Closure, FM_Total, TotA, TotB, TotC, TotD, TotE, TotF, TotG, TotH; // last daily report
     QString fLast_LogoFile;
-    bool fSTOP_THIS = false;
     QString fullSwitches; // switch string of the last reading; empty after a failed one
-    bool busy = false; // an operation runs: a second one is refused
 };
 
 // What the window does for the logic. Every hook may be empty (headless tests).
@@ -52,8 +55,17 @@ struct TQuillonHost {
     std::function<void(bool on)> setRemoteServiceTimer;
 };
 
+// An operation whose link failed (not open, lost, silent): it sends nothing more and
+// says so once, naming the command where it stopped.
+struct TQuillonLinkStop {
+    bool stopped = false;
+    bool alerted = false;
+    uint16_t command = 0;
+    TToolReply reply;
+};
+
 struct TQuillonContext {
-    TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m);
+    TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w);
     ~TQuillonContext();
     TQuillonContext(const TQuillonContext&) = delete;
     TQuillonContext& operator=(const TQuillonContext&) = delete;
@@ -61,9 +73,18 @@ struct TQuillonContext {
     Tdm& dm;
     Tsdm& sdm;
     TToolMessages& messages;
-    TQuillonValues values;
+    TLongWork& work; // the long work's progress, stop and the one pump
+    TToolSession session; // every exchange of the tool
+    TQuillonValues values; // the pages not yet typed, by control name
+    TQuillonClisheData clishe; // the header page
+    TQuillonCashData cash; // the cash in and out page
+    TQuillonNetworkData network; // the TCP/IP page
     TQuillonState state;
     TQuillonHost host;
+
+    // A new operation starts: an earlier link failure no longer stops it.
+    void beginOperation() { link = {}; }
+    TQuillonLinkStop link;
 
     // The one logic object of each page logic class, made on first use
     // (defined in TQuillonLogic.h).

@@ -1,6 +1,5 @@
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 
-#include "core/TFiscalDevice.h"
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
 #include <stdexcept>
@@ -18,18 +17,8 @@ const std::array<TQuillonDailyReports::Button, 8> TQuillonDailyReports::kButtons
 
 namespace {
 
-// Restores the core's separators when it goes.
-class TSeparatorsKept {
-public:
-    explicit TSeparatorsKept(TFiscalDevice& core) : core_(core), saved_(core.delimitersList) {}
-    ~TSeparatorsKept() { core_.delimitersList = saved_; }
-    TSeparatorsKept(const TSeparatorsKept&) = delete;
-    TSeparatorsKept& operator=(const TSeparatorsKept&) = delete;
-
-private:
-    TFiscalDevice& core_;
-    QStringList saved_;
-};
+// The report's answer lists its totals at "," and ";".
+const QString kReportSeparators = QStringLiteral(",;");
 
 } // namespace
 
@@ -154,14 +143,10 @@ void TQuillonDailyReports::show_TaxGroupTotals()
 
 void TQuillonDailyReports::print_DailyReport(int command, int kind)
 {
-    TSeparatorsKept separators(core());
     try {
         clear_DailyReportView();
         if (!check_ReportPreconditions())
             return;
-        for (const QString& d : {QStringLiteral(","), QStringLiteral(";")})
-            if (!core().delimitersList.contains(d))
-                core().delimitersList << d;
         QString input;
         if (kind == kindX)
             input = QStringLiteral("2");
@@ -169,12 +154,12 @@ void TQuillonDailyReports::print_DailyReport(int command, int kind)
             input = v().checked(QStringLiteral("chbx_ZREP_NOPTION")) ? QStringLiteral("0N") : QStringLiteral("0");
         else
             return;
-        if (!raw(uint16_t(command), input)) {
+        if (!rawSplit(uint16_t(command), input, kReportSeparators)) {
             alert_Error();
             return;
         }
         const bool fromFiscalMemory = output().isEmpty();
-        if (fromFiscalMemory && !raw(64, QString())) {
+        if (fromFiscalMemory && !rawSplit(64, QString(), kReportSeparators)) {
             // The printer answered the report without data: the totals come from command 64.
             alert_Error();
             return;

@@ -7,23 +7,20 @@
 
 namespace {
 
-const QString kDate = QStringLiteral("dtp_BUL_DATE");
-const QString kTime = QStringLiteral("dtp_BUL_TIME");
-const QStringList kExtraDelimiters = {QStringLiteral("-"), QStringLiteral(" "), QStringLiteral(":")};
+// The clock's answer "DD-MM-YY hh:mm:ss" split into its six numbers.
+const QString kClockSeparators = QStringLiteral(",- :");
 
 } // namespace
 
 QDateTime TQuillonDateTime::pickers() const
 {
-    const QDateTime date = c.values.get(kDate).dateTime;
-    const QDateTime time = c.values.get(kTime).dateTime;
-    return QDateTime(date.date(), time.time());
+    return QDateTime(c.clishe.date, c.clishe.time);
 }
 
 void TQuillonDateTime::set_Pickers(const QDateTime& when)
 {
-    v()[kDate].dateTime = when;
-    v()[kTime].dateTime = when;
+    c.clishe.date = when.date();
+    c.clishe.time = when.time();
 }
 
 void TQuillonDateTime::bbtn_PC_TIME_BULClick()
@@ -35,39 +32,25 @@ bool TQuillonDateTime::read_DateTime()
 {
     c.dm.set_FormatSettings();
     set_Pickers(QDateTime::currentDateTime());
-    QStringList& delimiters = core().delimitersList;
-    for (const QString& d : kExtraDelimiters)
-        if (!delimiters.contains(d))
-            delimiters << d;
-    bool ok = false;
-    try {
-        if (!raw(62, QString())) {
-            alert_Error();
-        } else {
-            // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
-            QString text;
-            const QString joins[] = {QStringLiteral("."), QStringLiteral("."), QStringLiteral(" "),
-                                     QStringLiteral(":"), QStringLiteral(":"), QString()};
-            for (int i = 0; i < 6; ++i) {
-                const QString f = field(i);
-                if (f.isEmpty())
-                    continue;
-                text += (i == 2 ? QStringLiteral("20") : QString()) + f + joins[i];
-            }
-            const QDateTime when = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:m:s"));
-            if (when.isValid()) {
-                set_Pickers(when);
-                ok = true;
-            }
-        }
-    } catch (...) {
-        for (const QString& d : kExtraDelimiters)
-            delimiters.removeAll(d);
-        throw;
+    if (!rawSplit(62, QString(), kClockSeparators)) {
+        alert_Error();
+        return false;
     }
-    for (const QString& d : kExtraDelimiters)
-        delimiters.removeAll(d);
-    return ok;
+    // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
+    QString text;
+    const QString joins[] = {QStringLiteral("."), QStringLiteral("."), QStringLiteral(" "),
+                             QStringLiteral(":"), QStringLiteral(":"), QString()};
+    for (int i = 0; i < 6; ++i) {
+        const QString f = field(i);
+        if (f.isEmpty())
+            continue;
+        text += (i == 2 ? QStringLiteral("20") : QString()) + f + joins[i];
+    }
+    const QDateTime when = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:m:s"));
+    if (!when.isValid())
+        return false;
+    set_Pickers(when);
+    return true;
 }
 
 QString TQuillonDateTime::get_DateTimeText()
@@ -77,6 +60,10 @@ QString TQuillonDateTime::get_DateTimeText()
         const QDateTime when = pickers();
         if (!when.isValid())
             throw std::runtime_error("Датата или часът не са верни.");
+        // The printer keeps a two-digit year: another century would come back wrong.
+        const QString refusal = quillon::dateRefusal(QStringLiteral("Дата"), when.date());
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
         const QString date = when.toString(QStringLiteral("dd.MM.yyyy"));
         QString text = date.left(6) + date.mid(8, 2) + QStringLiteral(" ");
         text.replace(u'.', u'-');

@@ -125,6 +125,11 @@ bool TQuillonDepartments::check_DepartmentInput()
                 return false;
             }
         }
+        const QString caption = line == kLine1 ? QStringLiteral("Поясняващ ред №1:") : QStringLiteral("Поясняващ ред №2:");
+        if (!fieldsJoinable({{caption, v().text(line).left(kLineLength).trimmed()}})) {
+            v().setFocus(line);
+            return false;
+        }
     }
     return true;
 }

@@ -6,16 +6,12 @@
 
 namespace {
 
-const QString kHeader = QStringLiteral("mem_Header_BUL");
-const QString kFooter = QStringLiteral("mem_Foother_BUL");
-
 using File = TQuillonHeaderFooterFile;
 
 } // namespace
 
-bool TQuillonHeaderFooter::read_Lines(const QString& memo, int first, int count)
+bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
 {
-    v().setText(memo, QString());
     QStringList lines;
     bool allRead = true;
     for (int n = first; n < first + count; ++n) {
@@ -23,24 +19,26 @@ bool TQuillonHeaderFooter::read_Lines(const QString& memo, int first, int count)
             const QString text = output();
             lines << (text == QStringLiteral("\u0000") ? QString() : text);
         } else {
-            // The line keeps its place: a later write must not move the lines below it up.
             alert_Error();
+            if (linkStopped())
+                return false; // nothing was read: the memo keeps what it showed
+            // The line keeps its place: a later write must not move the lines below it up.
             lines << QString();
             allRead = false;
         }
     }
-    v().setText(memo, lines.join(u'\n'));
+    memo = lines.join(u'\n');
     return allRead;
 }
 
 bool TQuillonHeaderFooter::read_Header()
 {
-    return read_Lines(kHeader, 0, kHeaderLines);
+    return read_Lines(c.clishe.header, 0, kHeaderLines);
 }
 
 bool TQuillonHeaderFooter::read_Footer()
 {
-    return read_Lines(kFooter, kHeaderLines, kFooterLines);
+    return read_Lines(c.clishe.footer, kHeaderLines, kFooterLines);
 }
 
 void TQuillonHeaderFooter::btn_GetClisheClick()
@@ -49,14 +47,14 @@ void TQuillonHeaderFooter::btn_GetClisheClick()
     read_Footer();
 }
 
-bool TQuillonHeaderFooter::write_Lines(const QString& memo, int first, int count, int width, bool alertEach)
+bool TQuillonHeaderFooter::write_Lines(QString& memo, int first, int count, int width, bool alertEach)
 {
-    QStringList lines = File::memoLines(v().text(memo));
+    QStringList lines = File::memoLines(memo);
     if (lines.size() < count) {
         // Fewer lines than the device has: the missing ones are written empty.
         while (lines.size() < count)
             lines << QString();
-        v().setText(memo, lines.join(u'\n'));
+        memo = lines.join(u'\n');
     }
     for (int k = 0; k < count; ++k) {
         const QString text = width > 0 ? lines.at(k).left(width) : lines.at(k);
@@ -69,15 +67,36 @@ bool TQuillonHeaderFooter::write_Lines(const QString& memo, int first, int count
     return true;
 }
 
+std::vector<TToolField> TQuillonHeaderFooter::fieldsToWrite() const
+{
+    std::vector<TToolField> fields;
+    const auto add = [&fields](const QString& caption, const QString& memo, int count, int width) {
+        const QStringList lines = File::memoLines(memo);
+        for (int k = 0; k < count && k < lines.size(); ++k)
+            fields.push_back(TToolField{caption, width > 0 ? lines.at(k).left(width) : lines.at(k), 0, k + 1});
+    };
+    add(QStringLiteral("Header"), c.clishe.header, kHeaderLines, 0);
+    add(QStringLiteral("Footer"), c.clishe.footer, kFooterLines, kFooterWidth);
+    return fields;
+}
+
 bool TQuillonHeaderFooter::write_HeaderFooter()
 {
+    // Every line that would go out is checked first: a refused one sends none.
+    const QString refusal = toolFieldsRefusal(fieldsToWrite(), QString());
+    if (!refusal.isEmpty()) {
+        alert(refusal);
+        return false;
+    }
     if (!confirm(true))
         return false;
-    if (!write_Lines(kFooter, kHeaderLines, kFooterLines, kFooterWidth, false)) {
+    if (!write_Lines(c.clishe.footer, kHeaderLines, kFooterLines, kFooterWidth, false)) {
+        if (linkStopped())
+            alert_Error(); // the link's own error, where it stopped
         alert(QStringLiteral("\"FOOTER\" не е записан както трябва!"));
         return false;
     }
-    if (!write_Lines(kHeader, 0, kHeaderLines, 0, true)) {
+    if (!write_Lines(c.clishe.header, 0, kHeaderLines, 0, true)) {
         alert(QStringLiteral("\"HEADER\" не е записан както трябва!"));
         return false;
     }
@@ -91,7 +110,7 @@ bool TQuillonHeaderFooter::save_ToFile(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error(file.errorString().toStdString());
-        const QByteArray bytes = File::fileBytes(v().text(kHeader), v().text(kFooter));
+        const QByteArray bytes = File::fileBytes(c.clishe.header, c.clishe.footer);
         if (file.write(bytes) != bytes.size() || !file.flush())
             throw std::runtime_error(file.errorString().toStdString());
         return true;
@@ -103,8 +122,8 @@ bool TQuillonHeaderFooter::save_ToFile(const QString& path)
 
 void TQuillonHeaderFooter::clear_Memos()
 {
-    v().setText(kHeader, QString());
-    v().setText(kFooter, QString());
+    c.clishe.header = QString();
+    c.clishe.footer = QString();
 }
 
 bool TQuillonHeaderFooter::load_FromFile(const QString& path)
@@ -119,8 +138,8 @@ bool TQuillonHeaderFooter::load_FromFile(const QString& path)
                       .arg(QDir::toNativeSeparators(path)));
             return false;
         }
-        v().setText(kHeader, header);
-        v().setText(kFooter, footer);
+        c.clishe.header = header;
+        c.clishe.footer = footer;
         return true;
     } catch (const std::exception& e) {
         alert_Exception(e);

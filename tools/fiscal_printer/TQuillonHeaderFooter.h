@@ -1,9 +1,12 @@
 #pragma once
-// The receipt header (device lines 0 to 5) and footer (lines 6 and 7) in the memos
-// mem_Header_BUL and mem_Foother_BUL: read and written with command 43, saved to
-// and loaded from an eight-line text file.
+// The receipt header (device lines 0 to 5) and footer (lines 6 and 7) of the header
+// page's data (its memos mem_Header_BUL and mem_Foother_BUL): read and written with
+// command 43, saved to and loaded from an eight-line text file.
+#include "tools/common/TToolFields.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
 #include "tools/fiscal_printer/TQuillonLogic.h"
+
+#include <vector>
 
 class TQuillonHeaderFooter : public TQuillonLogic {
 public:
@@ -20,6 +23,9 @@ public:
     // After the confirmation (default Yes): the footer, then the header.
     bool write_HeaderFooter();
 
+    // The lines a write sends, as fields (caption and line number) to check first.
+    std::vector<TToolField> fieldsToWrite() const;
+
     // The eight lines of the header-and-footer file for the memos' texts.
     static QStringList fileLines(const QString& header, const QString& footer)
     {
@@ -33,6 +39,6 @@ public:
     void clear_Memos();
 
 private:
-    bool read_Lines(const QString& memo, int first, int count);
-    bool write_Lines(const QString& memo, int first, int count, int width, bool alertEach);
+    bool read_Lines(QString& memo, int first, int count);
+    bool write_Lines(QString& memo, int first, int count, int width, bool alertEach);
 };

@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonJournal.h"
 
-#include <QCoreApplication>
+#include "tools/common/TLongWork.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -77,6 +78,16 @@ QString numbersTail(bool withZ, const QString& z, const QString& from, const QSt
 }
 
 } // namespace
+
+TQuillonJournal::TQuillonJournal(TQuillonContext& context) : TQuillonLogic(context)
+{
+    pumping_ = QObject::connect(&c.work, &TLongWork::pumping, [this] { show_NewLines(); });
+}
+
+TQuillonJournal::~TQuillonJournal()
+{
+    QObject::disconnect(pumping_);
+}
 
 const std::array<TQuillonJournal::DocumentType, 12> TQuillonJournal::kDocumentTypes = {{
     {"Всички видове документи.", "A,"},
@@ -244,7 +255,9 @@ void TQuillonJournal::btn_119PDATESClick()
         refuse(kDatesAlert, QStringLiteral("dtp_119PEND_D21"));
         return;
     }
-    if (!confirm())
+    if (!datesWritable(joined("dtp_119PSTART_D11", "dtp_119PSTART_D12").date(),
+                       joined("dtp_119PEND_D21", "dtp_119PEND_D22").date()) ||
+        !confirm())
         return;
     const QStringList controls = {QStringLiteral("btn_119PDATES"),     QStringLiteral("cbx_119PTYPE"),
                                   QStringLiteral("chbx_119FONT"),      QStringLiteral("dtp_119PSTART_D11"),
@@ -339,7 +352,6 @@ bool TQuillonJournal::check_ReadByNumbersInput()
 
 void TQuillonJournal::enable_JournalReadControls(bool enable)
 {
-    state().fSTOP_THIS = false;
     for (const QString& name : kReadControls)
         v().setEnabled(name, enable);
     v().setEnabled(QStringLiteral("btn_STOP_THIS_1"), !enable);
@@ -348,19 +360,14 @@ void TQuillonJournal::enable_JournalReadControls(bool enable)
 
 void TQuillonJournal::btn_STOP_THIS_1Click()
 {
-    state().fSTOP_THIS = true;
+    c.work.requestStop();
     v().setEnabled(QStringLiteral("btn_STOP_THIS_1"), false);
-    repaint();
 }
 
 void TQuillonJournal::add_Line(const QString& line)
 {
     lines << line;
-    if (pending_.isEmpty())
-        sincePending_.start();
     pending_ << line;
-    if (sincePending_.elapsed() >= kShowEveryMs)
-        show_NewLines();
 }
 
 void TQuillonJournal::show_NewLines()
@@ -410,13 +417,8 @@ bool TQuillonJournal::parse_JournalRows()
 
 bool TQuillonJournal::read_Loop(const QString& input)
 {
-    const auto processEvents = [this] {
-        if (pump)
-            pump();
-        else
-            QCoreApplication::processEvents();
-    };
     btn_DeleteKLENClick();
+    TLongWork::Run run(c.work, 0);
     if (!raw(119, input)) {
         alert_Failure();
         return false;
@@ -426,19 +428,16 @@ bool TQuillonJournal::read_Loop(const QString& input)
         information(QStringLiteral("Няма намерени документи в посочения интервал."));
         return true;
     }
-    do {
-        processEvents();
-        if (state().fSTOP_THIS)
-            break;
+    // The window gets its turn (and the lines read) at most every 25 ms; a stop is
+    // seen between any two portions.
+    while (marker_ != QLatin1String("F") && !run.next()) {
         if (!raw(119, QStringLiteral("N"))) {
             // A lost portion must not pass for the journal's end: say so, keep what was read.
             alert_Failure();
             return false;
         }
         parse_JournalRows();
-        repaint();
-        processEvents();
-    } while (!state().fSTOP_THIS && marker_ != QLatin1String("F"));
+    }
     return true;
 }
 
@@ -450,7 +449,9 @@ bool TQuillonJournal::read_Journal()
         if (v().index(QStringLiteral("pc_GET_KLEN")) != 1) {
             if (joined("dtp_119R_START_D11", "dtp_119R_START_D12") > joined("dtp_119R_END_D11", "dtp_119R_END_D12"))
                 refuse(kDatesAlert, QStringLiteral("dtp_119R_END_D12"));
-            else if (confirm())
+            else if (datesWritable(joined("dtp_119R_START_D11", "dtp_119R_START_D12").date(),
+                                   joined("dtp_119R_END_D11", "dtp_119R_END_D12").date()) &&
+                     confirm())
                 result = read_Loop(build_ReadByDatesInput());
         } else if (check_ReadByNumbersInput() && confirm()) {
             result = read_Loop(build_ReadByNumbersInput());

@@ -6,13 +6,14 @@
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QMetaObject>
 #include <array>
 #include <functional>
 
 class TQuillonJournal : public TQuillonLogic {
 public:
-    using TQuillonLogic::TQuillonLogic;
+    explicit TQuillonJournal(TQuillonContext& context);
+    ~TQuillonJournal() override;
 
     struct DocumentType {
         const char* text;
@@ -22,14 +23,11 @@ public:
 
     // The reading view mem_KLEN: the lines read (the values do not carry them, so a
     // long reading appends in constant time). The form is given the new lines as they
-    // come, gathered over kShowEveryMs so that the view is not laid out for each line.
-    static constexpr int kShowEveryMs = 50;
+    // come, gathered until the window's next turn (the long work's pump), so that the
+    // view is not laid out for each line.
     QStringList lines;
     std::function<void(const QStringList& newLines)> onLines;
     std::function<void()> onClear;
-    // Lets the window paint and take the stop button's click between two portions;
-    // the default processes every pending event.
-    std::function<void()> pump;
     // The save dialog SD_ of the page (a test may answer in its place); empty: cancelled.
     std::function<QString()> chooseSaveFile;
 
@@ -73,5 +71,5 @@ private:
 
     QString marker_;
     QStringList pending_; // read, not yet given to the form
-    QElapsedTimer sincePending_;
+    QMetaObject::Connection pumping_;
 };

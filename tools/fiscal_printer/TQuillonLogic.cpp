@@ -3,18 +3,24 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
-#include "shell/Tsdm.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/IntegerText.h"
 #include "support/TFormatSettings.h"
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m) : dm(d), sdm(s), messages(m) {}
+TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w)
+    : dm(d), sdm(s), messages(m), work(w), session(d)
+{
+}
 
 TQuillonContext::~TQuillonContext() = default;
 
@@ -23,16 +29,55 @@ TFiscalDevice& TQuillonLogic::core() const
     return c.dm.fCore();
 }
 
+TToolReply TQuillonLogic::exchange(uint16_t cmd, const QString& input, const QString& separators,
+                                  const QStringList& secrets, const std::vector<TToolAnswerSecret>& answerSecrets)
+{
+    TToolSecrets masked;
+    masked.request = secrets;
+    if (!answerSecrets.empty()) {
+        // Counted at every separator of this answer, as its fields are.
+        std::vector<TAnswerSecret> parts;
+        for (const TToolAnswerSecret& a : answerSecrets)
+            parts.push_back(TAnswerSecret{a.field, a.from, a.count});
+        QStringList list;
+        for (QChar ch : separators)
+            list << QString(ch);
+        core().mask_AnswerInTraffic(std::move(parts), list);
+    }
+    TToolReply r = c.session.exchange(cmd, input, QChar(quillon::kSeparator), masked);
+    if (separators != QLatin1String(","))
+        r.fields = quillon::answerFields(r.answer, separators);
+    return r;
+}
+
+bool TQuillonLogic::keep(uint16_t cmd, TToolReply reply)
+{
+    last_ = std::move(reply);
+    if (!last_.exchanged && last_.linkFailed() && !c.link.stopped) {
+        c.link.stopped = true;
+        c.link.command = cmd;
+        c.link.reply = last_;
+    }
+    return last_.exchanged;
+}
+
 bool TQuillonLogic::raw(uint16_t cmd, const QString& input, const QStringList& secrets)
 {
-    Tsdm& s = c.sdm;
-    s.fInput = input;
-    s.fOutput.clear();
-    s.fCmd = cmd;
-    core().answerFieldsList.clear();
-    if (!secrets.isEmpty())
-        core().mask_InTraffic(secrets);
-    return core().customCommand(uint16_t(s.fCmd), s.fInput, s.fOutput);
+    if (c.link.stopped) {
+        last_ = c.link.reply; // the operation ended at the link failure: nothing is sent
+        return false;
+    }
+    return keep(cmd, exchange(cmd, input, QStringLiteral(","), secrets));
+}
+
+bool TQuillonLogic::rawSplit(uint16_t cmd, const QString& input, const QString& separators,
+                            const std::vector<TToolAnswerSecret>& answerSecrets)
+{
+    if (c.link.stopped) {
+        last_ = c.link.reply;
+        return false;
+    }
+    return keep(cmd, exchange(cmd, input, separators, {}, answerSecrets));
 }
 
 QString TQuillonLogic::prepared(const QString& input)
@@ -40,26 +85,30 @@ QString TQuillonLogic::prepared(const QString& input)
     return TFDMisc::prepare_InputForSpecialSymbols(input);
 }
 
-QString TQuillonLogic::output() const
-{
-    return c.sdm.fOutput;
-}
-
-const QStringList& TQuillonLogic::fields() const
-{
-    return core().answerFieldsList;
-}
-
-QString TQuillonLogic::field(int index) const
-{
-    const QStringList& f = fields();
-    return index >= 0 && index < f.size() ? f.at(index) : QString();
-}
-
 bool TQuillonLogic::checked(uint16_t cmd, const QString& input, int minimumAnswerCount, bool withErrMsg)
 {
-    core().answerFieldsList.clear();
-    return c.sdm.execute_CustomCommand(cmd, input, minimumAnswerCount, withErrMsg);
+    raw(cmd, prepared(input));
+    bool ok = last_.exchanged;
+    if (ok && fieldCount() < minimumAnswerCount) {
+        // No answer where one was due: the exchange counts as timed out.
+        if (fields().isEmpty()) {
+            last_.code = rc::Timeout;
+            last_.message = c.dm.err_().get_ErrorMessageByCode(rc::Timeout);
+        }
+        ok = false;
+    }
+    if (ok && cmd != 90 && output().startsWith(u'F')) {
+        if (last_.code == 0) {
+            last_.code = rc::GeneralError;
+            last_.message = c.dm.err_().get_ErrorMessageByCode(rc::GeneralError);
+        }
+        alert(output());
+        alert(last_.message);
+        return false;
+    }
+    if (!ok && withErrMsg)
+        alert(last_.message);
+    return ok;
 }
 
 TQuillonLogic::TFirmware TQuillonLogic::firmwareCheck()
@@ -72,27 +121,23 @@ TQuillonLogic::TFirmware TQuillonLogic::firmwareCheck()
 
 int TQuillonLogic::setParam(const QString& command, const QString& param, const QString& value)
 {
-    return c.dm.set_InputParam_ByName(command, param, value);
+    c.dm.set_InputParam_ByName(command, param, value);
+    last_ = c.session.current(true);
+    return last_.code;
 }
 
 int TQuillonLogic::executeByName(const QString& command)
 {
-    return c.dm.execute_Command_ByName(command);
+    c.dm.execute_Command_ByName(command);
+    last_ = c.session.current(true);
+    return last_.code;
 }
 
 int TQuillonLogic::getParam(const QString& command, const QString& param, QString& value)
 {
-    return c.dm.get_OutputParam_ByName(command, param, value);
-}
-
-int TQuillonLogic::lastCode() const
-{
-    return c.dm.err_().LastErrorCode();
-}
-
-QString TQuillonLogic::lastMessage() const
-{
-    return c.dm.err_().LastErrorMessage();
+    c.dm.get_OutputParam_ByName(command, param, value);
+    last_ = c.session.current(true);
+    return last_.code;
 }
 
 bool TQuillonLogic::statusBit(int byteIndex, int bitIndex) const
@@ -100,18 +145,24 @@ bool TQuillonLogic::statusBit(int byteIndex, int bitIndex) const
     return core().dd().LowLevel().get_sBytesState(byteIndex, bitIndex);
 }
 
-void TQuillonLogic::alert_Failure()
+void TQuillonLogic::alert_Failure(const TToolReply& reply)
 {
     const QString crlf = QStringLiteral("\r\n");
-    c.sdm.fTmp_Str = QStringLiteral("Изпълнението на командата не премина успешно.") + crlf +
-                     QStringLiteral("Код на грешка: ") + QString::number(lastCode()) + crlf +
-                     QStringLiteral("Пояснение: ") + lastMessage() + crlf;
-    alert(c.sdm.fTmp_Str);
+    alertOnce(QStringLiteral("Изпълнението на командата не премина успешно.") + crlf + QStringLiteral("Код на грешка: ") +
+              QString::number(reply.code) + crlf + QStringLiteral("Пояснение: ") + reply.message + crlf);
 }
 
-void TQuillonLogic::alert_Error()
+void TQuillonLogic::alertOnce(const QString& text)
 {
-    alert(lastMessage());
+    if (!c.link.stopped) {
+        alert(text);
+        return;
+    }
+    if (c.link.alerted)
+        return;
+    c.link.alerted = true;
+    alert(text + QStringLiteral("\r\nОперацията е прекратена при команда ") + QString::number(c.link.command) +
+          QStringLiteral("."));
 }
 
 void TQuillonLogic::alert_Exception(const std::exception& e)
@@ -141,15 +192,27 @@ void TQuillonLogic::refuse(const QString& text, const QString& focusControl)
         v().setFocus(focusControl);
 }
 
+bool TQuillonLogic::datesWritable(const QDate& start, const QDate& end)
+{
+    QString refusal = quillon::dateRefusal(QStringLiteral("Начална дата"), start);
+    if (refusal.isEmpty())
+        refusal = quillon::dateRefusal(QStringLiteral("Крайна дата"), end);
+    if (refusal.isEmpty())
+        return true;
+    alert(refusal);
+    return false;
+}
+
 bool TQuillonLogic::fieldsJoinable(const std::vector<std::pair<QString, QString>>& joined)
 {
-    for (std::size_t i = 0; i + 1 < joined.size(); ++i) {
-        const QString& text = joined[i].second;
-        const bool bad = std::any_of(text.begin(), text.end(),
-                                     [](QChar ch) { return ch == u',' || ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
-        if (bad) {
-            alert(QStringLiteral("Полето \"") + joined[i].first +
-                  QStringLiteral("\" не може да съдържа запетая или управляващ знак."));
+    // Every field is checked before anything is sent; only the last may hold a ",".
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        if (joined[i].first.isEmpty())
+            continue; // a place holder for the rest of the command
+        const QString separators = i + 1 < joined.size() ? QStringLiteral(",") : QString();
+        const QString refusal = toolFieldRefusal(TToolField{joined[i].first, joined[i].second}, separators);
+        if (!refusal.isEmpty()) {
+            alert(refusal);
             return false;
         }
     }
@@ -189,6 +252,15 @@ bool TQuillonLogic::toNumber(const QString& text, long double& value)
         return false;
     value = parsed;
     return true;
+}
+
+QString TQuillonLogic::typedDecimal(const QString& field, const QString& text, int decimals)
+{
+    const TToolDecimal value = TToolDecimal::read(field, text);
+    const QString out = value.format(decimals);
+    if (TToolDecimal::parse(out)->compare(value) != 0)
+        throw TToolError(QStringLiteral("Полето \"%1\" приема до %2 знака след десетичния знак.").arg(field).arg(decimals));
+    return out;
 }
 
 QString TQuillonLogic::fixed(long double value, int decimals)

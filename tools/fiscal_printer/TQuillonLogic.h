@@ -1,9 +1,12 @@
 #pragma once
 // The mechanics by which every page of the fiscal-printer tool talks to the device
-// and reports: raw exchanges through the main data module's core (the command,
-// input and answer in the second data module's scratch fields), prepared input,
-// answer fields, checked exchanges, the firmware check, by-name commands, and the
-// standard alerts. A page's logic derives from it.
+// and reports: raw exchanges through the tool's device session, each giving a reply
+// value (the answer's fields split at the separators the caller names, see
+// TQuillonCodec.h), prepared input, checked exchanges, the firmware check, by-name
+// commands, and the standard alerts. A page's logic derives from it.
+#include "tools/common/TToolReply.h"
+#include "tools/common/TToolSession.h"
+#include "tools/fiscal_printer/TQuillonCodec.h"
 #include "tools/fiscal_printer/TQuillonContext.h"
 
 #include <QString>
@@ -33,20 +36,26 @@ protected:
     TQuillonValues& v() { return c.values; }
     TQuillonState& state() { return c.state; }
 
-    // One raw exchange: fCmd, fInput, fOutput of the second data module and the
-    // core's customCommand. The answer fields are cleared first, so a failed
-    // exchange never leaves the fields of an earlier answer. `secrets` are shown
-    // as '*' in the traffic.
+    // One exchange through the session: the reply of this exchange alone, its answer
+    // split at `separators` (the codec's). `secrets` are shown as '*' in the traffic.
+    TToolReply exchange(uint16_t cmd, const QString& input, const QString& separators = QStringLiteral(","),
+                        const QStringList& secrets = {}, const std::vector<TToolAnswerSecret>& answerSecrets = {});
+    // exchange, the reply kept as this logic's last one (read by output(), field(),
+    // lastCode() and the standard alerts); true when the exchange went through.
     bool raw(uint16_t cmd, const QString& input, const QStringList& secrets = {});
+    bool rawSplit(uint16_t cmd, const QString& input, const QString& separators,
+                  const std::vector<TToolAnswerSecret>& answerSecrets = {});
     // The same with the input's special symbols expanded.
     bool rawPrepared(uint16_t cmd, const QString& input) { return raw(cmd, prepared(input)); }
     static QString prepared(const QString& input);
-    QString output() const;
-    const QStringList& fields() const;
+    const TToolReply& reply() const { return last_; }
+    QString output() const { return last_.answer; }
+    const QStringList& fields() const { return last_.fields; }
     int fieldCount() const { return int(fields().size()); }
     // The answer field, empty when the answer has fewer fields.
-    QString field(int index) const;
-    // The second data module's checked exchange (minimum field count, message).
+    QString field(int index) const { return last_.field(index); }
+    // The checked exchange: prepared input, at least that many answer fields, an
+    // answer "F..." a failure; the message alerted when asked.
     bool checked(uint16_t cmd, const QString& input, int minimumAnswerCount, bool withErrMsg);
     // Command 90 "1": does the firmware know the newer option sets ("2.00BG")?
     TFirmware firmwareCheck();
@@ -56,13 +65,19 @@ protected:
     int executeByName(const QString& command);
     int getParam(const QString& command, const QString& param, QString& value);
 
-    int lastCode() const;
-    QString lastMessage() const;
+    // The last reply's result code and text (a by-name command's own reply).
+    int lastCode() const { return last_.code; }
+    QString lastMessage() const { return last_.message; }
     bool statusBit(int byteIndex, int bitIndex) const;
 
-    // The recurring messages.
-    void alert_Failure(); // "Изпълнението на командата не премина успешно." with code and text
-    void alert_Error(); // the error container's text alone
+    // The recurring messages, of the last reply or the one given. After a link
+    // failure only the first of them is shown, with the command where it stopped.
+    void alert_Failure() { alert_Failure(last_); }
+    void alert_Failure(const TToolReply& reply); // "Изпълнението на командата не премина успешно." with code and text
+    void alert_Error() { alertOnce(last_.message); } // the reply's text alone
+    void alertOnce(const QString& text);
+    // True once the link failed in this operation: nothing more is sent.
+    bool linkStopped() const { return c.link.stopped; }
     void alert_Exception(const std::exception& e);
     void alert(const QString& text);
     void information(const QString& text);
@@ -71,9 +86,14 @@ protected:
     // A validation alert: the text, the control gets the focus.
     void refuse(const QString& text, const QString& focusControl);
 
-    // Fields joined into one command with ",": every field but the last must be free
-    // of "," and control characters; else an alert names the field and false.
-    // Each item is the field's caption and its text.
+    // The dates of a range the printer keeps with a two-digit year: false after the
+    // alert of the first it cannot keep (nothing is to be sent then).
+    bool datesWritable(const QDate& start, const QDate& end);
+
+    // Fields joined into one command with ",", all checked before anything is sent:
+    // every field but the last free of ","; none with a control character or a
+    // character code page 1251 cannot carry; else an alert names the field and false.
+    // Each item is the field's caption and its text (an empty caption: not checked).
     bool fieldsJoinable(const std::vector<std::pair<QString, QString>>& fields);
 
     void repaint();
@@ -83,8 +103,16 @@ protected:
     static bool toInt(const QString& text, int& value);
     static bool toNumber(const QString& text, long double& value);
     static QString fixed(long double value, int decimals);
+    // An amount or rate the user typed ("." or "," as decimal mark) with exactly that
+    // many decimals ("5" as "5.00"); TToolError naming the field when it is no number or
+    // has more decimals that matter.
+    static QString typedDecimal(const QString& field, const QString& text, int decimals);
 
     TQuillonContext& c;
+
+private:
+    bool keep(uint16_t cmd, TToolReply reply);
+    TToolReply last_;
 };
 
 template <class L>

@@ -1,10 +1,15 @@
 #include "tools/fiscal_printer/TQuillonLogo.h"
 
+#include "tools/common/TLongWork.h"
+
 #include "loaders/TLogoDots.h"
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 
@@ -69,8 +74,15 @@ bool TQuillonLogo::read_LogoFromPrinter()
     const int bytes = rowBytes();
     bool result = true;
     gauge(0);
+    // The rows drawn and the gauge shown at the window's turns, not row by row.
+    TLongWork::Run run(c.work, kRows);
+    const QMetaObject::Connection drawn =
+        QObject::connect(&c.work, &TLongWork::pumping, [this] { img_BUL_LOGO.refresh(); });
     for (int row = 0; row < kRows; ++row) {
-        gauge(row + 1);
+        if (run.next()) {
+            result = false; // the tool is going: the rest is not asked for
+            break;
+        }
         if (!raw(115, QStringLiteral("R") + QString::number(row))) {
             alert_Error();
             result = false; // the rows read so far stay drawn
@@ -86,9 +98,10 @@ bool TQuillonLogo::read_LogoFromPrinter()
             for (int bit = 0; bit < 8; ++bit)
                 img_BUL_LOGO.setPixel(8 * k + bit, row, (byte & (0x80 >> bit)) ? kBlack : kWhite);
         }
-        img_BUL_LOGO.refresh();
-        repaint();
+        run.step();
     }
+    QObject::disconnect(drawn);
+    img_BUL_LOGO.refresh();
     gauge(0);
     return result;
 }
@@ -117,9 +130,17 @@ bool TQuillonLogo::load_LogoFromFile(const QString& fileName)
 {
     state().fLast_LogoFile.clear();
     clear_LogoImage();
+    // Our words with the file's name, the reader's own reason after them.
     QString error;
     if (!img_BUL_LOGO.loadFromFile(fileName, error)) {
-        alert(error);
+        const QString suffix = QFileInfo(fileName).suffix().toLower();
+        QImageReader reader(fileName);
+        const QString reason = suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")
+            ? QStringLiteral("Файловете WMF и EMF не се поддържат; запишете логото като BMP, PNG, JPEG или ICO.")
+            : reader.read().isNull() ? reader.errorString()
+                                     : QStringLiteral("Картината е твърде голяма.");
+        alert(QStringLiteral("Картината не може да бъде прочетена: ") + QDir::toNativeSeparators(fileName) +
+              QStringLiteral("\r\n") + reason);
         return false;
     }
     state().fLast_LogoFile = fileName;
@@ -168,8 +189,12 @@ bool TQuillonLogo::write_LogoToPrinter()
     repaint();
     bool result = true;
     gauge(0);
+    TLongWork::Run run(c.work, kRows);
     for (int row = 0; row < kRows; ++row) {
-        gauge(row + 1);
+        if (run.next()) {
+            result = false; // the tool is going: the rest is not asked for
+            break;
+        }
         // A row counts as accepted only when the printer answers with an empty text.
         if (!raw(115, QString::number(row) + QLatin1Char(',') + rowHex(row))) {
             alert_Error();
@@ -183,7 +208,7 @@ bool TQuillonLogo::write_LogoToPrinter()
             result = false;
             break;
         }
-        repaint();
+        run.step();
     }
     gauge(0);
     return result;

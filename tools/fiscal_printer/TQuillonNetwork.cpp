@@ -2,60 +2,51 @@
 
 namespace {
 
-const QString kTexts[] = {QStringLiteral("ed_IPAddr"), QStringLiteral("ed_SubnetMask"), QStringLiteral("ed_TCPPort"),
-                          QStringLiteral("ed_DefGateway")};
 const QString kCaptions[] = {QStringLiteral("IP Address:"), QStringLiteral("SubnetMask:"), QStringLiteral("TCPPort:"),
                              QStringLiteral("DefGateway:")};
 
 } // namespace
 
-void TQuillonNetwork::enable(bool on)
-{
-    v().setEnabled(QStringLiteral("btn_GET_TCPIP"), on);
-    v().setEnabled(QStringLiteral("btn_SET_TCPIP"), on);
-    repaint();
-}
-
 void TQuillonNetwork::clear_NetworkView()
 {
-    for (const QString& name : kTexts)
-        v().setText(name, QString());
-    v().setText(QStringLiteral("ed_MACAddr"), QString());
+    for (QString& f : c.network.fields)
+        f.clear();
+    c.network.mac.clear();
 }
 
 void TQuillonNetwork::parse_NetworkAnswer()
 {
+    TQuillonNetworkData& n = c.network;
     const QStringList& f = fields();
     for (int i = 0; i < f.size() && i <= 5; ++i) {
         if (f[i].isEmpty())
             continue;
         if (i < 4)
-            v().setText(kTexts[i], f[i]);
+            n.fields[std::size_t(i)] = f[i];
         else if (i == 4)
-            v().setChecked(QStringLiteral("chbx_DHCPEnabled"), f[i] == QLatin1String("1"));
+            n.dhcp = f[i] == QLatin1String("1");
         else
-            v().setText(QStringLiteral("ed_MACAddr"), f[i]);
+            n.mac = f[i];
     }
 }
 
 void TQuillonNetwork::btn_GET_TCPIPClick()
 {
-    enable(false);
     clear_NetworkView();
     repaint();
     if (!raw(36, QString()))
         alert_Failure();
     else
         parse_NetworkAnswer();
-    enable(true);
 }
 
 bool TQuillonNetwork::check_NetworkInput()
 {
+    c.network.refused = -1;
     for (int i = 0; i < 4; ++i) {
         // The gateway is followed by ",*" and the DHCP digit: it is not the last field either.
-        if (!fieldsJoinable({{kCaptions[i], v().text(kTexts[i])}, {QString(), QString()}})) {
-            v().setFocus(kTexts[i]);
+        if (!fieldsJoinable({{kCaptions[i], c.network.fields[std::size_t(i)]}, {QString(), QString()}})) {
+            c.network.refused = i;
             return false;
         }
     }
@@ -64,17 +55,15 @@ bool TQuillonNetwork::check_NetworkInput()
 
 QString TQuillonNetwork::build_NetworkInput()
 {
-    return v().text(kTexts[0]) + QLatin1Char(',') + v().text(kTexts[1]) + QLatin1Char(',') + v().text(kTexts[2]) +
-        QLatin1Char(',') + v().text(kTexts[3]) + QStringLiteral(",*") +
-        (v().checked(QStringLiteral("chbx_DHCPEnabled")) ? QStringLiteral("1") : QStringLiteral("0"));
+    const TQuillonNetworkData& n = c.network;
+    return quillon::joined({n.fields[0], n.fields[1], n.fields[2], n.fields[3], QStringLiteral("*") +
+                                                                                   (n.dhcp ? QStringLiteral("1") : QStringLiteral("0"))});
 }
 
 void TQuillonNetwork::btn_SET_TCPIPClick()
 {
     if (!check_NetworkInput())
         return;
-    enable(false);
     if (!raw(36, QString()) || !raw(36, build_NetworkInput()))
         alert_Failure();
-    enable(true);
 }

@@ -79,16 +79,13 @@ void TQuillonOperators::clear_OperatorView()
 
 bool TQuillonOperators::read_Operator()
 {
-    const QStringList separators = core().delimitersList;
     bool result = false;
     try {
-        if (!core().delimitersList.contains(QStringLiteral(";")))
-            core().delimitersList << QStringLiteral(";");
         if (check_OperatorCode()) {
             clear_OperatorView();
-            // The answer carries the password in field 10: hidden in the traffic.
-            core().mask_AnswerInTraffic({TAnswerSecret{10, 0, -1}});
-            if (!raw(112, v().text(kCode))) {
+            // The answer's fields are split at "," and ";"; it carries the password in
+            // field 10: hidden in the traffic.
+            if (!rawSplit(112, v().text(kCode), QStringLiteral(",;"), {TToolAnswerSecret{10, 0, -1}})) {
                 alert_Failure();
             } else {
                 TOPERATOR_INFO& info = c.sdm.myOperatorInfo;
@@ -113,7 +110,6 @@ bool TQuillonOperators::read_Operator()
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    core().delimitersList = separators;
     return result;
 }
 
@@ -155,6 +151,14 @@ bool TQuillonOperators::check_OperatorInput()
     // The password stands between the code and the name (or the new password).
     if (!fieldsJoinable({{QStringLiteral("Парола"), pass}, {QString(), QString()}})) {
         v().setFocus(kPass);
+        return false;
+    }
+    if (!fieldsJoinable({{QStringLiteral("Име на оператор"), name}})) {
+        v().setFocus(kName);
+        return false;
+    }
+    if (!fieldsJoinable({{QStringLiteral("Нова парола"), newPass}})) {
+        v().setFocus(kNewPass);
         return false;
     }
     return true;

@@ -57,8 +57,17 @@ bool TQuillonPayments::check_ExtraPaymentTexts()
     for (int i = 0; i < kCount; ++i)
         if (v().text(edit(i)).trimmed().isEmpty())
             empty = edit(i); // the last empty field keeps the focus
-    if (empty.isEmpty())
+    if (empty.isEmpty()) {
+        // Each name goes as the rest of its command: no control character, nothing 1251 cannot carry.
+        for (int i = 0; i < kCount; ++i) {
+            if (!fieldsJoinable({{QStringLiteral("Допълнително плащане ") + QString::number(i + 1),
+                                  v().text(edit(i)).trimmed().left(kNameLength)}})) {
+                v().setFocus(edit(i));
+                return false;
+            }
+        }
         return true;
+    }
     refuse(QStringLiteral("Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "), empty);
     return false;
 }

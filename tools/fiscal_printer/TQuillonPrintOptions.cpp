@@ -1,5 +1,7 @@
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
 
+#include "tools/common/TToolDecimal.h"
+
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
@@ -246,8 +248,10 @@ void TQuillonPrintOptions::btn_PRINTER_OPTIONSClick()
         v().setText(kBarcode, QStringLiteral("80"));
         return;
     }
-    long double rate = 0;
-    if (!toNumber(v().text(kRate), rate) || !(rate > 0.00001L)) {
+    // As typed ("1,95583" too); more decimals than the printer keeps are refused, not cut.
+    const std::optional<TToolDecimal> rate = TToolDecimal::parse(v().text(kRate));
+    if (!rate || rate->compare(*TToolDecimal::parse(QStringLiteral("0.00001"))) <= 0 ||
+        TToolDecimal::parse(rateText(*rate))->compare(*rate) != 0) {
         refuse(QStringLiteral("Моля попълнете правилно полето:\"Валидния курс EUR/ЛВ\"!"), kRate);
         v().setText(kRate, QStringLiteral("1.99850"));
         return;
@@ -274,12 +278,13 @@ void TQuillonPrintOptions::btn_PRINTER_OPTIONSClick()
         c.host.refresh_PRINTER(true);
 }
 
-QString TQuillonPrintOptions::rateText(long double rate)
+QString TQuillonPrintOptions::rateText(const TToolDecimal& rate)
 {
-    const double r = std::fabs(double(rate));
-    int integerDigits = r < 1 ? 1 : int(std::floor(std::log10(r))) + 1;
-    const int decimals = std::clamp(8 - integerDigits, 0, 5);
-    return fixed(rate, decimals);
+    QString whole = rate.format(0);
+    if (whole.startsWith(u'-'))
+        whole.remove(0, 1);
+    const int integerDigits = int(whole.size());
+    return rate.format(std::clamp(8 - integerDigits, 0, 5));
 }
 
 bool TQuillonPrintOptions::write_PrintOptions()
@@ -289,8 +294,7 @@ bool TQuillonPrintOptions::write_PrintOptions()
     toInt(vs.text(kBarcode), height);
     height = std::clamp(height, 24, 240);
     vs.setText(kBarcode, QString::number(height));
-    long double rate = 0;
-    toNumber(vs.text(kRate), rate);
+    const TToolDecimal rate = TToolDecimal::parse(vs.text(kRate)).value_or(TToolDecimal());
     auto idx = [&vs](const char* list) { return QString::number(vs.index(QLatin1String(list))); };
 
     QStringList texts;
@@ -403,8 +407,6 @@ bool TQuillonPrintOptions::write_AutoZOptions()
             text += QChar::fromLatin1(letter);
     bool ok = rawPrepared(43, text);
     if (ok) {
-        c.sdm.fInput.clear();
-        c.sdm.fOutput.clear();
         // Only a command 41 that went through makes the options stay.
         ok = checked(41, QString(), 1, true);
         if (ok && !output().isEmpty())

@@ -4,6 +4,8 @@
 // command 43, "I" + letter reads an option, letter + value sets it.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
+class TToolDecimal;
+
 class TQuillonPrintOptions : public TQuillonLogic {
 public:
     using TQuillonLogic::TQuillonLogic;
@@ -23,7 +25,7 @@ public:
     void cbx_GrA_Enable_AutoZReportsClick();
 
     // The E rate as written: five decimals, at most eight significant digits.
-    static QString rateText(long double rate);
+    static QString rateText(const TToolDecimal& rate);
 
 private:
     bool read_Step(char letter);

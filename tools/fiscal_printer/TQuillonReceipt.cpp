@@ -119,7 +119,7 @@ int TQuillonReceipt::run_Named(const QString& command, const std::vector<std::pa
     try {
         for (const auto& [name, value] : inputs)
             if (setParam(command, name, value) != 0)
-                return c.dm.err_Code();
+                return lastCode();
         if (executeByName(command) == 0) {
             QString value;
             for (const QString& name : outputs)
@@ -128,7 +128,7 @@ int TQuillonReceipt::run_Named(const QString& command, const std::vector<std::pa
     } catch (const std::exception& e) {
         c.messages.plainMessage(QString::fromUtf8(e.what()));
     }
-    return c.dm.err_Code();
+    return lastCode();
 }
 
 int TQuillonReceipt::open_TestReceipt(const QString& unp)
@@ -189,16 +189,14 @@ void TQuillonReceipt::btn_TESTBON_2Click()
                 return;
             if (!c.dm.init_OperatorValues())
                 return;
-            QString answer;
-            int code = 0;
-            if (!c.dm.tryTo_ExecuteCustomCommand(48, QString(), answer, code)) {
+            if (!raw(48, QString())) {
                 alert_Error();
                 information(QStringLiteral("Може би фискалното устройство има нужда от проверка на работния "
                                            "фирмуер? (фискален център)"));
                 return;
             }
             bool ok = false;
-            const qlonglong last = answer.trimmed().toLongLong(&ok);
+            const qlonglong last = output().trimmed().toLongLong(&ok);
             lastUNP = build_UNP(core().dd().i90().SerialNumber(), c.dm.fOperator_Code, (ok ? last : 0) + 1);
             // A number the receipt opening cannot take is refused before anything is printed.
             const int maxLength = max_UNPLength();
@@ -219,9 +217,7 @@ void TQuillonReceipt::btn_TESTBON_2Click()
                     return;
                 }
             }
-            c.sdm.fTmp_Str.clear();
-            QString subtotal;
-            if (!c.dm.tryTo_ExecuteCustomCommand(51, QStringLiteral("00"), subtotal, code)) {
+            if (!raw(51, QStringLiteral("00"))) {
                 alert_Error();
                 return;
             }

@@ -1,5 +1,8 @@
 #include "tools/fiscal_printer/TQuillonReports.h"
 
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
+
 namespace {
 
 QString two(int value)
@@ -17,7 +20,6 @@ const QStringList kFiscalMemory = {QStringLiteral("btn_49H"),        QStringLite
 const QStringList kItems = {QStringLiteral("cbx_6FH_ReportType"), QStringLiteral("chbx_6FH_RANGEONLY"),
                             QStringLiteral("chbx_6FH_GROUPONLY"), QStringLiteral("btn_6FH_REPORT"),
                             QStringLiteral("btn_68H_REPORT")};
-const QStringList kCash = {QStringLiteral("lb_46H"), QStringLiteral("ed_46H"), QStringLiteral("btn_46H_PLUS")};
 const QStringList kContractLabels = {QStringLiteral("lb_22H_LEFT_1"), QStringLiteral("lb_22H_REGDATE_1"),
                                      QStringLiteral("lb_22H_EIK_1"), QStringLiteral("lb_22H_END_DATE_1")};
 
@@ -86,6 +88,8 @@ void TQuillonReports::btn_22H_REPORTClick()
 
 bool TQuillonReports::print_DateRangeReport(int command, const QDateTime& start, const QDateTime& end)
 {
+    if (!datesWritable(start.date(), end.date()))
+        return false;
     if (raw(uint16_t(command), build_DateRangeInput(start, end)))
         return true;
     alert_Failure();
@@ -252,14 +256,22 @@ void TQuillonReports::chbx_6FH_GROUPONLYClick()
 
 bool TQuillonReports::check_CashAmount()
 {
-    const QString text = v().text(QStringLiteral("ed_46H")).trimmed();
-    long double value = 0;
-    if (text.isEmpty() || toNumber(text, value))
+    // Empty: the cash in hand alone; an amount goes with its two decimals ("5" as "5.00").
+    const QString text = c.cash.amount.trimmed();
+    cashInput_.clear();
+    if (text.isEmpty())
         return true;
-    refuse(QStringLiteral("Моля въведете правилна стойност!\r\n") +
-               QStringLiteral("(цяло число или реално число с десетичен разделител \".\")"),
-           QStringLiteral("ed_46H"));
-    return false;
+    try {
+        // "1,000" is no thousand here: more than two decimals are refused, even zeros.
+        if (TToolDecimal::read(QStringLiteral("Сума"), text).decimals() > 2)
+            throw TToolError(QStringLiteral("Полето \"Сума\" приема до 2 знака след десетичния знак."));
+        cashInput_ = typedDecimal(QStringLiteral("Сума"), text, 2);
+        return true;
+    } catch (const TToolError& e) {
+        alert(e.text());
+        c.cash.refused = true;
+        return false;
+    }
 }
 
 QString TQuillonReports::format_CashAnswer(const QString& value)
@@ -271,7 +283,7 @@ QString TQuillonReports::format_CashAnswer(const QString& value)
 
 bool TQuillonReports::do_CashInOut()
 {
-    if (!raw(70, v().text(QStringLiteral("ed_46H")).trimmed())) {
+    if (!raw(70, cashInput_)) {
         alert_Failure();
         return false;
     }
@@ -298,7 +310,5 @@ void TQuillonReports::btn_46H_PLUSClick()
 {
     if (!check_CashAmount())
         return;
-    enable(kCash, false);
-    do_CashInOut();
-    enable(kCash, true);
+    do_CashInOut(); // the page takes no input meanwhile (the operation runner)
 }

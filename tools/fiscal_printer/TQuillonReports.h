@@ -29,6 +29,7 @@ public:
     bool check_BlockRange(int& start, int& end);
     bool check_FMDateRange();
     bool check_ItemReportInput();
+    // The page's amount as it goes (empty, or with two decimals); false after the alert.
     bool check_CashAmount();
     QString build_ItemReportInput();
     bool do_CashInOut();
@@ -39,5 +40,6 @@ public:
     int radioIndex(const QString& group) const;
 
 private:
+    QString cashInput_; // the cash amount checked last
     void enable(const QStringList& controls, bool on);
 };

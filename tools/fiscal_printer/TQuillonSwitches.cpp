@@ -41,7 +41,6 @@ QString TQuillonSwitches::speedBits(int index)
 bool TQuillonSwitches::read_Switches()
 {
     state().fullSwitches.clear();
-    core().delimitersList = QStringList{QStringLiteral(",")};
     bool ok = false;
     try {
         if (raw(90, QStringLiteral("*1"))) {

@@ -1,5 +1,8 @@
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
+
 #include <stdexcept>
 
 namespace {
@@ -161,14 +164,16 @@ bool TQuillonTaxRates::write_TaxRates()
         mask += QString::number(v().index(listOf(g)));
     QStringList rates;
     for (int g = 0; g < 8; ++g) {
-        long double rate = 0;
-        if (!toNumber(v().text(rateOf(g)), rate))
-            throw std::runtime_error(("'" + v().text(rateOf(g)) + "' is not a valid floating point value").toStdString());
-        if (rate < 0) {
-            v().setText(rateOf(g), QLatin1String(kNegativeRates[g]));
-            toNumber(v().text(rateOf(g)), rate);
+        // As typed ("20,5" too), with the printer's decimals; a negative rate takes the default.
+        const QString caption = QStringLiteral("Данъчна група ") + QChar(u'А' + g);
+        try {
+            if (TToolDecimal::read(caption, v().text(rateOf(g))).negative())
+                v().setText(rateOf(g), QLatin1String(kNegativeRates[g]));
+            rates << typedDecimal(caption, v().text(rateOf(g)), decimals);
+        } catch (const TToolError& e) {
+            refuse(e.text(), rateOf(g));
+            return false;
         }
-        rates << fixed(rate, decimals);
     }
     for (int g = 0; g < 4; ++g) {
         if (v().index(listOf(g)) != 1 || kDefaults[g].contains(v().text(rateOf(g)).trimmed()))

@@ -4,6 +4,7 @@
 // shows what changed afterwards, so the logic runs and is tested without a window.
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 struct TControlValue {
@@ -19,18 +20,26 @@ struct TControlValue {
 class TQuillonValues {
 public:
     // The control's value; a name not seen before starts with the defaults.
-    TControlValue& operator[](const QString& name) { return items_[name]; }
+    TControlValue& operator[](const QString& name)
+    {
+        touched_.insert(name);
+        return items_[name];
+    }
     const TControlValue& get(const QString& name) const;
     bool has(const QString& name) const { return items_.contains(name); }
 
     QString text(const QString& name) const { return get(name).text; }
     int index(const QString& name) const { return get(name).index; }
     bool checked(const QString& name) const { return get(name).checked; }
-    void setText(const QString& name, const QString& text) { items_[name].text = text; }
-    void setIndex(const QString& name, int index) { items_[name].index = index; }
-    void setEnabled(const QString& name, bool enabled) { items_[name].enabled = enabled; }
-    void setVisible(const QString& name, bool visible) { items_[name].visible = visible; }
-    void setChecked(const QString& name, bool checked) { items_[name].checked = checked; }
+    void setText(const QString& name, const QString& text) { (*this)[name].text = text; }
+    void setIndex(const QString& name, int index) { (*this)[name].index = index; }
+    void setEnabled(const QString& name, bool enabled) { (*this)[name].enabled = enabled; }
+    void setVisible(const QString& name, bool visible) { (*this)[name].visible = visible; }
+    void setChecked(const QString& name, bool checked) { (*this)[name].checked = checked; }
+    // A control's value as the control shows it (not a change to show).
+    void taken(const QString& name, const TControlValue& value) { items_[name] = value; }
+    // The names written to since the last call: the only ones that may need showing.
+    QSet<QString> takeTouched() { return std::exchange(touched_, {}); }
 
     // The control that should get the focus when the operation ends (a validation).
     void setFocus(const QString& name) { focus_ = name; }
@@ -40,5 +49,6 @@ public:
 
 private:
     QHash<QString, TControlValue> items_;
+    QSet<QString> touched_;
     QString focus_;
 };

@@ -38,7 +38,7 @@ void FpTest::connectAs(TDEVICE_MODEL model)
     dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
     sdm = std::make_unique<Tsdm>(*dm);
     sdm->set_MainWindowExists(true);
-    context = std::make_unique<TQuillonContext>(*dm, *sdm, messages);
+    context = std::make_unique<TQuillonContext>(*dm, *sdm, messages, work);
     sim.clearRequests();
 }
 

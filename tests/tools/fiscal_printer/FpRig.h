@@ -11,6 +11,7 @@
 #include "tests/common/KnownFoldersInTemp.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimFiscalPrinterSide.h"
+#include "tools/common/TLongWork.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
@@ -66,6 +67,7 @@ protected:
         messages.shown.clear();
     }
     TQuillonValues& v() { return context->values; }
+    TQuillonClisheData& clishe() { return context->clishe; }
     template <class L>
     L& logic()
     {
@@ -78,6 +80,7 @@ protected:
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;
     RecordingMessages messages;
+    TLongWork work;
     std::unique_ptr<TQuillonContext> context;
 
 private:

@@ -12,13 +12,6 @@
 
 using namespace fptest;
 
-namespace {
-
-const QString kHeader = QStringLiteral("mem_Header_BUL");
-const QString kFooter = QStringLiteral("mem_Foother_BUL");
-
-} // namespace
-
 TEST_F(FpTest, ReadingAsksForTheSixHeaderAndTheTwoFooterLines)
 {
     printer->setLine(0, sim::SimFiscalPrinterSide::device(QStringLiteral("ФИРМА ЕООД")));
@@ -28,8 +21,8 @@ TEST_F(FpTest, ReadingAsksForTheSixHeaderAndTheTwoFooterLines)
     EXPECT_TRUE(hf.read_Header());
     EXPECT_TRUE(hf.read_Footer());
     EXPECT_EQ(requests(), (QStringList{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7"}));
-    EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА ЕООД\n\n\n\n\n")); // a NUL line reads empty
-    EXPECT_EQ(v().text(kFooter), QStringLiteral("BLAGODARIM\n"));
+    EXPECT_EQ(clishe().header, QStringLiteral("ФИРМА ЕООД\n\n\n\n\n")); // a NUL line reads empty
+    EXPECT_EQ(clishe().footer, QStringLiteral("BLAGODARIM\n"));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -40,7 +33,7 @@ TEST_F(FpTest, AFailedLineReadKeepsItsPlaceAndTheReadingSaysItFailed)
     printer->refuse(43, "I2");
     auto& hf = logic<TQuillonHeaderFooter>();
     EXPECT_FALSE(hf.read_Header());
-    EXPECT_EQ(v().text(kHeader), QStringLiteral("LINE0\nLINE1\n\nLINE3\nLINE4\nLINE5"));
+    EXPECT_EQ(clishe().header, QStringLiteral("LINE0\nLINE1\n\nLINE3\nLINE4\nLINE5"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
 
@@ -55,8 +48,8 @@ TEST_F(FpTest, AFailedLineReadKeepsItsPlaceAndTheReadingSaysItFailed)
 TEST_F(FpTest, WritingSendsTheFooterCutAndTheHeaderWhole)
 {
     const QString sixty(60, u'Ж');
-    v().setText(kHeader, sixty + QStringLiteral("\nH1\nH2\nH3\nH4\nH5"));
-    v().setText(kFooter, sixty + QStringLiteral("\nF7"));
+    clishe().header = sixty + QStringLiteral("\nH1\nH2\nH3\nH4\nH5");
+    clishe().footer = sixty + QStringLiteral("\nF7");
     EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
     EXPECT_EQ(requests(), (QStringList{"43:6" + sixty.left(48), "43:7F7", "43:0" + sixty, "43:1H1", "43:2H2", "43:3H3",
                                        "43:4H4", "43:5H5"}));
@@ -69,14 +62,14 @@ TEST_F(FpTest, EmptyAndShortMemosAreWrittenPaddedToTheDeviceLines)
     // Both empty: every line is sent without text.
     EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
     EXPECT_EQ(requests(), (QStringList{"43:6", "43:7", "43:0", "43:1", "43:2", "43:3", "43:4", "43:5"}));
-    EXPECT_EQ(v().text(kHeader), QStringLiteral("\n\n\n\n\n"));
-    EXPECT_EQ(v().text(kFooter), QStringLiteral("\n"));
+    EXPECT_EQ(clishe().header, QStringLiteral("\n\n\n\n\n"));
+    EXPECT_EQ(clishe().footer, QStringLiteral("\n"));
 
     // Three header lines and one footer line: the rest is written empty, not refused half-way.
     printer->setLine(4, "OLD");
     clear();
-    v().setText(kHeader, QStringLiteral("A\nB\nC"));
-    v().setText(kFooter, QStringLiteral("F"));
+    clishe().header = QStringLiteral("A\nB\nC");
+    clishe().footer = QStringLiteral("F");
     EXPECT_TRUE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
     EXPECT_EQ(requests(), (QStringList{"43:6F", "43:7", "43:0A", "43:1B", "43:2C", "43:3", "43:4", "43:5"}));
     EXPECT_EQ(printer->lines()[4], "");
@@ -86,7 +79,7 @@ TEST_F(FpTest, EmptyAndShortMemosAreWrittenPaddedToTheDeviceLines)
 TEST_F(FpTest, NoToTheQuestionSendsNothing)
 {
     messages.answer = false;
-    v().setText(kHeader, QStringLiteral("X"));
+    clishe().header = QStringLiteral("X");
     EXPECT_FALSE(logic<TQuillonHeaderFooter>().write_HeaderFooter());
     EXPECT_TRUE(requests().isEmpty());
 }
@@ -119,8 +112,8 @@ TEST_F(FpTest, TheFileHoldsEightLinesWithBlanksAndLoadsBack)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("klishe.txt"));
-    v().setText(kHeader, QStringLiteral("ФИРМА\nАДРЕС"));
-    v().setText(kFooter, QStringLiteral("БЛАГОДАРИМ"));
+    clishe().header = QStringLiteral("ФИРМА\nАДРЕС");
+    clishe().footer = QStringLiteral("БЛАГОДАРИМ");
     auto& hf = logic<TQuillonHeaderFooter>();
     ASSERT_TRUE(hf.save_ToFile(path));
     QFile f(path);
@@ -130,8 +123,8 @@ TEST_F(FpTest, TheFileHoldsEightLinesWithBlanksAndLoadsBack)
                          QStringLiteral("ФИРМА\r\nАДРЕС\r\n \r\n \r\n \r\n \r\nБЛАГОДАРИМ\r\n \r\n")));
     f.close();
     ASSERT_TRUE(hf.load_FromFile(path));
-    EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА\nАДРЕС\n \n \n \n "));
-    EXPECT_EQ(v().text(kFooter), QStringLiteral("БЛАГОДАРИМ\n "));
+    EXPECT_EQ(clishe().header, QStringLiteral("ФИРМА\nАДРЕС\n \n \n \n "));
+    EXPECT_EQ(clishe().footer, QStringLiteral("БЛАГОДАРИМ\n "));
     EXPECT_TRUE(requests().isEmpty());
 
     // A file of three lines (UTF-8 with its mark): the missing lines become single blanks.
@@ -140,12 +133,12 @@ TEST_F(FpTest, TheFileHoldsEightLinesWithBlanksAndLoadsBack)
     three.write("\xEF\xBB\xBF" + QStringLiteral("Ред1\r\nРед2\r\nРед3\r\n").toUtf8());
     three.close();
     ASSERT_TRUE(hf.load_FromFile(three.fileName()));
-    EXPECT_EQ(v().text(kHeader), QStringLiteral("Ред1\nРед2\nРед3\n \n \n "));
-    EXPECT_EQ(v().text(kFooter), QStringLiteral(" \n "));
+    EXPECT_EQ(clishe().header, QStringLiteral("Ред1\nРед2\nРед3\n \n \n "));
+    EXPECT_EQ(clishe().footer, QStringLiteral(" \n "));
 
     // An unreadable file: an alert, the memos keep what they had.
     EXPECT_FALSE(hf.load_FromFile(dir.filePath(QStringLiteral("missing.txt"))));
-    EXPECT_EQ(v().text(kFooter), QStringLiteral(" \n "));
+    EXPECT_EQ(clishe().footer, QStringLiteral(" \n "));
     EXPECT_TRUE(messages.shown.last().startsWith(QStringLiteral("alert: ")));
 }
 
@@ -165,10 +158,10 @@ TEST_F(FpTest, TheFileLinesEndWithCrLfLfOrCr)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(utf8 ? "\xEF\xBB\xBF" + text.toUtf8() : sim::SimFiscalPrinterSide::device(text));
             f.close();
-            v().setText(kHeader, QString());
+            clishe().header.clear();
             ASSERT_TRUE(hf.load_FromFile(path));
-            EXPECT_EQ(v().text(kHeader), QStringLiteral("ФИРМА\nАДРЕС\n3\n4\n5\n6"));
-            EXPECT_EQ(v().text(kFooter), QStringLiteral("БЛАГОДАРИМ\n8"));
+            EXPECT_EQ(clishe().header, QStringLiteral("ФИРМА\nАДРЕС\n3\n4\n5\n6"));
+            EXPECT_EQ(clishe().footer, QStringLiteral("БЛАГОДАРИМ\n8"));
         }
     }
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -191,8 +184,8 @@ TEST_F(FpTest, AFileHoldingANulIsRefusedByName)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.txt"));
-    v().setText(kHeader, QStringLiteral("СТАРО"));
-    v().setText(kFooter, QStringLiteral("КРАЙ"));
+    clishe().header = QStringLiteral("СТАРО");
+    clishe().footer = QStringLiteral("КРАЙ");
     for (const QByteArray& bytes : {QByteArray("L1\r\nL2\r\nL3\r\nL\0" "4\r\nL5\r\nL6\r\nL7\r\nL8\r\n", 33),
                                     QByteArray("\xEF\xBB\xBFL1\r\n\0\r\n", 10)}) {
         SCOPED_TRACE(bytes.toHex().toStdString());
@@ -206,8 +199,8 @@ TEST_F(FpTest, AFileHoldingANulIsRefusedByName)
         EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
         EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("\"") + QDir::toNativeSeparators(path) + u'"'))
             << messages.shown[0].toStdString();
-        EXPECT_EQ(v().text(kHeader), QStringLiteral("СТАРО"));
-        EXPECT_EQ(v().text(kFooter), QStringLiteral("КРАЙ"));
+        EXPECT_EQ(clishe().header, QStringLiteral("СТАРО"));
+        EXPECT_EQ(clishe().footer, QStringLiteral("КРАЙ"));
     }
     EXPECT_TRUE(requests().isEmpty());
 }
@@ -231,18 +224,18 @@ TEST_F(FpTest, TheClockIsWrittenAsDeviceTextAndReadsBack)
     EXPECT_NEAR(dt.pickers().time().secsTo(QTime(8, 30, 0)), 0, 2);
 }
 
-TEST_F(FpTest, TheClockReadLeavesNoExtraDelimiterBehind)
+TEST_F(FpTest, TheClockReadLeavesTheCoresDelimitersAsTheyWere)
 {
     QStringList& delimiters = dm->fCore().delimitersList;
     delimiters = QStringList{QStringLiteral(","), QStringLiteral("-")};
     auto& dt = logic<TQuillonDateTime>();
     EXPECT_TRUE(dt.read_DateTime());
-    EXPECT_EQ(delimiters, QStringList{","});
+    EXPECT_EQ(delimiters, (QStringList{",", "-"}));
 
-    // A failed read: the error alert, the PC's time in the pickers, the list clean.
+    // A failed read: the error alert, the PC's time in the pickers, the list untouched.
     printer->refuse(62, "");
     EXPECT_FALSE(dt.read_DateTime());
-    EXPECT_EQ(delimiters, QStringList{","});
+    EXPECT_EQ(delimiters, (QStringList{",", "-"}));
     EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 2);
     EXPECT_EQ(messages.shown.size(), 1);
 }

@@ -16,11 +16,14 @@ protected:
         QuillonTest::SetUp();
         v().setIndex(QStringLiteral("cbx_119PTYPE"), 0);
         v().setIndex(QStringLiteral("cbx_119R_TYPE"), 0);
-        journal().pump = [this] {
+        // The window's turn during a reading: the user's click on the stop button.
+        QObject::connect(&work, &TLongWork::pumping, [this] {
             ++pumps;
-            if (stopAfter > 0 && int(journal().lines.size()) >= stopAfter)
-                journal().btn_STOP_THIS_1Click(); // the user's click, taken between two portions
-        };
+            if (stopAfter > 0 && stoppedAt < 0 && int(journal().lines.size()) >= stopAfter) {
+                stoppedAt = int(journal().lines.size());
+                journal().btn_STOP_THIS_1Click();
+            }
+        });
     }
     TQuillonJournal& journal() { return logic<TQuillonJournal>(); }
     void set(const char* picker, const char* when)
@@ -30,6 +33,7 @@ protected:
     QString text(const char* name) { return v().text(QLatin1String(name)); }
     int pumps = 0;
     int stopAfter = 0;
+    int stoppedAt = -1; // the lines read when the stop was asked for
 };
 
 } // namespace
@@ -174,7 +178,9 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     EXPECT_TRUE(std::all_of(stopEnabled.begin(), stopEnabled.end(), [](bool b) { return b; }));
     EXPECT_FALSE(v().get(QStringLiteral("btn_STOP_THIS_1")).enabled);
     EXPECT_TRUE(v().get(QStringLiteral("btn_119R_DATES")).enabled);
-    EXPECT_GT(pumps, 30);
+    // The window gets its turn (at most every 25 ms, not once per portion).
+    EXPECT_GE(pumps, 1);
+    EXPECT_LT(pumps, 11 * 3);
 }
 
 TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
@@ -190,8 +196,9 @@ TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
     EXPECT_EQ(sent().first(), "119:R,A,010324090000,010324100000");
     const int read = int(journal().lines.size());
     EXPECT_GE(read, 1200);
-    EXPECT_LT(read, 1205);
-    EXPECT_FALSE(context->state.fSTOP_THIS);
+    EXPECT_EQ(read, stoppedAt); // nothing asked for after the stop
+    EXPECT_LT(read, 3000);
+    EXPECT_FALSE(work.stopRequested());
     EXPECT_TRUE(v().get(QStringLiteral("btn_SAVE_KLEN")).enabled);
     EXPECT_TRUE(messages.shown.filter("alert").isEmpty());
 

@@ -86,49 +86,52 @@ TEST_F(PaymentsTest, DefaultNamesNeedNoPrinter)
 
 TEST_F(PaymentsTest, NetworkSettingsReadAndWritten)
 {
+    TQuillonNetworkData& n = context->network;
     network().btn_GET_TCPIPClick();
-    EXPECT_EQ(v().text(QStringLiteral("ed_IPAddr")), "192.168.1.50");
-    EXPECT_EQ(v().text(QStringLiteral("ed_MACAddr")), "00-11-22-33-44-55");
-    EXPECT_FALSE(v().checked(QStringLiteral("chbx_DHCPEnabled")));
-    v().setText(QStringLiteral("ed_IPAddr"), QStringLiteral("10.0.0.7"));
-    v().setText(QStringLiteral("ed_TCPPort"), QStringLiteral("5000"));
-    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), true);
+    EXPECT_EQ(n.fields[0], "192.168.1.50");
+    EXPECT_EQ(n.mac, "00-11-22-33-44-55");
+    EXPECT_FALSE(n.dhcp);
+    n.fields[0] = QStringLiteral("10.0.0.7");
+    n.fields[2] = QStringLiteral("5000");
+    n.dhcp = true;
     network().btn_SET_TCPIPClick();
     EXPECT_EQ(sent(), (QStringList{"36:", "36:", "36:10.0.0.7,255.255.255.0,5000,192.168.1.1,*1"}));
     EXPECT_EQ(side.network()[0], "10.0.0.7");
     EXPECT_EQ(side.network()[4], "1");
 
     simulator.clearRequests();
-    for (const char* name : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"})
-        v().setText(QLatin1String(name), QString());
-    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), false);
+    for (QString& f : n.fields)
+        f.clear();
+    n.dhcp = false;
     network().btn_SET_TCPIPClick();
     EXPECT_EQ(sent().last(), "36:,,,,*0");
 }
 
 TEST_F(PaymentsTest, NetworkAnswersOfFewFieldsAndAnEmptyDhcp)
 {
+    TQuillonNetworkData& n = context->network;
     simulator.setHandler({});
     simulator.setAnswer(36, "1.2.3.4,255.0.0.0,80,1.2.3.1");
-    v().setChecked(QStringLiteral("chbx_DHCPEnabled"), true);
-    v().setText(QStringLiteral("ed_MACAddr"), QStringLiteral("old"));
+    n.dhcp = true;
+    n.mac = QStringLiteral("old");
     network().btn_GET_TCPIPClick();
-    EXPECT_EQ(v().text(QStringLiteral("ed_DefGateway")), "1.2.3.1");
-    EXPECT_EQ(v().text(QStringLiteral("ed_MACAddr")), "");
-    EXPECT_TRUE(v().checked(QStringLiteral("chbx_DHCPEnabled"))); // an absent field 4 leaves the box
+    EXPECT_EQ(n.fields[3], "1.2.3.1");
+    EXPECT_EQ(n.mac, "");
+    EXPECT_TRUE(n.dhcp); // an absent field 4 leaves the box
 }
 
 TEST_F(PaymentsTest, ASeparatorInANetworkFieldIsRefused)
 {
-    for (const char* name : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"}) {
-        for (const char* bad : {"1,2", "1\t2", "1\n"}) {
-            for (const char* n : {"ed_IPAddr", "ed_SubnetMask", "ed_TCPPort", "ed_DefGateway"})
-                v().setText(QLatin1String(n), QStringLiteral("1"));
-            v().setText(QLatin1String(name), QLatin1String(bad));
+    TQuillonNetworkData& n = context->network;
+    for (int field = 0; field < 4; ++field) {
+        for (const char* bad : {"1,2", "1\t2", "1\n", "1中"}) {
+            for (QString& f : n.fields)
+                f = QStringLiteral("1");
+            n.fields[std::size_t(field)] = QString::fromUtf8(bad);
             messages.shown.clear();
             network().btn_SET_TCPIPClick();
-            EXPECT_EQ(alerts().size(), 1) << name;
-            EXPECT_EQ(v().takeFocus(), QLatin1String(name));
+            EXPECT_EQ(alerts().size(), 1) << field;
+            EXPECT_EQ(n.refused, field); // its edit takes the focus
         }
     }
     EXPECT_TRUE(sent().isEmpty());

@@ -2,6 +2,7 @@
 // command 41, and the firmware check of command 90 "1").
 #include "tests/tools/fiscal_printer/FpRig.h"
 
+#include "tools/common/TToolDecimal.h"
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
 
 using namespace fptest;
@@ -131,7 +132,8 @@ TEST_F(PrintOptionsTest, TheChecksComeFirstAndSendNothing)
         {"80", "0.000001", "ed_EURO_LEV", "1.99850"},
         {"80", "x", "ed_EURO_LEV", "1.99850"},
         {"80", "inf", "ed_EURO_LEV", "1.99850"}, // never sent as "E0,inf"
-        {"80", "1,955", "ed_EURO_LEV", "1.99850"},
+        {"80", "1.955,5", "ed_EURO_LEV", "1.99850"}, // a thousands separator ("1,955" is 1.955)
+        {"80", "1.955831", "ed_EURO_LEV", "1.99850"}, // more decimals than the printer keeps
     };
     for (const Case& k : cases) {
         clear();
@@ -188,10 +190,12 @@ TEST_F(PrintOptionsTest, TheSuppressionLinesCannotCarryAComma)
 
 TEST_F(PrintOptionsTest, TheRateHasFiveDecimalsAndAtMostEightDigits)
 {
-    EXPECT_EQ(TQuillonPrintOptions::rateText(1.95583L), QStringLiteral("1.95583"));
-    EXPECT_EQ(TQuillonPrintOptions::rateText(2), QStringLiteral("2.00000"));
-    EXPECT_EQ(TQuillonPrintOptions::rateText(1234.5L), QStringLiteral("1234.5000"));
-    EXPECT_EQ(TQuillonPrintOptions::rateText(0.5L), QStringLiteral("0.50000"));
+    const auto rate = [](const char* typed) { return TQuillonPrintOptions::rateText(*TToolDecimal::parse(QLatin1String(typed))); };
+    EXPECT_EQ(rate("1.95583"), QStringLiteral("1.95583"));
+    EXPECT_EQ(rate("1,95583"), QStringLiteral("1.95583")); // the Bulgarian decimal mark
+    EXPECT_EQ(rate("2"), QStringLiteral("2.00000"));
+    EXPECT_EQ(rate("1234.5"), QStringLiteral("1234.5000"));
+    EXPECT_EQ(rate("0.5"), QStringLiteral("0.50000"));
 }
 
 TEST_F(PrintOptionsTest, LogoOptionsAreWrittenFromTheLogoPageAndReadBack)

@@ -129,23 +129,33 @@ TEST_F(ReportsTest, ItemAndOperatorReports)
 TEST_F(ReportsTest, CashInAndOut)
 {
     reports().btn_46H_PLUSClick(); // empty: the cash in hand
-    v().setText(QStringLiteral("ed_46H"), QStringLiteral("12.5"));
+    context->cash.amount = QStringLiteral("12.5");
     reports().btn_46H_PLUSClick();
-    EXPECT_EQ(sent(), (QStringList{"70:", "70:12.5"}));
+    EXPECT_EQ(sent(), (QStringList{"70:", "70:12.50"})); // with the two decimals the command takes
     EXPECT_EQ(infos().last(), "Заявката е изпълнена.\r\nКасова наличност: 12.50\r\n"
                                        "Сумата от всички команди “Служебен внос”: 12.50\r\n"
                                        "Сумата от всички команди “Служебен износ”: 0.00\r\n");
     simulator.clearRequests();
     messages.shown.clear();
+    // The amount goes with two decimals, typed with "." or ",".
+    for (const auto& [typed, sent] : {std::pair{"5", "70:5.00"}, {"20,5", "70:20.50"}, {" 7,25 ", "70:7.25"}}) {
+        simulator.clearRequests();
+        context->cash.amount = QLatin1String(typed);
+        reports().btn_46H_PLUSClick();
+        EXPECT_EQ(this->sent(), QStringList{QLatin1String(sent)}) << typed;
+    }
+    simulator.clearRequests();
     // A comma would split the amount into two fields of the command: 1,000 must not go as 1.
-    for (const char* amount : {"12,5", "1,000", "inf", "nan"}) {
+    for (const char* amount : {"1,000", "1.005", "1.000,5", "inf", "nan", "5 лв", "1e3"}) {
         messages.shown.clear();
-        v().setText(QStringLiteral("ed_46H"), QLatin1String(amount));
+        context->cash.amount = QLatin1String(amount);
         reports().btn_46H_PLUSClick();
         EXPECT_EQ(alerts().size(), 1) << amount;
+        EXPECT_TRUE(context->cash.refused) << amount; // the edit takes the focus
+        context->cash.refused = false;
     }
     EXPECT_TRUE(sent().isEmpty());
-    v().setText(QStringLiteral("ed_46H"), QStringLiteral("-100"));
+    context->cash.amount = QStringLiteral("-100");
     messages.shown.clear();
     reports().btn_46H_PLUSClick(); // more than the cash in hand: refused by the printer
     EXPECT_EQ(alerts(), QStringList{"Заявката е отказана."});

@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -138,15 +140,26 @@ void TToolFrame::stackChanged()
 void TToolFrame::finishTree()
 {
     int widest = 0;
-    const QFontMetrics metrics(tree_->font());
+    // Each caption as the item view lays it out: its icon (the window gives the images
+    // later; the view's default size when none is set), the margins, the indentation of
+    // its depth and the tree's frame.
+    const int icon = tree_->iconSize().isValid() ? tree_->iconSize().width()
+                                                  : tree_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree_);
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         QTreeWidgetItem* item = *it;
         item->setToolTip(0, item->text(0));
         int depth = 0;
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
             ++depth;
-        const int width = metrics.horizontalAdvance(item->text(0)) + (depth + 1) * tree_->indentation() +
-                          tree_->iconSize().width() + 16;
+        QStyleOptionViewItem option;
+        option.initFrom(tree_);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.text = item->text(0);
+        option.decorationSize = QSize(icon, icon);
+        option.font = tree_->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        const int cell = tree_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), tree_).width();
+        const int width = cell + (depth + 1) * tree_->indentation() + 2 * tree_->frameWidth() + 4;
         widest = std::max(widest, width);
     }
     tree_->setMinimumWidth(std::min(widest, 200));

@@ -11,13 +11,15 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-void TQuillonControls::attach(QWidget* root)
+void TQuillonControls::attach(QWidget* page)
 {
-    for (QWidget* w : root->findChildren<QWidget*>()) {
+    QStringList& names = byPage_[page];
+    for (QWidget* w : page->findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
         controls_.insert(name, w);
+        names << name;
     }
 }
 
@@ -80,32 +82,43 @@ void TQuillonControls::write(QWidget* w, const TControlValue& v, const TControlV
     }
 }
 
+void TQuillonControls::collectOne(TQuillonValues& values, const QString& name, QWidget* w)
+{
+    if (!w)
+        return;
+    const TControlValue v = read(w);
+    values.taken(name, v);
+    shown_[name] = v;
+}
+
 void TQuillonControls::collect(TQuillonValues& values)
 {
-    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        const TControlValue v = read(it.value());
-        values[it.key()] = v;
-        shown_[it.key()] = v;
-    }
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it)
+        collectOne(values, it.key(), it.value());
+}
+
+void TQuillonControls::collect(TQuillonValues& values, QWidget* page)
+{
+    for (const QString& name : byPage_.value(page))
+        collectOne(values, name, controls_.value(name));
 }
 
 void TQuillonControls::publish(TQuillonValues& values)
 {
-    const QHash<QString, TControlValue>& items = values.items();
-    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
-        QWidget* w = controls_.value(it.key());
+    // Only what the logic wrote to can differ from what the controls show.
+    for (const QString& name : values.takeTouched()) {
+        QWidget* w = controls_.value(name);
         if (!w) {
-            if (!unknown_.contains(it.key()))
-                unknown_ << it.key();
+            if (!unknown_.contains(name))
+                unknown_ << name;
             continue;
         }
-        TControlValue& before = shown_[it.key()];
-        if (before == it.value())
+        const TControlValue& value = values.get(name);
+        TControlValue& before = shown_[name];
+        if (before == value)
             continue;
-        write(w, it.value(), before);
-        before = it.value();
+        write(w, value, before);
+        before = value;
     }
     const QString focus = values.takeFocus();
     if (QWidget* w = controls_.value(focus); w && w->isEnabled() && w->isVisibleTo(w->window()))

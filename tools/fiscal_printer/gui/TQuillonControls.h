@@ -10,10 +10,12 @@
 
 class TQuillonControls {
 public:
-    // The named controls below root (found once; the pages do not change).
-    void attach(QWidget* root);
+    // The named controls of one page (found once; the pages do not change).
+    void attach(QWidget* page);
     // Every control's value into `values`; remembers them to see later changes.
     void collect(TQuillonValues& values);
+    // The same for the controls of one page.
+    void collect(TQuillonValues& values, QWidget* page);
     // The values that changed since the last collect or publish into their controls,
     // then the focus the logic asked for.
     void publish(TQuillonValues& values);
@@ -25,7 +27,10 @@ private:
     static TControlValue read(QWidget* w);
     static void write(QWidget* w, const TControlValue& value, const TControlValue& before);
 
+    void collectOne(TQuillonValues& values, const QString& name, QWidget* w);
+
     QHash<QString, QPointer<QWidget>> controls_;
+    QHash<const QWidget*, QStringList> byPage_;
     QHash<QString, TControlValue> shown_;
     QStringList unknown_;
 };

@@ -2,7 +2,6 @@
 
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
@@ -26,12 +25,19 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool)
         if (self)
             self->ui.mem_KLEN->clear();
     };
-    // Every pending event, so that a click on the stop button is taken.
-    j.pump = [] { QCoreApplication::processEvents(); };
     onClick(ui.btn_119R_DATES, [this, &j] {
         context().values.setIndex(QStringLiteral("pc_GET_KLEN"), ui.pc_GET_KLEN->currentIndex());
         j.read_Journal();
     });
     onClick(ui.btn_SAVE_KLEN, [&j] { j.btn_SAVE_KLENClick(); });
-    // btn_STOP_THIS_1 is the frame's: it sets fSTOP_THIS while the reading runs.
+    // btn_STOP_THIS_1 is the frame's: it asks the running reading to stop.
+}
+
+void TQuillonJournalPage::setBusy(bool busy)
+{
+    // Everything but the stop button, which takes its click while the reading runs,
+    // and the view, which may be scrolled meanwhile.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.lb_119R_TYPE, ui.cbx_119R_TYPE, ui.pc_GET_KLEN,
+                                                      ui.btn_119R_DATES, ui.btn_DeleteKLEN, ui.btn_SAVE_KLEN})
+        w->setEnabled(!busy);
 }

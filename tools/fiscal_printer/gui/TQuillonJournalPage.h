@@ -10,4 +10,5 @@
 class TQuillonJournalPage : public TQuillonUiPage<Ui::jvpg_09_KLEN_03, TQuillonJournal> {
 public:
     explicit TQuillonJournalPage(Tfm_Quillon& tool);
+    void setBusy(bool busy) override;
 };

@@ -15,17 +15,19 @@ TQuillonContext& TQuillonPage::context() const
 
 void TQuillonPage::onClick(QAbstractButton* button, std::function<void()> op)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, op = std::move(op)] { tool_.run(op); });
+    const QString handler = button->objectName() + QStringLiteral("Click");
+    connect(button, &QAbstractButton::clicked, this, [this, handler, op = std::move(op)] { tool_.run(handler, op); });
 }
 
 void TQuillonPage::onActivated(QComboBox* list, std::function<void()> op)
 {
-    connect(list, &QComboBox::activated, this, [this, op = std::move(op)] { tool_.run(op); });
+    const QString handler = list->objectName() + QStringLiteral("Change");
+    connect(list, &QComboBox::activated, this, [this, handler, op = std::move(op)] { tool_.run(handler, op); });
 }
 
-void TQuillonPage::run(std::function<void()> op)
+void TQuillonPage::run(const QString& handler, std::function<void()> op)
 {
-    tool_.run(std::move(op));
+    tool_.run(handler, op);
 }
 
 void TQuillonPage::repaint_Now()

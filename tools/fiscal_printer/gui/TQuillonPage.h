@@ -24,8 +24,16 @@ public:
 
     // The page-change reaction when the page list shows this page.
     virtual void shown() {}
-    // This page's part of refresh_PRINTER.
-    virtual void refresh(bool /*f5pressed*/) {}
+    // This page's part of refresh_PRINTER: `read` when F5 or its auto-refresh asks for it.
+    virtual void refresh(bool /*read*/) {}
+    // While an operation runs the page takes no input (busy); pages that offer a stop
+    // keep it live.
+    virtual void setBusy(bool busy) { setEnabled(!busy); }
+    // A typed page copies its controls into its data before an operation (toData) and
+    // shows the data afterwards (fromData); its controls are not in the values.
+    virtual bool typed() const { return false; }
+    virtual void toData() {}
+    virtual void fromData() {}
 
 protected:
     TQuillonContext& context() const;
@@ -35,7 +43,7 @@ protected:
     // The same for a list the user changes (not when the logic sets it).
     void onActivated(QComboBox* list, std::function<void()> op);
     // Runs `op` as one operation now (reactions that are not clicks).
-    void run(std::function<void()> op);
+    void run(const QString& handler, std::function<void()> op);
     // Inside an operation: shows the values now and lets the window paint.
     void repaint_Now();
 

@@ -38,7 +38,7 @@ TQuillonRemotePage::TQuillonRemotePage(Tfm_Quillon& tool)
     const QPointer<TQuillonRemotePage> self(this);
     r.runner = [self](const std::function<void()>& tick) {
         if (self)
-            self->run(tick);
+            self->run(QStringLiteral("tmr_RemooteServiceTimer"), tick);
     };
     r.enable_PageTree = [self](bool on) {
         if (self && self->tool_.jtrv_Quillon)

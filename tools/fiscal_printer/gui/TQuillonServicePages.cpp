@@ -3,12 +3,13 @@
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 #include "tools/fiscal_printer/TQuillonDepartments.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
-#include "tools/fiscal_printer/TQuillonNetwork.h"
 #include "tools/fiscal_printer/TQuillonOperators.h"
 #include "tools/fiscal_printer/TQuillonPayments.h"
 #include "tools/fiscal_printer/TQuillonReceipt.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
+#include "tools/fiscal_printer/gui/TQuillonCashPage.h"
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
+#include "tools/fiscal_printer/gui/TQuillonNetworkPage.h"
 #include "tools/fiscal_printer/gui/TQuillonRemotePage.h"
 #include "tools/fiscal_printer/gui/TQuillonUiPage.h"
 
@@ -22,8 +23,6 @@
 #include "ui_jvpg_10_Other_02_Invoices.h"
 #include "ui_jvpg_10_Other_03_ExtPayments.h"
 #include "ui_jvpg_10_Other_04_Operators.h"
-#include "ui_jvpg_10_Other_06_TCPIP.h"
-#include "ui_jvpg_10_Other_07_CashInOut.h"
 #include "ui_jvpg_11_PanickOperation.h"
 
 #include <QLineEdit>
@@ -43,14 +42,12 @@ using Daily = TQuillonUiPage<Ui::jvpg_07_ZXReports, TQuillonDailyReports>;
 using Reports1 = TQuillonUiPage<Ui::jvpg_08_Otcheti_01, TQuillonReports>;
 using Reports2 = TQuillonUiPage<Ui::jvpg_08_Otcheti_02, TQuillonReports>;
 using Reports3 = TQuillonUiPage<Ui::jvpg_08_Otcheti_03, TQuillonReports>;
-using Cash = TQuillonUiPage<Ui::jvpg_10_Other_07_CashInOut, TQuillonReports>;
 using Klen1 = TQuillonUiPage<Ui::jvpg_09_KLEN_01, TQuillonJournal>;
 using Klen2 = TQuillonUiPage<Ui::jvpg_09_KLEN_02, TQuillonJournal>;
 using Departments = TQuillonUiPage<Ui::jvpg_10_Other_01_Departments, TQuillonDepartments>;
 using Invoices = TQuillonUiPage<Ui::jvpg_10_Other_02_Invoices, TQuillonDepartments>;
 using Payments = TQuillonUiPage<Ui::jvpg_10_Other_03_ExtPayments, TQuillonPayments>;
 using Operators = TQuillonUiPage<Ui::jvpg_10_Other_04_Operators, TQuillonOperators>;
-using Network = TQuillonUiPage<Ui::jvpg_10_Other_06_TCPIP, TQuillonNetwork>;
 
 // The emergency page: the frame reads the open receipt whenever it is shown; the
 // buttons recover the receipt or print the test receipt.
@@ -106,7 +103,7 @@ TQuillonPage* make_Otcheti03Page(Tfm_Quillon& tool)
 
 TQuillonPage* make_CashInOutPage(Tfm_Quillon& tool)
 {
-    return new Cash(tool, {{"btn_46H_PLUS", [](TQuillonReports& r) { r.btn_46H_PLUSClick(); }}});
+    return new TQuillonCashPage(tool);
 }
 
 TQuillonPage* make_KLEN01Page(Tfm_Quillon& tool)
@@ -163,9 +160,7 @@ TQuillonPage* make_OperatorsPage(Tfm_Quillon& tool)
 
 TQuillonPage* make_TCPIPPage(Tfm_Quillon& tool)
 {
-    // The frame enables the MAC address with the service jumper (chbx_ServiceMode).
-    return new Network(tool, {{"btn_GET_TCPIP", [](TQuillonNetwork& n) { n.btn_GET_TCPIPClick(); }},
-                              {"btn_SET_TCPIP", [](TQuillonNetwork& n) { n.btn_SET_TCPIPClick(); }}});
+    return new TQuillonNetworkPage(tool);
 }
 
 TQuillonPage* make_PanickOperationPage(Tfm_Quillon& tool)

@@ -2,12 +2,9 @@
 
 #include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
-#include "shell/gui/TToolTree.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
-#include "core/TFiscalDevice.h"
-#include "core/model/TDeviceDependent.h"
-#include "tools/fiscal_printer/TQuillonDateTime.h"
+#include "tools/fiscal_printer/TQuillonCodec.h"
 #include "tools/fiscal_printer/TQuillonFiscalization.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
@@ -19,16 +16,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -63,53 +59,50 @@ const QStringList& reactionPages()
 }
 
 const QString kNone = QStringLiteral("jvpg_None");
+const QString kClishe = QStringLiteral("jvpg_01_Clishe");
 const QString kFiscalization = QStringLiteral("jvpg_05_Fiscalization");
+
+TToolFrameNames quillonNames()
+{
+    TToolFrameNames n;
+    n.form = QStringLiteral("fm_Quillon");
+    n.tree = QStringLiteral("jtrv_Quillon");
+    n.stack = QStringLiteral("jvpl_RootQuillon");
+    n.gauge = QStringLiteral("gau_");
+    return n;
+}
 
 } // namespace
 
-Tfm_Quillon::TShared::TShared(Tdm& dm, Tsdm& sdm) : messages(&dm.misc_()), context(dm, sdm, messages) {}
-
-Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c)
-    : QWidget(c.page), mainForm_(c.mainForm), shared_(std::make_shared<TShared>(c.dm, c.sdm))
+TQuillonShared::TQuillonShared(Tdm& dm, Tsdm& sdm)
+    : TToolShared(std::make_unique<TToolMessages>(&dm.misc_())), context(dm, sdm, *messages, runner.work())
 {
-    setObjectName(QStringLiteral("fm_Quillon"));
-    auto* common = new QWidget(this);
-    common->setObjectName(QStringLiteral("pnl_Quillon_Common"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(common);
+}
 
-    auto* left = new QWidget(common);
-    left->setObjectName(QStringLiteral("pnl_Left"));
-    jtrv_Quillon = new QTreeWidget(left);
-    jtrv_Quillon->setObjectName(QStringLiteral("jtrv_Quillon"));
-    jtrv_Quillon->setHeaderHidden(true);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(jtrv_Quillon);
-    left->setFixedWidth(290);
+Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c) : Tfm_Quillon(c, std::make_shared<TQuillonShared>(c.dm, c.sdm)) {}
 
-    jvpl_RootQuillon = new QStackedWidget(common);
-    jvpl_RootQuillon->setObjectName(QStringLiteral("jvpl_RootQuillon"));
-    gau_ = new QProgressBar(common);
-    gau_->setObjectName(QStringLiteral("gau_"));
-    gau_->setValue(0);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(jvpl_RootQuillon, 1);
-    right->addWidget(gau_);
-    auto* row = new QHBoxLayout(common);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(left);
-    row->addLayout(right, 1);
-
+Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonShared> shared)
+    : TToolFrame(c.page, quillonNames(), shared), mainForm_(c.mainForm), shared_(std::move(shared))
+{
+    jtrv_Quillon = tree();
+    jvpl_RootQuillon = stack();
+    gau_ = gauge();
     build_Pages();
-    build_Tree();
-    controls_.attach(jvpl_RootQuillon);
+    buildTree(quillonTopNodes(), quillonPages());
     set_Host();
     wire_FrameReactions();
     FormCreate();
-    connect(jvpl_RootQuillon, &QStackedWidget::currentChanged, this, [this] { jvpl_RootQuillonChange(); });
+    connect(&work(), &TLongWork::pumping, this, [this] { controlsOffNow(); });
+    // The gauge takes the long work's progress at the window's turns only.
+    connect(&work(), &TLongWork::pumping, gau_, [this] {
+        gau_->setMaximum(std::max(1, work().total()));
+        gau_->setValue(work().running() ? work().done() : 0);
+    });
+    connect(&work(), &TLongWork::runningChanged, gau_, [this](bool running) {
+        if (!running)
+            gau_->setValue(0);
+    });
+    built_ = true;
 }
 
 Tfm_Quillon::~Tfm_Quillon()
@@ -118,23 +111,22 @@ Tfm_Quillon::~Tfm_Quillon()
     shared_->context.host = {};
 }
 
+TQuillonPage* Tfm_Quillon::page(const QString& name) const
+{
+    return static_cast<TQuillonPage*>(pageWidget(name));
+}
+
 void Tfm_Quillon::build_Pages()
 {
     for (const TQuillonPageRow& row : quillonPages()) {
         TQuillonPage* p = row.make ? row.make(*this) : new TQuillonPage(*this);
-        p->setObjectName(QLatin1String(row.name));
-        jvpl_RootQuillon->addWidget(p);
-        pages_.insert(p->objectName(), p);
+        addPage(p, QLatin1String(row.name));
+        if (!p->typed())
+            controls_.attach(p);
+        // The printers keep dates with a two-digit year.
+        for (QDateTimeEdit* d : p->findChildren<QDateTimeEdit*>())
+            d->setDateRange(QDate(quillon::kFirstYear, 1, 1), QDate(quillon::kLastYear, 12, 31));
     }
-}
-
-void Tfm_Quillon::build_Tree()
-{
-    build_ToolTree(jtrv_Quillon, quillonTopNodes(), quillonPages());
-    connect(jtrv_Quillon, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            show_Page(item->data(0, Qt::UserRole).toString());
-    });
 }
 
 void Tfm_Quillon::set_Host()
@@ -190,51 +182,25 @@ void Tfm_Quillon::apply_Settings(const TTilset_GlobalSettings& settings)
     s.autoRefresh_ParamsTab = settings.Tallion.a_autoRefresh_ParamsTab;
 }
 
-void Tfm_Quillon::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        FormShow();
-    }
-}
-
 void Tfm_Quillon::FormShow()
 {
-    jtrv_Quillon->expandAll();
-    if (jvpl_RootQuillon->currentWidget() == page(QStringLiteral("jvpg_01_Clishe")))
+    if (activePage().compare(kClishe, Qt::CaseInsensitive) == 0)
         jvpl_RootQuillonChange(); // already the current page: run its reaction
     else
-        show_Page(QStringLiteral("jvpg_01_Clishe"));
-}
-
-QString Tfm_Quillon::activePage() const
-{
-    QWidget* w = jvpl_RootQuillon->currentWidget();
-    return w ? w->objectName() : QString();
-}
-
-void Tfm_Quillon::show_Page(const QString& name)
-{
-    if (TQuillonPage* p = page(name))
-        jvpl_RootQuillon->setCurrentWidget(p);
+        select_Page(kClishe);
 }
 
 void Tfm_Quillon::jvpl_RootQuillonChange()
 {
-    if (changing_)
-        return;
     const QString name = activePage();
     const int known = TFDMisc::StrToCase_FullMatch(name, reactionPages());
     if (known < 0 || name.compare(kFiscalization, Qt::CaseInsensitive) == 0) {
         // The fiscalisation page cannot be opened from the tree; the empty page stands in.
-        changing_ = true;
-        show_Page(kNone);
-        changing_ = false;
+        TToolFrame::show_Page(kNone);
         return;
     }
     TQuillonPage* p = page(name);
-    run([this, p, name] {
+    run(QStringLiteral("jvpl_RootQuillonChange"), [this, p, name] {
         page_Reaction(name);
         p->shown();
     });
@@ -282,7 +248,7 @@ void Tfm_Quillon::page_Reaction(const QString& name)
 
 void Tfm_Quillon::refresh_PRINTER(bool f5pressed)
 {
-    run([this, f5pressed] { do_Refresh(f5pressed); });
+    run(QStringLiteral("refresh_PRINTER"), [this, f5pressed] { do_Refresh(f5pressed); });
 }
 
 void Tfm_Quillon::do_Refresh(bool f5pressed)
@@ -292,18 +258,7 @@ void Tfm_Quillon::do_Refresh(bool f5pressed)
     s.pageListCahnged = false;
     const QString name = activePage();
     try {
-        if (name == QLatin1String("jvpg_01_Clishe") && (s.autoRefresh_ClicheTab || f5pressed)) {
-            try {
-                auto& hf = c.logic<TQuillonHeaderFooter>();
-                hf.read_Header();
-                hf.read_Footer();
-                c.logic<TQuillonDateTime>().read_DateTime();
-            } catch (...) {
-                put_MemoCaretsAtStart();
-                throw;
-            }
-            put_MemoCaretsAtStart();
-        } else if (name == QLatin1String("jvpg_02_Vats") && (s.autoRefresh_VATTab || f5pressed)) {
+        if (name == QLatin1String("jvpg_02_Vats") && (s.autoRefresh_VATTab || f5pressed)) {
             c.logic<TQuillonTaxRates>().read_TaxRates();
         } else if ((name == QLatin1String("jvpg_03_Params") || name == QLatin1String("jvpg_04_Logo")) &&
                    (s.autoRefresh_ParamsTab || f5pressed)) {
@@ -311,49 +266,58 @@ void Tfm_Quillon::do_Refresh(bool f5pressed)
         } else if (name == kFiscalization && (s.autoRefresh_FiscalTab || f5pressed)) {
             c.logic<TQuillonFiscalization>().read_FiscalData();
         }
+        // The header page reads itself (header, footer, clock) when asked.
         if (TQuillonPage* p = page(name))
-            p->refresh(f5pressed);
+            p->refresh(f5pressed || (name == kClishe && s.autoRefresh_ClicheTab));
     } catch (const std::exception&) {
         // a reading that ended in an exception is dropped without a message
     }
     s.pageListCahnged = true;
 }
 
-void Tfm_Quillon::put_MemoCaretsAtStart()
+void Tfm_Quillon::controlsSwitched(bool enabled)
 {
-    // The memos show their text from the first line; the caret is put there when
-    // the values are shown (TQuillonControls moves it on every new text).
-    controls_.publish(shared_->context.values);
-    for (const char* name : {"mem_Header_BUL", "mem_Foother_BUL"})
-        if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)); m && m->textCursor().position() != 0)
-            m->moveCursor(QTextCursor::Start);
+    // The page goes off at the operation's first turn of the window: before it no input
+    // is taken anyway, so a short operation costs no round of enable changes.
+    if (!enabled) {
+        offPending_ = true;
+        return;
+    }
+    offPending_ = false;
+    if (offPage_)
+        offPage_->setBusy(false);
+    offPage_ = nullptr;
+}
+
+void Tfm_Quillon::controlsOffNow()
+{
+    if (!offPending_ || !busy())
+        return;
+    offPending_ = false;
+    offPage_ = page(activePage());
+    if (offPage_)
+        offPage_->setBusy(true);
 }
 
 void Tfm_Quillon::wire_FrameReactions()
 {
     // Controls of pages the frame does not lay out: wired when the pages carry them.
-    TQuillonContext& c = shared_->context;
     if (auto* stop = findChild<QAbstractButton*>(QStringLiteral("btn_STOP_THIS_1"))) {
         connect(stop, &QAbstractButton::clicked, this, [this, stop] {
-            shared_->context.state.fSTOP_THIS = true; // honoured between two steps of the running reading
+            work().requestStop(); // honoured between two steps of the running reading
             stop->setEnabled(false);
-            stop->repaint();
-        });
-    }
-    if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ServiceMode"))) {
-        connect(box, &QCheckBox::clicked, this, [this, &c] {
-            run([&c] {
-                const bool on = c.values.checked(QStringLiteral("chbx_ServiceMode"));
-                c.values.setEnabled(QStringLiteral("ed_MACAddr"), on);
-                c.values.setEnabled(QStringLiteral("lb_MACAddr"), on);
-            });
         });
     }
     if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"))) {
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
-                if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
-                    e->setEchoMode(box->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+        // The edits found once, here; the click only switches their echo.
+        std::vector<QPointer<QLineEdit>> passwords;
+        for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
+            if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
+                passwords.emplace_back(e);
+        connect(box, &QCheckBox::clicked, this, [passwords](bool shown) {
+            for (const QPointer<QLineEdit>& e : passwords)
+                if (e)
+                    e->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         });
     }
 }
@@ -379,25 +343,34 @@ QString Tfm_Quillon::saveTextFile(QWidget* owner)
 void Tfm_Quillon::repaint_Now()
 {
     controls_.publish(shared_->context.values);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (TQuillonPage* p = page(activePage()))
+        p->fromData();
+    work().pump();
 }
 
-void Tfm_Quillon::run(const std::function<void()>& op)
+void Tfm_Quillon::run(const QString& handler, const std::function<void()>& op)
 {
-    std::shared_ptr<TShared> keep = shared_; // lives on if the window frees the tool meanwhile
+    if (busy())
+        return; // one operation at a time: a second one touches nothing
+    const std::shared_ptr<TQuillonShared> keep = shared_; // lives on if the window frees the tool meanwhile
     TQuillonContext& c = keep->context;
-    if (c.state.busy)
-        return; // one operation at a time
-    c.state.busy = true;
-    QPointer<Tfm_Quillon> self(this);
-    controls_.collect(c.values);
-    try {
-        op();
-    } catch (const std::exception& e) {
-        c.messages.alert(QString::fromUtf8(e.what()));
+    // The user edits only the page shown: its controls, and those of the page just
+    // left, are what may have changed since the values were taken.
+    TQuillonPage* shown = page(activePage());
+    if (collected_ && collected_ != shown)
+        controls_.collect(c.values, collected_);
+    if (shown) {
+        controls_.collect(c.values, shown);
+        shown->toData();
     }
-    c.state.busy = false;
+    collected_ = shown;
+    c.beginOperation();
+    const QPointer<Tfm_Quillon> self(this);
+    TToolFrame::run(handler, op);
+    // After the controls are back, so that a focus the logic asked for can be taken.
     if (!self || !c.host.toolAlive || !c.host.toolAlive())
-        return; // the window has freed the tool: nothing of the form is touched
+        return;
     controls_.publish(c.values);
+    if (TQuillonPage* now = page(activePage()))
+        now->fromData();
 }

@@ -5,6 +5,7 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
+#include <functional>
 #include <memory>
 
 namespace fpgui {
@@ -16,6 +17,11 @@ protected:
 
     // Creates the modules and the window; the pages read only on F5.
     void open();
+    // The requests as "cmd:text" (the data decoded from code page 1251).
+    QStringList sent() const;
+    // Shows each page of the list in turn, without its reaction (also the one the tree
+    // does not open), and hands it to `check` with its picture's file name.
+    void forEachPage(const QString& suffix, const std::function<void(const char* page, const QString& picture)>& check);
 
     std::unique_ptr<sim::SimFiscalPrinterSide> printer;
 };

@@ -145,18 +145,11 @@ TEST_F(QuillonWindowTest, SavesAPictureOfEveryPage)
     connectDevice();
     Tfm_Quillon* t = tool();
     ASSERT_NE(t, nullptr);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const TQuillonPageRow& row : quillonPages()) {
-        t->jvpl_RootQuillon->blockSignals(true); // the page itself, also the one the tree does not open
-        t->jvpl_RootQuillon->setCurrentWidget(t->page(QLatin1String(row.name)));
-        t->jvpl_RootQuillon->blockSignals(false);
-        QCoreApplication::processEvents();
+    forEachPage(QString(), [this](const char* page, const QString& file) {
         const QPixmap shot = window->grab();
-        const QString file = folder + QStringLiteral("fp_") + QLatin1String(row.name) + QStringLiteral(".png");
-        ASSERT_FALSE(shot.isNull()) << row.name;
+        ASSERT_FALSE(shot.isNull()) << page;
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
-    }
+    });
 }
 
 TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
@@ -173,10 +166,12 @@ TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
     QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path));
 
-    // A cancelled open leaves both memos empty; a chosen file fills them.
+    // A cancelled open leaves both memos as they are; a chosen file replaces them.
+    child<QPlainTextEdit>("mem_Header_BUL")->setPlainText(QStringLiteral("ДРУГА"));
     t->openText = [](QWidget*) { return QString(); };
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
-    EXPECT_TRUE(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText().isEmpty());
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ДРУГА"));
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
     t->openText = [&path](QWidget*) { return path; };
     sim.clearRequests();
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);

@@ -58,13 +58,6 @@ protected:
         const QString file = folder + QLatin1String(page) + QStringLiteral(".png");
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
-    QStringList sent() const
-    {
-        QStringList out;
-        for (const QByteArray& r : requests())
-            out << sim::SimFiscalPrinterSide::text(r);
-        return out;
-    }
 
     sim::SimFiscalPrinterReports side{sim, printer.get()};
 };
@@ -112,7 +105,7 @@ TEST_F(ServicePagesTest, ReportPagesSendTheirReports)
     show("jvpg_10_Other_07_CashInOut");
     type("ed_46H", QStringLiteral("10.5"));
     click("btn_46H_PLUS");
-    EXPECT_EQ(sent(), QStringList{"70:10.5"});
+    EXPECT_EQ(sent(), QStringList{"70:10.50"}); // the two decimals the command takes
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes.last().contains("Касова наличност: 10.50"));
     screenshot("jvpg_10_Other_07_CashInOut");
@@ -218,6 +211,10 @@ TEST_F(ServicePagesTest, OperatorAndNetworkPages)
     click("btn_SET_TCPIP");
     EXPECT_EQ(sent(), QStringList{"36:"}); // the read only: the comma is refused
     EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(child<QLineEdit>("ed_TCPPort")->hasFocus());
+    EXPECT_FALSE(child<QLineEdit>("ed_MACAddr")->isEnabled());
+    child<QCheckBox>("chbx_ServiceMode")->click(); // the service jumper opens the MAC address
+    EXPECT_TRUE(child<QLineEdit>("ed_MACAddr")->isEnabled());
     screenshot("jvpg_10_Other_06_TCPIP");
 }
 
