@@ -32,6 +32,8 @@ public:
 
     void readClientInfo();
     bool SaveClient(int row);
+    // Every field of these rows may be sent; else TRecordError naming the field and row.
+    void checkRows(const std::vector<int>& rows) const;
     void SaveAllClientInfo();
     void saveSelectedClients(const std::vector<int>& rows);
     bool DeleteClient(const QString& EIK);

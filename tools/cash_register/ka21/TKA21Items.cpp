@@ -8,8 +8,6 @@
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -174,6 +172,7 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
     if (!run)
         return;
     table_.clear();
+    const TRecordBatch batch(table_, c_.work);
     if (fromPlu > toPlu)
         std::swap(fromPlu, toPlu);
     const double width = double(toPlu - fromPlu + 1);
@@ -218,30 +217,61 @@ QString TKA21Items::number(int row, const char* field) const
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+QStringList TKA21Items::rowFields(int row) const
+{
+    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
+    return {table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
+            table_.text(row, QStringLiteral("Barcode")), price,
+            number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
+}
+
+QStringList TKA21Items::titlesOf(int row) const
+{
+    QStringList titles = rowTitles();
+    for (QString& t : titles)
+        t = QStringLiteral("%1 (ПЛУ %2)").arg(t).arg(table_.text(row, QStringLiteral("PLU")));
+    return titles;
+}
+
+void TKA21Items::checkRows(const std::vector<int>& rows) const
+{
+    for (int row : rows)
+        if (row >= 0 && row < table_.rowCount())
+            (void)TKA21Access::writeForm(0, 0, rowFields(row), titlesOf(row)); // throws on a refused field
+}
+
 bool TKA21Items::SaveItem(int row)
 {
     const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
-    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
-    const QStringList fields{table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
-                             table_.text(row, QStringLiteral("Barcode")), price,
-                             number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
-    QStringList titles = rowTitles();
-    for (QString& t : titles)
-        t = QStringLiteral("%1 (ПЛУ %2)").arg(t).arg(plu);
-    return c_.access.writeRow(0, plu, fields, titles);
+    return c_.access.writeRow(0, plu, rowFields(row), titlesOf(row));
+}
+
+std::vector<int> TKA21Items::allRows() const
+{
+    std::vector<int> rows(static_cast<size_t>(table_.rowCount()));
+    for (int row = 0; row < table_.rowCount(); ++row)
+        rows[static_cast<size_t>(row)] = row;
+    return rows;
+}
+
+bool TKA21Items::saveRows(const std::vector<int>& rows)
+{
+    checkRows(rows); // a refused field in any row sends nothing
+    TLongWork::Run run(c_.work, int(rows.size()));
+    if (!run)
+        return false;
+    for (int row : rows) {
+        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveItem(row))
+            return false;
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+    return true;
 }
 
 void TKA21Items::SaveAllInGrid()
 {
-    TLongWork::Run run(c_.work, table_.rowCount());
-    if (!run)
-        return;
-    for (int row = 0; row < table_.rowCount(); ++row) {
-        if (run.next() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(allRows());
 }
 
 void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
@@ -254,15 +284,7 @@ void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
         c_.access.showInfo(kNothingInRange.arg(fromId).arg(toId));
         return;
     }
-    TLongWork::Run run(c_.work, int(rows.size()));
-    if (!run)
-        return;
-    for (int row : rows) {
-        if (run.next() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(rows);
 }
 
 bool TKA21Items::DeleteItem(qint64 id)
@@ -301,15 +323,7 @@ void TKA21Items::DelInRange(qint64 fromId, qint64 toId)
 
 void TKA21Items::Selected_function(const std::vector<int>& rows)
 {
-    TLongWork::Run run(c_.work, int(rows.size()));
-    if (!run)
-        return;
-    for (int row : rows) {
-        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(rows);
 }
 
 void TKA21Items::delSelectedInGrid(const std::vector<int>& rows)
@@ -346,6 +360,7 @@ void TKA21Items::importFromCsv(const QString& path)
     const bool working = c_.state.Working;
     c_.state.Working = true;
     try {
+        const TRecordBatch batch(table_, c_.work);
         TCrCsv::importFile(table_, TCsvLayout::Ka21Items, path, c_.messages, c_.work);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("importFromCsv"), QString::fromUtf8(e.what()));

@@ -55,25 +55,21 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
         rows.clear();
         for (int i = 1; i <= kOperators; ++i) {
             // Field 3 of the answer is the operator's password: hidden in the traffic.
-            TKA21_DelimitersGuard delimiters(x_.core());
-            x_.core().delimitersList = {QStringLiteral(";")};
-            x_.core().mask_AnswerInTraffic({TAnswerSecret{3, 0, -1}});
-            QString answer;
-            x_.readRowRaw(2, i, answer);
-            x_.core().delimitersList = delimiters.saved();
-            if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+            TToolSecrets secrets;
+            secrets.answer.push_back({3, 0, -1});
+            const TToolReply row = x_.readRowRaw(2, i, secrets);
+            if (!x_.tableAccepted(row))
                 return true; // the list ends at the first row that is not there
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
             if (!c)
                 return false;
             TKA21_Exchange::setInput(*c, 0, QString::number(i));
-            c->Execute();
-            if (!x_.StatusUpdate() || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
+            if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
                 return true;
             TKA21_Operator op;
             op.ID = i;
-            op.Name = TKA21_Exchange::field(answer, 2);
-            op.OldPass = op.NewPass = TKA21_Exchange::field(answer, 3);
+            op.Name = row.field(2);
+            op.OldPass = op.NewPass = row.field(3);
             const auto out = [&](int n) { return TKA21_Exchange::output(*c, n).trimmed(); };
             op.cnt_FReceipts = out(0);
             op.cnt_Sales = out(1);
@@ -261,13 +257,12 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
     return x_.guarded(QStringLiteral("readKeys"), [&] {
         rows.clear();
         for (int i = 1; i <= kKeys; ++i) {
-            QString answer;
-            x_.readRowRaw(12, i, answer);
-            if (!x_.StatusUpdate())
+            const TToolReply reply = x_.readRowRaw(12, i);
+            if (!x_.StatusUpdate(reply))
                 return false;
-            if (!x_.StatusUpdate_255(answer))
+            if (!x_.StatusUpdate_255(reply.answer))
                 continue; // a refused key is left out
-            rows.push_back({i, TKA21_Exchange::field(answer, 2)});
+            rows.push_back({i, reply.field(2)});
         }
         return true;
     });
@@ -314,14 +309,13 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("readCorrections"), [&] {
         for (int row = 1; row <= 2; ++row) {
-            QString answer;
-            x_.readRowRaw(4, row, answer);
-            if (!x_.StatusUpdate())
+            const TToolReply reply = x_.readRowRaw(4, row);
+            if (!x_.StatusUpdate(reply))
                 return false;
-            if (!x_.StatusUpdate_255(answer))
+            if (!x_.StatusUpdate_255(reply.answer))
                 continue;
-            const bool forbidden = TKA21_Exchange::field(answer, 2) == QLatin1String("1");
-            const QString value = TKA21_Exchange::field(answer, 3);
+            const bool forbidden = reply.field(2) == QLatin1String("1");
+            const QString value = reply.field(3);
             if (row == 1) {
                 v.chbxSurchEnabled = forbidden;
                 v.ledSurchargeValue = value;
@@ -339,12 +333,8 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
         const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
         const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
-        QString answer;
-        x_.writeRow(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
-            return false;
-        x_.writeRow(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+        if (!x_.writeRowChecked(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
+            !x_.writeRowChecked(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -354,15 +344,14 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("readCurrency"), [&] {
-        QString answer;
-        x_.readRowRaw(9, 1, answer);
-        if (!x_.StatusUpdate_255(answer)) {
-            x_.StatusUpdate();
+        const TToolReply reply = x_.readRowRaw(9, 1);
+        if (!x_.StatusUpdate_255(reply.answer)) {
+            x_.StatusUpdate(reply);
             return false;
         }
-        v.ledLocalCurrency = TKA21_Exchange::field(answer, 2);
-        v.ledForeignCurrency = TKA21_Exchange::field(answer, 3);
-        v.ledExchangeRate = TKA21_Exchange::field(answer, 4);
+        v.ledLocalCurrency = reply.field(2);
+        v.ledForeignCurrency = reply.field(3);
+        v.ledExchangeRate = reply.field(4);
         return true;
     });
 }
@@ -374,11 +363,7 @@ bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
                                            {QString(), rate}};
-        if (x_.refused(row))
-            return false;
-        QString answer;
-        x_.writeRow(9, 1, row, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+        if (!x_.writeRowChecked(9, 1, row))
             return false;
         x_.showInfo(kSaved);
         return true;

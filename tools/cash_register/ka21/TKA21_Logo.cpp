@@ -104,9 +104,8 @@ bool TKA21_Logo::writeLogo(const QStringList& lines)
     for (const QString& line : lines) {
         if (run.next())
             return false;
-        QString answer;
-        x_.table(QChar(0x2020) + QStringLiteral("70;") + line, answer);
-        if (!x_.StatusUpdate() || !answer.startsWith(QLatin1Char('D')))
+        const TToolReply reply = x_.table(QChar(ka21codec::kWriteMark) + QStringLiteral("70;") + line);
+        if (!x_.StatusUpdate(reply) || !reply.answer.startsWith(QLatin1Char('D')))
             return false;
         run.step();
     }

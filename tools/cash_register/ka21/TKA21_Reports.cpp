@@ -143,10 +143,10 @@ QStringList TKA21_Reports::stornoEntries()
 
 bool TKA21_Reports::endOfDay(const QString& name, const QString& input, TKA21_EndOfDayValues& v, bool z)
 {
-    QString answer;
-    x_.custom(69, input, answer);
-    if (!x_.StatusUpdate())
+    const TToolReply reply = x_.custom(69, input);
+    if (!x_.StatusUpdate(reply))
         return false;
+    const QString& answer = reply.answer;
     try {
         const auto f = [&](int n) { return TKA21_Exchange::field(answer, n, QLatin1Char(',')); };
         if (z) {

@@ -19,7 +19,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QFile>
 #include <QTreeWidget>
 
 using namespace ka21gui;
@@ -126,11 +129,13 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     auto* stop = child<QPushButton>("btnStopRead");
     auto* read = child<QPushButton>("btnReadItems");
     QList<int> progress;
+    int gaugeMoves = 0;
     bool treeOffMeanwhile = true;
     bool readOffMeanwhile = true;
     bool refreshTried = false;
     std::size_t refreshSent = 99;
-    auto watch = QObject::connect(gauge, &QProgressBar::valueChanged, [&](int v) {
+    QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++gaugeMoves; });
+    auto watch = QObject::connect(&t->context().work, &TLongWork::progress, [&](int v) {
         progress << v;
         treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
         readOffMeanwhile = readOffMeanwhile && !read->isEnabled();
@@ -152,6 +157,7 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 
     EXPECT_EQ(page->items().table().rowCount(), 10); // stopped after the tenth item
     EXPECT_GE(progress.size(), 10);
+    EXPECT_LT(gaugeMoves, progress.size()); // the bar takes the value when the window gets its turn
     EXPECT_LT(gauge->value(), 100);
     EXPECT_TRUE(treeOffMeanwhile);
     EXPECT_TRUE(readOffMeanwhile);
@@ -197,7 +203,7 @@ TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
     ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
     QPointer<Tfm_Tallion_KA21> t = tool();
     bool pressed = false;
-    QObject::connect(child<QProgressBar>("gProgress"), &QProgressBar::valueChanged, [&] {
+    QObject::connect(&t->context().work, &TLongWork::progress, [&] {
         if (!pressed && page->items().table().rowCount() == 5) {
             pressed = true; // the technician disconnects in the middle of the read
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
@@ -209,6 +215,65 @@ TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
     EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(t);
+}
+
+// The disconnect button pressed from the window's event loop while an operation pumps
+// it (a click queued from the progress): the tool goes only when the operation has
+// ended at its next step, never from inside it.
+TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGoes)
+{
+    for (qint64 plu = 1; plu <= 300; ++plu)
+        device->setItem(plu, "x");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("items.csv"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("PLU;Name;VAT;Stock;Price;Departament;TypePrice;Barcode\r\n");
+        for (int plu = 1; plu <= 2000; ++plu)
+            out.write(QByteArray::number(plu) + ";Item;1;1;1.00;0;0;\r\n");
+    }
+    struct Case {
+        const char* what;
+        bool import;
+    };
+    for (const Case& c : {Case{"import", true}, Case{"item read", false}}) {
+        SCOPED_TRACE(c.what);
+        TKA21ItemsPage* page = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+        QPointer<Tfm_Tallion_KA21> t = tool();
+        std::weak_ptr<TKA21Context> shared = t->sharedContext();
+        bool queued = false;
+        bool goneMeanwhile = false;
+        QObject::connect(&t->context().work, &TLongWork::progress, [&](int done) {
+            goneMeanwhile = goneMeanwhile || !t;
+            const int rows = page && t ? page->items().table().rowCount() : 0;
+            if (!queued && (c.import ? done >= 100 : rows >= 100)) {
+                queued = true;
+                QTimer::singleShot(0, window.get(), [this] {
+                    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+                });
+            }
+        });
+        if (c.import) {
+            t->run(QStringLiteral("btnImportClick"), [page, file] { page->items().importFromCsv(file); });
+        } else {
+            t->context().state.PopActionItems = TKA21Items::Read;
+            page->mniAllItems->trigger();
+        }
+        EXPECT_TRUE(queued);
+        EXPECT_FALSE(goneMeanwhile);
+        ASSERT_TRUE(t); // still here: it goes once the operation has ended
+        EXPECT_LT(page->items().table().rowCount(), c.import ? 2000 : 300); // it ended at its next step
+        EXPECT_FALSE(t->busy());
+        EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(t);
+        EXPECT_TRUE(shared.expired());
+        window.reset(); // the next case in a window of its own
+        sdm.reset();
+        dm.reset();
+    }
 }
 
 TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)

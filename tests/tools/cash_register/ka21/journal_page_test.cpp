@@ -61,8 +61,8 @@ TEST_F(JournalNew, OneDocumentByNumber)
     EXPECT_EQ(lines[1], QStringLiteral("KL000001 50000001, 05.03.21 14:07")); // "P," taken off, the rest whole
 }
 
-// The core's delimiter list is back exactly as it was, whatever was in it.
-TEST_F(JournalNew, TheDelimiterListIsRestoredAsItWas)
+// The core's delimiter list stays exactly as it was, whatever was in it.
+TEST_F(JournalNew, TheDelimiterListIsNeverTouched)
 {
     data->setJournal(3, 2);
     TKA21_Journal page(*x, work());

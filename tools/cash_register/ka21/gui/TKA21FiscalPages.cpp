@@ -242,9 +242,10 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
     ui_->setupUi(this);
     ui_->gauLogo->setVisible(false);
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gauLogo, [bar = ui_->gauLogo](int done, int total) {
-        bar->setMaximum(std::max(total, 1));
-        bar->setValue(std::min(done, std::max(total, 1)));
+    // The bar and the picture follow the work only when the window gets its turn.
+    connect(&work, &TLongWork::pumping, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
+        bar->setMaximum(std::max(work.total(), 1));
+        bar->setValue(std::min(work.done(), std::max(work.total(), 1)));
     });
     connect(&work, &TLongWork::runningChanged, ui_->gauLogo, [this](bool running) {
         if (isVisible())
@@ -254,7 +255,7 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
         ui_->gauLogo->setValue(0);
         showImage();
     });
-    connect(&work, &TLongWork::progress, this, [this](int, int) {
+    connect(&work, &TLongWork::pumping, this, [this] {
         if (tool_.context().work.running() && isVisible())
             showImage();
     });

@@ -37,9 +37,10 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     mniSelectedItems->setEnabled(false);
 
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gProgress, [bar = ui_->gProgress](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 100);
-        bar->setValue(done);
+    // A bar repaints itself on every value: it takes the progress only when the window gets its turn.
+    connect(&work, &TLongWork::pumping, ui_->gProgress, [bar = ui_->gProgress, &work] {
+        bar->setMaximum(work.total() > 0 ? work.total() : 100);
+        bar->setValue(work.done());
     });
     connect(ui_->btnStopRead, &QPushButton::clicked, this, [this, &work] {
         work.requestStop();

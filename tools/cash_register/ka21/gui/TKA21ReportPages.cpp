@@ -185,9 +185,9 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     for (QTimeEdit* t : {ui_->dtpKLstartTime, ui_->dtpKLtoTime, ui_->dtpEJstartTime_new, ui_->dtpEJendTime_new})
         t->setTime(now.time());
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gauKLEN, [bar = ui_->gauKLEN](int done, int total) {
-        bar->setMaximum(total); // 0: a reading of unknown length
-        bar->setValue(total > 0 ? std::min(done, total) : 0);
+    connect(&work, &TLongWork::pumping, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
+        bar->setMaximum(work.total()); // 0: a reading of unknown length
+        bar->setValue(work.total() > 0 ? std::min(work.done(), work.total()) : 0);
     });
     connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
         context().work.requestStop();
