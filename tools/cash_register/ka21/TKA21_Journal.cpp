@@ -144,7 +144,7 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 
 // One document: opened with "0,n,type", then its lines with "1" until an "F". The
 // lines are the answers as they stand (no field of them split), the window working
-// between two of them; a document that never ends is cut at kMaxDocumentLines.
+// between two of them; a document that never ends is cut at its bound.
 bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed)
 {
     const TToolReply opened = x_.custom(125, QStringLiteral("0,%1,%2").arg(n).arg(docType));
@@ -156,12 +156,12 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
     if (opened.answer.startsWith(QLatin1Char('F')))
         return true; // no document of that number and type
     for (int lines = 0;; ++lines) {
-        if (lines == kMaxDocumentLines) {
+        if (lines == maxDocumentLines_) {
             failed = true;
             x_.messages().alert(QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n"
                                                "Прочетените редове не са целият КЛЕН.")
                                     .arg(n)
-                                    .arg(kMaxDocumentLines));
+                                    .arg(maxDocumentLines_));
             return false;
         }
         if (work_.pumpDue())

@@ -51,6 +51,8 @@ public:
     // Writes the lines, each followed by CR LF, in code page 1251 without a byte-order mark.
     static bool saveLines(const QString& fileName, const QStringList& lines, QString& error);
     static QStringList docTypes();
+    // Another bound of one document's lines (kMaxDocumentLines unless told).
+    void setMaxDocumentLines(int lines) { maxDocumentLines_ = lines; }
 
 private:
     bool readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
@@ -61,4 +63,5 @@ private:
 
     TKA21_Exchange& x_;
     TLongWork& work_;
+    int maxDocumentLines_ = kMaxDocumentLines;
 };

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QFile>
 #include <QTreeWidget>
@@ -231,7 +232,7 @@ TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGo
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("PLU;Name;VAT;Stock;Price;Departament;TypePrice;Barcode\r\n");
         for (int plu = 1; plu <= 2000; ++plu)
-            out.write(QByteArray::number(plu) + ";Item;1;1;1.00;0;0;\r\n");
+            out.write(QByteArray::number(plu) + ";Item;1;1;0;0;1.00;0;0;\r\n");
     }
     struct Case {
         const char* what;
@@ -253,6 +254,7 @@ TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGo
                 QTimer::singleShot(0, window.get(), [this] {
                     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
                 });
+                QThread::msleep(2 * TLongWork::kPumpMs); // the window's next turn comes at the next step
             }
         });
         if (c.import) {

@@ -9,6 +9,7 @@
 
 #include "tools/common/gui/TToolStatusMessages.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -134,6 +135,13 @@ void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
         if (TKA21Page* p = page(name))
             run(QStringLiteral("data_Refresh"), [p] { p->read(); });
     s.pageListCahnged = true;
+}
+
+void Tfm_Tallion_KA21::closeEvent(QCloseEvent* event)
+{
+    if (busy())
+        work().requestStop();
+    TToolFrame::closeEvent(event);
 }
 
 void Tfm_Tallion_KA21::OpraviControlite(bool Value)

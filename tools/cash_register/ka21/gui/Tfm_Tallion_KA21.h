@@ -39,6 +39,8 @@ protected:
     void pageChanged() override; // jvpl_Root_KA21Change
     void firstShown() override; // FormShow
     void controlsSwitched(bool enabled) override { OpraviControlite(enabled); }
+    // The window closes the tool before it frees it: an operation under way stops at its next step.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Tfm_Tallion_KA21(const TDeviceToolContext& context, std::shared_ptr<TKA21Context> shared);
