@@ -52,7 +52,7 @@ protected:
         open();
         connectDevice();
         ASSERT_NE(tool(), nullptr);
-        tool()->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        tool()->select_Page(QStringLiteral("jvpg_Root_03_Items"));
         page = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
         ASSERT_NE(page, nullptr);
     }
@@ -347,7 +347,7 @@ TEST_F(KA21ItemsWindowTest, ButtonsThatNeedRowsStayOffAfterAnOperationEmptiedThe
 
     device->setResponsible("MOL");
     device->addClient({"175074752", "0", "R", "C", "", "", ""});
-    tool()->show_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    tool()->select_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
     QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
     ASSERT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1);
     answer = idYes;
