@@ -82,35 +82,55 @@ void TKA21Clients::appendRecord(QString record)
         record = tab < 0 ? record + QStringLiteral("\t0") : record.left(tab) + QStringLiteral("\t0") + record.mid(tab);
     }
     TRecordTable::Record r = table_.newRecord();
-    for (int i = 0; i < 7; ++i)
-        table_.setText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
+    for (int i = 0; i < 7; ++i) // the device's kind as it stands: one outside 0..3 is refused
+        table_.setStoredText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
     table_.append(r);
+}
+
+bool TKA21Clients::linkLost(const TToolReply& reply)
+{
+    if (reply.exchanged || !reply.linkFailed())
+        return false;
+    c_.messages.alert(QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
+                          .arg(table_.rowCount())
+                          .arg(reply.message));
+    return true;
 }
 
 void TKA21Clients::readClientInfo()
 {
+    molRead = false;
     try {
-        QString answer;
-        if (c_.access.command(kCommand, QStringLiteral("$"), answer))
-            edMOL = ExtractDelimitedField(u'\t', 0, answer).left(36);
-        table_.clear();
+        const TToolReply mol = c_.access.checked(kCommand, QStringLiteral("$"), ka21codec::kClientSeparator);
+        if (linkLost(mol))
+            return; // nothing reached the device: the grid and the typed МОЛ stay
+        if (mol.ok()) {
+            edMOL = mol.field(0).left(36);
+            molRead = true;
+        }
         TLongWork::Run run(c_.work, 0);
+        const TToolReply first = c_.access.checked(kCommand, QStringLiteral("~"), ka21codec::kClientSeparator);
+        if (linkLost(first))
+            return;
+        table_.clear(); // the device has answered: its clients replace the grid
         const TRecordBatch batch(table_, c_.work);
-        if (c_.access.command(kCommand, QStringLiteral("~"), answer)) {
-            if (answer.startsWith(QLatin1Char('F'))) {
+        if (first.ok()) {
+            if (first.answer.startsWith(QLatin1Char('F'))) {
                 c_.access.showInfo(QStringLiteral("Няма данни за клиенти."));
                 return;
             }
-            appendRecord(answer);
+            appendRecord(first.answer);
         }
         for (;;) {
             if (run.next())
                 return;
             // the loop's answers get no status check: an empty or "F" answer ends it
-            answer = c_.access.exchange(kCommand, QStringLiteral("@"), ka21codec::kClientSeparator).answer;
-            if (answer.isEmpty() || answer.startsWith(QLatin1Char('F')))
+            const TToolReply next = c_.access.exchange(kCommand, QStringLiteral("@"), ka21codec::kClientSeparator);
+            if (linkLost(next))
+                return;
+            if (next.answer.isEmpty() || next.answer.startsWith(QLatin1Char('F')))
                 break;
-            appendRecord(answer);
+            appendRecord(next.answer);
             run.setDone(table_.rowCount());
         }
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 
 #include <algorithm>
@@ -171,23 +172,31 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
     TLongWork::Run run(c_.work, 100);
     if (!run)
         return;
-    table_.clear();
     const TRecordBatch batch(table_, c_.work);
     if (fromPlu > toPlu)
         std::swap(fromPlu, toPlu);
     const double width = double(toPlu - fromPlu + 1);
     qint64 p = fromPlu;
+    bool answered = false; // the grid is emptied once the device has answered
     while (p <= toPlu) {
         if (run.next())
             return; // stopped: the rows read so far stay, the gauge where it was
         qint64 id = 0;
         QString answer;
         const TKA21Access::Next next = c_.access.findNext(0, p, id, answer);
+        if (linkLost(p))
+            return;
+        if (!answered) {
+            table_.clear();
+            answered = true;
+        }
         if (next == TKA21Access::Next::Failed)
             return; // the position cannot move past an error answer: the run ends with it
         if (next == TKA21Access::Next::End || id > toPlu)
             break; // no further item up to the bound
-        readItem(id, answer.split(u';')); // the answer is the item's row: no second read
+        // the answer is the item's row: no second read; a refused item leaves the run going
+        if (!readItem(id, answer.split(u';')) && linkLost(id))
+            return;
         p = id + 1;
         run.setDone(int((double(p - fromPlu) / width) * 100.0));
     }
@@ -198,17 +207,35 @@ void TKA21Items::items_findFirstAndLast(qint64& first, qint64& last)
 {
     first = 1;
     last = kMaxPlu;
+    // The item number after the "P" of a first or last answer; a text that is none fails the query.
+    const auto number = [](const QString& answer) {
+        const QString text = ExtractDelimitedField(u',', 0, answer.mid(1));
+        const std::optional<qint64> n = numtext::toInt64(text);
+        if (!n)
+            throw TToolError(QStringLiteral(": отговорът \"%1\" не е номер на артикул").arg(answer));
+        return *n;
+    };
     try {
         QString answer;
         if (!c_.access.command(107, QStringLiteral("F1"), answer))
             return;
         if (answer.startsWith(QLatin1Char('P')))
-            first = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
+            first = number(answer);
         if (c_.access.command(107, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
-            last = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
+            last = number(answer);
     } catch (const std::exception& e) {
         c_.messages.plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
     }
+}
+
+bool TKA21Items::linkLost(qint64 plu)
+{
+    const TToolReply& reply = c_.access.last();
+    if (reply.exchanged || !reply.linkFailed())
+        return false;
+    // no answer at all: the numbers after it would each wait in vain
+    c_.messages.alert(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2").arg(plu).arg(reply.message));
+    return true;
 }
 
 QString TKA21Items::number(int row, const char* field) const

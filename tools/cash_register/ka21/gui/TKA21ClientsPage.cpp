@@ -76,7 +76,8 @@ TKA21ClientsPage::~TKA21ClientsPage() = default;
 void TKA21ClientsPage::read()
 {
     clients_.readClientInfo();
-    ui_->edMOL->setText(clients_.edMOL);
+    if (clients_.molRead)
+        ui_->edMOL->setText(clients_.edMOL);
     ClientsControls();
 }
 
