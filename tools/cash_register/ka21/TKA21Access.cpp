@@ -61,7 +61,7 @@ bool TKA21Access::StatusUpdate_255(const QString& outParam)
     const int digit = ka21codec::tableErrorDigit(outParam);
     if (digit < 0) {
         messages_.exceptionIn(QStringLiteral("StatusUpdate_255"),
-                              QStringLiteral("'%1' is not a valid integer value").arg(outParam.back()));
+                              QStringLiteral("Неразбираем отговор на устройството: \"%1\"").arg(outParam));
         return false;
     }
     const QString msg = tableErrorText(digit);
@@ -69,6 +69,15 @@ bool TKA21Access::StatusUpdate_255(const QString& outParam)
         showInfo(msg);
     messages_.statusText(msg);
     return false;
+}
+
+QString TKA21Access::lastFailure() const
+{
+    if (!last_.ok())
+        return last_.message.isEmpty() ? QStringLiteral("няма връзка с устройството") : last_.message;
+    if (ka21codec::isTableError(last_.answer))
+        return tableErrorText(ka21codec::tableErrorDigit(last_.answer));
+    return QStringLiteral("устройството не потвърди записа");
 }
 
 void TKA21Access::showInfo(const QString& msg)

@@ -48,6 +48,9 @@ public:
     bool command(uint16_t code, const QString& input, QString& answer);
     // The reply of the last exchange this access made (a failed run asks whether the link went).
     const TToolReply& last() const { return last_; }
+    // Why the last exchange failed, for the user: the link's or device's error, the
+    // table error of an "E" answer, or an answer that confirmed nothing.
+    QString lastFailure() const;
 
     // Throws TRecordError naming the field when a value holds ";", a control character
     // or a character code page 1251 cannot carry: nothing of the row is sent then.

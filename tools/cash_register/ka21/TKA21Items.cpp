@@ -288,8 +288,13 @@ bool TKA21Items::saveRows(const std::vector<int>& rows)
     if (!run)
         return false;
     for (int row : rows) {
-        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveItem(row))
+        if (run.next() || row < 0 || row >= table_.rowCount())
             return false;
+        if (!SaveItem(row)) { // a write cut off is never taken for the whole
+            c_.messages.alert(QStringLiteral("Записът на артикулите спря при ПЛУ %1: %2")
+                                  .arg(table_.text(row, QStringLiteral("PLU")), c_.access.lastFailure()));
+            return false;
+        }
         run.step();
     }
     c_.access.showInfo(kSaved);

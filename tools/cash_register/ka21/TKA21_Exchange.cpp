@@ -200,7 +200,7 @@ double TKA21_Exchange::toNumber(const QString& text)
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw TKA21_Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw TKA21_Error(QStringLiteral("\"%1\" не е число").arg(text));
     return value;
 }
 
@@ -208,7 +208,7 @@ long long TKA21_Exchange::toInteger(const QString& text)
 {
     const std::optional<qint64> value = numtext::toInt64(text);
     if (!value)
-        throw TKA21_Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw TKA21_Error(QStringLiteral("\"%1\" не е цяло число").arg(text));
     return *value;
 }
 

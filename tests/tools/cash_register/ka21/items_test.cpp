@@ -191,14 +191,20 @@ TEST_F(ItemsTest, AFailedWriteEndsTheRunWithoutTheClosingMessage)
     EXPECT_EQ(sent(simulator, 255).size(), 2);
     EXPECT_TRUE(infos().isEmpty());
     EXPECT_EQ(messages.status, QStringLiteral("Грешна стойност на поле за данни в таблица 255"));
+    // the write cut off says so, and where
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")),
+              QStringList{QStringLiteral("alert: Записът на артикулите спря при ПЛУ 2: Грешна стойност на поле за данни в таблица 255")});
 
     // an empty answer confirms nothing either
     device->tables().forceAnswer(sim::SimTableSide::kWrite, 0, 2, "");
     simulator.clearRequests();
+    messages.said.clear();
     items->mniAllItems(TKA21Items::Write);
     EXPECT_EQ(sent(simulator, 255).size(), 2);
     EXPECT_TRUE(infos().isEmpty());
     EXPECT_FALSE(messages.status.isEmpty());
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")),
+              QStringList{QStringLiteral("alert: Записът на артикулите спря при ПЛУ 2: устройството не потвърди записа")});
 }
 
 TEST_F(ItemsTest, Deletes)

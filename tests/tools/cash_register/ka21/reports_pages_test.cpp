@@ -51,7 +51,7 @@ TEST_F(ReportsPages, ZReportAnswers)
     TKA21_EndOfDayValues z;
     EXPECT_FALSE(page.btnPrintZClick(z));
     EXPECT_EQ(messages.said.last(),
-              QStringLiteral("plain: Exception in method \"btnPrintZClick\": 'x' is not a valid floating point value"));
+              QStringLiteral("plain: Exception in method \"btnPrintZClick\": \"x\" не е число"));
 }
 
 TEST_F(ReportsPages, ItemReportChoosesItsCommandByTheRange)

@@ -128,7 +128,7 @@ void TKA21ItemsPage::runRange()
     const qint64 from = dialog.ledFromPLU()->text().trimmed().toLongLong(&fromOk);
     const qint64 to = dialog.ledToPLU()->text().trimmed().toLongLong(&toOk);
     if (!fromOk || !toOk)
-        throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+        throw TRecordError(QStringLiteral("\"%1\" не е цяло число")
                                .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
     ui_->btnStopRead->setEnabled(true);
     tool_.jtrv_KA21->setEnabled(false);
