@@ -169,6 +169,41 @@ TEST_F(KA21PagesWindow, FiscalisationRefusedByDefaultSendsNothing)
     EXPECT_FALSE(data->fiscalised());
 }
 
+// The serial number's limit holds for the text without the blanks around it.
+TEST_F(KA21PagesWindow, TheSerialNumberIsTrimmedBeforeItsLimitApplies)
+{
+    showPage("jvpg_Sub_06_Fiscalization");
+    auto* serial = child<QLineEdit>("ledSerial");
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"  DT123456 ", "DT123456"}, Case{"DT1234567", "DT123456"}}) {
+        serial->clear();
+        QTest::keyClicks(serial, QLatin1String(c.typed));
+        EXPECT_EQ(serial->text().trimmed(), QLatin1String(c.kept)) << c.typed;
+    }
+}
+
+// A department price typed with more decimals than the field holds is cut to two as it
+// is typed: the grid shows what the device gets.
+TEST_F(KA21PagesWindow, ADepartmentPriceIsCutToTwoDecimalsWhenTyped)
+{
+    showPage("jvpg_Sub_12_Departments");
+    QTest::mouseClick(child<QPushButton>("btnReadDept"), Qt::LeftButton);
+    auto* grid = child<QTableWidget>("dbgDepartment");
+    ASSERT_GT(grid->rowCount(), 0);
+    grid->item(0, 2)->setText(QStringLiteral("0.999"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("0.99"));
+    grid->item(0, 2)->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2,5")); // two decimals or fewer stay as typed
+    grid->item(0, 2)->setText(QStringLiteral("0.999"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnSetDept"), Qt::LeftButton);
+    const QByteArray row = data->tables().row(8, 1).value_or(QByteArray());
+    EXPECT_TRUE(row.contains(";99;")) << row.toStdString();
+}
+
 TEST_F(KA21PagesWindow, ReportsShowTheirAnswers)
 {
     showPage("jvpg_Sub_07_EndOfDay");

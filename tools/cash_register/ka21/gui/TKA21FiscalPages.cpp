@@ -15,6 +15,7 @@
 
 #include <QFileDialog>
 #include <QPixmap>
+#include <QValidator>
 
 // ---- "Номера на фактури" ----------------------------------------------------------
 
@@ -119,6 +120,24 @@ TKA21_IntervalValues TKA21IntervalPage::values() const
 
 // ---- "Фискализация" ----------------------------------------------------------------
 
+namespace {
+
+// A field's limit on the text without the blanks around it: "  DT123456 " is the
+// eight characters the device takes, not "  DT1234".
+class TTrimmedLength : public QValidator {
+public:
+    TTrimmedLength(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.trimmed().size() <= maxLength_ ? Acceptable : Invalid;
+    }
+
+private:
+    int maxLength_;
+};
+
+} // namespace
+
 TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21FiscalPage>()),
@@ -128,6 +147,8 @@ TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
 {
     ui_->setupUi(this);
     ui_->grbx_SIMCards_GrB->setVisible(false);
+    ui_->ledSerial->setValidator(new TTrimmedLength(ui_->ledSerial->maxLength(), ui_->ledSerial));
+    ui_->ledSerial->setMaxLength(32767); // the validator holds the limit, on the trimmed text
     onClick(ui_->btnReadFiscalize, QStringLiteral("Read_FiscalizeTab"), [this] { read(); });
     onClick(ui_->btnFiscalize, QStringLiteral("btnFiscalizeClick"), [this] { logic_.btnFiscalizeClick(values()); });
     onClick(ui_->btnSetEIK, QStringLiteral("btnSetEIKClick"), [this] {
