@@ -215,9 +215,16 @@ bool TKA21_Reports::btnPLUreportClick(const TKA21_ItemReportValues& v)
 bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
 {
     return x_.guarded(QStringLiteral("btnGrpDeptReportClick"), [&] {
+        // The older models' descriptions hold the department information as 88/0/0 or,
+        // in series B, as "Get_DepartmentInfo" 88/0/1.
         TCommandsItem* c = x_.byCode(88, 0, 0);
         if (!c)
+            c = x_.named(QStringLiteral("Get_DepartmentInfo"));
+        if (!c) {
+            x_.messages().alert(QStringLiteral("Описанието на модела няма команда за информация по департамент: "
+                                               "отчетът не може да бъде получен."));
             return false;
+        }
         TKA21_Exchange::setInput(*c, 0, v.cbxDepartmentNum);
         if (!x_.run(*c))
             return false;
