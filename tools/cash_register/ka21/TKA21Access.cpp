@@ -10,6 +10,8 @@
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
 
+#include <utility>
+
 TKA21Access::TKA21Access(Tdm& dm, TToolMessages& messages) : dm_(dm), messages_(messages), session_(dm) {}
 
 bool TKA21Access::StatusUpdate(const TToolReply& reply)
@@ -87,8 +89,50 @@ void TKA21Access::showInfo(const QString& msg)
 
 TToolReply TKA21Access::exchange(uint16_t code, const QString& input, QChar separator, const TToolSecrets& secrets)
 {
+    if (watch_.active && watch_.lost) {
+        last_ = watch_.reply; // each further command would wait its time-out in vain
+        last_.answer.clear();
+        last_.fields.clear();
+        return last_;
+    }
     last_ = session_.exchange(code, input, separator, secrets);
+    if (watch_.active && last_.linkFailed()) {
+        watch_.lost = true;
+        watch_.where = placeOf(code, input);
+        watch_.reply = last_;
+    }
     return last_;
+}
+
+QString TKA21Access::placeOf(uint16_t code, const QString& input)
+{
+    if (code != kTableCommand)
+        return QStringLiteral("команда %1").arg(code);
+    const QStringList parts = input.mid(1).split(ka21codec::kTableSeparator);
+    return QStringLiteral("таблица %1, ред %2").arg(parts.value(0), parts.value(1));
+}
+
+void TKA21Access::beginOperation()
+{
+    watch_ = LinkWatch{};
+    watch_.active = true;
+}
+
+void TKA21Access::endOperation()
+{
+    const LinkWatch watch = std::exchange(watch_, LinkWatch{});
+    if (watch.active && watch.lost && !watch.told)
+        messages_.alert(QStringLiteral("Връзката с устройството е прекъсната (%1): %2")
+                            .arg(watch.where, watch.reply.message.isEmpty() ? QStringLiteral("няма отговор")
+                                                                            : watch.reply.message));
+}
+
+void TKA21Access::tellLinkLost(const QString& text)
+{
+    if (watch_.told)
+        return;
+    watch_.told = watch_.active;
+    messages_.alert(text);
 }
 
 TToolReply TKA21Access::checked(uint16_t code, const QString& input, QChar separator)

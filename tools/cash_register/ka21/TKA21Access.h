@@ -48,6 +48,16 @@ public:
     bool command(uint16_t code, const QString& input, QString& answer);
     // The reply of the last exchange this access made (a failed run asks whether the link went).
     const TToolReply& last() const { return last_; }
+    // One operation of the form: after its first exchange that the link could not carry
+    // (a time-out, a lost or closed link) nothing more is sent, and when it ends one
+    // alert names the link's error and where it stopped, unless the operation told
+    // the user itself (tellLinkLost).
+    void beginOperation();
+    void endOperation();
+    bool linkLost() const { return watch_.lost; }
+    // The operation's own alert about the lost link (the only one of the operation).
+    void tellLinkLost(const QString& text);
+
     // Why the last exchange failed, for the user: the link's or device's error, the
     // table error of an "E" answer, or an answer that confirmed nothing.
     QString lastFailure() const;
@@ -79,6 +89,16 @@ public:
 private:
     Tdm& dm_;
     TToolMessages& messages_;
+    struct LinkWatch {
+        bool active = false; // an operation of the form is running
+        bool lost = false;
+        bool told = false;
+        QString where;
+        TToolReply reply; // the exchange that found the link lost
+    };
+    static QString placeOf(uint16_t code, const QString& input);
+
     TToolSession session_;
     TToolReply last_;
+    LinkWatch watch_;
 };

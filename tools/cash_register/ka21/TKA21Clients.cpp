@@ -91,7 +91,7 @@ bool TKA21Clients::linkLost(const TToolReply& reply)
 {
     if (reply.exchanged || !reply.linkFailed())
         return false;
-    c_.messages.alert(QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
+    c_.access.tellLinkLost(QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
                           .arg(table_.rowCount())
                           .arg(reply.message));
     return true;

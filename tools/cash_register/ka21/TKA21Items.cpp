@@ -234,7 +234,7 @@ bool TKA21Items::linkLost(qint64 plu)
     if (reply.exchanged || !reply.linkFailed())
         return false;
     // no answer at all: the numbers after it would each wait in vain
-    c_.messages.alert(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2").arg(plu).arg(reply.message));
+    c_.access.tellLinkLost(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2").arg(plu).arg(reply.message));
     return true;
 }
 
@@ -291,7 +291,7 @@ bool TKA21Items::saveRows(const std::vector<int>& rows)
         if (run.next() || row < 0 || row >= table_.rowCount())
             return false;
         if (!SaveItem(row)) { // a write cut off is never taken for the whole
-            c_.messages.alert(QStringLiteral("Записът на артикулите спря при ПЛУ %1: %2")
+            c_.access.tellLinkLost(QStringLiteral("Записът на артикулите спря при ПЛУ %1: %2")
                                   .arg(table_.text(row, QStringLiteral("PLU")), c_.access.lastFailure()));
             return false;
         }

@@ -5,6 +5,7 @@
 #include "support/TSingleByteCodePage.h"
 #include "tools/common/TLongWork.h"
 #include "shell/ModelTraits.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>
@@ -136,7 +137,7 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 {
     if (!reply.linkFailed() && reply.exchanged)
         return false; // the device's own "no more" (an error code): the reading is complete
-    x_.messages().alert(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
                             .arg(linesRead)
                             .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
     return true;
@@ -181,7 +182,7 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
 
 void TKA21_Journal::documentFailed(qint64 n, const TToolReply& reply)
 {
-    x_.messages().alert(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
                             .arg(n)
                             .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
 }

@@ -5,6 +5,7 @@
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TLongWork.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,15 @@ bool TKA21_Logo::btnReadLogoClick(QImage& image)
             if (run.next())
                 return false;
             QStringList f;
-            if (x_.readRow(70, r, f) && f.value(2) != allWhite)
+            const bool read = x_.readRow(70, r, f);
+            if (!read && x_.context().access.last().linkFailed()) {
+                // every further row would wait its time-out in vain
+                x_.context().access.tellLinkLost(QStringLiteral("Четенето на логото е прекъснато при ред %1: %2")
+                                                     .arg(r)
+                                                     .arg(x_.context().access.lastFailure()));
+                return false;
+            }
+            if (read && f.value(2) != allWhite)
                 drawRow(image, r, f.value(2));
             run.setDone(r);
             x_.dm().misc_().sleep_ForMSec(20);

@@ -3,6 +3,7 @@
 // it arrives and stopped, fiscalisation refused by default, and a picture of each page
 // filled.
 #include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
 #include "support/TFDMisc.h"
 #include "shell/TTilset_GlobalSettings.h"
 #include "tests/sim/SimRegisterDataSide.h"
@@ -202,6 +203,38 @@ TEST_F(KA21PagesWindow, ADepartmentPriceIsCutToTwoDecimalsWhenTyped)
     QTest::mouseClick(child<QPushButton>("btnSetDept"), Qt::LeftButton);
     const QByteArray row = data->tables().row(8, 1).value_or(QByteArray());
     EXPECT_TRUE(row.contains(";99;")) << row.toStdString();
+}
+
+// A device that falls silent: a read of many commands ends at its first time-out with
+// one alert naming the link's error and where it stopped; nothing more is sent.
+TEST_F(KA21PagesWindow, OneTimeOutEndsAReadOfManyCommandsWithOneAlert)
+{
+    struct Case {
+        const char* page;
+        const char* button;
+        const char16_t* alert; // its beginning
+    };
+    const Case cases[] = {
+        {"jvpg_Sub_24_Logo", "btnReadLogo", u"Четенето на логото е прекъснато при ред 2: "},
+        {"jvpg_Sub_22_StockGrp", "btnReadStock", u"Връзката с устройството е прекъсната (таблица 13, ред 1): "},
+        {"jvpg_Sub_12_Departments", "btnReadDept", u"Връзката с устройството е прекъсната (таблица 8, ред 1): "},
+    };
+    dm->misc_().set_SleepStep([](int) {});
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        showPage(c.page);
+        sim::SimFaults silent;
+        silent.silence = true;
+        sim.setFaults(silent, -1);
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        sim.clearFaults();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf16(c.alert))) << boxes[0].toStdString();
+        EXPECT_LE(sim.requests().size(), 2u); // the unanswered request (and the core's one retry at most)
+    }
 }
 
 TEST_F(KA21PagesWindow, ReportsShowTheirAnswers)

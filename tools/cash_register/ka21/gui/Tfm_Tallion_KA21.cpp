@@ -140,6 +140,15 @@ void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
     s.pageListCahnged = true;
 }
 
+void Tfm_Tallion_KA21::controlsSwitched(bool enabled)
+{
+    if (!enabled)
+        context_->access.beginOperation();
+    OpraviControlite(enabled);
+    if (enabled)
+        context_->access.endOperation();
+}
+
 void Tfm_Tallion_KA21::closeEvent(QCloseEvent* event)
 {
     if (busy())

@@ -38,7 +38,8 @@ public:
 protected:
     void pageChanged() override; // jvpl_Root_KA21Change
     void firstShown() override; // FormShow
-    void controlsSwitched(bool enabled) override { OpraviControlite(enabled); }
+    // An operation starts (false) and ends (true): its controls, and its watch of the link.
+    void controlsSwitched(bool enabled) override;
     // The window closes the tool before it frees it: an operation under way stops at its next step.
     void closeEvent(QCloseEvent* event) override;
 
