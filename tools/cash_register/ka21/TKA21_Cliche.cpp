@@ -212,6 +212,8 @@ void TKA21_Cliche::btnGetDateECRClick(TKA21_ClicheValues& v)
 bool TKA21_Cliche::btnSetDateECRClick(const TKA21_ClicheValues& v)
 {
     return x_.guarded(QStringLiteral("btnSetDateECRClick"), [&] {
+        if (x_.dateRefused(v.date))
+            return false;
         int year = v.date.year();
         if (year > 2000)
             year -= 2000;

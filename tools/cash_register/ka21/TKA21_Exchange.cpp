@@ -195,6 +195,17 @@ bool TKA21_Exchange::writeLines1251(const QString& fileName, const QStringList& 
     return ::writeLines1251(fileName, lines, error);
 }
 
+bool TKA21_Exchange::dateRefused(const QDate& date)
+{
+    if (date >= firstTwoDigitYearDate() && date <= lastTwoDigitYearDate())
+        return false;
+    messages().alert(QStringLiteral("Датата %1 е извън обхвата от %2 до %3, който устройството приема.")
+                         .arg(date.toString(QStringLiteral("dd.MM.yyyy")),
+                              firstTwoDigitYearDate().toString(QStringLiteral("dd.MM.yyyy")),
+                              lastTwoDigitYearDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    return true;
+}
+
 double TKA21_Exchange::toNumber(const QString& text)
 {
     bool ok = false;

@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/TKA21Codec.h"
 #include "tools/common/TToolSession.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -101,6 +102,12 @@ public:
 
     // A text file of these lines, each ended by CR LF, in code page 1251 without a byte-order mark.
     static bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
+
+    // The dates the device writes with a two-digit year: 2000 to 2099.
+    static QDate firstTwoDigitYearDate() { return QDate(2000, 1, 1); }
+    static QDate lastTwoDigitYearDate() { return QDate(2099, 12, 31); }
+    // True (and an alert naming the range) when a date cannot go with a two-digit year.
+    bool dateRefused(const QDate& date);
 
     // A text as a number for a page ("%.2f" and the like); throws TKA21_Error when it is none.
     static double toNumber(const QString& text);

@@ -40,6 +40,8 @@ QStringList TKA21_Journal::docTypes()
 
 bool TKA21_Journal::check_KLENDateRange(const QDateTime& start, const QDateTime& end)
 {
+    if (x_.dateRefused(start.date()) || x_.dateRefused(end.date()))
+        return false;
     if (toTheSecond(end) <= toTheSecond(start)) {
         x_.showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
         return false;

@@ -289,6 +289,8 @@ bool TKA21_Reports::btnFMbyNumberClick(const TKA21_FiscalReportValues& v)
 bool TKA21_Reports::btnFMrepDateClick(const TKA21_FiscalReportValues& v)
 {
     return x_.guarded(QStringLiteral("btnFMrepDateClick"), [&] {
+        if (x_.dateRefused(v.dtpFromFMdate) || x_.dateRefused(v.dtpToFMdate))
+            return false;
         TCommandsItem* c = x_.named(v.cbxFMrepType == 1 ? QStringLiteral("report_FMByDateRange")
                                                         : QStringLiteral("FMByDateRange_Short"));
         if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("FromDate"), ddmmyy(v.dtpFromFMdate)) ||

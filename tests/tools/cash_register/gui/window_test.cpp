@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -175,6 +176,20 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     page->mniAllItems->trigger();
     EXPECT_EQ(page->items().table().rowCount(), 30);
     EXPECT_EQ(gauge->value(), 100);
+}
+
+// The device writes dates with a two-digit year: no picker offers one it cannot take.
+TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    const QList<QDateEdit*> pickers = tool()->findChildren<QDateEdit*>();
+    EXPECT_GE(pickers.size(), 7);
+    for (QDateEdit* d : pickers) {
+        EXPECT_EQ(d->minimumDate(), QDate(2000, 1, 1)) << d->objectName().toStdString();
+        EXPECT_EQ(d->maximumDate(), QDate(2099, 12, 31)) << d->objectName().toStdString();
+    }
 }
 
 TEST_F(KA21WindowTest, APictureOfEveryPage)

@@ -140,6 +140,21 @@ TEST_F(ClichePage, SetClockSendsTwoDigitFields)
     EXPECT_EQ(data->lastDateTimeSet(), QByteArray("09-01-24 08:05:03"));
 }
 
+// A date the device cannot write with a two-digit year is refused before anything is sent.
+TEST_F(ClichePage, AClockDateOutside2000To2099IsRefused)
+{
+    for (const QDate& d : {QDate(1999, 12, 31), QDate(2100, 1, 1)}) {
+        v.date = d;
+        simulator.clearRequests();
+        messages.said.clear();
+        EXPECT_FALSE(TKA21_Cliche(*x).btnSetDateECRClick(v));
+        EXPECT_TRUE(sentBytes(61).isEmpty());
+        EXPECT_EQ(messages.said, QStringList{QStringLiteral("alert: Датата %1 е извън обхвата от 01.01.2000 до 31.12.2099, "
+                                                            "който устройството приема.")
+                                                 .arg(d.toString(QStringLiteral("dd.MM.yyyy")))});
+    }
+}
+
 TEST(ClicheAlignment, LeftCentreRight)
 {
     EXPECT_EQ(TKA21_Cliche::memoTxt_Center(QStringLiteral("ABC")), QString(19, u' ') + "ABC" + QString(19, u' '));

@@ -5,11 +5,13 @@
 #include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
+#include "tools/cash_register/ka21/TKA21_Exchange.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
 #include "tools/common/gui/TToolStatusMessages.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -58,6 +60,9 @@ void Tfm_Tallion_KA21::build_Pages()
                 p = maker.make(*this);
         if (!p)
             p = new TKA21Page(*this);
+        // the device writes the dates with a two-digit year
+        for (QDateEdit* date : p->findChildren<QDateEdit*>())
+            date->setDateRange(TKA21_Exchange::firstTwoDigitYearDate(), TKA21_Exchange::lastTwoDigitYearDate());
         addPage(p, QLatin1String(row.name));
     }
 }
