@@ -57,6 +57,8 @@ public:
 
     static QStringList exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
+    // True when the bytes are valid UTF-8 holding at least one multi-byte sequence.
+    static bool isMultiByteUtf8(const QByteArray& bytes);
     static QStringList load(const QString& path); // throws EInOutError
     static TCsvImportResult importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work);
 

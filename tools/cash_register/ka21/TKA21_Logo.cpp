@@ -78,8 +78,9 @@ bool TKA21_Logo::sendLogo(const QString& picFile)
     QImageReader reader(picFile);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        x_.messages().plainMessage(QStringLiteral("Файлът \"%1\" не може да бъде зареден като картина: %2")
-                                       .arg(picFile, reader.errorString()));
+        x_.messages().alert(QStringLiteral("Файлът \"%1\" не може да бъде зареден като картина: %2")
+                                .arg(picFile, reader.errorString()),
+                            crcaption::tallion);
         return false;
     }
     bool dark = false;
