@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -154,6 +155,14 @@ void TToolFrame::finishTree()
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
     treeWidth_ = widest;
+}
+
+void TToolFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int room = splitter_->width() - splitter_->handleWidth();
+    if (treeWidth_ > 0 && tree_->width() < treeWidth_ && room >= 2 * treeWidth_)
+        splitter_->setSizes({treeWidth_, room - treeWidth_});
 }
 
 void TToolFrame::showEvent(QShowEvent* event)

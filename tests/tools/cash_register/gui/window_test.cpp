@@ -21,6 +21,10 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -189,6 +193,64 @@ TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
     for (QDateEdit* d : pickers) {
         EXPECT_EQ(d->minimumDate(), QDate(2000, 1, 1)) << d->objectName().toStdString();
         EXPECT_EQ(d->maximumDate(), QDate(2099, 12, 31)) << d->objectName().toStdString();
+    }
+}
+
+// At the main window's design size 1000 x 700 and at 800 x 600: showing every page
+// keeps the window's size; at 1000 x 700 no page needs a horizontal scroll bar and no
+// tree caption is cut; after a read no title of the items grid is cut. A picture of
+// every page at both sizes.
+TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
+{
+    for (qint64 plu = 1; plu <= 3; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    TKA21ItemsPage* items = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(items));
+    Tfm_Tallion_KA21* t = tool();
+    items->mniAllItems->trigger(); // the grid after a read
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
+        const bool design = size == QSize(1000, 700);
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QSize shown = window->size();
+        int i = 0;
+        for (const TKA21PageRow& row : ka21Pages()) {
+            const QString name = QLatin1String(row.name);
+            t->show_Page(name);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->size(), shown) << row.name;
+            if (design)
+                EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << row.name;
+            const QString file = folder + QStringLiteral("ka21_%1x%2_%3_%4.png")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(++i, 2, 10, QLatin1Char('0'))
+                                              .arg(name);
+            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+        }
+        if (!design)
+            continue;
+        QTreeWidget* tree = t->jtrv_KA21;
+        const QFontMetrics fm(tree->font());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect r = tree->visualItemRect(*it);
+            // the icon, then the text
+            EXPECT_LE(r.x() + tree->iconSize().width() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width())
+                << (*it)->text(0).toStdString();
+        }
+        t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        QCoreApplication::processEvents();
+        auto* grid = child<QTableView>("dbg_Articles");
+        QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics hm(header->font());
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(column), hm.horizontalAdvance(title)) << title.toStdString();
+        }
     }
 }
 

@@ -78,6 +78,7 @@ void TKA21ClientsPage::read()
     clients_.readClientInfo();
     if (clients_.molRead)
         ui_->edMOL->setText(clients_.edMOL);
+    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();
 }
 
@@ -123,5 +124,6 @@ void TKA21ClientsPage::importClients()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())
         clients_.importFromCsv_clients(path);
+    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();
 }

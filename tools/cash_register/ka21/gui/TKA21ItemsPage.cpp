@@ -23,7 +23,6 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
                          QStringLiteral("Departament"), QStringLiteral("TypePrice"), QStringLiteral("Price"),
                          QStringLiteral("Turnover"), QStringLiteral("SoldQty"), QStringLiteral("Barcode")},
                         tool.messages(), true);
-    ui_->dbg_Articles->setColumnWidth(items_.table().fieldIndex(QStringLiteral("PLU")), 130);
 
     popmItems = new QMenu(this);
     popmItems->setObjectName(QStringLiteral("popmItems"));
@@ -112,6 +111,7 @@ void TKA21ItemsPage::runAll()
     ui_->btnStopRead->setEnabled(action != TKA21Items::Delete);
     items_.mniAllItems(action);
     tool_.jtrv_KA21->setEnabled(true);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
 
@@ -134,6 +134,7 @@ void TKA21ItemsPage::runRange()
     tool_.jtrv_KA21->setEnabled(false);
     items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
     tool_.jtrv_KA21->setEnabled(true);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
 
@@ -173,5 +174,6 @@ void TKA21ItemsPage::importItems()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())
         items_.importFromCsv(path);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
