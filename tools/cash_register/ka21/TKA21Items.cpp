@@ -138,6 +138,16 @@ bool TKA21Items::readItem(qint64 id)
 
 bool TKA21Items::readItem(qint64 id, const QStringList& row)
 {
+    try {
+        return takeItem(id, row);
+    } catch (const std::exception& e) {
+        // a row the table refuses is reported as this routine's
+        throw TRecordError(TToolMessages::exceptionText(QStringLiteral("readItem"), QString::fromUtf8(e.what())));
+    }
+}
+
+bool TKA21Items::takeItem(qint64 id, const QStringList& row)
+{
     TKA21Access& a = c_.access;
     const bool showErr = a.ShowErr;
     a.ShowErr = false; // an item's error goes to the status bar; the run goes on
@@ -350,6 +360,8 @@ void TKA21Items::DelInRange(qint64 fromId, qint64 toId)
         if (plu >= fromId && plu <= toId)
             table_.removeAt(row);
     }
+    TLongWork::Run done(c_.work, 100); // the gauge shows the range deleted
+    done.setDone(100);
     c_.access.showInfo(kDeleted);
 }
 

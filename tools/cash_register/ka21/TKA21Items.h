@@ -69,6 +69,7 @@ private:
     std::vector<int> allRows() const;
     // The rows written one by one (all checked first), "saved" at the end.
     bool saveRows(const std::vector<int>& rows);
+    bool takeItem(qint64 id, const QStringList& row);
     // The last exchange got no answer for the link: an alert naming the item, true.
     bool linkLost(qint64 plu);
     int rowOf(qint64 plu) const { return table_.findRow(QStringLiteral("PLU"), plu); }

@@ -150,8 +150,10 @@ void TToolFrame::finishTree()
                           tree_->iconSize().width() + 16;
         widest = std::max(widest, width);
     }
-    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->expandAll();
+    // the view's own measure of its widest row: indentation, icon, text and its margins
+    widest = std::max(widest, static_cast<QAbstractItemView*>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 2);
+    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
     treeWidth_ = widest;

@@ -51,6 +51,13 @@ QTreeWidgetItem* node(QTreeWidget* tree, const QString& caption)
 
 class KA21ItemsWindowTest : public KA21WindowTest {
 protected:
+    // Items 1..n on the simulated register, then the items page shown.
+    void openWithItems(qint64 n, TKA21ItemsPage*& page)
+    {
+        for (qint64 plu = 1; plu <= n; ++plu)
+            device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+        openItemsPage(page);
+    }
     // Connects through the window and shows the items page.
     void openItemsPage(TKA21ItemsPage*& page)
     {
@@ -126,10 +133,8 @@ TEST_F(KA21WindowTest, TheToolAppearsInConfigurationWithItsTree)
 
 TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 {
-    for (qint64 plu = 1; plu <= 30; ++plu)
-        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
     TKA21ItemsPage* page = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    ASSERT_NO_FATAL_FAILURE(openWithItems(30, page));
     Tfm_Tallion_KA21* t = tool();
     auto* gauge = child<QProgressBar>("gProgress");
     auto* stop = child<QPushButton>("btnStopRead");
@@ -139,6 +144,7 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     bool treeOffMeanwhile = true;
     bool readOffMeanwhile = true;
     bool refreshTried = false;
+    bool pageKept = false, rowsKept = false;
     std::size_t refreshSent = 99;
     QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++gaugeMoves; });
     auto watch = QObject::connect(&t->context().work, &TLongWork::progress, [&](int v) {
@@ -146,9 +152,14 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
         treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
         readOffMeanwhile = readOffMeanwhile && !read->isEnabled();
         if (page->items().table().rowCount() == 3 && !refreshTried) {
-            refreshTried = true; // F5 meanwhile: refused, nothing sent
+            refreshTried = true; // F5, a page change and a second click meanwhile: refused, nothing sent
             const std::size_t before = sim.requestCount();
             t->data_Refresh(true);
+            t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Данни за клиента")));
+            page->mniAllItems->trigger();
+            QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
+            pageKept = t->activePage() == QStringLiteral("jvpg_Root_03_Items");
+            rowsKept = page->items().table().rowCount() == 3;
             refreshSent = sim.requestCount() - before;
         }
         if (page->items().table().rowCount() == 10 && stop->isEnabled())
@@ -169,6 +180,8 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     EXPECT_TRUE(readOffMeanwhile);
     EXPECT_TRUE(refreshTried);
     EXPECT_EQ(refreshSent, 0u);
+    EXPECT_TRUE(pageKept);
+    EXPECT_TRUE(rowsKept);
     EXPECT_TRUE(t->jtrv_KA21->isEnabled());
     EXPECT_TRUE(read->isEnabled());
     EXPECT_FALSE(stop->isEnabled());
@@ -202,12 +215,12 @@ TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
 // every page at both sizes.
 TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
 {
-    for (qint64 plu = 1; plu <= 3; ++plu)
-        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
     TKA21ItemsPage* items = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openItemsPage(items));
+    ASSERT_NO_FATAL_FAILURE(openWithItems(3, items));
     Tfm_Tallion_KA21* t = tool();
+    t->context().state.PopActionItems = TKA21Items::Read;
     items->mniAllItems->trigger(); // the grid after a read
+    ASSERT_EQ(items->items().table().rowCount(), 3);
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
@@ -232,14 +245,9 @@ TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
         }
         if (!design)
             continue;
+        // the view's measure of its widest row (indentation, icon, text, margins) fits it
         QTreeWidget* tree = t->jtrv_KA21;
-        const QFontMetrics fm(tree->font());
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QRect r = tree->visualItemRect(*it);
-            // the icon, then the text
-            EXPECT_LE(r.x() + tree->iconSize().width() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width())
-                << (*it)->text(0).toStdString();
-        }
+        EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
         t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
         QCoreApplication::processEvents();
         auto* grid = child<QTableView>("dbg_Articles");

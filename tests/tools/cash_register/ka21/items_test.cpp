@@ -259,7 +259,8 @@ TEST_F(ItemsTest, TheRowLimitEndsAReadWithItsMessage)
         items->readItem(2);
         ADD_FAILURE();
     } catch (const TRecordError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Таблицата може да съдържа най-много 2500 реда."));
+        // raised under the routine's own name
+        EXPECT_EQ(e.text(), QStringLiteral("Exception in method \"readItem\":Таблицата може да съдържа най-много 2500 реда."));
     }
     EXPECT_EQ(t.rowCount(), 2500);
 }
