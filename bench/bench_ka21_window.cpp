@@ -125,10 +125,11 @@ struct KA21Window {
     }
 };
 
-void report(benchmark::State& state, double cpu, double wall, std::size_t wire, int units)
+void report(benchmark::State& state, double cpu, double user, double wall, std::size_t wire, int units)
 {
     const double it = double(state.iterations());
-    state.counters["cpu_us_per_unit"] = cpu / it / units * 1e6;
+    state.counters["cpu_us_per_unit"] = cpu / it / units * 1e6; // user and system
+    state.counters["user_us_per_unit"] = user / it / units * 1e6; // the program's own code, without the kernel's link work
     state.counters["wall_us_per_unit"] = wall / it / units * 1e6;
     state.counters["line_us_per_unit_115200"] = double(wire) / it * bench::kBitsPerByte / bench::kBaud / units * 1e6;
     state.counters["cpu_s"] = cpu / it;
@@ -154,7 +155,7 @@ void BM_ReadItemsInWindow(benchmark::State& state)
         if (page->items().table().rowCount() != items)
             state.SkipWithError("not every item was read");
     }
-    report(state, cpu, wall, w.wire, items);
+    report(state, cpu, user, wall, w.wire, items);
 }
 BENCHMARK(BM_ReadItemsInWindow)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -215,7 +216,7 @@ void BM_Journal10000LinesInWindow(benchmark::State& state)
         if (memo->document()->blockCount() < kDocuments * kLines)
             state.SkipWithError("not every line was read");
     }
-    report(state, cpu, wall, w.wire, kDocuments * kLines);
+    report(state, cpu, user, wall, w.wire, kDocuments * kLines);
 }
 BENCHMARK(BM_Journal10000LinesInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -86,8 +86,14 @@ void TRecordGrid::fitColumns(QTableView* view, const TRecordTable& table)
         if (f.type == TFieldType::String && f.size > 0) {
             width = std::max(width, cells.averageCharWidth() * f.size + margin);
         } else {
-            for (int row = 0; row < table.rowCount(); ++row)
-                width = std::max(width, cells.horizontalAdvance(table.data(table.index(row, column), Qt::DisplayRole).toString()) + margin);
+            // numbers: the longest text is the widest (measuring every row would cost a text layout each)
+            QString longest;
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const QString text = table.data(table.index(row, column), Qt::DisplayRole).toString();
+                if (text.size() > longest.size())
+                    longest = text;
+            }
+            width = std::max(width, cells.horizontalAdvance(longest) + margin);
         }
         view->setColumnWidth(column, width);
     }
