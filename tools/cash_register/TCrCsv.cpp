@@ -332,7 +332,9 @@ TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, con
     table.clear();
     if (lines.isEmpty())
         return result;
-    TLongWork::Run run(work, int(lines.size()) - 1);
+    TLongWork::Run run(work, int(lines.size())); // the gauge counts the file's lines, the header first
+    if (run)
+        run.setDone(1);
     const bool xClients = layout == TCsvLayout::Kb32Clients;
     const bool layout1 = xClients && lines[0] == kLayout1;
     const bool layout2 = xClients && lines[0] == kLayout2;

@@ -172,6 +172,20 @@ TEST_F(CsvTest, EncodingsByTheByteOrderMark)
     }
 }
 
+// The import's gauge counts the file's lines: the header, then one step per row.
+TEST_F(CsvTest, TheImportGaugeCountsTheFilesLines)
+{
+    const QStringList lines{QStringLiteral("\"ПЛУ\";\"Име\""), QStringLiteral("1;a;"), QStringLiteral("2;b;"), QString()};
+    TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
+    QList<int> totals;
+    QObject::connect(&work, &TLongWork::progress, [&](int, int total) { totals << total; });
+    TCrCsv::importLines(t, TCsvLayout::Ka21Items, lines, work);
+    EXPECT_EQ(t.rowCount(), 2);
+    ASSERT_FALSE(totals.isEmpty());
+    EXPECT_EQ(totals.last(), 4);
+    EXPECT_EQ(work.done(), 4);
+}
+
 TEST(CsvEncoding, Utf8WithoutAMarkIsValidUtf8HoldingMultiByteSequences)
 {
     struct Case {
