@@ -186,6 +186,24 @@ TEST_F(KA21PagesWindow, TheSerialNumberIsTrimmedBeforeItsLimitApplies)
     }
 }
 
+// After a read the grids stand on their first row.
+TEST_F(KA21PagesWindow, AReadGridStandsOnItsFirstRow)
+{
+    struct Case {
+        const char* page;
+        const char* button;
+        const char* grid;
+    };
+    for (const Case& c : {Case{"jvpg_Sub_12_Departments", "btnReadDept", "dbgDepartment"},
+                          Case{"jvpg_Sub_22_StockGrp", "btnReadStock", "dbgStock"}}) {
+        showPage(c.page);
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        auto* grid = child<QTableWidget>(c.grid);
+        ASSERT_GT(grid->rowCount(), 0) << c.grid;
+        EXPECT_EQ(grid->currentRow(), 0) << c.grid;
+    }
+}
+
 // A department price typed with more decimals than the field holds is cut to two as it
 // is typed: the grid shows what the device gets.
 TEST_F(KA21PagesWindow, ADepartmentPriceIsCutToTwoDecimalsWhenTyped)
