@@ -4,6 +4,7 @@
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <cmath>
@@ -91,6 +92,15 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
     return x_.guarded(QStringLiteral("btnSaveOperClick"), [&] {
         if (rows.empty())
             return false;
+        std::vector<TToolField> all; // every row checked before the first one is sent
+        for (const TKA21_Operator& op : rows) {
+            all.push_back({QStringLiteral("Име"), op.Name, 0, op.ID});
+            all.push_back({QStringLiteral("Парола"), op.NewPass, 0, op.ID});
+        }
+        if (const QString refusal = toolFieldsRefusal(all, QStringLiteral(",")); !refusal.isEmpty()) {
+            x_.messages().alert(refusal);
+            return false;
+        }
         for (TKA21_Operator& op : rows) {
             TCommandsItem* pass = x_.named(QStringLiteral("Set_OperatorPassword"));
             if (!pass)
@@ -162,10 +172,21 @@ bool TKA21_Lists::btnSavePaymentClick(const std::vector<TKA21_Payment>& rows)
     });
 }
 
+bool TKA21_Lists::paymentsRefused(const std::vector<TKA21_Payment>& rows, const QString& caption)
+{
+    std::vector<TKA21_Field> all; // every payment checked before the first one is sent
+    for (int n = 2; n <= kPayments; ++n)
+        if (const TKA21_Payment* p = paymentWithId(rows, n))
+            all.push_back({caption.arg(n), p->Text});
+    return x_.refused(all);
+}
+
 // Payment 1 keeps its name. Each row is written to the payment of its own number, so a
 // grid with rows missing gives no payment another row's data.
 bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
 {
+    if (paymentsRefused(rows, QStringLiteral("Текст (плащане %1)")))
+        return false;
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
         if (p && !x_.writeRowChecked(3, n, {{QStringLiteral("Текст"), p->Text}}))
@@ -177,6 +198,8 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
 
 bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 {
+    if (paymentsRefused(rows, QStringLiteral("Име (плащане %1)")))
+        return false;
     std::vector<const TKA21_Payment*> written(kPayments + 1, nullptr);
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
@@ -236,6 +259,11 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
     if (rows.empty())
         return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSetDeptClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_Department& d : rows)
+            all.push_back({QStringLiteral("Име (департамент %1)").arg(all.size() + 1), d.Text});
+        if (x_.refused(all))
+            return false;
         int n = 0;
         for (const TKA21_Department& d : rows) {
             if (++n > kDepartments)
@@ -273,6 +301,11 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
     if (rows.empty())
         return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSaveDkeysClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_Key& k : rows)
+            all.push_back({QStringLiteral("Код на артикул (клавиш %1)").arg(k.key), k.item});
+        if (x_.refused(all))
+            return false;
         for (const TKA21_Key& k : rows)
             if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
                 return false;
@@ -298,6 +331,11 @@ bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
 bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
 {
     return x_.guarded(QStringLiteral("btnSaveStockClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_StockGroup& g : rows)
+            all.push_back({QStringLiteral("Наименование (група %1)").arg(g.ID), g.Name});
+        if (x_.refused(all))
+            return false;
         for (const TKA21_StockGroup& g : rows)
             if (!x_.writeRowChecked(13, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
                 return false;
