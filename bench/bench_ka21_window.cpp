@@ -5,10 +5,24 @@
 #include "shell/Tsdm.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/KnownFolders.h"
+#include "bench/BenchTransfer.h"
+#include "tests/sim/FiscalSimulator.h"
+#include "tests/sim/SimCashRegisterSide.h"
+#include "tests/sim/SimRegisterDataSide.h"
+#include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "tools/gui/TDeviceTools.h"
+#include "support/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,5 +53,171 @@ void BM_CreateToolAndShowFirstPage(benchmark::State& state)
     KnownFolders::setRoot(QString());
 }
 BENCHMARK(BM_CreateToolAndShowFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+// Long work inside the shown window: the tool in the main window (1000 x 700), connected
+// to the simulated KA-21 over TCP, its items grid or journal memo on show. The counters
+// give the benchmark thread's own CPU time per item, row or line (the simulator answers
+// on its own thread) beside the line time of the bytes on the wire at 115200 baud.
+namespace {
+
+struct KA21Window {
+    TMessageBoxAnswerScope boxes{[](const TMessageBoxRequest& r) { return r.defaultButton; }};
+    QTemporaryDir root;
+    sim::FiscalSimulator sim;
+    std::unique_ptr<sim::SimCashRegisterSide> device;
+    std::unique_ptr<sim::SimRegisterDataSide> data;
+    std::unique_ptr<Tdm> dm;
+    std::unique_ptr<Tsdm> sdm;
+    std::unique_ptr<TfmMainForm> window;
+    std::size_t wire = 0; // bytes of requests and answers
+
+    KA21Window()
+    {
+        install_DeviceTools();
+        KnownFolders::setRoot(root.path());
+        sim.setDeviceName("KA-21");
+        device = std::make_unique<sim::SimCashRegisterSide>(sim);
+        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
+        data->seed();
+        sim.setObserver([this](const sim::SimRequest& r, const QByteArray& reply) {
+            wire += std::size_t(r.data.size()) + std::size_t(reply.size()) + 12; // data and framing
+        });
+        sim.startTcp();
+        TdmOptions options;
+        options.lanCheck = [](QString&) { return true; };
+        dm = std::make_unique<Tdm>(std::move(options));
+        dm->set_Sleeper([](int) {});
+        sdm = std::make_unique<Tsdm>(*dm);
+        window = std::make_unique<TfmMainForm>(*dm, *sdm);
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
+        const std::pair<const char*, QString> typed[] = {{"ed_IPADR", QStringLiteral("127.0.0.1")},
+                                                         {"ed_IPPORT", QString::number(sim.port())}};
+        for (const auto& [name, text] : typed) {
+            auto* edit = window->findChild<QLineEdit*>(QLatin1String(name));
+            edit->clear();
+            QTest::keyClicks(edit, text); // as the technician types them
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    ~KA21Window()
+    {
+        window.reset();
+        sdm.reset();
+        dm.reset();
+        sim.stop();
+        KnownFolders::setRoot(QString());
+    }
+    Tfm_Tallion_KA21* tool() const { return dynamic_cast<Tfm_Tallion_KA21*>(window->deviceTool(TDeviceTool::Tallion_KA21)); }
+    TKA21ItemsPage* itemsPage() const
+    {
+        Tfm_Tallion_KA21* t = tool();
+        if (!t)
+            return nullptr;
+        t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        QApplication::processEvents();
+        return dynamic_cast<TKA21ItemsPage*>(t->page(QStringLiteral("jvpg_Root_03_Items")));
+    }
+};
+
+void report(benchmark::State& state, double cpu, double user, double wall, std::size_t wire, int units)
+{
+    const double it = double(state.iterations());
+    state.counters["cpu_us_per_unit"] = cpu / it / units * 1e6; // user and system
+    state.counters["user_us_per_unit"] = user / it / units * 1e6; // the program's own code, without the kernel's link work
+    state.counters["wall_us_per_unit"] = wall / it / units * 1e6;
+    state.counters["line_us_per_unit_115200"] = double(wire) / it * bench::kBitsPerByte / bench::kBaud / units * 1e6;
+    state.counters["cpu_s"] = cpu / it;
+}
+
+void BM_ReadItemsInWindow(benchmark::State& state)
+{
+    KA21Window w;
+    const int items = int(state.range(0));
+    for (qint64 plu = 1; plu <= items; ++plu)
+        w.device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    TKA21ItemsPage* page = w.itemsPage();
+    if (!page) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    double cpu = 0, wall = 0, user = 0, system = 0;
+    w.wire = 0;
+    for (auto _ : state) {
+        bench::addTimes(cpu, wall, user, system, [&] {
+            w.tool()->run(QStringLiteral("Range1Click"), [page] { page->items().mniAllItems(TKA21Items::Read); });
+        });
+        if (page->items().table().rowCount() != items)
+            state.SkipWithError("not every item was read");
+    }
+    report(state, cpu, user, wall, w.wire, items);
+}
+BENCHMARK(BM_ReadItemsInWindow)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ImportItemsInWindow(benchmark::State& state)
+{
+    KA21Window w;
+    const int rows = int(state.range(0));
+    const QString file = w.root.filePath(QStringLiteral("items.csv"));
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("PLU;Name;VAT;Stock;Price;Departament;TypePrice;Barcode\r\n");
+        for (int plu = 1; plu <= rows; ++plu)
+            out.write(QByteArray::number(plu) + ";Item " + QByteArray::number(plu) + ";1;1;0;0;1.00;0;0;38000" +
+                      QByteArray::number(plu) + "\r\n");
+    }
+    TKA21ItemsPage* page = w.itemsPage();
+    if (!page) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    double cpu = 0, wall = 0, user = 0, system = 0;
+    for (auto _ : state) {
+        bench::addTimes(cpu, wall, user, system, [&] {
+            w.tool()->run(QStringLiteral("btnImportClick"), [page, &file] { page->items().importFromCsv(file); });
+            QApplication::processEvents(); // the grid shown as it now stands
+        });
+        if (page->items().table().rowCount() != rows)
+            state.SkipWithError("not every row was imported");
+    }
+    const double it = double(state.iterations());
+    state.counters["cpu_us_per_row"] = cpu / it / rows * 1e6;
+    state.counters["cpu_ms"] = cpu / it * 1e3;
+}
+BENCHMARK(BM_ImportItemsInWindow)->Arg(500)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Journal10000LinesInWindow(benchmark::State& state)
+{
+    KA21Window w;
+    constexpr int kDocuments = 1000, kLines = 10;
+    w.data->setJournal(kDocuments, kLines);
+    Tfm_Tallion_KA21* t = w.tool();
+    if (!t) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    t->show_Page(QStringLiteral("jvpg_Sub_11_KLEN"));
+    QApplication::processEvents();
+    t->findChild<QCheckBox*>(QStringLiteral("chbxKLrangeBynum"))->setChecked(true);
+    t->findChild<QLineEdit*>(QStringLiteral("edKLfromNo"))->setText(QStringLiteral("1"));
+    t->findChild<QLineEdit*>(QStringLiteral("edKLtoNo"))->setText(QString::number(kDocuments));
+    auto* memo = t->findChild<QPlainTextEdit*>(QStringLiteral("mmo_KLENnew"));
+    auto* read = t->findChild<QPushButton*>(QStringLiteral("btnGetKLENnew"));
+    double cpu = 0, wall = 0, user = 0, system = 0;
+    w.wire = 0;
+    for (auto _ : state) {
+        bench::addTimes(cpu, wall, user, system, [&] { read->click(); });
+        if (memo->document()->blockCount() < kDocuments * kLines)
+            state.SkipWithError("not every line was read");
+    }
+    report(state, cpu, user, wall, w.wire, kDocuments * kLines);
+}
+BENCHMARK(BM_Journal10000LinesInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -57,6 +57,8 @@ public:
 
     static QStringList exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
+    // True when the bytes are valid UTF-8 holding at least one multi-byte sequence.
+    static bool isMultiByteUtf8(const QByteArray& bytes);
     static QStringList load(const QString& path); // throws EInOutError
     // The lines of a file's bytes: after a UTF-8 or UTF-16 byte-order mark in that
     // encoding, else in code page 1251; CR LF, LF and CR end a line.

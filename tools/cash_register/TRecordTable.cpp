@@ -103,8 +103,13 @@ TRecordTable::Record TRecordTable::newRecord() const
 
 QVariant TRecordTable::valueFromText(int field, const QString& entered) const
 {
+    return valueFromText(field, entered, true);
+}
+
+QVariant TRecordTable::valueFromText(int field, const QString& entered, bool filtered) const
+{
     const TFieldDef& f = fields_.at(static_cast<size_t>(field));
-    const QString text = f.setTextFilter ? f.setTextFilter(entered) : entered;
+    const QString text = filtered && f.setTextFilter ? f.setTextFilter(entered) : entered;
     if (f.type == TFieldType::String) {
         if (!f.refusedChars.isEmpty())
             if (const QString refusal = refusedFieldText(text, f.title, f.refusedChars); !refusal.isEmpty())
@@ -140,6 +145,12 @@ void TRecordTable::setText(Record& record, const QString& field, const QString& 
 {
     const int i = requireField(field);
     record[static_cast<size_t>(i)] = valueFromText(i, text);
+}
+
+void TRecordTable::setStoredText(Record& record, const QString& field, const QString& text) const
+{
+    const int i = requireField(field);
+    record[static_cast<size_t>(i)] = valueFromText(i, text, false);
 }
 
 void TRecordTable::setValue(Record& record, const QString& field, const QVariant& value) const

@@ -70,7 +70,11 @@ public:
     Record newRecord() const;
     // Converts text into the column's value (throws TRecordError when refused).
     QVariant valueFromText(int field, const QString& text) const;
+    QVariant valueFromText(int field, const QString& text, bool filtered) const;
     void setText(Record& record, const QString& field, const QString& text) const;
+    // A text as a device or a file holds it: the field's checks without its entry filter
+    // (a client kind 5 is refused, not typed as 0).
+    void setStoredText(Record& record, const QString& field, const QString& text) const;
     void setValue(Record& record, const QString& field, const QVariant& value) const;
 
     // Adds the record at the end; throws TRecordError with limitMessage() when the

@@ -4,6 +4,8 @@
 #include "tools/common/TToolMessages.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -68,6 +70,33 @@ void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringLis
             view->setItemDelegateForColumn(column, new TPickListDelegate(f.pickList, view));
     }
     QObject::connect(&table, &TRecordTable::refused, view, [&messages](const QString& text) { messages.alert(text); });
+    fitColumns(view, table);
+}
+
+void TRecordGrid::fitColumns(QTableView* view, const TRecordTable& table)
+{
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics cells(view->font());
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        const TFieldDef& f = table.fields()[size_t(column)];
+        int width = header->sectionSizeHint(column);
+        if (f.type == TFieldType::String && f.size > 0) {
+            width = std::max(width, cells.averageCharWidth() * f.size + margin);
+        } else {
+            // numbers: the longest text is the widest (measuring every row would cost a text layout each)
+            QString longest;
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const QString text = table.data(table.index(row, column), Qt::DisplayRole).toString();
+                if (text.size() > longest.size())
+                    longest = text;
+            }
+            width = std::max(width, cells.horizontalAdvance(longest) + margin);
+        }
+        view->setColumnWidth(column, width);
+    }
 }
 
 std::vector<int> TRecordGrid::selectedRows(const QTableView* view)

@@ -18,6 +18,9 @@ public:
     // Ctrl+Delete deletes the current row, after a question when `askBeforeDelete`.
     static void attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages,
                        bool askBeforeDelete = false);
+    // Every shown column as wide as its title and its widest value (a text column as
+    // wide as the characters its field holds): after a read or an import.
+    static void fitColumns(QTableView* view, const TRecordTable& table);
     // The selected rows in the order they were selected.
     static std::vector<int> selectedRows(const QTableView* view);
 };

@@ -4,24 +4,27 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
-#include "support/TErrContainer.h"
+#include "tools/common/TToolFields.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolMessages.h"
 
-TKA21Access::TKA21Access(Tdm& dm, TToolMessages& messages) : dm_(dm), messages_(messages) {}
+#include <utility>
 
-bool TKA21Access::StatusUpdate()
+TKA21Access::TKA21Access(Tdm& dm, TToolMessages& messages) : dm_(dm), messages_(messages), session_(dm) {}
+
+bool TKA21Access::StatusUpdate(const TToolReply& reply)
 {
     messages_.statusText(QString());
-    const TErrContainer& err = dm_.err_();
-    if (err.LastErrorCode() == 0)
+    if (reply.ok())
         return true;
+    if (reply.message.isEmpty())
+        return false;
     if (ShowErr)
-        showInfo(err.LastErrorMessage());
+        showInfo(reply.message);
     else
-        messages_.statusText(err.LastErrorMessage());
+        messages_.statusText(reply.message);
     return false;
 }
 
@@ -57,17 +60,26 @@ bool TKA21Access::StatusUpdate_255(const QString& outParam)
         messages_.statusText(QString());
         return true;
     }
-    const QChar last = outParam.back();
-    if (last < u'0' || last > u'9') {
+    const int digit = ka21codec::tableErrorDigit(outParam);
+    if (digit < 0) {
         messages_.exceptionIn(QStringLiteral("StatusUpdate_255"),
-                              QStringLiteral("'%1' is not a valid integer value").arg(last));
+                              QStringLiteral("Неразбираем отговор на устройството: \"%1\"").arg(outParam));
         return false;
     }
-    const QString msg = tableErrorText(last.unicode() - u'0');
+    const QString msg = tableErrorText(digit);
     if (ShowErr)
         showInfo(msg);
     messages_.statusText(msg);
     return false;
+}
+
+QString TKA21Access::lastFailure() const
+{
+    if (!last_.ok())
+        return last_.message.isEmpty() ? QStringLiteral("няма връзка с устройството") : last_.message;
+    if (ka21codec::isTableError(last_.answer))
+        return tableErrorText(ka21codec::tableErrorDigit(last_.answer));
+    return QStringLiteral("устройството не потвърди записа");
 }
 
 void TKA21Access::showInfo(const QString& msg)
@@ -75,56 +87,97 @@ void TKA21Access::showInfo(const QString& msg)
     messages_.information(msg, crcaption::tallion);
 }
 
+TToolReply TKA21Access::exchange(uint16_t code, const QString& input, QChar separator, const TToolSecrets& secrets)
+{
+    if (watch_.active && watch_.lost) {
+        last_ = watch_.reply; // each further command would wait its time-out in vain
+        last_.answer.clear();
+        last_.fields.clear();
+        return last_;
+    }
+    last_ = session_.exchange(code, input, separator, secrets);
+    if (watch_.active && last_.linkFailed()) {
+        watch_.lost = true;
+        watch_.where = placeOf(code, input);
+        watch_.reply = last_;
+    }
+    return last_;
+}
+
+QString TKA21Access::placeOf(uint16_t code, const QString& input)
+{
+    if (code != kTableCommand)
+        return QStringLiteral("команда %1").arg(code);
+    const QStringList parts = input.mid(1).split(ka21codec::kTableSeparator);
+    return QStringLiteral("таблица %1, ред %2").arg(parts.value(0), parts.value(1));
+}
+
+void TKA21Access::beginOperation()
+{
+    watch_ = LinkWatch{};
+    watch_.active = true;
+}
+
+void TKA21Access::endOperation()
+{
+    const LinkWatch watch = std::exchange(watch_, LinkWatch{});
+    if (watch.active && watch.lost && !watch.told)
+        messages_.alert(QStringLiteral("Връзката с устройството е прекъсната (%1): %2")
+                            .arg(watch.where, watch.reply.message.isEmpty() ? QStringLiteral("няма отговор")
+                                                                            : watch.reply.message));
+}
+
+void TKA21Access::tellLinkLost(const QString& text)
+{
+    if (watch_.told)
+        return;
+    watch_.told = watch_.active;
+    messages_.alert(text);
+}
+
+TToolReply TKA21Access::checked(uint16_t code, const QString& input, QChar separator)
+{
+    TToolReply reply = exchange(code, input, separator);
+    StatusUpdate(reply);
+    return reply;
+}
+
 bool TKA21Access::command(uint16_t code, const QString& input, QString& answer)
 {
-    answer.clear();
-    const bool exchanged = dm_.fCore().customCommand(code, input, answer);
-    const bool status = StatusUpdate();
-    return exchanged && status;
-}
-
-QString TKA21Access::readForm(int table, qint64 row, const QStringList& extra)
-{
-    QString s = QChar(kReadMark) + QString::number(table) + u';' + QString::number(row) + u';';
-    for (const QString& f : extra)
-        s += f + u';';
-    return s;
-}
-
-QString TKA21Access::findNextForm(int table, qint64 row)
-{
-    return QChar(kFindNextMark) + QString::number(table) + u';' + QString::number(row) + u';';
+    const TToolReply reply = checked(code, input);
+    answer = reply.answer;
+    return reply.ok();
 }
 
 QString TKA21Access::writeForm(int table, qint64 row, const QStringList& fields, const QStringList& titles)
 {
-    QString s = QChar(kWriteMark) + QString::number(table) + u';' + QString::number(row) + u';';
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString title = i < titles.size() ? titles[i] : QString::number(i + 1);
-        if (const QString refusal = refusedFieldText(fields[i], title, QStringLiteral(";")); !refusal.isEmpty())
-            throw TRecordError(refusal);
-        s += fields[i] + u';';
-    }
-    return s;
+    std::vector<TToolField> checks;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        checks.push_back({i < titles.size() ? titles[i] : QString::number(i + 1), fields[i]});
+    if (const QString refusal = toolFieldsRefusal(checks, QString(ka21codec::kTableSeparator)); !refusal.isEmpty())
+        throw TRecordError(refusal);
+    return ka21codec::writeForm(table, row, fields);
 }
 
 bool TKA21Access::readRow(int table, qint64 row, QStringList& fields, const QStringList& extra)
 {
     fields.clear();
-    QString answer;
-    if (!command(kTableCommand, readForm(table, row, extra), answer) || !StatusUpdate_255(answer))
+    const TToolReply reply = checked(kTableCommand, ka21codec::readForm(table, row, extra), ka21codec::kTableSeparator);
+    if (!reply.ok() || !StatusUpdate_255(reply.answer))
         return false;
-    fields = answer.split(u';');
+    fields = reply.fields;
     return true;
 }
 
 TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QString& answer)
 {
-    if (!command(kTableCommand, findNextForm(table, row), answer) || !StatusUpdate_255(answer))
+    const TToolReply reply = checked(kTableCommand, ka21codec::findNextForm(table, row), ka21codec::kTableSeparator);
+    answer = reply.answer;
+    if (!reply.ok() || !StatusUpdate_255(answer))
         return Next::Failed;
-    if (answer.startsWith(QLatin1Char('D')))
+    if (ka21codec::findNextAtEnd(answer))
         return Next::End;
-    const std::optional<qint64> next = numtext::toInt64(ExtractDelimitedField(u';', 1, answer));
+    const std::optional<qint64> next = numtext::toInt64(reply.field(1));
     found = next.value_or(0);
     // a row before the one asked for would walk the scan backwards without end
     if (next && found >= row)
@@ -138,10 +191,11 @@ TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QS
 
 bool TKA21Access::writeRow(int table, qint64 row, const QStringList& fields, const QStringList& titles)
 {
-    QString answer;
     const QString form = writeForm(table, row, fields, titles);
-    if (!command(kTableCommand, form, answer))
+    const TToolReply reply = checked(kTableCommand, form, ka21codec::kTableSeparator);
+    if (!reply.ok())
         return false;
+    const QString& answer = reply.answer;
     if (answer.isEmpty()) {
         // an empty answer confirms nothing: the row counts as not written
         const QString msg = QStringLiteral("Устройството не потвърди записа на ред %1 в таблица %2").arg(row).arg(table);
@@ -163,8 +217,13 @@ bool TKA21Access::execute(TCommandsItem& command, const QStringList& inputs)
     for (qsizetype i = 0; i < inputs.size() && i < command.iParams.Count(); ++i)
         if (!inputs[i].isNull())
             command.iParams[static_cast<int>(i)].Value = inputs[i];
-    command.Execute();
-    return StatusUpdate();
+    return StatusUpdate(executeReply(command));
+}
+
+TToolReply TKA21Access::executeReply(TCommandsItem& command)
+{
+    last_ = session_.execute(command);
+    return last_;
 }
 
 void TKA21Access::addBoolToStr(QString& s, bool value)

@@ -1,9 +1,13 @@
 #pragma once
 // How every page of the comma-framed cash-register tool talks to the device, all
-// through the main data module's core: raw commands with a text input, the table
-// command 255 in its read, find-next and write forms, and commands of the bound
-// description found by name. The result checks report through the tool's message
-// sink (a box with ShowErr, else the status bar).
+// through one device session: raw commands with a text input, the table command 255
+// in its read, find-next and write forms (TKA21Codec), and commands of the bound
+// description found by name. Each exchange is judged by its own reply; the result
+// checks report through the tool's message sink (a box with ShowErr, else the
+// status bar).
+#include "tools/cash_register/ka21/TKA21Codec.h"
+#include "tools/common/TToolSession.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,21 +19,19 @@ class TToolMessages;
 
 class TKA21Access {
 public:
-    static constexpr uint16_t kTableCommand = 255;
-    // The marks of the three table forms; Windows-1251 makes them 0x84, 0x89, 0x86.
-    static constexpr char16_t kReadMark = u'\u201E'; // „
-    static constexpr char16_t kFindNextMark = u'\u2030'; // ‰
-    static constexpr char16_t kWriteMark = u'\u2020'; // †
+    static constexpr uint16_t kTableCommand = ka21codec::kTableCommand;
 
     TKA21Access(Tdm& dm, TToolMessages& messages);
 
     Tdm& dm() { return dm_; }
     TToolMessages& messages() { return messages_; }
+    const TToolSession& session() const { return session_; }
     // True: errors in an information box; false: on the status bar.
     bool ShowErr = false;
 
-    // The general result check after an exchange: the error container's last code.
-    bool StatusUpdate();
+    // The general result check of an exchange's reply: true when it went through and
+    // the device reported no error; else its message to a box or the status bar.
+    bool StatusUpdate(const TToolReply& reply);
     // The check of a table answer: false for an empty answer or "E" and a digit.
     bool StatusUpdate_255(const QString& outParam);
     // The text StatusUpdate_255 gives an "E" answer's digit.
@@ -37,13 +39,31 @@ public:
     // "Tallion" information box.
     void showInfo(const QString& msg);
 
-    // One raw exchange; the answer data in `answer`; then the status check.
+    // One raw exchange, its answer split at `separator`, nothing judged.
+    TToolReply exchange(uint16_t code, const QString& input, QChar separator = ka21codec::kCommaSeparator,
+                        const TToolSecrets& secrets = {});
+    // One raw exchange followed by the status check of its reply.
+    TToolReply checked(uint16_t code, const QString& input, QChar separator = ka21codec::kCommaSeparator);
+    // checked; the answer data in `answer`; true when the check passed.
     bool command(uint16_t code, const QString& input, QString& answer);
+    // The reply of the last exchange this access made (a failed run asks whether the link went).
+    const TToolReply& last() const { return last_; }
+    // One operation of the form: after its first exchange that the link could not carry
+    // (a time-out, a lost or closed link) nothing more is sent, and when it ends one
+    // alert names the link's error and where it stopped, unless the operation told
+    // the user itself (tellLinkLost).
+    void beginOperation();
+    void endOperation();
+    bool linkLost() const { return watch_.lost; }
+    // The operation's own alert about the lost link (the only one of the operation).
+    void tellLinkLost(const QString& text);
 
-    static QString readForm(int table, qint64 row, const QStringList& extra = {});
-    static QString findNextForm(int table, qint64 row);
-    // Throws TRecordError naming the field when a value holds ";" or a control
-    // character: such a value would shift every later field of the row.
+    // Why the last exchange failed, for the user: the link's or device's error, the
+    // table error of an "E" answer, or an answer that confirmed nothing.
+    QString lastFailure() const;
+
+    // Throws TRecordError naming the field when a value holds ";", a control character
+    // or a character code page 1251 cannot carry: nothing of the row is sent then.
     static QString writeForm(int table, qint64 row, const QStringList& fields, const QStringList& titles = {});
 
     // Reads a row: both checks must pass; `fields` gets the answer split at ";"
@@ -60,6 +80,8 @@ public:
     TCommandsItem* named(const QString& humanName3);
     // Fills the inputs by position, executes, checks the status.
     bool execute(TCommandsItem& command, const QStringList& inputs = {});
+    // Executes and gives the reply, nothing judged.
+    TToolReply executeReply(TCommandsItem& command);
 
     // "1;" or "0;" appended to a row text.
     static void addBoolToStr(QString& s, bool value);
@@ -67,4 +89,16 @@ public:
 private:
     Tdm& dm_;
     TToolMessages& messages_;
+    struct LinkWatch {
+        bool active = false; // an operation of the form is running
+        bool lost = false;
+        bool told = false;
+        QString where;
+        TToolReply reply; // the exchange that found the link lost
+    };
+    static QString placeOf(uint16_t code, const QString& input);
+
+    TToolSession session_;
+    TToolReply last_;
+    LinkWatch watch_;
 };

@@ -9,7 +9,7 @@
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
 
-#include <QCoreApplication>
+#include "tools/common/TToolFields.h"
 
 namespace {
 
@@ -82,33 +82,55 @@ void TKA21Clients::appendRecord(QString record)
         record = tab < 0 ? record + QStringLiteral("\t0") : record.left(tab) + QStringLiteral("\t0") + record.mid(tab);
     }
     TRecordTable::Record r = table_.newRecord();
-    for (int i = 0; i < 7; ++i)
-        table_.setText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
+    for (int i = 0; i < 7; ++i) // the device's kind as it stands: one outside 0..3 is refused
+        table_.setStoredText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
     table_.append(r);
+}
+
+bool TKA21Clients::linkLost(const TToolReply& reply)
+{
+    if (reply.exchanged || !reply.linkFailed())
+        return false;
+    c_.access.tellLinkLost(QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
+                          .arg(table_.rowCount())
+                          .arg(reply.message));
+    return true;
 }
 
 void TKA21Clients::readClientInfo()
 {
+    molRead = false;
     try {
-        QString answer;
-        if (c_.access.command(kCommand, QStringLiteral("$"), answer))
-            edMOL = ExtractDelimitedField(u'\t', 0, answer).left(36);
-        table_.clear();
+        const TToolReply mol = c_.access.checked(kCommand, QStringLiteral("$"), ka21codec::kClientSeparator);
+        if (linkLost(mol))
+            return; // nothing reached the device: the grid and the typed МОЛ stay
+        if (mol.ok()) {
+            edMOL = mol.field(0).left(36);
+            molRead = true;
+        }
         TLongWork::Run run(c_.work, 0);
-        if (c_.access.command(kCommand, QStringLiteral("~"), answer)) {
-            if (answer.startsWith(QLatin1Char('F'))) {
+        const TToolReply first = c_.access.checked(kCommand, QStringLiteral("~"), ka21codec::kClientSeparator);
+        if (linkLost(first))
+            return;
+        table_.clear(); // the device has answered: its clients replace the grid
+        const TRecordBatch batch(table_, c_.work);
+        if (first.ok()) {
+            if (first.answer.startsWith(QLatin1Char('F'))) {
                 c_.access.showInfo(QStringLiteral("Няма данни за клиенти."));
                 return;
             }
-            appendRecord(answer);
+            appendRecord(first.answer);
         }
         for (;;) {
             if (run.next())
                 return;
-            c_.dm.fCore().customCommand(kCommand, QStringLiteral("@"), answer);
-            if (answer.isEmpty() || answer.startsWith(QLatin1Char('F')))
+            // the loop's answers get no status check: an empty or "F" answer ends it
+            const TToolReply next = c_.access.exchange(kCommand, QStringLiteral("@"), ka21codec::kClientSeparator);
+            if (linkLost(next))
+                return;
+            if (next.answer.isEmpty() || next.answer.startsWith(QLatin1Char('F')))
                 break;
-            appendRecord(answer);
+            appendRecord(next.answer);
             run.setDone(table_.rowCount());
         }
     } catch (const std::exception& e) {
@@ -116,17 +138,26 @@ void TKA21Clients::readClientInfo()
     }
 }
 
+void TKA21Clients::checkRows(const std::vector<int>& rows) const
+{
+    for (int row : rows) {
+        if (row < 0 || row >= table_.rowCount())
+            continue;
+        for (const char* field : kOrder) {
+            const QString name = QLatin1String(field);
+            const TFieldDef& f = table_.fields()[static_cast<size_t>(table_.fieldIndex(name))];
+            if (const QString refusal = toolFieldRefusal({f.title, table_.text(row, name)}, kTab); !refusal.isEmpty())
+                throw TRecordError(refusal + QStringLiteral(" (ЕИК %1)").arg(table_.text(row, QStringLiteral("EIK"))));
+        }
+    }
+}
+
 bool TKA21Clients::SaveClient(int row)
 {
+    checkRows({row});
     QString input = QStringLiteral("+");
-    for (int i = 0; i < 7; ++i) {
-        const QString name = QLatin1String(kOrder[i]);
-        const QString value = table_.text(row, name);
-        const TFieldDef& f = table_.fields()[static_cast<size_t>(table_.fieldIndex(name))];
-        if (const QString refusal = refusedFieldText(value, f.title, kTab); !refusal.isEmpty())
-            throw TRecordError(refusal + QStringLiteral(" (ЕИК %1)").arg(table_.text(row, QStringLiteral("EIK"))));
-        input += (i ? kTab : QString()) + value;
-    }
+    for (int i = 0; i < 7; ++i)
+        input += (i ? kTab : QString()) + table_.text(row, QLatin1String(kOrder[i]));
     QString answer;
     return c_.access.command(kCommand, input, answer);
 }
@@ -135,12 +166,15 @@ void TKA21Clients::SaveAllClientInfo()
 {
     if (table_.rowCount() == 0)
         return;
+    std::vector<int> all(static_cast<size_t>(table_.rowCount()));
+    for (int row = 0; row < table_.rowCount(); ++row)
+        all[static_cast<size_t>(row)] = row;
+    checkRows(all); // a refused field in any row sends nothing
     TLongWork::Run run(c_.work, table_.rowCount());
     if (!run)
         return;
     for (int row = 0; row < table_.rowCount(); ++row) {
-        QCoreApplication::processEvents();
-        if (!SaveClient(row))
+        if (run.next() || !SaveClient(row))
             return;
         run.step();
     }
@@ -149,12 +183,12 @@ void TKA21Clients::SaveAllClientInfo()
 
 void TKA21Clients::saveSelectedClients(const std::vector<int>& rows)
 {
+    checkRows(rows);
     TLongWork::Run run(c_.work, int(rows.size()));
     if (!run)
         return;
     for (int row : rows) {
-        QCoreApplication::processEvents();
-        if (row < 0 || row >= table_.rowCount() || !SaveClient(row))
+        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveClient(row))
             return;
         run.step();
     }
@@ -163,7 +197,7 @@ void TKA21Clients::saveSelectedClients(const std::vector<int>& rows)
 
 bool TKA21Clients::DeleteClient(const QString& EIK)
 {
-    if (const QString refusal = refusedFieldText(EIK, QStringLiteral("ЕИК"), kTab); !refusal.isEmpty())
+    if (const QString refusal = toolFieldRefusal({QStringLiteral("ЕИК"), EIK}, kTab); !refusal.isEmpty())
         throw TRecordError(refusal);
     QString answer;
     return c_.access.command(kCommand, QStringLiteral("-") + EIK, answer);
@@ -191,8 +225,7 @@ void TKA21Clients::delSelectedClients(const std::vector<int>& rows)
     if (!run)
         return;
     for (const QString& eik : eiks) {
-        QCoreApplication::processEvents();
-        if (!DeleteClient(eik))
+        if (run.next() || !DeleteClient(eik))
             return;
         table_.removeAt(table_.findRow(QStringLiteral("EIK"), eik));
         run.step();
@@ -218,6 +251,7 @@ void TKA21Clients::importFromCsv_clients(const QString& path)
     const bool working = c_.state.Working;
     c_.state.Working = true;
     try {
+        const TRecordBatch batch(table_, c_.work);
         TCrCsv::importFile(table_, TCsvLayout::Ka21Clients, path, c_.messages, c_.work);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("importFromCsv_clients"), QString::fromUtf8(e.what()));

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct TToolReply;
+
 struct TKA21Context;
 
 class TKA21Clients {
@@ -23,6 +25,7 @@ public:
     TRecordTable& table() { return table_; }
     // edMOL, as the last reading left it.
     QString edMOL;
+    bool molRead = false; // the last reading got the МОЛ (else a typed one stays)
     static QStringList kindPickList();
 
     // The menu's two entries as the page runs them; exceptions reported under the
@@ -32,6 +35,10 @@ public:
 
     void readClientInfo();
     bool SaveClient(int row);
+    // Every field of these rows may be sent; else TRecordError naming the field and row.
+    void checkRows(const std::vector<int>& rows) const;
+    // The exchange got no answer for the link: an alert naming where the reading stopped, true.
+    bool linkLost(const TToolReply& reply);
     void SaveAllClientInfo();
     void saveSelectedClients(const std::vector<int>& rows);
     bool DeleteClient(const QString& EIK);

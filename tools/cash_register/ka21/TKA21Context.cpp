@@ -3,8 +3,35 @@
 #include "shell/ModelTraits.h"
 #include "shell/TSupportedDevices.h"
 #include "shell/Tdm.h"
+#include "tools/common/TToolMessages.h"
 
-TKA21Context::TKA21Context(Tdm& d, TToolMessages& m) : dm(d), messages(m), access(d, m) {}
+namespace {
+
+// A sink that hands everything to one that lives elsewhere, captions included.
+class TForwardedMessages : public TToolMessages {
+public:
+    explicit TForwardedMessages(TToolMessages& to) : to_(to) {}
+    void alert(const QString& text) override { to_.alert(text, caption()); }
+    void information(const QString& text) override { to_.information(text, caption()); }
+    bool question(const QString& text, bool defaultYes) override { return to_.question(text, defaultYes, caption()); }
+    void plainMessage(const QString& text) override { to_.plainMessage(text); }
+    void statusText(const QString& text) override { to_.statusText(text); }
+
+private:
+    TToolMessages& to_;
+};
+
+} // namespace
+
+TKA21Context::TKA21Context(Tdm& d, std::unique_ptr<TToolMessages> sink)
+    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages), work(runner.work())
+{
+}
+
+TKA21Context::TKA21Context(Tdm& d, TToolMessages& m)
+    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m), work(runner.work())
+{
+}
 
 bool TKA21Context::isNewDeviceModel() const
 {

@@ -1,10 +1,15 @@
 #pragma once
-// What every page of the comma-framed cash-register tool shares: the main data
-// module, the message sink, the device-data access, the long-work progress and
-// stop, and the tool's own fields.
+// What every page of the comma-framed cash-register tool shares with a running
+// operation: the main data module, the message sink and the operation runner
+// (TToolShared), the device-data access, the long-work progress and stop, and the
+// tool's own fields. The form holds it by a shared_ptr and so does an operation while
+// it runs, so an operation never reaches freed state when the form goes meanwhile.
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/common/TLongWork.h"
+#include "tools/common/TToolShared.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
+
+#include <memory>
 
 class Tdm;
 class TToolMessages;
@@ -24,13 +29,18 @@ struct TKA21State {
     TTallionSett flags; // the auto-refresh flags the window copied from the settings
 };
 
-struct TKA21Context {
+struct TKA21Context : TToolShared {
+    // The form's: the context owns the sink.
+    TKA21Context(Tdm& d, std::unique_ptr<TToolMessages> sink);
+    // A caller's sink that outlives the context (the device logic without a form).
     TKA21Context(Tdm& d, TToolMessages& m);
 
     Tdm& dm;
+    // The sink (hides TToolShared::messages, the owning pointer to the same sink or to
+    // a forwarder to it).
     TToolMessages& messages;
     TKA21Access access;
-    TLongWork work; // Stop_read is work.requestStop()
+    TLongWork& work; // the runner's; Stop_read is work.requestStop()
     TKA21State state;
 
     // The settings record's model is one of the current-generation registers.

@@ -6,9 +6,8 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -139,6 +138,16 @@ bool TKA21Items::readItem(qint64 id)
 
 bool TKA21Items::readItem(qint64 id, const QStringList& row)
 {
+    try {
+        return takeItem(id, row);
+    } catch (const std::exception& e) {
+        // a row the table refuses is reported as this routine's
+        throw TRecordError(TToolMessages::exceptionText(QStringLiteral("readItem"), QString::fromUtf8(e.what())));
+    }
+}
+
+bool TKA21Items::takeItem(qint64 id, const QStringList& row)
+{
     TKA21Access& a = c_.access;
     const bool showErr = a.ShowErr;
     a.ShowErr = false; // an item's error goes to the status bar; the run goes on
@@ -173,22 +182,31 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
     TLongWork::Run run(c_.work, 100);
     if (!run)
         return;
-    table_.clear();
+    const TRecordBatch batch(table_, c_.work);
     if (fromPlu > toPlu)
         std::swap(fromPlu, toPlu);
     const double width = double(toPlu - fromPlu + 1);
     qint64 p = fromPlu;
+    bool answered = false; // the grid is emptied once the device has answered
     while (p <= toPlu) {
         if (run.next())
             return; // stopped: the rows read so far stay, the gauge where it was
         qint64 id = 0;
         QString answer;
         const TKA21Access::Next next = c_.access.findNext(0, p, id, answer);
+        if (linkLost(p))
+            return;
+        if (!answered) {
+            table_.clear();
+            answered = true;
+        }
         if (next == TKA21Access::Next::Failed)
             return; // the position cannot move past an error answer: the run ends with it
         if (next == TKA21Access::Next::End || id > toPlu)
             break; // no further item up to the bound
-        readItem(id, answer.split(u';')); // the answer is the item's row: no second read
+        // the answer is the item's row: no second read; a refused item leaves the run going
+        if (!readItem(id, answer.split(u';')) && linkLost(id))
+            return;
         p = id + 1;
         run.setDone(int((double(p - fromPlu) / width) * 100.0));
     }
@@ -199,17 +217,35 @@ void TKA21Items::items_findFirstAndLast(qint64& first, qint64& last)
 {
     first = 1;
     last = kMaxPlu;
+    // The item number after the "P" of a first or last answer; a text that is none fails the query.
+    const auto number = [](const QString& answer) {
+        const QString text = ExtractDelimitedField(u',', 0, answer.mid(1));
+        const std::optional<qint64> n = numtext::toInt64(text);
+        if (!n)
+            throw TToolError(QStringLiteral(": отговорът \"%1\" не е номер на артикул").arg(answer));
+        return *n;
+    };
     try {
         QString answer;
         if (!c_.access.command(107, QStringLiteral("F1"), answer))
             return;
         if (answer.startsWith(QLatin1Char('P')))
-            first = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
+            first = number(answer);
         if (c_.access.command(107, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
-            last = numtext::toInt64(ExtractDelimitedField(u',', 0, answer.mid(1))).value_or(0);
+            last = number(answer);
     } catch (const std::exception& e) {
         c_.messages.plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
     }
+}
+
+bool TKA21Items::linkLost(qint64 plu)
+{
+    const TToolReply& reply = c_.access.last();
+    if (reply.exchanged || !reply.linkFailed())
+        return false;
+    // no answer at all: the numbers after it would each wait in vain
+    c_.access.tellLinkLost(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2").arg(plu).arg(reply.message));
+    return true;
 }
 
 QString TKA21Items::number(int row, const char* field) const
@@ -218,30 +254,66 @@ QString TKA21Items::number(int row, const char* field) const
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+QStringList TKA21Items::rowFields(int row) const
+{
+    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
+    return {table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
+            table_.text(row, QStringLiteral("Barcode")), price,
+            number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
+}
+
+QStringList TKA21Items::titlesOf(int row) const
+{
+    QStringList titles = rowTitles();
+    for (QString& t : titles)
+        t = QStringLiteral("%1 (ПЛУ %2)").arg(t).arg(table_.text(row, QStringLiteral("PLU")));
+    return titles;
+}
+
+void TKA21Items::checkRows(const std::vector<int>& rows) const
+{
+    for (int row : rows)
+        if (row >= 0 && row < table_.rowCount())
+            (void)TKA21Access::writeForm(0, 0, rowFields(row), titlesOf(row)); // throws on a refused field
+}
+
 bool TKA21Items::SaveItem(int row)
 {
     const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
-    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
-    const QStringList fields{table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
-                             table_.text(row, QStringLiteral("Barcode")), price,
-                             number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
-    QStringList titles = rowTitles();
-    for (QString& t : titles)
-        t = QStringLiteral("%1 (ПЛУ %2)").arg(t).arg(plu);
-    return c_.access.writeRow(0, plu, fields, titles);
+    return c_.access.writeRow(0, plu, rowFields(row), titlesOf(row));
+}
+
+std::vector<int> TKA21Items::allRows() const
+{
+    std::vector<int> rows(static_cast<size_t>(table_.rowCount()));
+    for (int row = 0; row < table_.rowCount(); ++row)
+        rows[static_cast<size_t>(row)] = row;
+    return rows;
+}
+
+bool TKA21Items::saveRows(const std::vector<int>& rows)
+{
+    checkRows(rows); // a refused field in any row sends nothing
+    TLongWork::Run run(c_.work, int(rows.size()));
+    if (!run)
+        return false;
+    for (int row : rows) {
+        if (run.next() || row < 0 || row >= table_.rowCount())
+            return false;
+        if (!SaveItem(row)) { // a write cut off is never taken for the whole
+            c_.access.tellLinkLost(QStringLiteral("Записът на артикулите спря при ПЛУ %1: %2")
+                                  .arg(table_.text(row, QStringLiteral("PLU")), c_.access.lastFailure()));
+            return false;
+        }
+        run.step();
+    }
+    c_.access.showInfo(kSaved);
+    return true;
 }
 
 void TKA21Items::SaveAllInGrid()
 {
-    TLongWork::Run run(c_.work, table_.rowCount());
-    if (!run)
-        return;
-    for (int row = 0; row < table_.rowCount(); ++row) {
-        if (run.next() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(allRows());
 }
 
 void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
@@ -254,15 +326,7 @@ void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
         c_.access.showInfo(kNothingInRange.arg(fromId).arg(toId));
         return;
     }
-    TLongWork::Run run(c_.work, int(rows.size()));
-    if (!run)
-        return;
-    for (int row : rows) {
-        if (run.next() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(rows);
 }
 
 bool TKA21Items::DeleteItem(qint64 id)
@@ -296,20 +360,14 @@ void TKA21Items::DelInRange(qint64 fromId, qint64 toId)
         if (plu >= fromId && plu <= toId)
             table_.removeAt(row);
     }
+    TLongWork::Run done(c_.work, 100); // the gauge shows the range deleted
+    done.setDone(100);
     c_.access.showInfo(kDeleted);
 }
 
 void TKA21Items::Selected_function(const std::vector<int>& rows)
 {
-    TLongWork::Run run(c_.work, int(rows.size()));
-    if (!run)
-        return;
-    for (int row : rows) {
-        if (run.next() || row < 0 || row >= table_.rowCount() || !SaveItem(row))
-            return;
-        run.step();
-    }
-    c_.access.showInfo(kSaved);
+    saveRows(rows);
 }
 
 void TKA21Items::delSelectedInGrid(const std::vector<int>& rows)
@@ -346,6 +404,7 @@ void TKA21Items::importFromCsv(const QString& path)
     const bool working = c_.state.Working;
     c_.state.Working = true;
     try {
+        const TRecordBatch batch(table_, c_.work);
         TCrCsv::importFile(table_, TCsvLayout::Ka21Items, path, c_.messages, c_.work);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("importFromCsv"), QString::fromUtf8(e.what()));

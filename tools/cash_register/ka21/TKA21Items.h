@@ -61,6 +61,17 @@ public:
     static QStringList rowTitles();
 
 private:
+    // The row's fields in the device's write order, and their titles naming the item.
+    QStringList rowFields(int row) const;
+    QStringList titlesOf(int row) const;
+    // Every field of these rows may be sent; else TRecordError naming the field and item.
+    void checkRows(const std::vector<int>& rows) const;
+    std::vector<int> allRows() const;
+    // The rows written one by one (all checked first), "saved" at the end.
+    bool saveRows(const std::vector<int>& rows);
+    bool takeItem(qint64 id, const QStringList& row);
+    // The last exchange got no answer for the link: an alert naming the item, true.
+    bool linkLost(qint64 plu);
     int rowOf(qint64 plu) const { return table_.findRow(QStringLiteral("PLU"), plu); }
     QString number(int row, const char* field) const;
 

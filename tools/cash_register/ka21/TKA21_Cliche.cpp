@@ -39,14 +39,12 @@ QString twoDigits(int n)
 bool TKA21_Cliche::readLines(int tableNo, QStringList& lines, int& current)
 {
     for (int i = 1; i <= kLines; ++i) {
-        QString answer;
-        const QString carried = lines.value(current);
-        x_.table(TKA21_Exchange::readForm(tableNo, i) + carried + QLatin1Char(';'), answer);
-        if (!x_.StatusUpdate())
+        const TToolReply reply = x_.table(ka21codec::readForm(tableNo, i, {lines.value(current)}));
+        if (!x_.StatusUpdate(reply))
             return false;
-        if (!x_.StatusUpdate_255(answer))
+        if (!x_.StatusUpdate_255(reply.answer))
             return true;
-        lines[i - 1] = TKA21_Exchange::field(answer, 2);
+        lines[i - 1] = reply.field(2);
         current = i - 1;
     }
     return true;
@@ -60,8 +58,7 @@ void TKA21_Cliche::readCliche(TKA21_ClicheValues& v)
         v.footerCurrent = 0;
         if (!readLines(7, v.footer, v.footerCurrent))
             return false;
-        if (!read_DeviceDateTime(v) && x_.dm().err_().LastErrorCode() != 0)
-            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+        showClockFailure(v);
         v.headerCurrent = 0;
         v.footerCurrent = 0;
         return true;
@@ -75,7 +72,7 @@ bool TKA21_Cliche::sumsAllowWrite()
         if (!c || !c->iParams.find(QStringLiteral("Option")))
             return true;
         TKA21_Exchange::setInput(*c, QStringLiteral("Option"), QStringLiteral("0"));
-        c->Execute();
+        (void)x_.execute(*c); // the sums are judged below: a text that is no number lets the write go
         // The sums are decimal texts ("0.00" .. "9999999.99"): one above zero means
         // the day has takings and the header must wait for the Z report.
         for (int i = 0; i < 8; ++i) {
@@ -96,21 +93,23 @@ bool TKA21_Cliche::sumsAllowWrite()
     }
 }
 
+QStringList TKA21_Cliche::linesToSend(const QStringList& lines)
+{
+    QStringList out;
+    for (int n = 1; n <= kLines; ++n) {
+        QString text = lines.value(n - 1).left(kLineSize); // a longer line is cut to the line's size
+        out << (text.isEmpty() ? QStringLiteral(" ") : text);
+    }
+    return out;
+}
+
 bool TKA21_Cliche::writeLines(int tableNo, const QStringList& lines, const QString& caption)
 {
     try {
-        for (int n = 1; n <= kLines; ++n) {
-            QString text = lines.value(n - 1).left(kLineSize); // a longer line is cut to the line's size
-            if (text.isEmpty())
-                text = QStringLiteral(" ");
-            QString answer;
-            if (!x_.writeRow(tableNo, n, {{caption.arg(n), text}}, answer)) {
-                x_.StatusUpdate();
+        const QStringList texts = linesToSend(lines);
+        for (int n = 1; n <= kLines; ++n)
+            if (!x_.writeRowChecked(tableNo, n, {{caption.arg(n), texts[n - 1]}}))
                 return false;
-            }
-            if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
-                return false;
-        }
         return true;
     } catch (const std::exception& e) {
         x_.messages().alert(QString::fromUtf8(e.what()));
@@ -123,6 +122,15 @@ bool TKA21_Cliche::btnSetClicheClick(const TKA21_ClicheValues& v)
     return x_.guarded(QStringLiteral("btnSetClicheClick"), [&] {
         if (!sumsAllowWrite())
             return false;
+        // every line of both texts checked before the first one is sent
+        std::vector<TKA21_Field> all;
+        const QStringList header = linesToSend(v.header), footer = linesToSend(v.footer);
+        for (int n = 1; n <= kLines; ++n)
+            all.push_back({QStringLiteral("Хедър, ред %1").arg(n), header[n - 1]});
+        for (int n = 1; n <= kLines; ++n)
+            all.push_back({QStringLiteral("Футър, ред %1").arg(n), footer[n - 1]});
+        if (x_.refused(all))
+            return false;
         if (!writeLines(6, v.header, QStringLiteral("Хедър, ред %1")) ||
             !writeLines(7, v.footer, QStringLiteral("Футър, ред %1")))
             return false;
@@ -131,16 +139,21 @@ bool TKA21_Cliche::btnSetClicheClick(const TKA21_ClicheValues& v)
     });
 }
 
-bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v)
+void TKA21_Cliche::showClockFailure(TKA21_ClicheValues& v)
+{
+    QString failure;
+    if (!read_DeviceDateTime(v, &failure) && !failure.isEmpty())
+        x_.messages().plainMessage(failure);
+}
+
+bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v, QString* failure)
 {
     try {
-        x_.dm().err_().set_LastErrorCode(0);
         if (modelTraits(x_.model()).newDevice) {
             TCommandsItem* c = x_.core().findBy_HumanName_1(QStringLiteral("062_info_Get_DateTime_01"));
             if (!c)
                 return false;
-            c->Execute();
-            if (!x_.StatusUpdate())
+            if (!x_.StatusUpdate(x_.execute(*c)))
                 return true;
             bool d = false, m = false, y = false;
             const QString day = TKA21_Exchange::output(*c, QStringLiteral("Day"), &d);
@@ -162,9 +175,13 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v)
                            int(TKA21_Exchange::toInteger(second)));
             return true;
         }
-        QString answer;
-        if (!x_.custom(62, QString(), answer))
+        const TToolReply reply = x_.custom(62, QString());
+        if (!reply.exchanged) {
+            if (failure)
+                *failure = reply.message;
             return false;
+        }
+        QString answer = reply.answer;
         const QString day = TFDMisc::get_Value_Before(answer, QStringLiteral("-"), true);
         const QString month = TFDMisc::get_Value_Before(answer, QStringLiteral("-"), true);
         const QString year = TFDMisc::get_Value_Before(answer, QStringLiteral(" "), true);
@@ -187,8 +204,7 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v)
 void TKA21_Cliche::btnGetDateECRClick(TKA21_ClicheValues& v)
 {
     x_.guarded(QStringLiteral("btnGetDateECRClick"), [&] {
-        if (!read_DeviceDateTime(v) && x_.dm().err_().LastErrorCode() != 0)
-            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+        showClockFailure(v);
         return true;
     });
 }
@@ -196,6 +212,8 @@ void TKA21_Cliche::btnGetDateECRClick(TKA21_ClicheValues& v)
 bool TKA21_Cliche::btnSetDateECRClick(const TKA21_ClicheValues& v)
 {
     return x_.guarded(QStringLiteral("btnSetDateECRClick"), [&] {
+        if (x_.dateRefused(v.date))
+            return false;
         int year = v.date.year();
         if (year > 2000)
             year -= 2000;

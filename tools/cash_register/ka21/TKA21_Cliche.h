@@ -28,7 +28,9 @@ public:
 
     void readCliche(TKA21_ClicheValues& v);
     bool btnSetClicheClick(const TKA21_ClicheValues& v);
-    bool read_DeviceDateTime(TKA21_ClicheValues& v);
+    // The device's clock into the values; false (and the failed exchange's message in
+    // `failure`, when one failed) when it could not be read.
+    bool read_DeviceDateTime(TKA21_ClicheValues& v, QString* failure = nullptr);
     void btnGetDateECRClick(TKA21_ClicheValues& v);
     bool btnSetDateECRClick(const TKA21_ClicheValues& v);
 
@@ -46,6 +48,9 @@ public:
 private:
     bool readLines(int tableNo, QStringList& lines, int& current);
     bool writeLines(int tableNo, const QStringList& lines, const QString& caption);
+    // The lines as they go to the device: cut to the line's size, an empty one a blank.
+    static QStringList linesToSend(const QStringList& lines);
+    void showClockFailure(TKA21_ClicheValues& v);
 
     TKA21_Exchange& x_;
 };

@@ -3,7 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
-#include "support/TErrContainer.h"
+#include "tools/common/TToolFields.h"
 #include "support/IntegerText.h"
 #include "shell/TSupportedDevices.h"
 #include "tools/cash_register/CrRoutines.h"
@@ -13,12 +13,6 @@
 #include <QFile>
 #include <QLocale>
 #include "support/TSingleByteCodePage.h"
-
-namespace {
-
-const QChar kWrite(TKA21Access::kWriteMark);
-
-} // namespace
 
 TKA21_Exchange::TKA21_Exchange(TKA21Context& context)
     : ShowErr(context.access.ShowErr), NewDevice(context.state.NewDevice), context_(context)
@@ -51,9 +45,9 @@ int TKA21_Exchange::rowModel() const
     return row ? int(row->Device.MODEL) : int(dm_UNKNOWN);
 }
 
-bool TKA21_Exchange::StatusUpdate()
+bool TKA21_Exchange::StatusUpdate(const TToolReply& reply)
 {
-    return context_.access.StatusUpdate();
+    return context_.access.StatusUpdate(reply);
 }
 
 bool TKA21_Exchange::StatusUpdate_255(const QString& outParam)
@@ -61,84 +55,83 @@ bool TKA21_Exchange::StatusUpdate_255(const QString& outParam)
     return context_.access.StatusUpdate_255(outParam);
 }
 
+bool TKA21_Exchange::tableAccepted(const TToolReply& reply)
+{
+    return StatusUpdate(reply) && StatusUpdate_255(reply.answer);
+}
+
 void TKA21_Exchange::showInfo(const QString& text)
 {
     context_.access.showInfo(text);
 }
 
-bool TKA21_Exchange::custom(std::uint16_t command, const QString& input, QString& output)
+TToolReply TKA21_Exchange::custom(std::uint16_t command, const QString& input, QChar separator,
+                                  const TToolSecrets& secrets)
 {
-    return core().customCommand(command, input, output);
+    return context_.access.exchange(command, input, separator, secrets);
 }
 
-bool TKA21_Exchange::table(const QString& request, QString& answer)
+TToolReply TKA21_Exchange::table(const QString& request, const TToolSecrets& secrets)
 {
-    return core().customCommand(255, request, answer);
+    return custom(ka21codec::kTableCommand, request, ka21codec::kTableSeparator, secrets);
 }
 
 QString TKA21_Exchange::readForm(int tableNo, int row)
 {
-    return TKA21Access::readForm(tableNo, row);
+    return ka21codec::readForm(tableNo, row);
 }
 
-bool TKA21_Exchange::readRowRaw(int tableNo, int row, QString& answer)
+TToolReply TKA21_Exchange::readRowRaw(int tableNo, int row, const TToolSecrets& secrets)
 {
-    return table(readForm(tableNo, row), answer);
+    return table(readForm(tableNo, row), secrets);
 }
 
 bool TKA21_Exchange::readRow(int tableNo, int row, QStringList& fields, const QString& extra)
 {
-    QString answer;
-    QString request = readForm(tableNo, row);
-    if (!extra.isNull())
-        request += extra + QLatin1Char(';');
-    table(request, answer);
-    if (!StatusUpdate() || !StatusUpdate_255(answer))
+    const TToolReply reply = table(ka21codec::readForm(tableNo, row, extra.isNull() ? QStringList() : QStringList{extra}));
+    if (!tableAccepted(reply))
         return false;
-    fields = answer.split(QLatin1Char(';'));
+    fields = reply.fields;
     return true;
 }
 
 QString TKA21_Exchange::writeForm(int tableNo, int row, const std::vector<TKA21_Field>& fields)
 {
-    QString text = kWrite + QString::number(tableNo) + QLatin1Char(';') + QString::number(row) + QLatin1Char(';');
+    QStringList values;
     for (const TKA21_Field& f : fields)
-        text += f.value + QLatin1Char(';');
-    return text;
+        values << f.value;
+    return ka21codec::writeForm(tableNo, row, values);
 }
 
 QString TKA21_Exchange::refusalFor(const QString& caption, const QString& value, const QString& separators)
 {
-    return refusedFieldText(value, caption, separators);
+    return toolFieldRefusal({caption, value}, separators);
 }
 
 bool TKA21_Exchange::refused(const std::vector<TKA21_Field>& fields)
 {
-    for (const TKA21_Field& f : fields) {
-        const QString refusal = refusalFor(f.caption, f.value, QStringLiteral(";"));
-        if (!refusal.isEmpty()) {
-            messages().alert(refusal);
-            return true;
-        }
-    }
-    return false;
+    std::vector<TToolField> checks;
+    for (const TKA21_Field& f : fields)
+        checks.push_back({f.caption, f.value});
+    const QString refusal = toolFieldsRefusal(checks, QString(ka21codec::kTableSeparator));
+    if (refusal.isEmpty())
+        return false;
+    messages().alert(refusal);
+    return true;
 }
 
-bool TKA21_Exchange::writeRow(int tableNo, int row, const std::vector<TKA21_Field>& fields, QString& answer)
+TToolReply TKA21_Exchange::writeRow(int tableNo, int row, const std::vector<TKA21_Field>& fields)
 {
-    answer.clear();
     if (refused(fields))
-        return false;
-    return table(writeForm(tableNo, row, fields), answer);
+        return {};
+    return table(writeForm(tableNo, row, fields));
 }
 
 bool TKA21_Exchange::writeRowChecked(int tableNo, int row, const std::vector<TKA21_Field>& fields)
 {
     if (refused(fields))
         return false;
-    QString answer;
-    table(writeForm(tableNo, row, fields), answer);
-    return StatusUpdate() && StatusUpdate_255(answer);
+    return tableAccepted(table(writeForm(tableNo, row, fields)));
 }
 
 TCommandsItem* TKA21_Exchange::named(const QString& humanName3)
@@ -153,8 +146,12 @@ TCommandsItem* TKA21_Exchange::byCode(int code, std::uint16_t variant, std::uint
 
 bool TKA21_Exchange::run(TCommandsItem& command)
 {
-    command.Execute();
-    return StatusUpdate();
+    return StatusUpdate(execute(command));
+}
+
+TToolReply TKA21_Exchange::execute(TCommandsItem& command)
+{
+    return context_.access.executeReply(command);
 }
 
 void TKA21_Exchange::setInput(TCommandsItem& command, int position, const QString& value)
@@ -198,12 +195,23 @@ bool TKA21_Exchange::writeLines1251(const QString& fileName, const QStringList& 
     return ::writeLines1251(fileName, lines, error);
 }
 
+bool TKA21_Exchange::dateRefused(const QDate& date)
+{
+    if (date >= firstTwoDigitYearDate() && date <= lastTwoDigitYearDate())
+        return false;
+    messages().alert(QStringLiteral("Датата %1 е извън обхвата от %2 до %3, който устройството приема.")
+                         .arg(date.toString(QStringLiteral("dd.MM.yyyy")),
+                              firstTwoDigitYearDate().toString(QStringLiteral("dd.MM.yyyy")),
+                              lastTwoDigitYearDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    return true;
+}
+
 double TKA21_Exchange::toNumber(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw TKA21_Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw TKA21_Error(QStringLiteral("\"%1\" не е число").arg(text));
     return value;
 }
 
@@ -211,7 +219,7 @@ long long TKA21_Exchange::toInteger(const QString& text)
 {
     const std::optional<qint64> value = numtext::toInt64(text);
     if (!value)
-        throw TKA21_Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw TKA21_Error(QStringLiteral("\"%1\" не е цяло число").arg(text));
     return *value;
 }
 
@@ -228,11 +236,4 @@ QString TKA21_Exchange::hundredthsFixed(const QString& text)
 void TKA21_Exchange::reportException(const QString& name, const QString& text)
 {
     messages().exceptionIn(name, text);
-}
-
-TKA21_DelimitersGuard::TKA21_DelimitersGuard(TFiscalDevice& core) : core_(core), saved_(core.delimitersList) { }
-
-TKA21_DelimitersGuard::~TKA21_DelimitersGuard()
-{
-    core_.delimitersList = saved_;
 }

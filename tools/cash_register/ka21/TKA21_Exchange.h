@@ -3,6 +3,10 @@
 // (TKA21Access, on the tool's context): the same checks and forms, with the answer
 // left to the page where the page looks at it itself, fields refused by name before
 // anything is sent, and the pages' number conversions.
+#include "tools/cash_register/ka21/TKA21Codec.h"
+#include "tools/common/TToolSession.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,36 +49,41 @@ public:
     int model() const;
     int rowModel() const;
 
-    // The general result check: the error container's last code; the message to a box or the status bar.
-    bool StatusUpdate();
+    // The general result check of an exchange's reply; the message to a box or the status bar.
+    bool StatusUpdate(const TToolReply& reply);
     // The table answer check: empty or "E<digit>" fails, with its message.
     bool StatusUpdate_255(const QString& outParam);
+    // Both checks of a table exchange (read or write: an empty answer confirms nothing).
+    bool tableAccepted(const TToolReply& reply);
     // The information box of the tool ("Tallion").
     void showInfo(const QString& text);
 
-    // A raw command; true when the exchange succeeded.
-    bool custom(std::uint16_t command, const QString& input, QString& output);
-    // Command 255 with the text as it stands.
-    bool table(const QString& request, QString& answer);
+    // A raw command, its answer split at the separator; nothing judged.
+    TToolReply custom(std::uint16_t command, const QString& input, QChar separator = ka21codec::kCommaSeparator,
+                      const TToolSecrets& secrets = {});
+    // Command 255 with the text as it stands, the answer split at ";".
+    TToolReply table(const QString& request, const TToolSecrets& secrets = {});
     // The read form, both checks; the answer's fields at ";" (field 2 is the first data field).
     bool readRow(int tableNo, int row, QStringList& fields, const QString& extra = QString());
-    // The read form; the answer only (the caller checks it).
-    bool readRowRaw(int tableNo, int row, QString& answer);
-    // The write form of these fields, each followed by ";" (checked first: none may hold ";"
-    // or a control character). The answer is left in `answer`; false when the exchange failed
-    // or a field was refused (the refusal is shown as an alert and nothing is sent).
-    bool writeRow(int tableNo, int row, const std::vector<TKA21_Field>& fields, QString& answer);
-    // True (and an alert naming the field) when a field holds ";" or a control character.
+    // The read form; the reply only (the caller checks it).
+    TToolReply readRowRaw(int tableNo, int row, const TToolSecrets& secrets = {});
+    // The write form of these fields, each followed by ";", every field checked first
+    // (separators, control characters, code page 1251): a refusal is shown as an alert,
+    // nothing is sent and the reply is not exchanged.
+    TToolReply writeRow(int tableNo, int row, const std::vector<TKA21_Field>& fields);
+    // True (and an alert naming the field) when a field may not be sent.
     bool refused(const std::vector<TKA21_Field>& fields);
-    // writeRow followed by StatusUpdate and StatusUpdate_255.
+    // writeRow followed by both checks.
     bool writeRowChecked(int tableNo, int row, const std::vector<TKA21_Field>& fields);
 
     // A command of the bound description by its third human name; nullptr when missing.
     TCommandsItem* named(const QString& humanName3);
     // A command by code, variant and version.
     TCommandsItem* byCode(int code, std::uint16_t variant, std::uint16_t version);
-    // Execute, then StatusUpdate.
+    // Execute, then StatusUpdate of its reply.
     bool run(TCommandsItem& command);
+    // Execute; the reply, nothing judged.
+    TToolReply execute(TCommandsItem& command);
     // Input or output by position or by name; throws TKA21_Error when missing.
     static void setInput(TCommandsItem& command, int position, const QString& value);
     static bool setInput(TCommandsItem& command, const QString& name, const QString& value);
@@ -86,12 +95,19 @@ public:
     // The write form's text: "†" table ";" row ";" and each field followed by ";".
     static QString writeForm(int tableNo, int row, const std::vector<TKA21_Field>& fields);
     static QString readForm(int tableNo, int row);
-    // Refuses a text meant for a field list that holds a separator or a control character:
-    // the message names the field; empty when the text may be sent.
+    // Refuses a text meant for a field list that holds a separator, a control character
+    // or a character code page 1251 cannot carry: the message names the field; empty
+    // when the text may be sent.
     static QString refusalFor(const QString& caption, const QString& value, const QString& separators);
 
     // A text file of these lines, each ended by CR LF, in code page 1251 without a byte-order mark.
     static bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
+
+    // The dates the device writes with a two-digit year: 2000 to 2099.
+    static QDate firstTwoDigitYearDate() { return QDate(2000, 1, 1); }
+    static QDate lastTwoDigitYearDate() { return QDate(2099, 12, 31); }
+    // True (and an alert naming the range) when a date cannot go with a two-digit year.
+    bool dateRefused(const QDate& date);
 
     // A text as a number for a page ("%.2f" and the like); throws TKA21_Error when it is none.
     static double toNumber(const QString& text);
@@ -117,21 +133,6 @@ public:
 
 private:
     TKA21Context& context_;
-};
-
-// Puts the core's delimiter list back exactly as it was when the guard goes, also
-// after an exception.
-class TKA21_DelimitersGuard {
-public:
-    explicit TKA21_DelimitersGuard(TFiscalDevice& core);
-    ~TKA21_DelimitersGuard();
-    const QStringList& saved() const { return saved_; }
-    TKA21_DelimitersGuard(const TKA21_DelimitersGuard&) = delete;
-    TKA21_DelimitersGuard& operator=(const TKA21_DelimitersGuard&) = delete;
-
-private:
-    TFiscalDevice& core_;
-    QStringList saved_;
 };
 
 // Restores a Boolean (ShowErr during a journal reading) when it goes.

@@ -15,15 +15,14 @@ void TKA21_Fiscal::cmd99(TKA21_FiscalValues& v)
 {
     try {
         const auto row = [&](int table, QString* field2, QString* field3) {
-            QString answer;
-            x_.readRowRaw(table, 1, answer);
-            if (answer.isEmpty() || answer.startsWith(QLatin1Char('E'))) {
-                x_.StatusUpdate();
+            const TToolReply reply = x_.readRowRaw(table, 1);
+            if (!ka21codec::readAccepted(reply.answer)) {
+                x_.StatusUpdate(reply);
                 return;
             }
-            *field2 = TKA21_Exchange::field(answer, 2);
+            *field2 = reply.field(2);
             if (field3)
-                *field3 = TKA21_Exchange::field(answer, 3);
+                *field3 = reply.field(3);
         };
         row(16, &v.ledSerial, nullptr);
         row(17, &v.ledFMnumber, nullptr);
@@ -109,14 +108,12 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
             in = TKA21_Exchange::output(*c, 2);
             out = TKA21_Exchange::output(*c, 3);
         } else {
-            QString answer;
-            x_.custom(70, QString(), answer);
-            const QStringList& f = x_.core().answerFieldsList;
-            if (!x_.StatusUpdate() || f.value(0) != QLatin1String("P"))
+            const TToolReply reply = x_.custom(70, QString());
+            if (!x_.StatusUpdate(reply) || reply.field(0) != QLatin1String("P"))
                 return false;
-            sum = f.value(1);
-            in = f.value(2);
-            out = f.value(3);
+            sum = reply.field(1);
+            in = reply.field(2);
+            out = reply.field(3);
         }
         const QString s = TKA21_Exchange::hundredthsFixed(sum);
         const QString i = TKA21_Exchange::hundredthsFixed(in);
@@ -131,8 +128,6 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
 bool TKA21_Fiscal::btnPanicOpClick()
 {
     return x_.guarded(QStringLiteral("btnPanicOpClick"), [&] {
-        QString answer;
-        x_.custom(60, QString(), answer);
-        return x_.StatusUpdate();
+        return x_.StatusUpdate(x_.custom(60, QString()));
     });
 }

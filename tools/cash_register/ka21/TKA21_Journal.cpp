@@ -5,9 +5,9 @@
 #include "support/TSingleByteCodePage.h"
 #include "tools/common/TLongWork.h"
 #include "shell/ModelTraits.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -40,6 +40,8 @@ QStringList TKA21_Journal::docTypes()
 
 bool TKA21_Journal::check_KLENDateRange(const QDateTime& start, const QDateTime& end)
 {
+    if (x_.dateRefused(start.date()) || x_.dateRefused(end.date()))
+        return false;
     if (toTheSecond(end) <= toTheSecond(start)) {
         x_.showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
         return false;
@@ -78,9 +80,15 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
         sink.add(TKA21_Exchange::output(*first, 1));
         work_.setDone(1);
         for (;;) {
-            QCoreApplication::processEvents();
+            if (work_.pumpDue())
+                return true;
             TCommandsItem* next = x_.named(QStringLiteral("Get_NextTextRow"));
-            if (!next || !x_.run(*next) || TKA21_Exchange::output(*next, 0) != QLatin1String("P"))
+            if (!next)
+                return true;
+            const TToolReply reply = x_.execute(*next);
+            if (!x_.StatusUpdate(reply))
+                return !failedAt(reply, work_.done());
+            if (TKA21_Exchange::output(*next, 0) != QLatin1String("P"))
                 return true;
             sink.add(TKA21_Exchange::output(*next, 1));
             work_.setDone(work_.done() + 1);
@@ -101,12 +109,14 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
     sink.add(TKA21_Exchange::output(*first, 1));
     work_.setDone(1);
     for (;;) {
-        QCoreApplication::processEvents();
-        QString answer;
-        x_.custom(119, QStringLiteral("N"), answer);
-        if (!x_.StatusUpdate() || TKA21_Exchange::field(answer, 0, QLatin1Char(',')) != QLatin1String("P"))
+        if (work_.pumpDue())
             return true;
-        sink.add(answer.mid(2));
+        const TToolReply reply = x_.custom(119, QStringLiteral("N"));
+        if (!x_.StatusUpdate(reply))
+            return !failedAt(reply, work_.done());
+        if (reply.field(0) != QLatin1String("P"))
+            return true;
+        sink.add(reply.answer.mid(2));
         work_.setDone(work_.done() + 1);
         if (work_.stopRequested())
             return true;
@@ -125,38 +135,64 @@ bool TKA21_Journal::btnGetKLENnewClick(const TKA21_JournalRequest& r, const TKA2
     return getKLENbyNum(r.edKLfromNo, r.edKLtoNo, r.cbxKLdocType, sink);
 }
 
+bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
+{
+    if (!reply.linkFailed() && reply.exchanged)
+        return false; // the device's own "no more" (an error code): the reading is complete
+    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+                            .arg(linesRead)
+                            .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
+    return true;
+}
+
 // One document: opened with "0,n,type", then its lines with "1" until an "F". The
-// core splits no line at "," or " " meanwhile; its list is put back exactly as it was.
+// lines are the answers as they stand (no field of them split), the window working
+// between two of them; a document that never ends is cut at its bound.
 bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed)
 {
-    QString answer;
-    x_.custom(125, QStringLiteral("0,%1,%2").arg(n).arg(docType), answer);
-    if (answer.isEmpty()) {
+    const TToolReply opened = x_.custom(125, QStringLiteral("0,%1,%2").arg(n).arg(docType));
+    if (opened.answer.isEmpty()) {
         failed = true;
+        documentFailed(n, opened);
         return false;
     }
-    if (answer.startsWith(QLatin1Char('F')))
+    if (opened.answer.startsWith(QLatin1Char('F')))
         return true; // no document of that number and type
-    TKA21_DelimitersGuard delimiters(x_.core());
-    x_.core().delimitersList.removeAll(QStringLiteral(","));
-    x_.core().delimitersList.removeAll(QStringLiteral(" "));
-    for (;;) {
-        x_.custom(125, QStringLiteral("1"), answer);
+    for (int lines = 0;; ++lines) {
+        if (lines == maxDocumentLines_) {
+            failed = true;
+            x_.messages().alert(QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n"
+                                               "Прочетените редове не са целият КЛЕН.")
+                                    .arg(n)
+                                    .arg(maxDocumentLines_));
+            return false;
+        }
+        if (work_.pumpDue())
+            return false;
+        const TToolReply line = x_.custom(125, QStringLiteral("1"), QChar());
+        const QString& answer = line.answer;
         if (answer.isEmpty()) {
             failed = true;
+            documentFailed(n, line);
             return false;
         }
         if (answer.startsWith(QLatin1Char('F')))
             return true;
         sink.add(answer.startsWith(QLatin1String("P,")) ? answer.mid(2) : answer);
-        if (work_.stopRequested())
-            return false;
     }
+}
+
+void TKA21_Journal::documentFailed(qint64 n, const TToolReply& reply)
+{
+    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+                            .arg(n)
+                            .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
 }
 
 bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int docType, const TKA21_JournalSink& sink)
 {
     TKA21_FlagGuard showErr(x_.ShowErr, false);
+    bool failed = false;
     const bool done = x_.guarded(QStringLiteral("getKLENbyNum"), [&] {
         const qint64 first = TKA21_Exchange::toInteger(from);
         const qint64 last = TKA21_Exchange::toInteger(to);
@@ -168,16 +204,17 @@ bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int doc
         work_.setTotal(int(std::min<qint64>(last - first + 1, 1 << 30)));
         work_.setDone(0);
         for (qint64 n = first; n <= last; ++n) {
-            QCoreApplication::processEvents();
-            bool failed = false;
+            if (work_.pumpDue())
+                break;
             const bool goOn = readDocument(n, docType, sink, failed);
             work_.setDone(int(n - first + 1));
-            if (failed || !goOn || work_.stopRequested())
+            if (failed || !goOn)
                 break;
         }
         return true;
     });
-    x_.messages().statusText(QString());
+    if (!failed)
+        x_.messages().statusText(QString());
     return done;
 }
 
@@ -187,13 +224,11 @@ bool TKA21_Journal::getKLENbyDate(const TKA21_JournalRequest& r, const TKA21_Jou
     return x_.guarded(QStringLiteral("getKLENbyDate"), [&] {
         if (!check_KLENDateRange(r.start, r.end))
             return false;
-        QString answer;
-        x_.custom(124,
-                  QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) + hhmmss(r.start) +
-                      QLatin1Char(',') + ddmmyy(r.end) + hhmmss(r.end),
-                  answer);
-        if (!x_.StatusUpdate())
+        const TToolReply reply = x_.custom(124, QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) +
+                                                    hhmmss(r.start) + QLatin1Char(',') + ddmmyy(r.end) + hhmmss(r.end));
+        if (!x_.StatusUpdate(reply))
             return false;
+        const QString& answer = reply.answer;
         if (answer.startsWith(QLatin1Char('F'))) {
             x_.showInfo(QStringLiteral("Няма документи в периода"));
             return false;
@@ -213,8 +248,8 @@ bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int do
             x_.messages().alert(refusal.isEmpty() ? refusalTo : refusal);
             return false;
         }
-        QString answer;
-        x_.custom(124, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to, answer);
+        const TToolReply reply = x_.custom(124, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to);
+        const QString& answer = reply.answer;
         if (answer.startsWith(QLatin1Char('F'))) {
             x_.showInfo(QStringLiteral("Няма документи в периода"));
             return false;

@@ -31,6 +31,9 @@ struct TKA21_JournalRequest {
 class TKA21_Journal {
 public:
     static constexpr int kZReports = 2; // "Дневни Z отчети"
+    // The most lines one document of the journal may have: a device that never ends a
+    // document with "F" would else be read for ever (a Z report is a few hundred lines).
+    static constexpr int kMaxDocumentLines = 100000;
 
     // `work` gives progress and the stop button (Stop_read_klen); a second reading is refused while one runs.
     TKA21_Journal(TKA21_Exchange& x, TLongWork& work) : x_(x), work_(work) { }
@@ -48,11 +51,17 @@ public:
     // Writes the lines, each followed by CR LF, in code page 1251 without a byte-order mark.
     static bool saveLines(const QString& fileName, const QStringList& lines, QString& error);
     static QStringList docTypes();
+    // Another bound of one document's lines (kMaxDocumentLines unless told).
+    void setMaxDocumentLines(int lines) { maxDocumentLines_ = lines; }
 
 private:
     bool readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
     bool readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed);
+    void documentFailed(qint64 n, const TToolReply& reply);
+    // A line the link could not bring ends the reading with an alert: true then.
+    bool failedAt(const TToolReply& reply, int linesRead);
 
     TKA21_Exchange& x_;
     TLongWork& work_;
+    int maxDocumentLines_ = kMaxDocumentLines;
 };

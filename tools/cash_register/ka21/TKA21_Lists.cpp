@@ -4,6 +4,7 @@
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <cmath>
@@ -55,25 +56,21 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
         rows.clear();
         for (int i = 1; i <= kOperators; ++i) {
             // Field 3 of the answer is the operator's password: hidden in the traffic.
-            TKA21_DelimitersGuard delimiters(x_.core());
-            x_.core().delimitersList = {QStringLiteral(";")};
-            x_.core().mask_AnswerInTraffic({TAnswerSecret{3, 0, -1}});
-            QString answer;
-            x_.readRowRaw(2, i, answer);
-            x_.core().delimitersList = delimiters.saved();
-            if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+            TToolSecrets secrets;
+            secrets.answer.push_back({3, 0, -1});
+            const TToolReply row = x_.readRowRaw(2, i, secrets);
+            if (!x_.tableAccepted(row))
                 return true; // the list ends at the first row that is not there
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
             if (!c)
                 return false;
             TKA21_Exchange::setInput(*c, 0, QString::number(i));
-            c->Execute();
-            if (!x_.StatusUpdate() || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
+            if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
                 return true;
             TKA21_Operator op;
             op.ID = i;
-            op.Name = TKA21_Exchange::field(answer, 2);
-            op.OldPass = op.NewPass = TKA21_Exchange::field(answer, 3);
+            op.Name = row.field(2);
+            op.OldPass = op.NewPass = row.field(3);
             const auto out = [&](int n) { return TKA21_Exchange::output(*c, n).trimmed(); };
             op.cnt_FReceipts = out(0);
             op.cnt_Sales = out(1);
@@ -95,6 +92,15 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
     return x_.guarded(QStringLiteral("btnSaveOperClick"), [&] {
         if (rows.empty())
             return false;
+        std::vector<TToolField> all; // every row checked before the first one is sent
+        for (const TKA21_Operator& op : rows) {
+            all.push_back({QStringLiteral("Име"), op.Name, 0, op.ID});
+            all.push_back({QStringLiteral("Парола"), op.NewPass, 0, op.ID});
+        }
+        if (const QString refusal = toolFieldsRefusal(all, QStringLiteral(",")); !refusal.isEmpty()) {
+            x_.messages().alert(refusal);
+            return false;
+        }
         for (TKA21_Operator& op : rows) {
             TCommandsItem* pass = x_.named(QStringLiteral("Set_OperatorPassword"));
             if (!pass)
@@ -166,10 +172,21 @@ bool TKA21_Lists::btnSavePaymentClick(const std::vector<TKA21_Payment>& rows)
     });
 }
 
+bool TKA21_Lists::paymentsRefused(const std::vector<TKA21_Payment>& rows, const QString& caption)
+{
+    std::vector<TKA21_Field> all; // every payment checked before the first one is sent
+    for (int n = 2; n <= kPayments; ++n)
+        if (const TKA21_Payment* p = paymentWithId(rows, n))
+            all.push_back({caption.arg(n), p->Text});
+    return x_.refused(all);
+}
+
 // Payment 1 keeps its name. Each row is written to the payment of its own number, so a
 // grid with rows missing gives no payment another row's data.
 bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
 {
+    if (paymentsRefused(rows, QStringLiteral("Текст (плащане %1)")))
+        return false;
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
         if (p && !x_.writeRowChecked(3, n, {{QStringLiteral("Текст"), p->Text}}))
@@ -181,6 +198,8 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
 
 bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 {
+    if (paymentsRefused(rows, QStringLiteral("Име (плащане %1)")))
+        return false;
     std::vector<const TKA21_Payment*> written(kPayments + 1, nullptr);
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
@@ -240,6 +259,11 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
     if (rows.empty())
         return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSetDeptClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_Department& d : rows)
+            all.push_back({QStringLiteral("Име (департамент %1)").arg(all.size() + 1), d.Text});
+        if (x_.refused(all))
+            return false;
         int n = 0;
         for (const TKA21_Department& d : rows) {
             if (++n > kDepartments)
@@ -261,13 +285,12 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
     return x_.guarded(QStringLiteral("readKeys"), [&] {
         rows.clear();
         for (int i = 1; i <= kKeys; ++i) {
-            QString answer;
-            x_.readRowRaw(12, i, answer);
-            if (!x_.StatusUpdate())
+            const TToolReply reply = x_.readRowRaw(12, i);
+            if (!x_.StatusUpdate(reply))
                 return false;
-            if (!x_.StatusUpdate_255(answer))
+            if (!x_.StatusUpdate_255(reply.answer))
                 continue; // a refused key is left out
-            rows.push_back({i, TKA21_Exchange::field(answer, 2)});
+            rows.push_back({i, reply.field(2)});
         }
         return true;
     });
@@ -278,6 +301,11 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
     if (rows.empty())
         return nothingToWrite();
     return x_.guarded(QStringLiteral("btnSaveDkeysClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_Key& k : rows)
+            all.push_back({QStringLiteral("Код на артикул (клавиш %1)").arg(k.key), k.item});
+        if (x_.refused(all))
+            return false;
         for (const TKA21_Key& k : rows)
             if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
                 return false;
@@ -303,6 +331,11 @@ bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
 bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
 {
     return x_.guarded(QStringLiteral("btnSaveStockClick"), [&] {
+        std::vector<TKA21_Field> all;
+        for (const TKA21_StockGroup& g : rows)
+            all.push_back({QStringLiteral("Наименование (група %1)").arg(g.ID), g.Name});
+        if (x_.refused(all))
+            return false;
         for (const TKA21_StockGroup& g : rows)
             if (!x_.writeRowChecked(13, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
                 return false;
@@ -314,14 +347,13 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("readCorrections"), [&] {
         for (int row = 1; row <= 2; ++row) {
-            QString answer;
-            x_.readRowRaw(4, row, answer);
-            if (!x_.StatusUpdate())
+            const TToolReply reply = x_.readRowRaw(4, row);
+            if (!x_.StatusUpdate(reply))
                 return false;
-            if (!x_.StatusUpdate_255(answer))
+            if (!x_.StatusUpdate_255(reply.answer))
                 continue;
-            const bool forbidden = TKA21_Exchange::field(answer, 2) == QLatin1String("1");
-            const QString value = TKA21_Exchange::field(answer, 3);
+            const bool forbidden = reply.field(2) == QLatin1String("1");
+            const QString value = reply.field(3);
             if (row == 1) {
                 v.chbxSurchEnabled = forbidden;
                 v.ledSurchargeValue = value;
@@ -339,12 +371,8 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
         const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
         const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
-        QString answer;
-        x_.writeRow(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
-            return false;
-        x_.writeRow(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+        if (!x_.writeRowChecked(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
+            !x_.writeRowChecked(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -354,15 +382,14 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("readCurrency"), [&] {
-        QString answer;
-        x_.readRowRaw(9, 1, answer);
-        if (!x_.StatusUpdate_255(answer)) {
-            x_.StatusUpdate();
+        const TToolReply reply = x_.readRowRaw(9, 1);
+        if (!x_.StatusUpdate_255(reply.answer)) {
+            x_.StatusUpdate(reply);
             return false;
         }
-        v.ledLocalCurrency = TKA21_Exchange::field(answer, 2);
-        v.ledForeignCurrency = TKA21_Exchange::field(answer, 3);
-        v.ledExchangeRate = TKA21_Exchange::field(answer, 4);
+        v.ledLocalCurrency = reply.field(2);
+        v.ledForeignCurrency = reply.field(3);
+        v.ledExchangeRate = reply.field(4);
         return true;
     });
 }
@@ -374,11 +401,7 @@ bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
                                            {QString(), rate}};
-        if (x_.refused(row))
-            return false;
-        QString answer;
-        x_.writeRow(9, 1, row, answer);
-        if (!x_.StatusUpdate() || answer.startsWith(QLatin1Char('E')))
+        if (!x_.writeRowChecked(9, 1, row))
             return false;
         x_.showInfo(kSaved);
         return true;

@@ -86,6 +86,8 @@ public:
     static long long priceHundredths(double price);
 
 private:
+    // True (and an alert) when a payment's text of these rows may not be sent.
+    bool paymentsRefused(const std::vector<TKA21_Payment>& rows, const QString& caption);
     bool savePaymentsOld(const std::vector<TKA21_Payment>& rows);
     bool savePaymentsNew(const std::vector<TKA21_Payment>& rows);
     // An empty grid (a read that failed, every row deleted) writes nothing and says so

@@ -5,6 +5,7 @@
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TLongWork.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QCoreApplication>
@@ -77,8 +78,9 @@ bool TKA21_Logo::sendLogo(const QString& picFile)
     QImageReader reader(picFile);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        x_.messages().plainMessage(QStringLiteral("Файлът \"%1\" не може да бъде зареден като картина: %2")
-                                       .arg(picFile, reader.errorString()));
+        x_.messages().alert(QStringLiteral("Файлът \"%1\" не може да бъде зареден като картина: %2")
+                                .arg(picFile, reader.errorString()),
+                            crcaption::tallion);
         return false;
     }
     bool dark = false;
@@ -104,9 +106,8 @@ bool TKA21_Logo::writeLogo(const QStringList& lines)
     for (const QString& line : lines) {
         if (run.next())
             return false;
-        QString answer;
-        x_.table(QChar(0x2020) + QStringLiteral("70;") + line, answer);
-        if (!x_.StatusUpdate() || !answer.startsWith(QLatin1Char('D')))
+        const TToolReply reply = x_.table(QChar(ka21codec::kWriteMark) + QStringLiteral("70;") + line);
+        if (!x_.StatusUpdate(reply) || !reply.answer.startsWith(QLatin1Char('D')))
             return false;
         run.step();
     }
@@ -149,7 +150,15 @@ bool TKA21_Logo::btnReadLogoClick(QImage& image)
             if (run.next())
                 return false;
             QStringList f;
-            if (x_.readRow(70, r, f) && f.value(2) != allWhite)
+            const bool read = x_.readRow(70, r, f);
+            if (!read && x_.context().access.last().linkFailed()) {
+                // every further row would wait its time-out in vain
+                x_.context().access.tellLinkLost(QStringLiteral("Четенето на логото е прекъснато при ред %1: %2")
+                                                     .arg(r)
+                                                     .arg(x_.context().access.lastFailure()));
+                return false;
+            }
+            if (read && f.value(2) != allWhite)
                 drawRow(image, r, f.value(2));
             run.setDone(r);
             x_.dm().misc_().sleep_ForMSec(20);

@@ -143,10 +143,10 @@ QStringList TKA21_Reports::stornoEntries()
 
 bool TKA21_Reports::endOfDay(const QString& name, const QString& input, TKA21_EndOfDayValues& v, bool z)
 {
-    QString answer;
-    x_.custom(69, input, answer);
-    if (!x_.StatusUpdate())
+    const TToolReply reply = x_.custom(69, input);
+    if (!x_.StatusUpdate(reply))
         return false;
+    const QString& answer = reply.answer;
     try {
         const auto f = [&](int n) { return TKA21_Exchange::field(answer, n, QLatin1Char(',')); };
         if (z) {
@@ -215,9 +215,16 @@ bool TKA21_Reports::btnPLUreportClick(const TKA21_ItemReportValues& v)
 bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
 {
     return x_.guarded(QStringLiteral("btnGrpDeptReportClick"), [&] {
+        // The older models' descriptions hold the department information as 88/0/0 or,
+        // in series B, as "Get_DepartmentInfo" 88/0/1.
         TCommandsItem* c = x_.byCode(88, 0, 0);
         if (!c)
+            c = x_.named(QStringLiteral("Get_DepartmentInfo"));
+        if (!c) {
+            x_.messages().alert(QStringLiteral("Описанието на модела няма команда за информация по департамент: "
+                                               "отчетът не може да бъде получен."));
             return false;
+        }
         TKA21_Exchange::setInput(*c, 0, v.cbxDepartmentNum);
         if (!x_.run(*c))
             return false;
@@ -282,6 +289,8 @@ bool TKA21_Reports::btnFMbyNumberClick(const TKA21_FiscalReportValues& v)
 bool TKA21_Reports::btnFMrepDateClick(const TKA21_FiscalReportValues& v)
 {
     return x_.guarded(QStringLiteral("btnFMrepDateClick"), [&] {
+        if (x_.dateRefused(v.dtpFromFMdate) || x_.dateRefused(v.dtpToFMdate))
+            return false;
         TCommandsItem* c = x_.named(v.cbxFMrepType == 1 ? QStringLiteral("report_FMByDateRange")
                                                         : QStringLiteral("FMByDateRange_Short"));
         if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("FromDate"), ddmmyy(v.dtpFromFMdate)) ||

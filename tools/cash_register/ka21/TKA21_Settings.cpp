@@ -39,6 +39,17 @@ bool TKA21_Settings::serviceBonsValid(const QString& text)
     return inRange(text, 0, 9);
 }
 
+bool TKA21_Settings::written(const TToolReply& reply)
+{
+    if (ka21codec::isTableError(reply.answer)) {
+        showAnswer(reply.answer);
+        return false;
+    }
+    if (!x_.StatusUpdate(reply))
+        return false;
+    return x_.StatusUpdate_255(reply.answer); // an empty answer confirms nothing
+}
+
 void TKA21_Settings::showAnswer(const QString& answer)
 {
     if (x_.ShowErr)
@@ -144,28 +155,15 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
             row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF});
         if (x_.refused(row))
             return false;
-        QString answer;
-        const bool sent = x_.writeRow(1, 1, row, answer);
-        if (answer.startsWith(QLatin1Char('E'))) {
-            showAnswer(answer);
+        if (!written(x_.writeRow(1, 1, row))) // table 26 alone would be reported as the parameters saved
             return false;
-        }
-        if (!sent) { // no answer: table 26 alone would be reported as the parameters saved
-            x_.StatusUpdate();
-            return false;
-        }
         std::vector<TKA21_Field> auto26{{QString(), QString()}, {QString(), flag(v.chbx_PrintAutoZreport)}};
         if (v.cbx_BlockOnAutoZreport >= 0)
             auto26.push_back({QString(), flag(v.cbx_BlockOnAutoZreport == 1)});
         auto26.push_back({QString(), flag(v.chbx_PrintAutoZreport)});
         for (int i = 0; i < 10; ++i)
             auto26.push_back({QString(), QStringLiteral("0")});
-        x_.writeRow(26, 1, auto26, answer); // "†26;1;;": field 2 empty
-        if (answer.startsWith(QLatin1Char('E'))) {
-            showAnswer(answer);
-            return false;
-        }
-        if (!x_.StatusUpdate())
+        if (!written(x_.writeRow(26, 1, auto26))) // "†26;1;;": field 2 empty
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -210,13 +208,7 @@ bool TKA21_Settings::btnSetBonFormatClick(const TKA21_FormatValues& v)
                                            {QString(), flag(!v.chbxCoding)}};
         if (x_.refused(row))
             return false;
-        QString answer;
-        x_.writeRow(5, 1, row, answer);
-        if (answer.startsWith(QLatin1Char('E'))) {
-            showAnswer(answer);
-            return false;
-        }
-        if (!x_.StatusUpdate())
+        if (!written(x_.writeRow(5, 1, row)))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -237,9 +229,10 @@ bool TKA21_Settings::servicePassword(const TKA21_ServiceValues& v, bool test)
             return false;
         }
         // The password never shows in the traffic panes, logs or files.
-        x_.core().mask_InTraffic({v.password});
-        QString answer;
-        x_.custom(253, QStringLiteral("0007,") + v.password, answer);
+        TToolSecrets secrets;
+        secrets.request << v.password;
+        // the service pages' reads that follow report what the device refuses
+        (void)x_.custom(253, QStringLiteral("0007,") + v.password, ka21codec::kCommaSeparator, secrets);
     }
     return true;
 }

@@ -61,6 +61,9 @@ public:
 
 private:
     bool servicePassword(const TKA21_ServiceValues& v, bool test);
+    // A write's reply: an "E" answer as it stands, a failed exchange by its message; an
+    // empty answer confirms nothing.
+    bool written(const TToolReply& reply);
     void showAnswer(const QString& answer);
 
     TKA21_Exchange& x_;

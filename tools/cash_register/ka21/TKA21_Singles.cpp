@@ -75,11 +75,10 @@ bool TKA21_Singles::btnSaveInvRangeClick(TKA21_InvoiceValues& v, bool* focusStar
 bool TKA21_Singles::readIntervalDate(TKA21_IntervalValues& v)
 {
     return x_.guarded(QStringLiteral("readIntervalDate"), [&] {
-        QString answer;
-        x_.readRowRaw(21, 1, answer);
-        if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+        const TToolReply reply = x_.readRowRaw(21, 1);
+        if (!x_.tableAccepted(reply))
             return false;
-        v.ledIntervalDays = TKA21_Exchange::field(answer, 2);
+        v.ledIntervalDays = reply.field(2);
         // "0" is the check switched off; any other days switch it on again, so that a
         // box left ticked by an earlier read does not switch the check off on the next write
         v.chbxDisableIntervalDate = v.ledIntervalDays == QLatin1String("0");
@@ -114,11 +113,10 @@ bool TKA21_Singles::btnSaveIntervalClick(const TKA21_IntervalValues& v)
 bool TKA21_Singles::read_WarningTime(TKA21_IntervalValues& v)
 {
     return x_.guarded(QStringLiteral("read_WarningTime"), [&] {
-        QString answer;
-        x_.readRowRaw(21, 1, answer);
-        if (!x_.StatusUpdate() || !x_.StatusUpdate_255(answer))
+        const TToolReply reply = x_.readRowRaw(21, 1);
+        if (!x_.tableAccepted(reply))
             return false;
-        const std::optional<int> read = numtext::toInt32(TKA21_Exchange::field(answer, 4));
+        const std::optional<int> read = numtext::toInt32(reply.field(4));
         const int hours = read.value_or(0);
         if (!read) {
             v.cbx_WarningTime = -1;
@@ -158,9 +156,9 @@ bool TKA21_Singles::btnSetEIKClick(const TKA21_EikValues& v, bool validated)
         }
         TKA21_Exchange::setInput(*c, 0, v.ledEIK.trimmed());
         TKA21_Exchange::setInput(*c, 1, v.ledEIKname.trimmed());
-        c->Execute();
-        if (!x_.StatusUpdate()) {
-            x_.messages().plainMessage(x_.dm().err_().LastErrorMessage());
+        const TToolReply reply = x_.execute(*c);
+        if (!x_.StatusUpdate(reply)) {
+            x_.messages().plainMessage(reply.message);
             return false;
         }
         const QString code = TKA21_Exchange::output(*c, 0);
@@ -187,9 +185,7 @@ bool TKA21_Singles::btnMOLClick(const QString& edMOL)
             x_.messages().alert(refusal);
             return false;
         }
-        QString answer;
-        x_.custom(140, QStringLiteral("^") + edMOL, answer);
-        if (!x_.StatusUpdate())
+        if (!x_.StatusUpdate(x_.custom(140, QStringLiteral("^") + edMOL, ka21codec::kClientSeparator)))
             return false;
         x_.showInfo(kSaved);
         return true;

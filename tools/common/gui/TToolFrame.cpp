@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -162,11 +163,21 @@ void TToolFrame::finishTree()
         const int width = cell + (depth + 1) * tree_->indentation() + 2 * tree_->frameWidth() + 4;
         widest = std::max(widest, width);
     }
-    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->expandAll();
+    // the view's own measure of its widest row: indentation, icon, text and its margins
+    widest = std::max(widest, static_cast<QAbstractItemView*>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 2);
+    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
     treeWidth_ = widest;
+}
+
+void TToolFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int room = splitter_->width() - splitter_->handleWidth();
+    if (treeWidth_ > 0 && tree_->width() < treeWidth_ && room >= 2 * treeWidth_)
+        splitter_->setSizes({treeWidth_, room - treeWidth_});
 }
 
 void TToolFrame::showEvent(QShowEvent* event)

@@ -85,6 +85,9 @@ protected:
     bool changingPage() const { return changing_; }
 
     void showEvent(QShowEvent* event) override;
+    // The tree gets its caption width once the frame is wide enough for it (the window
+    // may lay the frame out smaller before it gives it the page's size).
+    void resizeEvent(QResizeEvent* event) override;
     // A deferred delete that arrives while an operation runs waits for its end.
     bool event(QEvent* event) override;
 

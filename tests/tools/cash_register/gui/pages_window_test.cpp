@@ -3,6 +3,7 @@
 // it arrives and stopped, fiscalisation refused by default, and a picture of each page
 // filled.
 #include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
 #include "support/TFDMisc.h"
 #include "shell/TTilset_GlobalSettings.h"
 #include "tests/sim/SimRegisterDataSide.h"
@@ -167,6 +168,91 @@ TEST_F(KA21PagesWindow, FiscalisationRefusedByDefaultSendsNothing)
     EXPECT_TRUE(requests().isEmpty());
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Фискализацията е необратим процес")));
     EXPECT_FALSE(data->fiscalised());
+}
+
+// The serial number's limit holds for the text without the blanks around it.
+TEST_F(KA21PagesWindow, TheSerialNumberIsTrimmedBeforeItsLimitApplies)
+{
+    showPage("jvpg_Sub_06_Fiscalization");
+    auto* serial = child<QLineEdit>("ledSerial");
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"  DT123456 ", "DT123456"}, Case{"DT1234567", "DT123456"}}) {
+        serial->clear();
+        QTest::keyClicks(serial, QLatin1String(c.typed));
+        EXPECT_EQ(serial->text().trimmed(), QLatin1String(c.kept)) << c.typed;
+    }
+}
+
+// After a read the grids stand on their first row.
+TEST_F(KA21PagesWindow, AReadGridStandsOnItsFirstRow)
+{
+    struct Case {
+        const char* page;
+        const char* button;
+        const char* grid;
+    };
+    for (const Case& c : {Case{"jvpg_Sub_12_Departments", "btnReadDept", "dbgDepartment"},
+                          Case{"jvpg_Sub_22_StockGrp", "btnReadStock", "dbgStock"}}) {
+        showPage(c.page);
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        auto* grid = child<QTableWidget>(c.grid);
+        ASSERT_GT(grid->rowCount(), 0) << c.grid;
+        EXPECT_EQ(grid->currentRow(), 0) << c.grid;
+    }
+}
+
+// A department price typed with more decimals than the field holds is cut to two as it
+// is typed: the grid shows what the device gets.
+TEST_F(KA21PagesWindow, ADepartmentPriceIsCutToTwoDecimalsWhenTyped)
+{
+    showPage("jvpg_Sub_12_Departments");
+    QTest::mouseClick(child<QPushButton>("btnReadDept"), Qt::LeftButton);
+    auto* grid = child<QTableWidget>("dbgDepartment");
+    ASSERT_GT(grid->rowCount(), 0);
+    grid->item(0, 2)->setText(QStringLiteral("0.999"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("0.99"));
+    grid->item(0, 2)->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2,5")); // two decimals or fewer stay as typed
+    grid->item(0, 2)->setText(QStringLiteral("0.999"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnSetDept"), Qt::LeftButton);
+    const QByteArray row = data->tables().row(8, 1).value_or(QByteArray());
+    EXPECT_TRUE(row.contains(";99;")) << row.toStdString();
+}
+
+// A device that falls silent: a read of many commands ends at its first time-out with
+// one alert naming the link's error and where it stopped; nothing more is sent.
+TEST_F(KA21PagesWindow, OneTimeOutEndsAReadOfManyCommandsWithOneAlert)
+{
+    struct Case {
+        const char* page;
+        const char* button;
+        const char16_t* alert; // its beginning
+    };
+    const Case cases[] = {
+        {"jvpg_Sub_24_Logo", "btnReadLogo", u"Четенето на логото е прекъснато при ред 2: "},
+        {"jvpg_Sub_22_StockGrp", "btnReadStock", u"Връзката с устройството е прекъсната (таблица 13, ред 1): "},
+        {"jvpg_Sub_12_Departments", "btnReadDept", u"Връзката с устройството е прекъсната (таблица 8, ред 1): "},
+    };
+    dm->misc_().set_SleepStep([](int) {});
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        showPage(c.page);
+        sim::SimFaults silent;
+        silent.silence = true;
+        sim.setFaults(silent, -1);
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        sim.clearFaults();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf16(c.alert))) << boxes[0].toStdString();
+        EXPECT_LE(sim.requests().size(), 2u); // the unanswered request (and the core's one retry at most)
+    }
 }
 
 TEST_F(KA21PagesWindow, ReportsShowTheirAnswers)

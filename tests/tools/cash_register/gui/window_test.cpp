@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,7 +20,15 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QFile>
 #include <QTreeWidget>
 
 using namespace ka21gui;
@@ -42,13 +51,20 @@ QTreeWidgetItem* node(QTreeWidget* tree, const QString& caption)
 
 class KA21ItemsWindowTest : public KA21WindowTest {
 protected:
+    // Items 1..n on the simulated register, then the items page shown.
+    void openWithItems(qint64 n, TKA21ItemsPage*& page)
+    {
+        for (qint64 plu = 1; plu <= n; ++plu)
+            device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+        openItemsPage(page);
+    }
     // Connects through the window and shows the items page.
     void openItemsPage(TKA21ItemsPage*& page)
     {
         open();
         connectDevice();
         ASSERT_NE(tool(), nullptr);
-        tool()->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        tool()->select_Page(QStringLiteral("jvpg_Root_03_Items"));
         page = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
         ASSERT_NE(page, nullptr);
     }
@@ -117,27 +133,33 @@ TEST_F(KA21WindowTest, TheToolAppearsInConfigurationWithItsTree)
 
 TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 {
-    for (qint64 plu = 1; plu <= 30; ++plu)
-        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
     TKA21ItemsPage* page = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    ASSERT_NO_FATAL_FAILURE(openWithItems(30, page));
     Tfm_Tallion_KA21* t = tool();
     auto* gauge = child<QProgressBar>("gProgress");
     auto* stop = child<QPushButton>("btnStopRead");
     auto* read = child<QPushButton>("btnReadItems");
     QList<int> progress;
+    int gaugeMoves = 0;
     bool treeOffMeanwhile = true;
     bool readOffMeanwhile = true;
     bool refreshTried = false;
+    bool pageKept = false, rowsKept = false;
     std::size_t refreshSent = 99;
-    auto watch = QObject::connect(gauge, &QProgressBar::valueChanged, [&](int v) {
+    QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++gaugeMoves; });
+    auto watch = QObject::connect(&t->context().work, &TLongWork::progress, [&](int v) {
         progress << v;
         treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
         readOffMeanwhile = readOffMeanwhile && !read->isEnabled();
         if (page->items().table().rowCount() == 3 && !refreshTried) {
-            refreshTried = true; // F5 meanwhile: refused, nothing sent
+            refreshTried = true; // F5, a page change and a second click meanwhile: refused, nothing sent
             const std::size_t before = sim.requestCount();
             t->data_Refresh(true);
+            t->jtrv_KA21->setCurrentItem(node(t->jtrv_KA21, QStringLiteral("Данни за клиента")));
+            page->mniAllItems->trigger();
+            QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
+            pageKept = t->activePage() == QStringLiteral("jvpg_Root_03_Items");
+            rowsKept = page->items().table().rowCount() == 3;
             refreshSent = sim.requestCount() - before;
         }
         if (page->items().table().rowCount() == 10 && stop->isEnabled())
@@ -152,11 +174,14 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 
     EXPECT_EQ(page->items().table().rowCount(), 10); // stopped after the tenth item
     EXPECT_GE(progress.size(), 10);
+    EXPECT_LT(gaugeMoves, progress.size()); // the bar takes the value when the window gets its turn
     EXPECT_LT(gauge->value(), 100);
     EXPECT_TRUE(treeOffMeanwhile);
     EXPECT_TRUE(readOffMeanwhile);
     EXPECT_TRUE(refreshTried);
     EXPECT_EQ(refreshSent, 0u);
+    EXPECT_TRUE(pageKept);
+    EXPECT_TRUE(rowsKept);
     EXPECT_TRUE(t->jtrv_KA21->isEnabled());
     EXPECT_TRUE(read->isEnabled());
     EXPECT_FALSE(stop->isEnabled());
@@ -168,6 +193,73 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     page->mniAllItems->trigger();
     EXPECT_EQ(page->items().table().rowCount(), 30);
     EXPECT_EQ(gauge->value(), 100);
+}
+
+// The device writes dates with a two-digit year: no picker offers one it cannot take.
+TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    const QList<QDateEdit*> pickers = tool()->findChildren<QDateEdit*>();
+    EXPECT_GE(pickers.size(), 7);
+    for (QDateEdit* d : pickers) {
+        EXPECT_EQ(d->minimumDate(), QDate(2000, 1, 1)) << d->objectName().toStdString();
+        EXPECT_EQ(d->maximumDate(), QDate(2099, 12, 31)) << d->objectName().toStdString();
+    }
+}
+
+// At the main window's design size 1000 x 700 and at 800 x 600: showing every page
+// keeps the window's size; at 1000 x 700 no page needs a horizontal scroll bar and no
+// tree caption is cut; after a read no title of the items grid is cut. A picture of
+// every page at both sizes.
+TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
+{
+    TKA21ItemsPage* items = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithItems(3, items));
+    Tfm_Tallion_KA21* t = tool();
+    t->context().state.PopActionItems = TKA21Items::Read;
+    items->mniAllItems->trigger(); // the grid after a read
+    ASSERT_EQ(items->items().table().rowCount(), 3);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
+        const bool design = size == QSize(1000, 700);
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QSize shown = window->size();
+        int i = 0;
+        for (const TKA21PageRow& row : ka21Pages()) {
+            const QString name = QLatin1String(row.name);
+            t->show_Page(name);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->size(), shown) << row.name;
+            if (design)
+                EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << row.name;
+            const QString file = folder + QStringLiteral("ka21_%1x%2_%3_%4.png")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(++i, 2, 10, QLatin1Char('0'))
+                                              .arg(name);
+            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+        }
+        if (!design)
+            continue;
+        // the view's measure of its widest row (indentation, icon, text, margins) fits it
+        QTreeWidget* tree = t->jtrv_KA21;
+        EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
+        t->show_Page(QStringLiteral("jvpg_Root_03_Items"));
+        QCoreApplication::processEvents();
+        auto* grid = child<QTableView>("dbg_Articles");
+        QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics hm(header->font());
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(column), hm.horizontalAdvance(title)) << title.toStdString();
+        }
+    }
 }
 
 TEST_F(KA21WindowTest, APictureOfEveryPage)
@@ -197,7 +289,7 @@ TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
     ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
     QPointer<Tfm_Tallion_KA21> t = tool();
     bool pressed = false;
-    QObject::connect(child<QProgressBar>("gProgress"), &QProgressBar::valueChanged, [&] {
+    QObject::connect(&t->context().work, &TLongWork::progress, [&] {
         if (!pressed && page->items().table().rowCount() == 5) {
             pressed = true; // the technician disconnects in the middle of the read
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
@@ -209,6 +301,66 @@ TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
     EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(t);
+}
+
+// The disconnect button pressed from the window's event loop while an operation pumps
+// it (a click queued from the progress): the tool goes only when the operation has
+// ended at its next step, never from inside it.
+TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGoes)
+{
+    for (qint64 plu = 1; plu <= 300; ++plu)
+        device->setItem(plu, "x");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("items.csv"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("PLU;Name;VAT;Stock;Price;Departament;TypePrice;Barcode\r\n");
+        for (int plu = 1; plu <= 2000; ++plu)
+            out.write(QByteArray::number(plu) + ";Item;1;1;0;0;1.00;0;0;\r\n");
+    }
+    struct Case {
+        const char* what;
+        bool import;
+    };
+    for (const Case& c : {Case{"import", true}, Case{"item read", false}}) {
+        SCOPED_TRACE(c.what);
+        TKA21ItemsPage* page = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+        QPointer<Tfm_Tallion_KA21> t = tool();
+        std::weak_ptr<TKA21Context> shared = t->sharedContext();
+        bool queued = false;
+        bool goneMeanwhile = false;
+        QObject::connect(&t->context().work, &TLongWork::progress, [&](int done) {
+            goneMeanwhile = goneMeanwhile || !t;
+            const int rows = page && t ? page->items().table().rowCount() : 0;
+            if (!queued && (c.import ? done >= 100 : rows >= 100)) {
+                queued = true;
+                QTimer::singleShot(0, window.get(), [this] {
+                    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+                });
+                QThread::msleep(2 * TLongWork::kPumpMs); // the window's next turn comes at the next step
+            }
+        });
+        if (c.import) {
+            t->run(QStringLiteral("btnImportClick"), [page, file] { page->items().importFromCsv(file); });
+        } else {
+            t->context().state.PopActionItems = TKA21Items::Read;
+            page->mniAllItems->trigger();
+        }
+        EXPECT_TRUE(queued);
+        EXPECT_FALSE(goneMeanwhile);
+        ASSERT_TRUE(t); // still here: it goes once the operation has ended
+        EXPECT_LT(page->items().table().rowCount(), c.import ? 2000 : 300); // it ended at its next step
+        EXPECT_FALSE(t->busy());
+        EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(t);
+        EXPECT_TRUE(shared.expired());
+        window.reset(); // the next case in a window of its own
+        sdm.reset();
+        dm.reset();
+    }
 }
 
 TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
@@ -280,7 +432,7 @@ TEST_F(KA21ItemsWindowTest, ButtonsThatNeedRowsStayOffAfterAnOperationEmptiedThe
 
     device->setResponsible("MOL");
     device->addClient({"175074752", "0", "R", "C", "", "", ""});
-    tool()->show_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    tool()->select_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
     QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
     ASSERT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1);
     answer = idYes;

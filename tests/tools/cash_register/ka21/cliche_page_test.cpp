@@ -107,11 +107,28 @@ TEST_F(ClichePage, AccumulatedSumsAreReadAsDecimalNumbers)
 
 TEST_F(ClichePage, ASemicolonInALineIsRefusedAndNothingIsSent)
 {
-    v.header[3] = QStringLiteral("A;B");
-    EXPECT_FALSE(TKA21_Cliche(*x).btnSetClicheClick(v));
-    EXPECT_EQ(sentText(255).size(), 3); // rows 1..3 went, row 4 was refused
-    ASSERT_FALSE(messages.said.isEmpty());
-    EXPECT_EQ(messages.said.last(), QStringLiteral("alert: Полето \"Хедър, ред 4\" не може да съдържа знака \";\""));
+    struct Case {
+        bool footer;
+        int line; // from 0
+        const char16_t* text;
+        const char16_t* alert;
+    };
+    const Case cases[] = {
+        {false, 3, u"A;B", u"alert: Полето \"Хедър, ред 4\" не може да съдържа знака \";\""},
+        // the last line of the footer: the header's lines are not sent either
+        {true, 9, u"A;B", u"alert: Полето \"Футър, ред 10\" не може да съдържа знака \";\""},
+        {true, 9, u"☺", u"alert: Полето \"Футър, ред 10\" съдържа знак, който устройството не може да изпише: \"☺\""},
+    };
+    for (const Case& c : cases) {
+        TKA21_ClicheValues values = v;
+        (c.footer ? values.footer : values.header)[c.line] = QString::fromUtf16(c.text);
+        simulator.clearRequests();
+        messages.said.clear();
+        EXPECT_FALSE(TKA21_Cliche(*x).btnSetClicheClick(values));
+        EXPECT_TRUE(sentText(255).isEmpty()); // every line is checked before the first one goes
+        ASSERT_FALSE(messages.said.isEmpty());
+        EXPECT_EQ(messages.said.last(), QString::fromUtf16(c.alert));
+    }
 }
 
 TEST_F(ClichePage, SetClockSendsTwoDigitFields)
@@ -121,6 +138,21 @@ TEST_F(ClichePage, SetClockSendsTwoDigitFields)
     ASSERT_TRUE(TKA21_Cliche(*x).btnSetDateECRClick(v));
     EXPECT_EQ(sentBytes(61), QByteArrayList({"09-01-24 08:05:03"}));
     EXPECT_EQ(data->lastDateTimeSet(), QByteArray("09-01-24 08:05:03"));
+}
+
+// A date the device cannot write with a two-digit year is refused before anything is sent.
+TEST_F(ClichePage, AClockDateOutside2000To2099IsRefused)
+{
+    for (const QDate& d : {QDate(1999, 12, 31), QDate(2100, 1, 1)}) {
+        v.date = d;
+        simulator.clearRequests();
+        messages.said.clear();
+        EXPECT_FALSE(TKA21_Cliche(*x).btnSetDateECRClick(v));
+        EXPECT_TRUE(sentBytes(61).isEmpty());
+        EXPECT_EQ(messages.said, QStringList{QStringLiteral("alert: Датата %1 е извън обхвата от 01.01.2000 до 31.12.2099, "
+                                                            "който устройството приема.")
+                                                 .arg(d.toString(QStringLiteral("dd.MM.yyyy")))});
+    }
 }
 
 TEST(ClicheAlignment, LeftCentreRight)

@@ -2,6 +2,7 @@
 // byte, the records of older models, the kind's pick list, the row limit and
 // a TAB in a field never sent.
 #include "tests/tools/cash_register/rig/CrRig.h"
+#include "core/links/TTCPIPConnector.h"
 #include "tools/cash_register/ka21/TKA21Clients.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 
@@ -126,4 +127,51 @@ TEST_F(ClientsTest, TheRowLimitEndsAReadWithItsMessage)
     EXPECT_EQ(messages.said[0],
               QStringLiteral("plain: Exception in method \"readClientInfo\":Таблицата може да съдържа "
                              "най-много 1080 реда."));
+}
+
+// A kind outside 0..3 from the device is refused (the typing rule that makes it 0
+// is for what the user types); the read ends with the exception report.
+TEST_F(ClientsTest, AKindOutsideItsRangeFromTheDeviceIsRefused)
+{
+    device->addClient({"175074752", "0", "R", "C", "", "", ""});
+    device->addClient({"7501010010", "5", "", "Ivan", "", "", ""});
+    clients->readClientInfo();
+    EXPECT_EQ(clients->table().rowCount(), 1);
+    ASSERT_EQ(messages.said.size(), 1) << messages.said.join('|').toStdString();
+    EXPECT_EQ(messages.said[0].toStdString(), QStringLiteral("plain: Exception in method \"readClientInfo\":Стойността 5 е извън "
+                                               "обхвата на полето \"ЕИК вид\" (0..3)").toStdString());
+}
+
+// F5 over a dead link: the grid of rows not yet written and the МОЛ stay, one alert
+// names the lost link; a device that falls silent half-way ends the read the same way.
+TEST_F(ClientsTest, AReadThatCannotReachTheDeviceKeepsTheGridAndTheMol)
+{
+    addRow({"111", "0", "R", "C", "", "", ""});
+    clients->edMOL = QStringLiteral("Typed");
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    sim::SimFaults silent;
+    silent.silence = true;
+    simulator.setFaults(silent, -1);
+    clients->readClientInfo();
+    simulator.clearFaults();
+    EXPECT_EQ(clients->table().rowCount(), 1);
+    EXPECT_FALSE(clients->molRead);
+    EXPECT_EQ(clients->edMOL, QStringLiteral("Typed"));
+    ASSERT_EQ(messages.said.size(), 1);
+    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Четенето на клиентите е прекъснато след клиент № 1: ")));
+
+    messages.said.clear();
+    for (int i = 0; i < 5; ++i)
+        device->addClient({QByteArray::number(100 + i), "0", "", "C", "", "", ""});
+    int answers = 0;
+    simulator.setHandler([&](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 140 && ++answers == 4) // "$", "~", "@": then nothing
+            simulator.setFaults(silent, -1);
+        return device->answer(cmd, data);
+    });
+    clients->readClientInfo();
+    simulator.clearFaults();
+    EXPECT_EQ(clients->table().rowCount(), 2);
+    ASSERT_EQ(messages.said.size(), 1) << messages.said.join('|').toStdString();
+    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Четенето на клиентите е прекъснато след клиент № 2: ")));
 }

@@ -163,12 +163,45 @@ TEST_F(CsvTest, EncodingsByTheByteOrderMark)
     }
     write("utf16.csv", utf16);
     write("ansi.csv", cp1251(text));
-    for (const char* name : {"utf8.csv", "utf16.csv", "ansi.csv"}) {
+    write("utf8-no-mark.csv", text.toUtf8()); // valid UTF-8 with multi-byte letters: read as UTF-8
+    for (const char* name : {"utf8.csv", "utf16.csv", "ansi.csv", "utf8-no-mark.csv"}) {
         TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
         const TCsvImportResult r = TCrCsv::importLines(t, TCsvLayout::Ka21Items, TCrCsv::load(file(name)), work);
         ASSERT_EQ(r.imported, 1) << name;
         EXPECT_EQ(t.text(0, "Name"), QStringLiteral("Мляко")) << name;
     }
+}
+
+// The import's gauge counts the file's lines: the header, then one step per row.
+TEST_F(CsvTest, TheImportGaugeCountsTheFilesLines)
+{
+    const QStringList lines{QStringLiteral("\"ПЛУ\";\"Име\""), QStringLiteral("1;a;"), QStringLiteral("2;b;"), QString()};
+    TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
+    QList<int> totals;
+    QObject::connect(&work, &TLongWork::progress, [&](int, int total) { totals << total; });
+    TCrCsv::importLines(t, TCsvLayout::Ka21Items, lines, work);
+    EXPECT_EQ(t.rowCount(), 2);
+    ASSERT_FALSE(totals.isEmpty());
+    EXPECT_EQ(totals.last(), 4);
+    EXPECT_EQ(work.done(), 4);
+}
+
+TEST(CsvEncoding, Utf8WithoutAMarkIsValidUtf8HoldingMultiByteSequences)
+{
+    struct Case {
+        QByteArray bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Мляко").toUtf8(), true},
+        {"plain ASCII", false}, // the same either way: code page 1251
+        {cp1251(QStringLiteral("Мляко")), false},
+        {QByteArray("\xD0"), false}, // a sequence cut at the end
+        {QByteArray("\xC0\x80"), false}, // an overlong form
+        {QStringLiteral("€ 5").toUtf8(), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TCrCsv::isMultiByteUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
 }
 
 TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)

@@ -1,6 +1,7 @@
 // The items page's logic against the simulated register: every action byte for
 // byte from the request log, the stop button, the row limit and the mended ranges.
 #include "tests/tools/cash_register/rig/CrRig.h"
+#include "core/links/TTCPIPConnector.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Items.h"
 
@@ -190,14 +191,20 @@ TEST_F(ItemsTest, AFailedWriteEndsTheRunWithoutTheClosingMessage)
     EXPECT_EQ(sent(simulator, 255).size(), 2);
     EXPECT_TRUE(infos().isEmpty());
     EXPECT_EQ(messages.status, QStringLiteral("Грешна стойност на поле за данни в таблица 255"));
+    // the write cut off says so, and where
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")),
+              QStringList{QStringLiteral("alert: Записът на артикулите спря при ПЛУ 2: Грешна стойност на поле за данни в таблица 255")});
 
     // an empty answer confirms nothing either
     device->tables().forceAnswer(sim::SimTableSide::kWrite, 0, 2, "");
     simulator.clearRequests();
+    messages.said.clear();
     items->mniAllItems(TKA21Items::Write);
     EXPECT_EQ(sent(simulator, 255).size(), 2);
     EXPECT_TRUE(infos().isEmpty());
     EXPECT_FALSE(messages.status.isEmpty());
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")),
+              QStringList{QStringLiteral("alert: Записът на артикулите спря при ПЛУ 2: устройството не потвърди записа")});
 }
 
 TEST_F(ItemsTest, Deletes)
@@ -252,7 +259,8 @@ TEST_F(ItemsTest, TheRowLimitEndsAReadWithItsMessage)
         items->readItem(2);
         ADD_FAILURE();
     } catch (const TRecordError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Таблицата може да съдържа най-много 2500 реда."));
+        // raised under the routine's own name
+        EXPECT_EQ(e.text(), QStringLiteral("Exception in method \"readItem\":Таблицата може да съдържа най-много 2500 реда."));
     }
     EXPECT_EQ(t.rowCount(), 2500);
 }
@@ -278,4 +286,62 @@ TEST_F(CashRegisterTest, ItemsReadAndWriteOverASerialLine)
     items.table().setData(items.table().index(1, items.table().fieldIndex("Price")), "0.55", Qt::EditRole);
     items.mniAllItems(TKA21Items::Write);
     EXPECT_EQ(device->tables().row(0, 8), QByteArray("Salt;1;;0.55;0;0;1;0;"));
+}
+
+// A device that falls silent: the read ends at once with one alert naming the item
+// where it stopped, the rows read so far kept.
+TEST_F(ItemsTest, ASilentDeviceEndsTheReadWithAnAlertNamingWhereItStopped)
+{
+    for (qint64 plu = 1; plu <= 10; ++plu)
+        device->setItem(plu, "x");
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    int answers = 0;
+    simulator.setHandler([&](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 107 && ++answers == 5) { // after "F1", "L…", "R1", "R2": the third item's data ("R3")
+            sim::SimFaults silent;
+            silent.silence = true;
+            simulator.setFaults(silent, -1);
+        }
+        return device->answer(cmd, data);
+    });
+    items->mniAllItems(TKA21Items::Read);
+    simulator.clearFaults();
+    EXPECT_EQ(plus(), (std::vector<qint64>{1, 2})) << messages.said.join('|').toStdString();
+    const QStringList alerts = messages.said.filter(QStringLiteral("alert: "));
+    ASSERT_EQ(alerts.size(), 1) << messages.said.join('|').toStdString();
+    EXPECT_TRUE(alerts[0].startsWith(QStringLiteral("alert: Четенето на артикулите е прекъснато при ПЛУ 3: ")));
+    EXPECT_EQ(sent(simulator, 255).size(), 3); // no row asked for after the unanswered one
+}
+
+// The grid is emptied only once the device has answered: a read over a dead link
+// keeps the rows not yet written.
+TEST_F(ItemsTest, AReadThatCannotReachTheDeviceKeepsTheGrid)
+{
+    addRow(7);
+    addRow(8);
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    sim::SimFaults silent;
+    silent.silence = true;
+    simulator.setFaults(silent, -1);
+    items->ReadItems_inRange(1, 100);
+    simulator.clearFaults();
+    EXPECT_EQ(plus(), (std::vector<qint64>{7, 8}));
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")).size(), 1);
+}
+
+// A first item number that is no number fails the first-and-last query: reported as it,
+// the "L" query not sent.
+TEST_F(ItemsTest, AFirstItemAnswerThatIsNoNumberFailsTheQuery)
+{
+    simulator.setHandler([](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 107 && data == "F1")
+            return QByteArray("Pabc");
+        return std::nullopt;
+    });
+    qint64 first = 0, last = 0;
+    items->items_findFirstAndLast(first, last);
+    EXPECT_EQ(sent(simulator, 107), QByteArrayList{"F1"});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, TKA21Items::kMaxPlu);
+    EXPECT_EQ(messages.said, QStringList{QStringLiteral("plain: findFirstAndLast: отговорът \"Pabc\" не е номер на артикул")});
 }

@@ -61,8 +61,8 @@ TEST_F(JournalNew, OneDocumentByNumber)
     EXPECT_EQ(lines[1], QStringLiteral("KL000001 50000001, 05.03.21 14:07")); // "P," taken off, the rest whole
 }
 
-// The core's delimiter list is back exactly as it was, whatever was in it.
-TEST_F(JournalNew, TheDelimiterListIsRestoredAsItWas)
+// The core's delimiter list stays exactly as it was, whatever was in it.
+TEST_F(JournalNew, TheDelimiterListIsNeverTouched)
 {
     data->setJournal(3, 2);
     TKA21_Journal page(*x, work());
@@ -85,10 +85,52 @@ TEST_F(JournalNew, TheDelimiterListIsRestoredAsItWas)
                                   if (++answered == 1)
                                       simulator.setFaults(silent, -1);
                               }};
+    messages.said.clear();
     EXPECT_TRUE(page.btnGetKLENnewClick(byNumber("1", "3"), failing));
     simulator.clearFaults();
     EXPECT_EQ(lines.size(), 1);
+    // the partial journal is not taken for the whole: an alert names where it stopped
+    ASSERT_EQ(messages.said.size(), 1);
+    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Четенето на КЛЕН спря при документ 1: ")))
+        << messages.said[0].toStdString();
+    EXPECT_TRUE(messages.said[0].endsWith(QStringLiteral("Прочетените редове не са целият КЛЕН.")));
     EXPECT_EQ(dm->fCore().delimitersList, QStringList({QStringLiteral(",")}));
+}
+
+// A device that never ends a document with "F": the reading ends at the document's
+// bound with an alert naming it, or earlier on Stop, the lines read so far kept.
+TEST_F(JournalNew, ADocumentThatNeverEndsStopsAtItsBoundOrOnStop)
+{
+    simulator.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
+        if (cmd == 124)
+            return QByteArray("P,1,1");
+        if (cmd == 125)
+            return QByteArray("P,line");
+        return std::nullopt;
+    });
+    struct Case {
+        int bound;
+        int stopAfter;
+        int lines;
+        bool alert;
+    };
+    for (const Case& c : {Case{300, 0, 300, true}, Case{TKA21_Journal::kMaxDocumentLines, 40, 40, false}}) {
+        TKA21_Journal page(*x, work());
+        page.setMaxDocumentLines(c.bound);
+        stopAfter = c.stopAfter;
+        messages.said.clear();
+        simulator.clearRequests();
+        page.btnGetKLENnewClick(byNumber("1", "1"), sink());
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_LE(sentBytes(125).size(), qsizetype(c.lines) + 2);
+        if (c.alert) {
+            ASSERT_EQ(messages.said.size(), 1);
+            EXPECT_EQ(messages.said[0], QStringLiteral("alert: Документ 1 от КЛЕН не завърши след 300 реда: четенето спря.\r\n"
+                                                       "Прочетените редове не са целият КЛЕН."));
+        } else {
+            EXPECT_TRUE(messages.said.isEmpty()) << messages.said.join('|').toStdString();
+        }
+    }
 }
 
 TEST_F(JournalNew, ByDateAsksForTheNumbersFirst)

@@ -178,6 +178,26 @@ TEST_F(ListsPages, StockGroupsWriteWithoutAMessage)
     EXPECT_TRUE(messages.said.isEmpty());
 }
 
+// A refused field in the last row of a grid's write sends none of its rows.
+TEST_F(ListsPages, ARefusedFieldInTheLastRowSendsNothing)
+{
+    TKA21_Lists page(*x);
+    std::vector<TKA21_StockGroup> groups{{1, QStringLiteral("Група 1")}, {2, QStringLiteral("Плодове;зеленчуци")}};
+    std::vector<TKA21_Department> departments(2);
+    departments[0].Text = QStringLiteral("Отдел 1");
+    departments[1].Text = QStringLiteral("Отдел ☺");
+    std::vector<TKA21_Key> keys{{1, QStringLiteral("5")}, {2, QStringLiteral("6;7")}};
+    simulator.clearRequests();
+    EXPECT_FALSE(page.btnSaveStockClick(groups));
+    EXPECT_FALSE(page.btnSetDeptClick(departments));
+    EXPECT_FALSE(page.btnSaveDkeysClick(keys));
+    EXPECT_TRUE(sentText(255).isEmpty());
+    EXPECT_EQ(messages.said.filter(QStringLiteral("alert: ")),
+              (QStringList{QStringLiteral("alert: Полето \"Наименование (група 2)\" не може да съдържа знака \";\""),
+                           QStringLiteral("alert: Полето \"Име (департамент 2)\" съдържа знак, който устройството не може да изпише: \"☺\""),
+                           QStringLiteral("alert: Полето \"Код на артикул (клавиш 2)\" не може да съдържа знака \";\"")}));
+}
+
 // A department or key grid left empty (its read failed) sends nothing and does not
 // claim the data written.
 TEST_F(ListsPages, AnEmptyDepartmentOrKeyGridWritesNothingAndSaysSo)

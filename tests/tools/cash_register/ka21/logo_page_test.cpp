@@ -131,15 +131,20 @@ TEST_F(LogoPage, NoToTheQuestionSendsNothingAndARefusedHeaderStopsTheWrite)
     EXPECT_EQ(sentText(255).size(), 1);
 }
 
+// A picture file that cannot be read: our text with the file's name, the reader's
+// reason after it, under the tool's caption; nothing sent.
 TEST_F(LogoPage, APictureThatCannotBeReadIsSaidSo)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("logo.bmp"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a picture");
-    f.close();
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("not a picture");
+    out.close();
     EXPECT_FALSE(TKA21_Logo(*x, work()).sendLogo(file));
-    EXPECT_TRUE(messages.said.last().startsWith(QStringLiteral("plain: Файлът")));
+    ASSERT_EQ(messages.said.size(), 1);
+    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Файлът \"%1\" не може да бъде зареден като картина: ").arg(file)))
+        << messages.said[0].toStdString();
+    EXPECT_EQ(messages.captions.value(0), QStringLiteral("Tallion"));
     EXPECT_TRUE(simulator.requests().empty());
 }

@@ -51,7 +51,7 @@ TEST_F(ReportsPages, ZReportAnswers)
     TKA21_EndOfDayValues z;
     EXPECT_FALSE(page.btnPrintZClick(z));
     EXPECT_EQ(messages.said.last(),
-              QStringLiteral("plain: Exception in method \"btnPrintZClick\": 'x' is not a valid floating point value"));
+              QStringLiteral("plain: Exception in method \"btnPrintZClick\": \"x\" не е число"));
 }
 
 TEST_F(ReportsPages, ItemReportChoosesItsCommandByTheRange)
@@ -169,6 +169,24 @@ protected:
 };
 
 } // namespace
+
+// The department report of every group of older models finds the command its
+// description has: 88/0/0, or "Get_DepartmentInfo" 88/0/1 in series B.
+class OlderDepartmentReport : public PagesTest, public ::testing::WithParamInterface<std::pair<int, TDEVICE_MODEL>> {};
+
+TEST_P(OlderDepartmentReport, FindsTheCommandOfTheBoundDescription)
+{
+    connectOld(GetParam().first, GetParam().second);
+    TKA21_DepartmentValues d;
+    d.cbxDepartmentNum = QStringLiteral("4");
+    ASSERT_TRUE(TKA21_Reports(*x).btnGrpDeptReportClick(d)) << messages.said.join('|').toStdString();
+    EXPECT_EQ(sentBytes(88), QByteArrayList{"4"});
+    EXPECT_EQ(d.lbGrpDeptName, QStringLiteral("Отдел 4"));
+    EXPECT_TRUE(messages.said.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelGroups, OlderDepartmentReport,
+                         ::testing::Values(std::pair{42, dm_KL_KA21}, std::pair{34, dm_KL_KA19}));
 
 TEST_F(ReportsPagesOld, FiscalInformationByCommand114AndDepartmentsBy88)
 {

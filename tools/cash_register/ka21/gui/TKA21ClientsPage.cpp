@@ -76,7 +76,9 @@ TKA21ClientsPage::~TKA21ClientsPage() = default;
 void TKA21ClientsPage::read()
 {
     clients_.readClientInfo();
-    ui_->edMOL->setText(clients_.edMOL);
+    if (clients_.molRead)
+        ui_->edMOL->setText(clients_.edMOL);
+    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();
 }
 
@@ -122,5 +124,6 @@ void TKA21ClientsPage::importClients()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())
         clients_.importFromCsv_clients(path);
+    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();
 }

@@ -15,6 +15,7 @@
 
 #include <QFileDialog>
 #include <QPixmap>
+#include <QValidator>
 
 // ---- "Номера на фактури" ----------------------------------------------------------
 
@@ -119,6 +120,24 @@ TKA21_IntervalValues TKA21IntervalPage::values() const
 
 // ---- "Фискализация" ----------------------------------------------------------------
 
+namespace {
+
+// A field's limit on the text without the blanks around it: "  DT123456 " is the
+// eight characters the device takes, not "  DT1234".
+class TTrimmedLength : public QValidator {
+public:
+    TTrimmedLength(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.trimmed().size() <= maxLength_ ? Acceptable : Invalid;
+    }
+
+private:
+    int maxLength_;
+};
+
+} // namespace
+
 TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21FiscalPage>()),
@@ -128,6 +147,8 @@ TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
 {
     ui_->setupUi(this);
     ui_->grbx_SIMCards_GrB->setVisible(false);
+    ui_->ledSerial->setValidator(new TTrimmedLength(ui_->ledSerial->maxLength(), ui_->ledSerial));
+    ui_->ledSerial->setMaxLength(32767); // the validator holds the limit, on the trimmed text
     onClick(ui_->btnReadFiscalize, QStringLiteral("Read_FiscalizeTab"), [this] { read(); });
     onClick(ui_->btnFiscalize, QStringLiteral("btnFiscalizeClick"), [this] { logic_.btnFiscalizeClick(values()); });
     onClick(ui_->btnSetEIK, QStringLiteral("btnSetEIKClick"), [this] {
@@ -242,9 +263,10 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
     ui_->setupUi(this);
     ui_->gauLogo->setVisible(false);
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gauLogo, [bar = ui_->gauLogo](int done, int total) {
-        bar->setMaximum(std::max(total, 1));
-        bar->setValue(std::min(done, std::max(total, 1)));
+    // The bar and the picture follow the work only when the window gets its turn.
+    connect(&work, &TLongWork::pumping, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
+        bar->setMaximum(std::max(work.total(), 1));
+        bar->setValue(std::min(work.done(), std::max(work.total(), 1)));
     });
     connect(&work, &TLongWork::runningChanged, ui_->gauLogo, [this](bool running) {
         if (isVisible())
@@ -254,7 +276,7 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
         ui_->gauLogo->setValue(0);
         showImage();
     });
-    connect(&work, &TLongWork::progress, this, [this](int, int) {
+    connect(&work, &TLongWork::pumping, this, [this] {
         if (tool_.context().work.running() && isVisible())
             showImage();
     });

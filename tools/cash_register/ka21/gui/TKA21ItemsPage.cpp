@@ -23,7 +23,6 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
                          QStringLiteral("Departament"), QStringLiteral("TypePrice"), QStringLiteral("Price"),
                          QStringLiteral("Turnover"), QStringLiteral("SoldQty"), QStringLiteral("Barcode")},
                         tool.messages(), true);
-    ui_->dbg_Articles->setColumnWidth(items_.table().fieldIndex(QStringLiteral("PLU")), 130);
 
     popmItems = new QMenu(this);
     popmItems->setObjectName(QStringLiteral("popmItems"));
@@ -37,9 +36,10 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     mniSelectedItems->setEnabled(false);
 
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gProgress, [bar = ui_->gProgress](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 100);
-        bar->setValue(done);
+    // A bar repaints itself on every value: it takes the progress only when the window gets its turn.
+    connect(&work, &TLongWork::pumping, ui_->gProgress, [bar = ui_->gProgress, &work] {
+        bar->setMaximum(work.total() > 0 ? work.total() : 100);
+        bar->setValue(work.done());
     });
     connect(ui_->btnStopRead, &QPushButton::clicked, this, [this, &work] {
         work.requestStop();
@@ -111,6 +111,7 @@ void TKA21ItemsPage::runAll()
     ui_->btnStopRead->setEnabled(action != TKA21Items::Delete);
     items_.mniAllItems(action);
     tool_.jtrv_KA21->setEnabled(true);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
 
@@ -127,12 +128,13 @@ void TKA21ItemsPage::runRange()
     const qint64 from = dialog.ledFromPLU()->text().trimmed().toLongLong(&fromOk);
     const qint64 to = dialog.ledToPLU()->text().trimmed().toLongLong(&toOk);
     if (!fromOk || !toOk)
-        throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+        throw TRecordError(QStringLiteral("\"%1\" не е цяло число")
                                .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
     ui_->btnStopRead->setEnabled(true);
     tool_.jtrv_KA21->setEnabled(false);
     items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
     tool_.jtrv_KA21->setEnabled(true);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
 
@@ -172,5 +174,6 @@ void TKA21ItemsPage::importItems()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())
         items_.importFromCsv(path);
+    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }

@@ -1,5 +1,7 @@
 #include "tools/cash_register/ka21/gui/TKA21ListsPages.h"
 
+#include "tools/common/TToolDecimal.h"
+
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/TKA21PageControls.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
@@ -14,7 +16,9 @@
 #include <QComboBox>
 #include <QItemDelegate>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
 using ka21page::fillGrid;
 using ka21page::gridRows;
@@ -111,11 +115,27 @@ void TKA21StockPage::show()
 
 // ---- "Департаменти" ----------------------------------------------------------------
 
+namespace {
+
+constexpr int kPriceColumn = 2;
+
+} // namespace
+
 TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
     limitText(ui_->dbgDepartment, 1, 22);
+    // A price holds two decimals: a typed 0.999 shows as the 0.99 the device gets.
+    connect(ui_->dbgDepartment, &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
+        if (item->column() != kPriceColumn)
+            return;
+        const std::optional<TToolDecimal> price = TToolDecimal::parse(item->text());
+        if (price && price->decimals() > 2) {
+            const QSignalBlocker quiet(item->tableWidget());
+            item->setText(price->format(2));
+        }
+    });
     onClick(ui_->btnReadDept, QStringLiteral("readDepartment"), [this] { read(); });
     onClick(ui_->btnSetDept, QStringLiteral("btnSetDeptClick"), [this] { logic_.btnSetDeptClick(values()); });
     show();

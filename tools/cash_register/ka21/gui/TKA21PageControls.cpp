@@ -48,6 +48,8 @@ void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<
             grid->setItem(r, c, item);
         }
     grid->resizeColumnsToContents();
+    if (grid->rowCount() > 0)
+        grid->setCurrentCell(0, 0); // a read stands on the first row
 }
 
 std::vector<QStringList> gridRows(const QTableWidget* grid)

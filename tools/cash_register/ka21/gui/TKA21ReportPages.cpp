@@ -166,11 +166,7 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21JournalPage>()),
       x_(tool.context()),
-      logic_(x_, tool.context().work),
-      batcher_([this](const QStringList& lines) {
-          if (memo_)
-              memo_->appendPlainText(lines.join(QLatin1Char('\n')));
-      })
+      logic_(x_, tool.context().work)
 {
     ui_->setupUi(this);
     ui_->pc_ECR_KLEN->tabBar()->hide();
@@ -185,9 +181,11 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     for (QTimeEdit* t : {ui_->dtpKLstartTime, ui_->dtpKLtoTime, ui_->dtpEJstartTime_new, ui_->dtpEJendTime_new})
         t->setTime(now.time());
     TLongWork& work = tool.context().work;
-    connect(&work, &TLongWork::progress, ui_->gauKLEN, [bar = ui_->gauKLEN](int done, int total) {
-        bar->setMaximum(total); // 0: a reading of unknown length
-        bar->setValue(total > 0 ? std::min(done, total) : 0);
+    // The lines read go into the memo in one append each time the window gets its turn.
+    connect(&work, &TLongWork::pumping, this, [this] { flushLines(); });
+    connect(&work, &TLongWork::pumping, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
+        bar->setMaximum(work.total()); // 0: a reading of unknown length
+        bar->setValue(work.total() > 0 ? std::min(work.done(), work.total()) : 0);
     });
     connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
         context().work.requestStop();
@@ -240,11 +238,20 @@ void TKA21JournalPage::chbxKLrangeBynumClick()
 TKA21_JournalSink TKA21JournalPage::sinkFor(QPlainTextEdit* memo)
 {
     return {[this, memo] {
-                batcher_.clear();
+                pending_.clear();
                 memo->clear();
                 memo_ = memo;
             },
-            [this](const QString& line) { batcher_.add(line); }};
+            [this](const QString& line) { pending_ << line; }};
+}
+
+void TKA21JournalPage::flushLines()
+{
+    if (pending_.isEmpty())
+        return;
+    if (memo_)
+        memo_->appendPlainText(pending_.join(QLatin1Char('\n')));
+    pending_.clear();
 }
 
 void TKA21JournalPage::btnGetKLENClick()
@@ -256,7 +263,7 @@ void TKA21JournalPage::btnGetKLENClick()
     ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENClick(r, sinkFor(ui_->mmo_KLEN)) && r.end <= r.start)
         ui_->dtpKLtoDate->setFocus();
-    batcher_.flush();
+    flushLines();
     ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdate->setEnabled(false);
 }
@@ -274,7 +281,7 @@ void TKA21JournalPage::btnGetKLENnewClick()
     ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENnewClick(r, sinkFor(ui_->mmo_KLENnew)) && !r.chbxKLrangeBynum && r.end <= r.start)
         ui_->dtpEJendDate_new->setFocus();
-    batcher_.flush();
+    flushLines();
     ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdateNew->setEnabled(false);
 }

@@ -89,5 +89,6 @@ private:
     TKA21_Exchange x_;
     TKA21_Journal logic_;
     QPlainTextEdit* memo_ = nullptr; // where the reading under way puts its lines
-    TKA21_LineBatcher batcher_;
+    QStringList pending_; // lines read and not yet in the memo
+    void flushLines();
 };

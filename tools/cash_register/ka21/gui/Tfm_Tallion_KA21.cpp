@@ -5,71 +5,48 @@
 #include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
+#include "tools/cash_register/ka21/TKA21_Exchange.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
-#include <QHBoxLayout>
+#include "tools/common/gui/TToolStatusMessages.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-// The tool's message sink: boxes through the data module's utility component,
-// the status text into panel 1 of the status bar.
-class TKA21Messages : public TToolMessages {
-public:
-    TKA21Messages(const TFDMisc* misc, QLabel* panel) : TToolMessages(misc), panel_(panel) {}
-    void statusText(const QString& text) override
-    {
-        if (panel_)
-            panel_->setText(text);
-    }
+std::shared_ptr<TKA21Context> makeContext(const TDeviceToolContext& c)
+{
+    return std::make_shared<TKA21Context>(c.dm, std::make_unique<TToolStatusMessages>(&c.dm.misc_()));
+}
 
-private:
-    QPointer<QLabel> panel_;
-};
+TToolFrameNames frameNames()
+{
+    return {QStringLiteral("fm_Tallion_KA21"), QStringLiteral("jtrv_KA21"), QStringLiteral("jvpl_Root_KA21"), QString(),
+            QStringLiteral("sbMessages"),      QStringLiteral("sbMessage"), QStringLiteral("Статус:  ")};
+}
 
 } // namespace
 
-Tfm_Tallion_KA21::Tfm_Tallion_KA21(const TDeviceToolContext& c) : QWidget(c.page)
+Tfm_Tallion_KA21::Tfm_Tallion_KA21(const TDeviceToolContext& c) : Tfm_Tallion_KA21(c, makeContext(c)) {}
+
+Tfm_Tallion_KA21::Tfm_Tallion_KA21(const TDeviceToolContext& c, std::shared_ptr<TKA21Context> shared)
+    : TToolFrame(c.page, frameNames(), shared), context_(std::move(shared))
 {
-    setObjectName(QStringLiteral("fm_Tallion_KA21"));
     setWindowTitle(QStringLiteral("Tallion - KA21"));
-
-    jtrv_KA21 = new QTreeWidget(this);
-    jtrv_KA21->setObjectName(QStringLiteral("jtrv_KA21"));
-    jtrv_KA21->setHeaderHidden(true);
-    jtrv_KA21->setFixedWidth(260);
-    jvpl_Root_KA21 = new QStackedWidget(this);
-    jvpl_Root_KA21->setObjectName(QStringLiteral("jvpl_Root_KA21"));
-    sbMessages = new QStatusBar(this);
-    sbMessages->setObjectName(QStringLiteral("sbMessages"));
-    sbMessages->setSizeGripEnabled(false);
-    sbStatus = new QLabel(QStringLiteral("Статус:  "), sbMessages);
-    sbStatus->setFixedWidth(260);
-    sbMessage = new QLabel(sbMessages);
-    sbMessage->setObjectName(QStringLiteral("sbMessage"));
-    sbMessages->addWidget(sbStatus);
-    sbMessages->addWidget(sbMessage, 1);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(jtrv_KA21);
-    row->addWidget(jvpl_Root_KA21, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(row, 1);
-    outer->addWidget(sbMessages);
-
-    messages_ = std::make_unique<TKA21Messages>(&c.dm.misc_(), sbMessage);
-    context_ = std::make_unique<TKA21Context>(c.dm, *messages_);
+    jtrv_KA21 = tree();
+    jvpl_Root_KA21 = stack();
+    sbMessages = statusBar();
+    sbMessage = statusPanel();
+    static_cast<TToolStatusMessages&>(*context_->TToolShared::messages).setPanel(sbMessage);
     build_Pages();
-    build_Tree();
+    buildTree(ka21TopNodes(), ka21Pages());
     FormCreate();
-    connect(jvpl_Root_KA21, &QStackedWidget::currentChanged, this, [this] { jvpl_Root_KA21Change(); });
+    built_ = true;
 }
 
 Tfm_Tallion_KA21::~Tfm_Tallion_KA21() = default;
@@ -83,19 +60,16 @@ void Tfm_Tallion_KA21::build_Pages()
                 p = maker.make(*this);
         if (!p)
             p = new TKA21Page(*this);
-        p->setObjectName(QLatin1String(row.name));
-        jvpl_Root_KA21->addWidget(p);
-        pages_.insert(p->objectName().toLower(), p);
+        // the device writes the dates with a two-digit year
+        for (QDateEdit* date : p->findChildren<QDateEdit*>())
+            date->setDateRange(TKA21_Exchange::firstTwoDigitYearDate(), TKA21_Exchange::lastTwoDigitYearDate());
+        addPage(p, QLatin1String(row.name));
     }
 }
 
-void Tfm_Tallion_KA21::build_Tree()
+TKA21Page* Tfm_Tallion_KA21::page(const QString& name) const
 {
-    build_ToolTree(jtrv_KA21, ka21TopNodes(), ka21Pages());
-    connect(jtrv_KA21, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            show_Page(item->data(0, Qt::UserRole).toString());
-    });
+    return dynamic_cast<TKA21Page*>(pageWidget(name));
 }
 
 void Tfm_Tallion_KA21::setFormats()
@@ -126,16 +100,7 @@ void Tfm_Tallion_KA21::set_useButtonsForReading(bool Value)
             button->setVisible(Value);
 }
 
-void Tfm_Tallion_KA21::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        FormShow();
-    }
-}
-
-void Tfm_Tallion_KA21::FormShow()
+void Tfm_Tallion_KA21::firstShown()
 {
     try {
         TKA21State& s = context_->state;
@@ -143,40 +108,25 @@ void Tfm_Tallion_KA21::FormShow()
         setFormats();
         s.MaxCharCliche = 42;
         s.Working = false;
-        for (TKA21Page* p : std::as_const(pages_))
-            p->formShow();
+        for (const TKA21PageRow& row : ka21Pages())
+            if (TKA21Page* p = page(QLatin1String(row.name)))
+                p->formShow();
         jtrv_KA21->expandAll();
-        changing_ = true; // showing the first page reads nothing
-        show_Page(kKA21FirstPage);
-        changing_ = false;
+        show_Page(kKA21FirstPage); // showing the first page reads nothing
     } catch (const std::exception& e) {
-        messages_->exceptionIn(QStringLiteral("FormShow"), QString::fromUtf8(e.what()));
+        messages().exceptionIn(QStringLiteral("FormShow"), QString::fromUtf8(e.what()));
     }
 }
 
-QString Tfm_Tallion_KA21::activePage() const
+void Tfm_Tallion_KA21::pageChanged()
 {
-    QWidget* w = jvpl_Root_KA21->currentWidget();
-    return w ? w->objectName() : QString();
-}
-
-void Tfm_Tallion_KA21::show_Page(const QString& name)
-{
-    if (TKA21Page* p = page(name))
-        jvpl_Root_KA21->setCurrentWidget(p);
-}
-
-void Tfm_Tallion_KA21::jvpl_Root_KA21Change()
-{
-    if (changing_ || busy_)
+    if (!built_)
         return;
     if (context_->dm.check_ForServiceFW())
         return; // every page may be shown; nothing is read automatically
     const QString name = activePage();
     if (ka21ServiceOnlyPage(name) || context_->rowModelShowsEmptyPages()) {
-        changing_ = true;
         show_Page(kKA21NonePage);
-        changing_ = false;
         return;
     }
     data_Refresh(false);
@@ -184,7 +134,7 @@ void Tfm_Tallion_KA21::jvpl_Root_KA21Change()
 
 void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
 {
-    if (busy_ || context_->dm.check_ForServiceFW())
+    if (busy() || context_->dm.check_ForServiceFW())
         return;
     TKA21State& s = context_->state;
     s.pageListCahnged = false;
@@ -195,23 +145,20 @@ void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
     s.pageListCahnged = true;
 }
 
-void Tfm_Tallion_KA21::run(const QString& handler, const std::function<void()>& op)
+void Tfm_Tallion_KA21::controlsSwitched(bool enabled)
 {
-    if (busy_)
-        return; // one operation at a time
-    QPointer<Tfm_Tallion_KA21> alive(this);
-    busy_ = true;
-    OpraviControlite(false);
-    try {
-        op();
-    } catch (const std::exception& e) {
-        if (alive)
-            messages_->exceptionIn(handler, QString::fromUtf8(e.what()));
-    }
-    if (!alive)
-        return;
-    busy_ = false;
-    OpraviControlite(true);
+    if (!enabled)
+        context_->access.beginOperation();
+    OpraviControlite(enabled);
+    if (enabled)
+        context_->access.endOperation();
+}
+
+void Tfm_Tallion_KA21::closeEvent(QCloseEvent* event)
+{
+    if (busy())
+        work().requestStop();
+    TToolFrame::closeEvent(event);
 }
 
 void Tfm_Tallion_KA21::OpraviControlite(bool Value)
