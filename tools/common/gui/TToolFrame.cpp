@@ -18,6 +18,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::shared_ptr<TToolShared> shared)
     : QWidget(parent), shared_(std::move(shared))
 {
@@ -104,8 +106,11 @@ bool TToolFrame::event(QEvent* e)
 void TToolFrame::addPage(QWidget* page, const QString& name)
 {
     page->setObjectName(name);
-    stack_->addWidget(page);
     pages_.insert(name.toLower(), page);
+    // The first page joining the stack becomes its current one: no page change.
+    const bool changing = std::exchange(changing_, true);
+    stack_->addWidget(page);
+    changing_ = changing;
 }
 
 QString TToolFrame::activePage() const
