@@ -21,10 +21,11 @@ bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
             if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
                 return false;
             row.OldPass = row.NewPass = value;
-            if (!command(112, {QString::number(n)}))
+            const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
+            if (!check(stats, kb32cmd::operatorStatistics))
                 return false;
             for (int f = 0; f < 8; ++f)
-                row.counters[f] = device_.field(f + 1).trimmed();
+                row.counters[f] = stats.field(f + 1).trimmed();
         }
         return true;
     });
@@ -40,9 +41,12 @@ bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
             const QString id = QString::number(row.ID);
             if (!device_.checkFields({{QStringLiteral("Парола"), row.NewPass}, {QStringLiteral("Парола"), row.OldPass}}))
                 return false;
-            device_.dm().fCore().mask_InTraffic({row.OldPass, row.NewPass});
-            device_.send(101, TKB32Device::fieldsText({id, row.OldPass, row.NewPass}));
-            if (!device_.StatusUpdate())
+            TToolSecrets secrets;
+            for (const QString& pass : {row.OldPass, row.NewPass})
+                if (!pass.isEmpty())
+                    secrets.request << pass;
+            if (!check(device_.command(kb32cmd::operatorPassword, {id, row.OldPass, row.NewPass}, secrets),
+                       kb32cmd::operatorPassword))
                 return false;
             row.OldPass = row.NewPass;
         }

@@ -45,13 +45,13 @@ bool TKB32Logo::uploadData(const QByteArray& data)
     TChecksumUpload upload;
     upload.end = QStringLiteral("\t");
     upload.step = [&](const QString& request, QString* checksum) {
-        device_.send(kCommand, request);
-        if (!device_.StatusUpdate())
+        const TToolReply r = device_.exchange(kCommand, request);
+        if (!device_.check(r, QStringLiteral("команда %1").arg(kCommand)))
             return false;
         if (request.startsWith(QLatin1String("START")))
             limit = now() + kTimeLimitMs;
         if (checksum)
-            *checksum = device_.field(1);
+            *checksum = r.field(1);
         return true;
     };
     upload.wrongSum = [this](quint32 device, quint32 running) {

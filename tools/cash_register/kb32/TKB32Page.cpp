@@ -1,8 +1,5 @@
 #include "tools/cash_register/kb32/TKB32Page.h"
 
-#include "core/TExchange.h"
-#include "core/TFiscalDevice.h"
-#include "shell/Tdm.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
@@ -90,20 +87,21 @@ void TKB32Page::showInfo(const QString& text) const
 
 bool TKB32Page::readSecret(const QString& name, int index, QString& value)
 {
-    device_.dm().fCore().mask_AnswerInTraffic({TAnswerSecret{1, 0, -1}});
-    return read(name, index, value);
+    const TToolReply reply = device_.variable(name, index, true);
+    if (!device_.check(reply, name))
+        return false;
+    value = reply.field(1);
+    return true;
 }
 
 bool TKB32Page::writeSecret(const QString& name, int index, const QString& value)
 {
     if (!device_.checkFields({{name, value}}))
         return false;
-    device_.sendSecret(255, TKB32Device::writeVariableText(name, index, value), value);
-    return device_.StatusUpdate();
+    return device_.check(device_.setVariable(name, index, value, true), name);
 }
 
 bool TKB32Page::command(uint16_t code, const QStringList& fields)
 {
-    device_.send(code, TKB32Device::fieldsText(fields));
-    return device_.StatusUpdate();
+    return device_.check(device_.command(code, fields), QStringLiteral("команда %1").arg(code));
 }

@@ -59,8 +59,14 @@ protected:
     bool readSecret(const QString& name, int index, QString& value);
     // Writes one: the traffic shows the value as '*'.
     bool writeSecret(const QString& name, int index, const QString& value);
-    // A raw command with each field followed by TAB; true when StatusUpdate passes.
+    // A raw command with each field followed by TAB; true when its reply passes the check.
     bool command(uint16_t code, const QStringList& fields);
+    // The reply of one, for the pages that read its fields.
+    TToolReply reply(uint16_t code, const QStringList& fields) const { return device_.command(code, fields); }
+    bool check(const TToolReply& r, uint16_t code) const
+    {
+        return device_.check(r, QStringLiteral("команда %1").arg(code));
+    }
 
     TKB32Device& device_;
 

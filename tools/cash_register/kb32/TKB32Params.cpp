@@ -188,9 +188,10 @@ bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsP
     bool result = false;
     try {
         if (!needsPassword && device_.checkFields({{QStringLiteral("ed_ServicePassword"), v.ed_ServicePassword}})) {
-            device_.sendSecret(253, TKB32Device::fieldsText({QStringLiteral("0"), v.ed_ServicePassword}),
-                               v.ed_ServicePassword);
-            if (device_.StatusUpdate()) {
+            TToolSecrets secrets;
+            secrets.request << v.ed_ServicePassword;
+            if (check(device_.command(kb32cmd::servicePassword, {QStringLiteral("0"), v.ed_ServicePassword}, secrets),
+                      kb32cmd::servicePassword)) {
                 bool written = true;
                 for (int i = 0; i < 10 && written; ++i) {
                     const QString line = i < v.mmoServiceMsg.size() ? v.mmoServiceMsg.at(i) : QString();
@@ -206,13 +207,16 @@ bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsP
                 }
             }
         }
+    } catch (const TKB32LinkLost& e) {
+        device_.messages().alert(e.text());
     } catch (const std::exception& e) {
         device_.messages().exceptionIn(QStringLiteral("bbtnSaveServiceClick"), QString::fromUtf8(e.what()));
     }
     // The device leaves its service mode again in every case.
     try {
-        device_.send(253, QStringLiteral("0\t \t"));
-        device_.StatusUpdate();
+        (void)device_.check(device_.exchange(kb32cmd::servicePassword, QStringLiteral("0\t \t")));
+    } catch (const TKB32LinkLost&) {
+        // the lost link was already told above, or the password's exchange told it
     } catch (const std::exception& e) {
         device_.messages().exceptionIn(QStringLiteral("bbtnSaveServiceClick"), QString::fromUtf8(e.what()));
     }

@@ -135,7 +135,7 @@ TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithTheHandlersException)
     v.date = QDate(2024, 3, 5);
     v.time = QTime(8, 7, 9);
     page->isDst = [] { return false; };
-    device->send(61, QStringLiteral("aa-03-24 08:07:09\t"));
+    (void)device->exchange(61, QStringLiteral("aa-03-24 08:07:09\t"));
     EXPECT_FALSE(page->bbtnGetDateECRClick(v));
     ASSERT_EQ(messages.plain.size(), 1);
     EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnGetDateECRClick\":")));

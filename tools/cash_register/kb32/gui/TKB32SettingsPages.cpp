@@ -5,11 +5,11 @@
 #include "shell/Tdm.h"
 #include "tools/cash_register/TLineBatcher.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/common/gui/TToolGauge.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -121,13 +121,14 @@ T* TKB32SettingsPages::get(const char* name) const
 TKB32SettingsPages::TKB32SettingsPages(TfmKB32& tool, TLongWork& work)
     : QObject(&tool),
       tool_(tool),
-      cliche_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      params_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      comms_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      lists_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      singles_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      reports_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }, work),
-      logo_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); })
+      // The tool's runner switches the page's controls around every handler.
+      cliche_(tool.device(), nullptr),
+      params_(tool.device(), nullptr),
+      comms_(tool.device(), nullptr),
+      lists_(tool.device(), nullptr),
+      singles_(tool.device(), nullptr),
+      reports_(tool.device(), nullptr, work),
+      logo_(tool.device(), nullptr)
 {
     const auto digitsOnly = [this](const char* name) {
         get<QLineEdit>(name)->setValidator(
@@ -180,7 +181,11 @@ void TKB32SettingsPages::formShow(int model)
 
 void TKB32SettingsPages::onClick(const char* button, std::function<void()> handler)
 {
-    connect(get<QAbstractButton>(button), &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    // One operation at a time: a click while one runs is refused before it touches anything.
+    connect(get<QAbstractButton>(button), &QAbstractButton::clicked, this,
+            [this, name = QLatin1String(button) + QStringLiteral("Click"), handler = std::move(handler)] {
+                tool_.run(name, handler);
+            });
 }
 
 QString TKB32SettingsPages::fileToSave(const QString& filter)
@@ -369,7 +374,7 @@ void TKB32SettingsPages::wireFormat()
     };
     logo_.progressStep = [bar](qint64 bytes) { bar->setValue(bar->value() + int(bytes)); };
     logo_.progressEnd = [bar] { bar->hide(); };
-    logo_.pump = [] { QCoreApplication::processEvents(); };
+    logo_.pump = [this] { tool_.work().pumpDue(); };
     onClick("bbtnLogo", [this] {
         const QString file = fileToOpen(QStringLiteral("bmp (*.bmp);;* (*)"));
         if (!file.isEmpty())
@@ -897,18 +902,18 @@ void TKB32SettingsPages::wireJournal()
     auto* memo = get<QPlainTextEdit>("mmo_KLEN");
     auto* bar = get<QProgressBar>("pbKLEN");
     bar->hide();
-    connect(&tool_.work(), &TLongWork::progress, bar, [bar](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 1);
-        bar->setValue(done);
-    });
+    followWork(bar, tool_.work());
     connect(&tool_.work(), &TLongWork::runningChanged, bar, [this, bar](bool running) {
         bar->setVisible(running && tool_.currentPageName() == QLatin1String("jvpg_Sub_11_KLEN"));
     });
     get<QPushButton>("bbtnStopKLdate")->setEnabled(false);
     get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(false);
     onClick("bbtnGetKLEN", [this, memo] {
-        // The lines of each 100 ms go into the memo in one chunk.
-        TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); });
+        // The lines go into the memo in one chunk whenever the window gets its turn.
+        TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); },
+                             INT_MAX);
+        const QMetaObject::Connection flushing =
+            connect(&tool_.work(), &TLongWork::pumping, memo, [&batcher] { batcher.flush(); });
         TKB32JournalSink sink;
         sink.clear = [memo, &batcher] {
             batcher.clear();
@@ -927,6 +932,7 @@ void TKB32SettingsPages::wireJournal()
                                   moment("dtpKLstartDate", "dtpKLstartTime"), moment("dtpKLtoDate", "dtpKLtoTime"),
                                   get<QComboBox>("cbxKLdocType")->currentIndex(), sink);
         batcher.flush();
+        disconnect(flushing);
         disconnect(enable);
         stop->setEnabled(false);
         get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(!memo->document()->isEmpty());
