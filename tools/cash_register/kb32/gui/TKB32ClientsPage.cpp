@@ -3,6 +3,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
 
 #include <QCheckBox>
@@ -175,8 +176,7 @@ void TKB32ClientsPage::readClientInfo()
 void TKB32ClientsPage::btnExportClientsClick()
 {
     try {
-        const QString path =
-            QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+        const QString path = kb32FileToSave(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
         if (path.isEmpty())
             return;
         runLong("btnExportClientsClick", [this, &path] { clients_.CreateCSV_clients(path); });
@@ -191,8 +191,7 @@ void TKB32ClientsPage::btnImportClientsClick()
         !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
                                    crcaption::areYouSure))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (path.isEmpty())
         return;
     runLong("btnImportClientsClick", [this, &path] { clients_.importFromCsv_clients(path); });

@@ -35,6 +35,8 @@ public:
     QAction* mniAllClients = nullptr;
     QAction* mniSelectedClients = nullptr;
     int PopActionItems = 0;
+    // A file name the next save or open dialog gives instead of asking (tests).
+    QString nextFileName;
 
 private:
     QPushButton* button(const char* name) const;

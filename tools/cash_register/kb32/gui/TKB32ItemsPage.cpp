@@ -6,6 +6,7 @@
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
 
 #include <QFileDialog>
@@ -203,8 +204,7 @@ void TKB32ItemsPage::bbtnExportClick()
     dialog.rbtn_Selected()->show();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = kb32FileToSave(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (path.isEmpty())
         return;
     auto choice = TKB32Items::ExportChoice::Range;
@@ -222,8 +222,7 @@ void TKB32ItemsPage::bbtnImportClick()
         !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
                                    crcaption::areYouSure))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (!path.isEmpty())
         items_.importFromCsv(path);
 }

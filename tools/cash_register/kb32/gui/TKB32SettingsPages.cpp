@@ -1,6 +1,7 @@
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
 
 #include "shell/Tdm.h"
 #include "tools/cash_register/TLineBatcher.h"
@@ -190,16 +191,12 @@ void TKB32SettingsPages::onClick(const char* button, std::function<void()> handl
 
 QString TKB32SettingsPages::fileToSave(const QString& filter)
 {
-    if (!nextFileName.isEmpty())
-        return std::exchange(nextFileName, QString());
-    return QFileDialog::getSaveFileName(&tool_, QString(), QString(), filter);
+    return kb32FileToSave(&tool_, nextFileName, QString(), filter);
 }
 
 QString TKB32SettingsPages::fileToOpen(const QString& filter)
 {
-    if (!nextFileName.isEmpty())
-        return std::exchange(nextFileName, QString());
-    return QFileDialog::getOpenFileName(&tool_, QString(), QString(), filter);
+    return kb32FileToOpen(&tool_, nextFileName, QString(), filter);
 }
 
 // ---- Header, footer, clock, tax rates ---------------------------------------------

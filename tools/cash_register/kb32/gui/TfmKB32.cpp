@@ -171,6 +171,13 @@ void TfmKB32::set_Enabled(const QString& control, bool value)
         w->setEnabled(value);
 }
 
+void TfmKB32::closeEvent(QCloseEvent* event)
+{
+    if (busy())
+        work().requestStop();
+    TToolFrame::closeEvent(event);
+}
+
 void TfmKB32::controlsSwitched(bool enabled)
 {
     tree()->setEnabled(enabled);
