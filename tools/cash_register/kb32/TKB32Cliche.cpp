@@ -193,6 +193,8 @@ QString TKB32Cliche::dateTimeText(const QDate& date, const QTime& time, bool dst
 bool TKB32Cliche::bbtnSetDateECRClick(const TKB32ClicheValues& v)
 {
     return guarded("bbtnSetDateECRClick", [&] {
+        if (!datesInRange({v.date}))
+            return false;
         const bool dst = isDst ? isDst() : TFDMisc::askWindowsForDST() == tzi_DST;
         if (!check(device_.exchange(kb32cmd::setClock, dateTimeText(v.date, v.time, dst)), kb32cmd::setClock))
             return false;

@@ -61,6 +61,30 @@ QString TKB32Page::shortDecimal(qint64 units, int decimals)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+const QDate& TKB32Page::firstDate()
+{
+    static const QDate date(2000, 1, 1);
+    return date;
+}
+
+const QDate& TKB32Page::lastDate()
+{
+    static const QDate date(2099, 12, 31);
+    return date;
+}
+
+bool TKB32Page::datesInRange(std::initializer_list<QDate> dates) const
+{
+    for (const QDate& d : dates)
+        if (!d.isValid() || d < firstDate() || d > lastDate()) {
+            device_.messages().alert(QStringLiteral("Датата трябва да е между %1 и %2.")
+                                         .arg(firstDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                              lastDate().toString(QStringLiteral("dd.MM.yyyy"))));
+            return false;
+        }
+    return true;
+}
+
 bool TKB32Page::guarded(const char* name, const std::function<bool()>& body)
 {
     controls(false);

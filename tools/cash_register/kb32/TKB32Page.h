@@ -5,6 +5,7 @@
 // device values (whole numbers, hundredths and hundred-thousandths kept exact).
 #include "tools/cash_register/kb32/TKB32Device.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -37,6 +38,11 @@ public:
     // clears it (an empty value would be the read form and leave the old text).
     static QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
     static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+    // The device takes dates with a two-digit year: the range the pickers hold.
+    static const QDate& firstDate();
+    static const QDate& lastDate();
+    // Alerts and gives false for a date outside them (nothing is then sent).
+    bool datesInRange(std::initializer_list<QDate> dates) const;
 
 protected:
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown

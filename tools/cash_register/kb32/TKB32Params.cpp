@@ -184,6 +184,9 @@ bool TKB32Params::readServiceTab(TKB32ServiceValues& v)
 bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsPassword)
 {
     needsPassword = v.ed_ServicePassword.isEmpty();
+    // A date the device cannot carry is refused before anything goes out.
+    if (!needsPassword && !datesInRange({v.dtpServiceDate}))
+        return false;
     controls(false);
     bool result = false;
     try {

@@ -113,6 +113,8 @@ QString TKB32Reports::dateText(const QDate& d)
 
 bool TKB32Reports::bbtnFMrepDateClick(int kind, const QDate& from, const QDate& to)
 {
+    if (!datesInRange({from, to}))
+        return false;
     return simple("bbtnFMrepDateClick", 94, {QString::number(kind), dateText(from), dateText(to)});
 }
 
@@ -229,7 +231,9 @@ bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, i
     device_.ShowErr = false;
     bool result = false;
     try {
-        if (!(start < end)) {
+        if (!datesInRange({start.date(), end.date()})) {
+            // refused with its alert
+        } else if (!(start < end)) {
             showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
         } else {
             const TToolReply r = device_.command(

@@ -7,6 +7,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
+#include "tools/cash_register/kb32/TKB32Page.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 #include "tools/common/gui/TToolStatusMessages.h"
@@ -100,8 +101,11 @@ void TfmKB32::FormShow()
     try {
         apply_ModelLayout();
         dm_.set_FormatSettings();
-        for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>())
+        for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>()) {
+            // The device's dates carry a two-digit year.
+            e->setDateRange(TKB32Page::firstDate(), TKB32Page::lastDate());
             e->setDateTime(QDateTime::currentDateTime());
+        }
         Working = false;
         itemsPage_->formShow();
         clientsPage_->formShow();
