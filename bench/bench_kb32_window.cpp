@@ -5,6 +5,7 @@
 // rows, and the journal of 10,000 lines. The counters give the window thread's own CPU
 // per unit (the simulator answers on its own thread) beside the line time of the bytes
 // on the wire at 115200 baud.
+#include "bench/BenchKB32Device.h"
 #include "bench/BenchTransfer.h"
 #include "shell/Tdm.h"
 #include "support/KnownFolders.h"
@@ -113,9 +114,7 @@ void BM_KB32Window_ScanClientPlaces100000(benchmark::State& state)
         state.SkipWithError("the simulated device did not connect");
         return;
     }
-    rig.side->setClientPlaces(kPlaces);
-    for (int place : {1, 2, 3})
-        rig.side->setClient(place, sim::SimClient{"Firma", "0", "121212121", "", "", "", ""});
+    bench::kb32ThreeClients(*rig.side, kPlaces);
     rig.tool->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
     rig.measure(state, kPlaces, "place", [&] { rig.click("btnReadClientInfo"); });
 }
@@ -128,13 +127,7 @@ void BM_KB32Window_ReadItems2500(benchmark::State& state)
         state.SkipWithError("the simulated device did not connect");
         return;
     }
-    for (int plu = 1; plu <= kItems; ++plu) {
-        sim::SimItem item;
-        item.name = "Artikul " + QByteArray::number(plu);
-        item.price = "12.34";
-        item.barcodes[0] = "380000" + QByteArray::number(plu);
-        rig.side->setItem(plu, item);
-    }
+    bench::kb32Items(*rig.side, kItems);
     rig.tool->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
     rig.measure(state, kItems, "item", [&] { rig.itemsMenu("mniAllItems"); });
     if (rig.tool->itemsPage().items().fdmt_Articles().rowCount() != kItems)
