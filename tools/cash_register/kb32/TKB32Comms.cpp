@@ -195,6 +195,11 @@ bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 bool TKB32Comms::btnSaveMeasuresClick(const std::vector<TKB32MeasureRow>& rows)
 {
     return guarded("btnSaveMeasuresClick", [&] {
+        QStringList names;
+        for (const TKB32MeasureRow& row : rows)
+            names << row.Name;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names.mid(0, kUnits), kUnitLength))
+            return false;
         for (std::size_t r = 0; r < rows.size() && r < std::size_t(kUnits); ++r)
             if (!write(QStringLiteral("Unit_name"), rows[r].ID - 1, blankIfEmpty(rows[r].Name)))
                 return false;

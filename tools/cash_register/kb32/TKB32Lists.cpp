@@ -34,6 +34,14 @@ bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
 {
     return guarded("bbtnSaveOperClick", [&] {
+        QStringList names, passwords;
+        for (const TKB32OperatorRow& row : rows) {
+            names << row.Name;
+            passwords << row.NewPass;
+        }
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kOperatorLength) ||
+            !rowsFit(QStringLiteral("Парола"), passwords, 0))
+            return false;
         for (std::size_t r = 0; r < rows.size() && r < std::size_t(kOperators); ++r) {
             TKB32OperatorRow& row = rows[r];
             if (!write(QStringLiteral("OperName"), row.ID - 1, blankIfEmpty(row.Name)))
@@ -78,6 +86,12 @@ bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
 bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
 {
     return guarded("bbtnSavePaymentClick", [&] {
+        QStringList names;
+        for (const TKB32PaymentRow& row : rows)
+            names << row.Text;
+        // The first payment (cash) is not written: its row is not checked either.
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names.mid(1), kPaymentLength, 2))
+            return false;
         QStringList refused;
         for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
             const TKB32PaymentRow& row = rows[std::size_t(p)];
@@ -86,8 +100,9 @@ bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
                 return false;
             // A device without the revenue agency's payment types refuses this one:
             // the other payments are still written, the refusal is reported.
-            if (!write(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields)))
-                refused << QStringLiteral("%1: %2").arg(p).arg(device_.dm().err_().LastErrorMessage());
+            const TToolReply nap = device_.setVariable(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields));
+            if (!device_.check(nap, QStringLiteral("PYxx_Server")))
+                refused << QStringLiteral("%1: %2").arg(p).arg(nap.message);
         }
         if (!refused.isEmpty()) {
             device_.messages().alert(QStringLiteral("Устройството не прие \"НАП полета\" на плащане ") +
@@ -135,6 +150,11 @@ bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
 bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
 {
     return guarded("bbtnSetDeptClick", [&] {
+        QStringList names;
+        for (const TKB32DepartmentRow& row : rows)
+            names << row.Text;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kDepartmentLength))
+            return false;
         for (const TKB32DepartmentRow& row : rows) {
             const int i = row.ID - 1;
             if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
@@ -164,6 +184,11 @@ bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& row
 bool TKB32Lists::bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows)
 {
     return guarded("bbtnSaveDkeysClick", [&] {
+        QStringList codes;
+        for (const TKB32KeyRow& row : rows)
+            codes << row.plu;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Код на артикул"), codes, 0))
+            return false;
         for (std::size_t n = 0; n < rows.size(); ++n)
             if (!write(QStringLiteral("KAxx_PluCode"), int(n), rows[n].plu))
                 return false;
@@ -189,6 +214,11 @@ bool TKB32Lists::readStockGrps(std::vector<TKB32StockRow>& rows)
 bool TKB32Lists::btnSaveStockClick(const std::vector<TKB32StockRow>& rows)
 {
     return guarded("btnSaveStockClick", [&] {
+        QStringList names;
+        for (const TKB32StockRow& row : rows)
+            names << row.Name;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Наименование"), names, kStockGroupLength))
+            return false;
         for (std::size_t n = 0; n < rows.size(); ++n)
             if (!write(QStringLiteral("ItemGroups_name"), int(n), blankIfEmpty(rows[n].Name)))
                 return false;

@@ -73,6 +73,22 @@ const QDate& TKB32Page::lastDate()
     return date;
 }
 
+bool TKB32Page::rowsFit(const QString& caption, const QStringList& texts, int maxLength, int firstRow) const
+{
+    std::vector<TToolField> fields;
+    for (int i = 0; i < texts.size(); ++i)
+        fields.push_back(TToolField{caption, texts.at(i), maxLength, firstRow + i});
+    return device_.checkFields(fields);
+}
+
+bool TKB32Page::notEmpty(std::size_t rows) const
+{
+    if (rows > 0)
+        return true;
+    device_.messages().alert(QStringLiteral("Таблицата е празна: нищо не е записано."));
+    return false;
+}
+
 bool TKB32Page::datesInRange(std::initializer_list<QDate> dates) const
 {
     for (const QDate& d : dates)

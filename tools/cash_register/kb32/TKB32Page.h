@@ -41,6 +41,14 @@ public:
     // The device takes dates with a two-digit year: the range the pickers hold.
     static const QDate& firstDate();
     static const QDate& lastDate();
+    // The lengths of the device's texts in the settings grids.
+    static constexpr int kHeaderLength = 64, kUnitLength = 6, kPaymentLength = 16, kOperatorLength = 30,
+                         kStockGroupLength = 32, kDepartmentLength = 72;
+    // Every row of a grid's text column checked before anything is sent (rows from 1);
+    // false, with the refusal alerted, for the first that may not go out.
+    bool rowsFit(const QString& caption, const QStringList& texts, int maxLength, int firstRow = 1) const;
+    // False, with "Таблицата е празна: нищо не е записано.", for a grid without rows.
+    bool notEmpty(std::size_t rows) const;
     // Alerts and gives false for a date outside them (nothing is then sent).
     bool datesInRange(std::initializer_list<QDate> dates) const;
 

@@ -45,6 +45,22 @@ public:
     }
 };
 
+// A text column taking no more characters than the device's field holds.
+class TLengthDelegate : public QStyledItemDelegate {
+public:
+    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(maxLength_);
+        return editor;
+    }
+
+private:
+    int maxLength_;
+};
+
 void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& readOnly)
 {
     t->setRowCount(int(rows.size()));
@@ -55,6 +71,11 @@ void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& 
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             t->setItem(r, c, item);
         }
+    // After a read the grid stands on its first row, scrolled to the top.
+    if (t->rowCount() > 0) {
+        t->setCurrentCell(0, 0);
+        t->scrollToTop();
+    }
 }
 
 QString cell(const QTableWidget* t, int r, int c)
@@ -139,6 +160,13 @@ TKB32SettingsPages::TKB32SettingsPages(TfmKB32& tool, TLongWork& work)
                              "ledInvoiceEnd", "ledGrpDeptNum"})
         digitsOnly(name);
     get<QPlainTextEdit>("mmo_KLEN")->setReadOnly(true);
+    const std::pair<const char*, int> lengths[] = {
+        {"dbgHeader", TKB32Page::kHeaderLength},         {"dbgFooter", TKB32Page::kHeaderLength},
+        {"dbg_MeasureUnits", TKB32Page::kUnitLength},    {"dbgPayments", TKB32Page::kPaymentLength},
+        {"dbgOperators", TKB32Page::kOperatorLength},    {"dbgStock", TKB32Page::kStockGroupLength},
+        {"dbg_Department", TKB32Page::kDepartmentLength}};
+    for (const auto& [grid, length] : lengths)
+        get<QTableWidget>(grid)->setItemDelegateForColumn(1, new TLengthDelegate(length, this));
     wireCliche();
     wireFormat();
     wireParams();
