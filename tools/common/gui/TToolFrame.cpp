@@ -149,11 +149,19 @@ void TToolFrame::finishTree()
                           tree_->iconSize().width() + 16;
         widest = std::max(widest, width);
     }
-    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->expandAll();
+    widest = std::max(widest, treeNeed());
+    tree_->setMinimumWidth(std::min(widest, 200));
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
     treeWidth_ = widest;
+}
+
+int TToolFrame::treeNeed() const
+{
+    // The view's width of its widest node (indentation, icon, margins) and its frame.
+    const int nodes = static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(0);
+    return nodes + 2 * tree_->frameWidth() + 2;
 }
 
 void TToolFrame::showEvent(QShowEvent* event)
@@ -161,6 +169,9 @@ void TToolFrame::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The tree's own measure once it is polished: its font and margins as painted.
+        if (treeWidth_ > 0)
+            treeWidth_ = std::max(treeWidth_, treeNeed());
         if (treeWidth_ > 0)
             splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - treeWidth_)});
         firstShown();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,10 +57,24 @@ public:
             line->setMaxLength(maxLength_);
         return editor;
     }
+    int maxLength() const { return maxLength_; }
 
 private:
     int maxLength_;
 };
+
+// The columns as wide as their titles and widest values; a limited text column as wide
+// as the text its field holds.
+void fitColumns(QTableWidget* t)
+{
+    t->horizontalHeader()->setResizeContentsPrecision(200);
+    t->resizeColumnsToContents();
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(t->itemDelegateForColumn(c))) {
+            const int width = t->fontMetrics().averageCharWidth() * limited->maxLength() + 12;
+            t->setColumnWidth(c, std::max(t->columnWidth(c), width));
+        }
+}
 
 void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& readOnly)
 {
@@ -71,6 +86,7 @@ void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& 
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             t->setItem(r, c, item);
         }
+    fitColumns(t);
     // After a read the grid stands on its first row, scrolled to the top.
     if (t->rowCount() > 0) {
         t->setCurrentCell(0, 0);

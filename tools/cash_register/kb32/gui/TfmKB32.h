@@ -88,6 +88,7 @@ private:
     void FormCreate();
     void FormShow();
     void apply_ModelLayout();
+    void fitStackToPage();
     void set_Enabled(const QString& control, bool value);
 
     Tdm& dm_;
