@@ -172,7 +172,7 @@ bool TKB32Cliche::readClock(TKB32ClicheValues& v)
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
-        throw TKB32Error(QStringLiteral("'%1' is not a valid date and time").arg(r.field(1)));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е дата и час").arg(r.field(1)));
     v.date = date;
     v.time = time;
     return true;

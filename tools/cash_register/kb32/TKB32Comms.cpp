@@ -118,8 +118,11 @@ bool TKB32Comms::btnSaveCommunicationClick(const TKB32CommsValues& v)
             return false;
         // Some devices keep their MAC address: a refusal does not stop the Bluetooth
         // settings, but it is reported and the page does not claim success.
-        const bool macTaken = put("LanMAC", v.ledMAC);
-        const QString macRefusal = macTaken ? QString() : device_.dm().err_().LastErrorMessage();
+        if (!device_.checkFields({{QStringLiteral("LanMAC"), v.ledMAC}}))
+            return false;
+        const TToolReply mac = device_.setVariable(QStringLiteral("LanMAC"), TKB32Device::kNoIndex, v.ledMAC);
+        const bool macTaken = device_.check(mac, QStringLiteral("LanMAC"));
+        const QString macRefusal = mac.message;
         if (!put("BthEnable", flag(v.chbxBlueToothON)) || !put("BthDiscoverability", flag(v.chbxBT_Discoverable)) ||
             !put("BthPairing", index(v.cbxBT_Pairing)) ||
             !writeSecret(QStringLiteral("BthPinCode"), TKB32Device::kNoIndex, v.ledBT_PinCode))

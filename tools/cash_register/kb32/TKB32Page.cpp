@@ -17,7 +17,7 @@ qint64 TKB32Page::toInt(const QString& text)
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
-        throw TKB32Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е цяло число").arg(text));
     return value;
 }
 
@@ -29,7 +29,7 @@ qint64 TKB32Page::scaledDown(const QString& text, int decimals)
     // At most 18 digits in all: the units fit in 64 bits.
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) ||
         m.captured(2).size() + decimals > 18)
-        throw TKB32Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е число").arg(text));
     QString fraction = m.captured(3).left(decimals);
     fraction = fraction.leftJustified(decimals, QLatin1Char('0'));
     const qint64 units = (m.captured(2) + fraction).toLongLong();

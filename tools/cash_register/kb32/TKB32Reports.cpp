@@ -188,7 +188,7 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
         const auto documentNumber = [](const QString& text) {
             const qint64 n = toInt(text);
             if (n < 0 || n > INT_MAX)
-                throw TKB32Error(QStringLiteral("'%1' is not a valid document number").arg(text));
+                throw TKB32Error(QStringLiteral("Стойността \"%1\" не е номер на документ").arg(text));
             return n;
         };
         const qint64 from = documentNumber(fromText);

@@ -139,7 +139,7 @@ TEST_F(ReportsPages, JournalRangeChecks)
     messages.clear();
     EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("-9223372036854775807"), QStringLiteral("9223372036854775807"), 0, sink));
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("is not a valid document number")));
+    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("не е номер на документ")));
     const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
     messages.clear();
     EXPECT_FALSE(page->getKLENbyDate(moment, moment, 0, sink));

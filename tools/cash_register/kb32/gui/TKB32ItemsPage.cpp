@@ -147,7 +147,7 @@ void TKB32ItemsPage::mniRangeItemsClick()
         const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
         const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
         if (!fromOk || !toOk)
-            throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+            throw TRecordError(QStringLiteral("Стойността \"%1\" не е цяло число")
                                    .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
         switch (PopActionItems) {
         case Read:
@@ -192,7 +192,7 @@ void TKB32ItemsPage::btnChangeQTYClick()
         bool ok = false;
         const double q = numbers.ed_Main()->text().trimmed().toDouble(&ok);
         if (!ok)
-            throw TRecordError(QStringLiteral("'%1' is not a valid floating point value").arg(numbers.ed_Main()->text()));
+            throw TRecordError(QStringLiteral("Стойността \"%1\" не е число").arg(numbers.ed_Main()->text()));
         items_.changeQuantity(row, q);
     });
 }

@@ -840,10 +840,7 @@ void TKB32SettingsPages::wireSingles()
         gauge->setMaximum(int(TKB32Singles::presetRows().size()));
         gauge->setValue(0);
         gauge->show();
-        singles_.btn_KVX_ConfigClick([gauge](int done) {
-            gauge->setValue(done);
-            gauge->repaint();
-        });
+        singles_.btn_KVX_ConfigClick([gauge](int done) { gauge->setValue(done); });
         gauge->hide();
         gauge->setValue(0);
         gauge->setMaximum(100000);

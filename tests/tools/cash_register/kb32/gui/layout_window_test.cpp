@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -104,6 +105,20 @@ TEST_P(KB32Layout, NoGridColumnTitleIsCutAfterARead)
             }
         }
     }
+}
+
+// "Приключване на деня": the second column of sums, the reversals, has a heading above it.
+TEST_P(KB32Layout, TheReversalsColumnOfTheDayReportHasAHeading)
+{
+    open();
+    tool()->show_Page(QStringLiteral("jvpg_Sub_07_EndOfDay"));
+    QCoreApplication::processEvents();
+    auto* heading = child<QLabel>("lbStornoHeading");
+    auto* first = child<QLabel>("lbStornoVat_1");
+    EXPECT_EQ(heading->text(), QStringLiteral("Сторно"));
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_LT(heading->geometry().bottom(), first->geometry().top());
+    EXPECT_EQ(heading->geometry().left(), first->geometry().left());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KB32Layout, ::testing::Values(QSize(1000, 700), QSize(800, 600)),
