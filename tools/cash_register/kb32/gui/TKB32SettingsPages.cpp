@@ -947,11 +947,10 @@ void TKB32SettingsPages::wireJournal()
     get<QPushButton>("bbtnStopKLdate")->setEnabled(false);
     get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(false);
     onClick("bbtnGetKLEN", [this, memo] {
-        // The lines go into the memo in one chunk whenever the window gets its turn.
+        // The lines go into the memo in chunks of a quarter second: each append lays out
+        // and repaints the memo, which would cost more than the line at every pump.
         TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); },
-                             INT_MAX);
-        const QMetaObject::Connection flushing =
-            connect(&tool_.work(), &TLongWork::pumping, memo, [&batcher] { batcher.flush(); });
+                             250);
         TKB32JournalSink sink;
         sink.clear = [memo, &batcher] {
             batcher.clear();
@@ -970,7 +969,6 @@ void TKB32SettingsPages::wireJournal()
                                   moment("dtpKLstartDate", "dtpKLstartTime"), moment("dtpKLtoDate", "dtpKLtoTime"),
                                   get<QComboBox>("cbxKLdocType")->currentIndex(), sink);
         batcher.flush();
-        disconnect(flushing);
         disconnect(enable);
         stop->setEnabled(false);
         get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(!memo->document()->isEmpty());
