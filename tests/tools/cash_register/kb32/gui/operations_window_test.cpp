@@ -268,4 +268,27 @@ TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
     EXPECT_EQ(dm->fCore().delimitersList, delimiters);
 }
 
+// The device killed: F5 on the clients page names the lost link in one alert and leaves
+// the rows not yet written in the grid.
+TEST_F(KB32Operations, F5WithALostLinkNamesTheLinkAndKeepsTheRowsNotYetWritten)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    TRecordTable& table = tool()->clientsPage().clients().fdmt_ClientInfo();
+    for (int id = 1; id <= 1000; ++id) {
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, QStringLiteral("ID"), QString::number(id));
+        table.setText(r, QStringLiteral("Client"), QStringLiteral("Firma %1").arg(id));
+        table.append(r);
+    }
+    sim.stop();
+    boxes.clear();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1000);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(boxes.first().contains(QStringLiteral("липсва изходящ параметър"))) << boxes.first().toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("фирма № 1"))) << boxes.first().toStdString();
+    EXPECT_TRUE(child<QPushButton>("btnReadClientInfo")->isEnabled());
+}
+
 } // namespace
