@@ -8,6 +8,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/cash_register/kb32/TKB32Page.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
@@ -87,6 +88,10 @@ bool TKB32Items::readItem(int id)
         if (!ok)
             return false;
         const auto f = [&reply](int n) { return reply.field(n); };
+        // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
+        for (const auto& [field, decimals] : {std::pair{6, 2}, std::pair{7, 2}, std::pair{8, 3}, std::pair{9, 3}})
+            if (!f(field).isEmpty())
+                (void)TKB32Page::scaledDown(f(field), decimals);
         TRecordTable::Record r = table_.newRecord();
         table_.setText(r, QStringLiteral("PLU"), f(1));
         table_.setText(r, QStringLiteral("VAT"), f(2));
@@ -107,7 +112,8 @@ bool TKB32Items::readItem(int id)
         return true;
     } catch (const std::exception& e) {
         device_.ShowErr = showErr;
-        raiseIn("readItem", e);
+        // The answer the row could not take: named by its number.
+        raiseIn("readItem", TKB32Error(QStringLiteral("ПЛУ %1: %2").arg(id).arg(QString::fromUtf8(e.what()))));
     }
 }
 
