@@ -172,6 +172,19 @@ bool TKB32Clients::SaveClient(int clientId, QString* error)
     }
 }
 
+bool TKB32Clients::rowsSound(const std::vector<int>& rows) const
+{
+    for (const int row : rows) {
+        QString problem;
+        (void)writeText(row, problem);
+        if (!problem.isEmpty()) {
+            device_.messages().alert(QStringLiteral("Клиент № %1: %2").arg(id(row)).arg(problem));
+            return false;
+        }
+    }
+    return true;
+}
+
 void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action)
 {
     device_.messages().alert(QStringLiteral("%1 не успя за %2 клиента. Първият: фирма № %3: %4")
@@ -184,6 +197,11 @@ void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& f
 void TKB32Clients::SaveAllClientInfo()
 {
     try {
+        std::vector<int> all;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            all.push_back(row);
+        if (!rowsSound(all))
+            return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)
             return;
@@ -230,6 +248,8 @@ void TKB32Clients::SaveAllClientInfo()
 void TKB32Clients::saveSelectedClients(const std::vector<int>& rows)
 {
     try {
+        if (!rowsSound(rows))
+            return;
         const auto save = [this](int clientId) { return SaveClient(clientId); };
         if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, save, TSelectedRows::keep))
             device_.messages().information(kSavedText, crcaption::tallion);

@@ -55,6 +55,8 @@ public:
 private:
     int id(int row) const { return table_.value(row, QStringLiteral("ID")).toInt(); }
     void appendRecord(int n, const TToolReply& reply);
+    // The rows of a write all checked before the first is sent (alerted when one may not go).
+    bool rowsSound(const std::vector<int>& rows) const;
     static QString lostAt(int place, const TToolReply& reply);
     void deleteAllByPlaces();
     void reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action);

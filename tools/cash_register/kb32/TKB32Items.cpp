@@ -216,6 +216,19 @@ bool TKB32Items::SaveItem(int row)
     }
 }
 
+bool TKB32Items::rowsSound(const std::vector<int>& rows) const
+{
+    for (const int row : rows) {
+        QString problem;
+        (void)writeText(row, problem);
+        if (!problem.isEmpty()) {
+            device_.messages().alert(QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem));
+            return false;
+        }
+    }
+    return true;
+}
+
 void TKB32Items::saved()
 {
     device_.messages().information(QStringLiteral("Данните записани успешно"), crcaption::tallion);
@@ -224,6 +237,11 @@ void TKB32Items::saved()
 void TKB32Items::SaveAllInGrid()
 {
     try {
+        std::vector<int> all;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            all.push_back(row);
+        if (!rowsSound(all))
+            return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)
             return;
@@ -250,6 +268,12 @@ void TKB32Items::SaveInRange(int fromID, int toID)
             fromID = plu(0);
         if (!rows.contains(toID))
             toID = plu(table_.rowCount() - 1);
+        std::vector<int> inRange;
+        for (int id = fromID; id <= toID; ++id)
+            if (const auto r = rows.constFind(id); r != rows.cend())
+                inRange.push_back(*r);
+        if (!rowsSound(inRange))
+            return;
         TLongWork::Run run(work_, std::max(0, toID - fromID + 1));
         if (!run)
             return;
@@ -269,6 +293,8 @@ void TKB32Items::SaveInRange(int fromID, int toID)
 void TKB32Items::SaveSelected_inGrid(const std::vector<int>& rows)
 {
     try {
+        if (!rowsSound(rows))
+            return;
         const auto save = [this](int id) { return SaveItem(table_.findRow(QStringLiteral("PLU"), qint64(id))); };
         if (forEachSelected(table_, QStringLiteral("PLU"), rows, work_, save, TSelectedRows::keep))
             saved();

@@ -116,6 +116,12 @@ bool TKB32Params::readParamsTab(TKB32ParamValues& v)
 bool TKB32Params::bbtnSetParametersClick(const TKB32ParamValues& v)
 {
     return guarded("bbtnSetParametersClick", [&] {
+        // The typed texts all checked before the first parameter goes.
+        QList<QPair<QString, QString>> texts;
+        for (const auto& [control, text] : v.texts)
+            texts << qMakePair(control, text);
+        if (!device_.checkFields(texts))
+            return false;
         const std::vector<TKB32Param> order = writeOrder();
         for (std::size_t i = 0; i < order.size(); ++i) {
             const TKB32Param& p = order[i];
@@ -190,7 +196,8 @@ bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsP
     controls(false);
     bool result = false;
     try {
-        if (!needsPassword && device_.checkFields({{QStringLiteral("ed_ServicePassword"), v.ed_ServicePassword}})) {
+        if (!needsPassword && device_.checkFields({{QStringLiteral("ed_ServicePassword"), v.ed_ServicePassword}}) &&
+            rowsFit(QStringLiteral("Сервизно съобщение"), v.mmoServiceMsg.mid(0, 10), 0)) {
             TToolSecrets secrets;
             secrets.request << v.ed_ServicePassword;
             if (check(device_.command(kb32cmd::servicePassword, {QStringLiteral("0"), v.ed_ServicePassword}, secrets),

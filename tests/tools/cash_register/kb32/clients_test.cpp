@@ -345,5 +345,23 @@ TEST_F(Clients, AReadThatCannotReachTheDeviceKeepsTheRowsNotYetWritten)
     EXPECT_FALSE(messages.alerts.first().contains(QStringLiteral("липсва изходящ параметър")));
 }
 
+TEST_F(Clients, ARefusedTextInTheLastRowSendsNoClient)
+{
+    open();
+    addRow(1, QStringLiteral("Фирма"));
+    addRow(2, QStringLiteral("中 ООД"));
+    for (const bool all : {true, false}) {
+        messages.clear();
+        if (all)
+            clients->SaveAllClientInfo();
+        else
+            clients->saveSelectedClients({0, 1});
+        EXPECT_TRUE(sent(140).isEmpty());
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().startsWith(QStringLiteral("Клиент № 2: "))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace kb32test

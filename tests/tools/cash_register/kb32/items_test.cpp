@@ -4,6 +4,8 @@
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Items.h"
 
+#include <functional>
+
 namespace kb32test {
 namespace {
 
@@ -289,6 +291,27 @@ TEST_F(Items, AGarbledItemAnswerIsReportedWithItsNumberAndAddsNoRow)
         EXPECT_TRUE(shown.first().contains(QStringLiteral("ПЛУ 1:"))) << shown.first().toStdString();
         EXPECT_FALSE(shown.first().contains(QStringLiteral("not a valid"))) << shown.first().toStdString();
         EXPECT_EQ(items->fdmt_Articles().rowCount(), 0);
+    }
+}
+
+// Every row of a write is checked before the first goes: a name that may not go out in
+// the last row sends nothing, for all rows, a range and the selected ones.
+TEST_F(Items, ARefusedNameInTheLastRowSendsNoRow)
+{
+    for (int plu = 1; plu <= 3; ++plu)
+        addRow(plu, plu == 3 ? QStringLiteral("усмивка ☺") : QStringLiteral("Кафе %1").arg(plu));
+    const std::function<void()> writes[] = {
+        [&] { items->SaveAllInGrid(); },
+        [&] { items->SaveInRange(1, 3); },
+        [&] { items->SaveSelected_inGrid({0, 1, 2}); },
+    };
+    for (const auto& write : writes) {
+        messages.clear();
+        write();
+        EXPECT_TRUE(sent(107).isEmpty());
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().startsWith(QStringLiteral("ПЛУ 3: "))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
     }
 }
 
