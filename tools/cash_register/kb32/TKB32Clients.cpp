@@ -174,15 +174,11 @@ bool TKB32Clients::SaveClient(int clientId, QString* error)
 
 bool TKB32Clients::rowsSound(const std::vector<int>& rows) const
 {
-    for (const int row : rows) {
+    return device_.rowsSound(rows, [this](int row) {
         QString problem;
         (void)writeText(row, problem);
-        if (!problem.isEmpty()) {
-            device_.messages().alert(QStringLiteral("Клиент № %1: %2").arg(id(row)).arg(problem));
-            return false;
-        }
-    }
-    return true;
+        return problem.isEmpty() ? problem : QStringLiteral("Клиент № %1: %2").arg(id(row)).arg(problem);
+    });
 }
 
 void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action)

@@ -128,6 +128,16 @@ bool TKB32Device::checkFields(std::span<const TToolField> fields) const
     return false;
 }
 
+bool TKB32Device::rowsSound(const std::vector<int>& rows, const std::function<QString(int row)>& refusalOf) const
+{
+    for (const int row : rows)
+        if (const QString refusal = refusalOf(row); !refusal.isEmpty()) {
+            messages_.alert(refusal);
+            return false;
+        }
+    return true;
+}
+
 QString TKB32Device::get_DelimitedField(QChar separator, int index, const QString& source)
 {
     return ExtractDelimitedField(separator, index, source);

@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 class Tdm;
 class TToolMessages;
@@ -86,6 +88,9 @@ public:
     bool checkFields(const QList<QPair<QString, QString>>& namedValues) const;
     // The same for fields with their lengths and rows.
     bool checkFields(std::span<const TToolField> fields) const;
+    // The rows of a grid's write: the first non-empty refusal `refusalOf` gives is alerted
+    // (false); true when every row may go.
+    bool rowsSound(const std::vector<int>& rows, const std::function<QString(int row)>& refusalOf) const;
 
     // Field `index` (from 0) of `source` split at `separator`; empty past the last field.
     static QString get_DelimitedField(QChar separator, int index, const QString& source);

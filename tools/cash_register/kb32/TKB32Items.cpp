@@ -218,15 +218,11 @@ bool TKB32Items::SaveItem(int row)
 
 bool TKB32Items::rowsSound(const std::vector<int>& rows) const
 {
-    for (const int row : rows) {
+    return device_.rowsSound(rows, [this](int row) {
         QString problem;
         (void)writeText(row, problem);
-        if (!problem.isEmpty()) {
-            device_.messages().alert(QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem));
-            return false;
-        }
-    }
-    return true;
+        return problem.isEmpty() ? problem : QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem);
+    });
 }
 
 void TKB32Items::saved()
