@@ -25,8 +25,8 @@ class TToolMessages;
 // The X-series command codes the tool sends (the raw-command index of the tool).
 namespace kb32cmd {
 inline constexpr std::uint16_t panic = 60, setClock = 61, getClock = 62, invoiceRange = 66, dayReport = 69,
-                               cashInOut = 70, fiscalise = 72, taxRates = 83, groupReport = 87, deptReport = 88,
-                               fmReportByNumber = 95, eik = 98, operatorPassword = 101, operatorReport = 105,
+                               cashInOut = 70, diagnostic = 71, fiscalise = 72, taxRates = 83, groupReport = 87, deptReport = 88,
+                               fmReportByDate = 94, fmReportByNumber = 95, eik = 98, operatorPassword = 101, operatorReport = 105,
                                item = 107, accumulatedSums = 110, itemReport = 111, operatorStatistics = 112,
                                journalByDate = 124, journalDocument = 125, client = 140, logo = 202,
                                servicePassword = 253, variable = 255;

@@ -95,7 +95,7 @@ bool TKB32Reports::btnPLUreportClick(int kind, const QString& from, const QStrin
 
 bool TKB32Reports::bbtnPrintDiag1Click()
 {
-    return simple("bbtnPrintDiag1Click", 71, {QStringLiteral("0")});
+    return simple("bbtnPrintDiag1Click", kb32cmd::diagnostic, {QStringLiteral("0")});
 }
 
 bool TKB32Reports::bbtnFMbyNumberClick(int kind, const QString& from, const QString& to)
@@ -115,7 +115,7 @@ bool TKB32Reports::bbtnFMrepDateClick(int kind, const QDate& from, const QDate& 
 {
     if (!datesInRange({from, to}))
         return false;
-    return simple("bbtnFMrepDateClick", 94, {QString::number(kind), dateText(from), dateText(to)});
+    return simple("bbtnFMrepDateClick", kb32cmd::fmReportByDate, {QString::number(kind), dateText(from), dateText(to)});
 }
 
 const QStringList& TKB32Reports::docTypes()
