@@ -15,6 +15,7 @@
 #include "tools/common/TToolMessages.h"
 
 #include <QTemporaryDir>
+#include "bench/BenchKB32Device.h"
 #include "bench/BenchTransfer.h"
 #include <benchmark/benchmark.h>
 
@@ -89,13 +90,7 @@ void BM_ReadItems3000_Pty(benchmark::State& state)
         state.SkipWithError("the simulated device did not connect");
         return;
     }
-    for (int plu = 1; plu <= kItems; ++plu) {
-        sim::SimItem item;
-        item.name = "Artikul " + QByteArray::number(plu);
-        item.price = "12.34";
-        item.barcodes[0] = "380000" + QByteArray::number(plu);
-        rig.side->setItem(plu, item);
-    }
+    bench::kb32Items(*rig.side, kItems);
     TLongWork work;
     TKB32Items items(*rig.device, work);
     double cpu = 0, wall = 0;
@@ -120,10 +115,7 @@ void BM_ScanClientPlaces100000_Pty(benchmark::State& state)
         state.SkipWithError("the simulated device did not connect");
         return;
     }
-    rig.side->setClientPlaces(kPlaces);
-    for (int place : {1, 2, 3})
-        rig.side->setClient(place, sim::SimClient{"Firma", "0", "121212121", "", "", "", ""});
-    rig.side->setVariable("Seller", "Ivan");
+    bench::kb32ThreeClients(*rig.side, kPlaces);
     TLongWork work;
     TKB32Clients clients(*rig.device, work);
     double cpu = 0, wall = 0;

@@ -65,13 +65,15 @@ void TKB32Cliche::readCliche(TKB32ClicheValues& v)
             if (read(QStringLiteral("Footer"), i, value))
                 v.footer[i] = value;
         }
-        device_.send(62, QString());
-        if (!device_.StatusUpdate()) {
-            showInfo(device_.dm().err_().LastErrorMessage());
+        const TToolReply clock = device_.exchange(kb32cmd::getClock, QString());
+        if (TKB32Device::linkLost(clock))
+            throw TKB32LinkLost(TKB32Device::linkLostText(clock, QStringLiteral("команда %1").arg(kb32cmd::getClock)));
+        if (!clock.ok()) {
+            showInfo(clock.message);
             return false;
         }
         // DD-MM-YY hh:mm:ss, perhaps followed by " DST"
-        const QString text = device_.field(1);
+        const QString text = clock.field(1);
         const QString date = text.section(QLatin1Char(' '), 0, 0);
         const QString time = text.section(QLatin1Char(' '), 1, 1);
         v.date = QDate(2000 + number(date.mid(6, 2)), number(date.mid(3, 2)), number(date.mid(0, 2)));
@@ -90,9 +92,23 @@ bool TKB32Cliche::writeLines(const QString& name, const QStringList& lines)
     return true;
 }
 
+QString TKB32Cliche::linesRefusal(const TKB32ClicheValues& v)
+{
+    std::vector<TToolField> fields;
+    for (const auto& [caption, lines] : {std::pair{QStringLiteral("Хедър"), &v.header}, std::pair{QStringLiteral("Футър"), &v.footer}})
+        for (int i = 0; i < kLines; ++i)
+            fields.push_back(TToolField{caption, lines->value(i), kLineLength, i + 1});
+    return toolFieldsRefusal(fields, QString(TKB32Device::kSeparator));
+}
+
 bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
 {
     return guarded("bbtnSetClicheClick", [&] {
+        // Every line checked before the first goes: a refused one leaves the device as it was.
+        if (const QString refusal = linesRefusal(v); !refusal.isEmpty()) {
+            device_.messages().alert(refusal);
+            return false;
+        }
         if (!writeLines(QStringLiteral("Footer"), v.footer))
             return false;
         if (has_AccumulatedSums()) {
@@ -108,12 +124,12 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
 
 bool TKB32Cliche::has_AccumulatedSums()
 {
-    device_.send(110, QStringLiteral("0\t"));
-    if (!device_.StatusUpdate())
+    const TToolReply r = device_.command(kb32cmd::accumulatedSums, {QStringLiteral("0")});
+    if (!device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums)))
         return false;
     for (int f = 1; f <= 7; ++f) {
         bool ok = false;
-        const qint64 value = device_.field(f).trimmed().toLongLong(&ok);
+        const qint64 value = r.field(f).trimmed().toLongLong(&ok);
         if (!ok)
             return false;
         if (value > 0)
@@ -134,10 +150,10 @@ bool TKB32Cliche::importLines(const QString& fileName, TKB32ClicheValues& v, QSt
 
 bool TKB32Cliche::readClock(TKB32ClicheValues& v)
 {
-    device_.send(62, QString());
-    if (!device_.StatusUpdate())
+    const TToolReply r = device_.exchange(kb32cmd::getClock, QString());
+    if (!device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::getClock)))
         return false;
-    QString rest = device_.field(1);
+    QString rest = r.field(1);
     const auto cut = [&rest](QChar at) {
         const int i = rest.indexOf(at);
         const QString part = i < 0 ? rest : rest.left(i);
@@ -156,7 +172,7 @@ bool TKB32Cliche::readClock(TKB32ClicheValues& v)
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
-        throw TKB32Error(QStringLiteral("'%1' is not a valid date and time").arg(device_.field(1)));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е дата и час").arg(r.field(1)));
     v.date = date;
     v.time = time;
     return true;
@@ -177,9 +193,10 @@ QString TKB32Cliche::dateTimeText(const QDate& date, const QTime& time, bool dst
 bool TKB32Cliche::bbtnSetDateECRClick(const TKB32ClicheValues& v)
 {
     return guarded("bbtnSetDateECRClick", [&] {
+        if (!datesInRange({v.date}))
+            return false;
         const bool dst = isDst ? isDst() : TFDMisc::askWindowsForDST() == tzi_DST;
-        device_.send(61, dateTimeText(v.date, v.time, dst));
-        if (!device_.StatusUpdate())
+        if (!check(device_.exchange(kb32cmd::setClock, dateTimeText(v.date, v.time, dst)), kb32cmd::setClock))
             return false;
         saved();
         return true;
@@ -226,7 +243,7 @@ bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
         fields << QStringLiteral("2");
         if (!device_.checkFields(named))
             return false;
-        if (!command(83, fields))
+        if (!command(kb32cmd::taxRates, fields))
             return false;
         saved();
         return true;

@@ -38,6 +38,9 @@ struct TKB32FormatValues {
 class TKB32Cliche : public TKB32Page {
 public:
     static constexpr int kLines = 10;
+    static constexpr int kLineLength = 64; // the device's header and footer lines
+    // The refusal of the first header or footer line that may not go out (empty: all may).
+    static QString linesRefusal(const TKB32ClicheValues& v);
     using TKB32Page::TKB32Page;
 
     // The settings record's model decides the print-width and paper-cut variables.

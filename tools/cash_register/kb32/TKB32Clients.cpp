@@ -7,7 +7,6 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
-#include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
@@ -62,9 +61,9 @@ int TKB32Clients::clientPlaces() const
     return device_.dm().settings().Model == dm_KA11C ? 100000 : 1000;
 }
 
-void TKB32Clients::appendRecord(int n)
+void TKB32Clients::appendRecord(int n, const TToolReply& reply)
 {
-    const auto f = [this](int i) { return device_.field(i); };
+    const auto f = [&reply](int i) { return reply.field(i); };
     TRecordTable::Record r = table_.newRecord();
     table_.setValue(r, QStringLiteral("ID"), n);
     table_.setText(r, QStringLiteral("EIK"), f(2));
@@ -85,41 +84,39 @@ void TKB32Clients::appendRecord(int n)
 
 void TKB32Clients::readClientInfo(QString& mol)
 {
+    int n = 0;
     try {
-        table_.clear();
         const int places = clientPlaces();
-        fClientDB_Programmable = fClientDB_Programmed = places;
         TLongWork::Run run(work_, places);
         if (!run)
-            return;
+            return; // refused before it touches anything
+        const TToolReply first = device_.command(kb32cmd::client, {QStringLiteral("F"), QString()});
+        if (TKB32Device::linkLost(first))
+            throw TKB32LinkLost(lostAt(1, first));
+        // The grid is emptied only once the device has answered: unwritten rows stay otherwise.
+        table_.clear();
+        fClientDB_Programmable = fClientDB_Programmed = places;
         run.setDone(1);
-        device_.send(140, TKB32Device::fieldsText({QStringLiteral("F"), QString()}));
-        const std::optional<int> read = device_.StatusUpdate() ? numtext::toInt32(device_.field(1)) : std::nullopt;
-        int n = read.value_or(0);
+        const std::optional<int> read = device_.check(first) ? numtext::toInt32(first.field(1)) : std::nullopt;
+        n = read.value_or(0);
         if (read) {
-            appendRecord(n);
-            TKB32Pump pump(work_, run);
-            bool lost = false;
+            const TRecordBatch batch(table_, work_);
+            appendRecord(n, first);
             for (;;) {
-                if (pump.stop())
+                if (run.next())
                     break;
-                device_.send(140, TKB32Device::fieldsText({QStringLiteral("N")}));
-                if (device_.StatusUpdate()) {
-                    const std::optional<int> next = numtext::toInt32(device_.field(1));
+                const TToolReply next = device_.command(kb32cmd::client, {QStringLiteral("N")});
+                if (TKB32Device::linkLost(next))
+                    throw TKB32LinkLost(lostAt(n + 1, next));
+                if (device_.check(next)) {
+                    const std::optional<int> place = numtext::toInt32(next.field(1));
                     // A place that is not beyond the last one would have the scan go round forever.
-                    if (!next || *next <= n) {
+                    if (!place || *place <= n) {
                         device_.messages().alert(QStringLiteral("Касата не отговаря по протокол!?"));
                         break;
                     }
-                    n = *next;
-                    appendRecord(n);
-                } else if (!device_.answered()) {
-                    // No answer at all: the places after it would each wait in vain.
-                    device_.messages().alert(QStringLiteral("Четенето на клиентите е прекъснато при фирма № %1: %2")
-                                                 .arg(n + 1)
-                                                 .arg(device_.dm().err_().LastErrorMessage()));
-                    lost = true;
-                    break;
+                    n = *place;
+                    appendRecord(n, next);
                 } else {
                     run.setDone(++n); // a free place (-106000) or a failed one: on to the next
                 }
@@ -127,7 +124,7 @@ void TKB32Clients::readClientInfo(QString& mol)
                     break;
             }
             QString seller;
-            if (!lost && device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
+            if (device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
                 mol = seller;
         }
         device_.messages().statusText(QString());
@@ -151,7 +148,7 @@ QString TKB32Clients::writeText(int row, QString& problem) const
     return TKB32Device::fieldsText(fields);
 }
 
-bool TKB32Clients::SaveClient(int clientId)
+bool TKB32Clients::SaveClient(int clientId, QString* error)
 {
     try {
         const int row = table_.findRow(QStringLiteral("ID"), qint64(clientId));
@@ -163,12 +160,25 @@ bool TKB32Clients::SaveClient(int clientId)
             device_.messages().alert(QStringLiteral("Клиент № %1: %2").arg(clientId).arg(problem));
             return false;
         }
-        device_.send(140, request);
-        return device_.StatusUpdate();
+        const TToolReply reply = device_.exchange(kb32cmd::client, request);
+        if (error)
+            *error = reply.ok() ? QString() : reply.message;
+        return device_.check(reply, QStringLiteral("фирма № %1").arg(clientId));
+    } catch (const TKB32LinkLost&) {
+        throw;
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "SaveClient", e);
         return false;
     }
+}
+
+bool TKB32Clients::rowsSound(const std::vector<int>& rows) const
+{
+    return device_.rowsSound(rows, [this](int row) {
+        QString problem;
+        (void)writeText(row, problem);
+        return problem.isEmpty() ? problem : QStringLiteral("Клиент № %1: %2").arg(id(row)).arg(problem);
+    });
 }
 
 void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action)
@@ -183,6 +193,11 @@ void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& f
 void TKB32Clients::SaveAllClientInfo()
 {
     try {
+        std::vector<int> all;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            all.push_back(row);
+        if (!rowsSound(all))
+            return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)
             return;
@@ -201,11 +216,17 @@ void TKB32Clients::SaveAllClientInfo()
                 break;
             }
             // A failed write does not end the run; it is counted and the first one named at the end.
-            if (!SaveClient(place) && failures++ == 0) {
-                firstPlace = place;
-                firstError = device_.lastCode() == 0 ? QStringLiteral("не е записан") : device_.dm().err_().LastErrorMessage();
-            }
-            if (!device_.answered()) {
+            QString error;
+            try {
+                if (!SaveClient(place, &error) && failures++ == 0) {
+                    firstPlace = place;
+                    firstError = error.isEmpty() ? QStringLiteral("не е записан") : error;
+                }
+            } catch (const TKB32LinkLost& e) {
+                if (failures++ == 0) {
+                    firstPlace = place;
+                    firstError = e.text();
+                }
                 failures += table_.rowCount() - row - 1; // the rest are not written either
                 break;
             }
@@ -223,6 +244,8 @@ void TKB32Clients::SaveAllClientInfo()
 void TKB32Clients::saveSelectedClients(const std::vector<int>& rows)
 {
     try {
+        if (!rowsSound(rows))
+            return;
         const auto save = [this](int clientId) { return SaveClient(clientId); };
         if (forEachSelected(table_, QStringLiteral("ID"), rows, work_, save, TSelectedRows::keep))
             device_.messages().information(kSavedText, crcaption::tallion);
@@ -234,8 +257,10 @@ void TKB32Clients::saveSelectedClients(const std::vector<int>& rows)
 bool TKB32Clients::DeleteClient(int clientId)
 {
     try {
-        device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(clientId), QString()}));
-        return device_.StatusUpdate();
+        return device_.check(device_.command(kb32cmd::client, {QStringLiteral("D"), QString::number(clientId), QString()}),
+                             QStringLiteral("фирма № %1").arg(clientId));
+    } catch (const TKB32LinkLost&) {
+        throw;
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "DeleteClient", e);
         return false;
@@ -263,8 +288,7 @@ void TKB32Clients::DellAllClients()
             deleteAllByPlaces();
             return;
         }
-        device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QStringLiteral("A"), QString()}));
-        if (!device_.StatusUpdate())
+        if (!device_.check(device_.command(kb32cmd::client, {QStringLiteral("D"), QStringLiteral("A"), QString()})))
             return;
         table_.clear();
         device_.messages().information(kDeletedText, crcaption::tallion);
@@ -288,14 +312,12 @@ void TKB32Clients::deleteAllByPlaces()
     int n = places;
     bool stopped = false, broken = false;
     for (; n >= 1; --n) {
-        const bool answered =
-            device_.send(140, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(n), QString()}));
-        const int code = device_.lastCode();
-        if (code != 0 && code != TKB32Device::kNoClient && failures++ == 0) {
+        const TToolReply reply = device_.command(kb32cmd::client, {QStringLiteral("D"), QString::number(n), QString()});
+        if (reply.code != 0 && reply.code != TKB32Device::kNoClient && failures++ == 0) {
             firstPlace = n;
-            firstError = device_.dm().err_().LastErrorMessage();
+            firstError = reply.message;
         }
-        if (!answered) {
+        if (TKB32Device::linkLost(reply)) {
             broken = true;
             break;
         }
@@ -318,6 +340,11 @@ void TKB32Clients::deleteAllByPlaces()
         table_.clear();
         device_.messages().information(kDeletedText, crcaption::tallion);
     }
+}
+
+QString TKB32Clients::lostAt(int place, const TToolReply& reply)
+{
+    return QStringLiteral("Четенето на клиентите е прекъснато при фирма № %1: %2").arg(place).arg(reply.message);
 }
 
 bool TKB32Clients::CreateCSV_clients(const QString& path)

@@ -3,6 +3,7 @@
 // `fdmt_ClientInfo` and the place scan, writes and deletes of command 140, and the
 // person responsible (variable `Seller`), with the progress and stop of long work.
 #include "tools/common/TLongWork.h"
+#include "tools/common/TToolReply.h"
 #include "tools/cash_register/TRecordTable.h"
 
 #include <QString>
@@ -31,7 +32,8 @@ public:
     // Reads all clients and, into mol, the person responsible; mol stays as it was
     // when that read does not take place or fails.
     void readClientInfo(QString& mol);
-    bool SaveClient(int id);
+    // `error`, when given, gets the device's text of a refusal.
+    bool SaveClient(int id, QString* error = nullptr);
     void SaveAllClientInfo();
     void saveSelectedClients(const std::vector<int>& rows);
     bool DeleteClient(int id);
@@ -52,7 +54,10 @@ public:
 
 private:
     int id(int row) const { return table_.value(row, QStringLiteral("ID")).toInt(); }
-    void appendRecord(int n);
+    void appendRecord(int n, const TToolReply& reply);
+    // The rows of a write all checked before the first is sent (alerted when one may not go).
+    bool rowsSound(const std::vector<int>& rows) const;
+    static QString lostAt(int place, const TToolReply& reply);
     void deleteAllByPlaces();
     void reportFailures(int failures, int firstPlace, const QString& firstError, const QString& action);
 

@@ -118,8 +118,11 @@ bool TKB32Comms::btnSaveCommunicationClick(const TKB32CommsValues& v)
             return false;
         // Some devices keep their MAC address: a refusal does not stop the Bluetooth
         // settings, but it is reported and the page does not claim success.
-        const bool macTaken = put("LanMAC", v.ledMAC);
-        const QString macRefusal = macTaken ? QString() : device_.dm().err_().LastErrorMessage();
+        if (!device_.checkFields({{QStringLiteral("LanMAC"), v.ledMAC}}))
+            return false;
+        const TToolReply mac = device_.setVariable(QStringLiteral("LanMAC"), TKB32Device::kNoIndex, v.ledMAC);
+        const bool macTaken = device_.check(mac, QStringLiteral("LanMAC"));
+        const QString macRefusal = mac.message;
         if (!put("BthEnable", flag(v.chbxBlueToothON)) || !put("BthDiscoverability", flag(v.chbxBT_Discoverable)) ||
             !put("BthPairing", index(v.cbxBT_Pairing)) ||
             !writeSecret(QStringLiteral("BthPinCode"), TKB32Device::kNoIndex, v.ledBT_PinCode))
@@ -195,6 +198,11 @@ bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 bool TKB32Comms::btnSaveMeasuresClick(const std::vector<TKB32MeasureRow>& rows)
 {
     return guarded("btnSaveMeasuresClick", [&] {
+        QStringList names;
+        for (const TKB32MeasureRow& row : rows)
+            names << row.Name;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names.mid(0, kUnits), kUnitLength))
+            return false;
         for (std::size_t r = 0; r < rows.size() && r < std::size_t(kUnits); ++r)
             if (!write(QStringLiteral("Unit_name"), rows[r].ID - 1, blankIfEmpty(rows[r].Name)))
                 return false;

@@ -1,15 +1,36 @@
 #pragma once
-// How the X-series tool talks to its device: raw commands through the data module's
-// core, every field of a request followed by TAB, answers TAB-separated with the
-// device's result code first (field 0) and the data from field 1 on; named device
-// variables through command 255. One object per tool; the pages share it.
+// The X-series tool's wire forms, built in one place: every field of a request followed
+// by TAB; answers TAB-separated with the device's result code first (field 0) and the
+// data from field 1 on; named device variables through command 255. Each exchange
+// returns its reply value; the core's shared lists are never touched.
+//
+// An empty answer is a failed exchange: the core gives it the code -10524 (no fields),
+// so `check` refuses it like any other error code and no page reads data from it.
+#include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolFields.h"
+#include "tools/common/TToolSession.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
 
 class Tdm;
-class TFiscalDevice;
 class TToolMessages;
+
+// The X-series command codes the tool sends (the raw-command index of the tool).
+namespace kb32cmd {
+inline constexpr std::uint16_t panic = 60, setClock = 61, getClock = 62, invoiceRange = 66, dayReport = 69,
+                               cashInOut = 70, diagnostic = 71, fiscalise = 72, taxRates = 83, groupReport = 87, deptReport = 88,
+                               fmReportByDate = 94, fmReportByNumber = 95, eik = 98, operatorPassword = 101, operatorReport = 105,
+                               item = 107, accumulatedSums = 110, itemReport = 111, operatorStatistics = 112,
+                               journalByDate = 124, journalDocument = 125, client = 140, logo = 202,
+                               servicePassword = 253, variable = 255;
+}
 
 class TKB32Device {
 public:
@@ -18,6 +39,7 @@ public:
     static constexpr int kNoItem = -111004;
     static constexpr int kNoClient = -106000;
     static constexpr int kNoIndex = -1; // a single variable: the index stays empty
+    static constexpr QChar kSeparator = QLatin1Char('\t');
 
     TKB32Device(Tdm& dm, TToolMessages& messages);
 
@@ -27,27 +49,25 @@ public:
     // Errors as an alert (true) or in the status bar (false).
     bool ShowErr = false;
 
-    // TAB and LF into the core's delimiter list, each once.
-    static bool add_KB32_Delimiters(TFiscalDevice& core);
-    bool add_KB32_Delimiters();
+    // One raw exchange of the input with the command code, its answer split at TAB.
+    TToolReply exchange(std::uint16_t command, const QString& input, const TToolSecrets& secrets = {}) const;
+    // A raw command with each field followed by TAB.
+    TToolReply command(std::uint16_t code, const QStringList& fields, const TToolSecrets& secrets = {}) const
+    {
+        return exchange(code, fieldsText(fields), secrets);
+    }
+    // The command-255 exchanges; a secret's value shows as '*' in the traffic.
+    TToolReply variable(const QString& name, int index, bool secret = false) const;
+    TToolReply setVariable(const QString& name, int index, const QString& value, bool secret = false) const;
 
-    // The result check after an exchange: true for the result code 0; the two scan
-    // codes give false silently; any other code is reported (ShowErr) and gives false.
-    bool StatusUpdate();
-    // The last exchange's result code.
-    int lastCode() const;
-
-    // One raw exchange: sends the input with the command code; the answer is kept.
-    // Returns the core's verdict; callers judge the result with StatusUpdate.
-    bool send(uint16_t command, const QString& input);
-    // False when the last exchange got no answer (the link is down or the device
-    // silent): the scans end there instead of asking place after place in vain.
-    bool answered() const { return answered_; }
-    // The same for an input that holds a secret: the traffic shows it as '*'.
-    bool sendSecret(uint16_t command, const QString& input, const QString& secret);
-    const QString& answer() const { return answer_; }
-    // Field n of the last answer (0 the result code), empty past its end.
-    QString field(int n) const { return get_DelimitedField(QLatin1Char('\t'), n, answer_); }
+    // The result check of a reply: true for the result code 0; the two scan codes give
+    // false silently; any other code is reported (ShowErr) and gives false. A lost link
+    // raises TKB32LinkLost naming `where` (the command, variable or row).
+    bool check(const TToolReply& reply, const QString& where = {}) const;
+    // The link's failure: no exchange took place or the core names the link.
+    static bool linkLost(const TToolReply& reply) { return !reply.exchanged || reply.linkFailed(); }
+    // The alert of a lost link: the core's text and where the work stopped.
+    static QString linkLostText(const TToolReply& reply, const QString& where);
 
     // The input of a raw command: each field followed by TAB.
     static QString fieldsText(const QStringList& fields);
@@ -56,16 +76,21 @@ public:
     static QString writeVariableText(const QString& name, int index, const QString& value);
 
     // Reads a variable: true with field 1 of the answer in value when the check passes.
-    bool readVariable(const QString& name, int index, QString& value);
-    // Writes a variable; a value that would shift the request's fields is refused.
-    bool writeVariable(const QString& name, int index, const QString& value);
+    bool readVariable(const QString& name, int index, QString& value) const;
+    // Writes a variable; a value that may not go out is refused unsent.
+    bool writeVariable(const QString& name, int index, const QString& value) const;
 
-    // A TAB, LF, CR or other control character inside a request field would move the
-    // fields after it: the text refusing such a value, naming the field (empty when
-    // the value is sound).
-    static QString fieldProblem(const QString& fieldName, const QString& value);
+    // A value that would move the request's fields (TAB, LF, CR, other control
+    // characters), that code page 1251 cannot carry, or longer than maxLength (0: any):
+    // the text refusing it, naming the field and row (empty when the value is sound).
+    static QString fieldProblem(const QString& fieldName, const QString& value, int maxLength = 0, int row = 0);
     // Reports the problem of the first unsound value through the alerts; true when all are sound.
-    bool checkFields(const QList<QPair<QString, QString>>& namedValues);
+    bool checkFields(const QList<QPair<QString, QString>>& namedValues) const;
+    // The same for fields with their lengths and rows.
+    bool checkFields(std::span<const TToolField> fields) const;
+    // The rows of a grid's write: the first non-empty refusal `refusalOf` gives is alerted
+    // (false); true when every row may go.
+    bool rowsSound(const std::vector<int>& rows, const std::function<QString(int row)>& refusalOf) const;
 
     // Field `index` (from 0) of `source` split at `separator`; empty past the last field.
     static QString get_DelimitedField(QChar separator, int index, const QString& source);
@@ -73,6 +98,5 @@ public:
 private:
     Tdm& dm_;
     TToolMessages& messages_;
-    QString answer_;
-    bool answered_ = true;
+    TToolSession session_;
 };

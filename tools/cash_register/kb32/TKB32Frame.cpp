@@ -5,35 +5,35 @@
 
 namespace {
 
+constexpr const char16_t* kTopNodes[] = {u"Инициализация", u"Приключване на деня и отчети", u"Артикули", u"Други"};
+
+// The nodes under them (and the top node with a page of its own), in the tree's order.
 constexpr TKB32TreeNode kTree[] = {
-    {"Инициализация", "jvpg_Sub_01_Clishe", 0},
-    {"Дата и клише", "jvpg_Sub_01_Clishe", 1},
-    {"Данъчни ставки", "jvpg_Sub_02_Vats", 1},
-    {"Комуникация", "jvpg_Sub_24_Communication", 1},
-    {"Пинпад", "jvpg_None", 1},
-    {"Параметри", "jvpg_Sub_03_Params", 1},
-    {"Формат на бона", "jvpg_Sub_04_ReceiptFormat", 1},
-    {"Сервизна информация", "jvpg_Sub_05_ServiceInfo", 1},
-    {"Фискализация", "jvpg_Sub_06_Fiscalization", 1},
-    {"Приключване на деня и отчети", "jvpg_Sub_07_EndOfDay", 0},
-    {"Приключване на деня", "jvpg_Sub_07_EndOfDay", 1},
-    {"Отчети", "jvpg_Sub_08_Reports", 1},
-    {"Отчети - фискална памет", "jvpg_Sub_09_FiscalReports", 1},
-    {"Прочитане на КЛЕН", "jvpg_Sub_11_KLEN", 1},
-    {"Артикули", "jvpg_Sub__Root_03_Items", 0},
-    {"Други", "jvpg_Sub_22_StockGrp", 0},
-    {"Стокови групи", "jvpg_Sub_22_StockGrp", 1},
-    {"Департаменти", "jvpg_Sub_12_Departments", 1},
-    {"Плащания", "jvpg_Sub_13_Payments", 1},
-    {"Валути", "jvpg_Sub_14_Currency", 1},
-    {"Оператори", "jvpg_Sub_15_Operators", 1},
-    {"Клавиши", "jvpg_Sub_16_Keys", 1},
-    {"Надбавки / Отстъпки", "jvpg_Sub_17_Corrections", 1},
-    {"Служебен внос / износ", "jvpg_Sub_19_CashINOUT", 1},
-    {"Номера на фактури", "jvpg_Sub_20_Invoices", 1},
-    {"Клиенти", "jvpg_Sub_27_Clients", 1},
-    {"Мерни единици", "jvpg_Sub_25_MeasureUnits", 1},
-    {"Паник бутон", "jvpg_Sub_21_Test", 1},
+    {"jvpg_Sub_01_Clishe", u"Дата и клише", u"Инициализация"},
+    {"jvpg_Sub_02_Vats", u"Данъчни ставки", u"Инициализация"},
+    {"jvpg_Sub_24_Communication", u"Комуникация", u"Инициализация"},
+    {"jvpg_None", u"Пинпад", u"Инициализация"},
+    {"jvpg_Sub_03_Params", u"Параметри", u"Инициализация"},
+    {"jvpg_Sub_04_ReceiptFormat", u"Формат на бона", u"Инициализация"},
+    {"jvpg_Sub_05_ServiceInfo", u"Сервизна информация", u"Инициализация"},
+    {"jvpg_Sub_06_Fiscalization", u"Фискализация", u"Инициализация"},
+    {"jvpg_Sub_07_EndOfDay", u"Приключване на деня", u"Приключване на деня и отчети"},
+    {"jvpg_Sub_08_Reports", u"Отчети", u"Приключване на деня и отчети"},
+    {"jvpg_Sub_09_FiscalReports", u"Отчети - фискална памет", u"Приключване на деня и отчети"},
+    {"jvpg_Sub_11_KLEN", u"Прочитане на КЛЕН", u"Приключване на деня и отчети"},
+    {"jvpg_Sub__Root_03_Items", u"Артикули", nullptr},
+    {"jvpg_Sub_22_StockGrp", u"Стокови групи", u"Други"},
+    {"jvpg_Sub_12_Departments", u"Департаменти", u"Други"},
+    {"jvpg_Sub_13_Payments", u"Плащания", u"Други"},
+    {"jvpg_Sub_14_Currency", u"Валути", u"Други"},
+    {"jvpg_Sub_15_Operators", u"Оператори", u"Други"},
+    {"jvpg_Sub_16_Keys", u"Клавиши", u"Други"},
+    {"jvpg_Sub_17_Corrections", u"Надбавки / Отстъпки", u"Други"},
+    {"jvpg_Sub_19_CashINOUT", u"Служебен внос / износ", u"Други"},
+    {"jvpg_Sub_20_Invoices", u"Номера на фактури", u"Други"},
+    {"jvpg_Sub_27_Clients", u"Клиенти", u"Други"},
+    {"jvpg_Sub_25_MeasureUnits", u"Мерни единици", u"Други"},
+    {"jvpg_Sub_21_Test", u"Паник бутон", u"Други"},
 };
 
 constexpr const char* kPages[] = {
@@ -151,6 +151,11 @@ TKB32AutoRefresh TKB32AutoRefresh::fromSettings(const TTallionSett& t)
     f.autoRefresh_PPad = t.x_autoRefresh_PPad;
     f.autoRefresh_ClientInfoTab = t.x_autoRefresh_ClientInfoTab;
     return f;
+}
+
+std::span<const char16_t* const> kb32TopNodes()
+{
+    return kTopNodes;
 }
 
 std::span<const TKB32TreeNode> kb32TreeNodes()

@@ -23,12 +23,16 @@ struct TKB32AutoRefresh {
     static TKB32AutoRefresh fromSettings(const TTallionSett& tallion);
 };
 
-// One node of the tree `jvtvMain_KB32`: its caption, the page it shows and its level.
+// One node of the tree `jvtvMain_KB32`: the page it shows, its caption and the top node
+// it stands under (none: a top node with a page of its own).
 struct TKB32TreeNode {
-    const char* caption;
-    const char* page;
-    int level; // 0 a top node, 1 under the last top node
+    const char* name;
+    const char16_t* node;
+    const char16_t* parent;
 };
+// The captions of the top nodes, in their order; a top node without a page of its own
+// shows its first child's page.
+std::span<const char16_t* const> kb32TopNodes();
 std::span<const TKB32TreeNode> kb32TreeNodes();
 // The 29 pages of `jvpl_Root_KB32`, in their order.
 std::span<const char* const> kb32Pages();

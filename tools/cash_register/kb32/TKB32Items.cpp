@@ -8,7 +8,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
-#include "tools/cash_register/kb32/TKB32Pump.h"
+#include "tools/cash_register/kb32/TKB32Page.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
 #include "tools/common/TToolMessages.h"
@@ -77,15 +77,21 @@ void TKB32Items::set_Defaults(const TTallionSett& t)
 
 bool TKB32Items::readItem(int id)
 {
+    const TToolReply reply = device_.command(kb32cmd::item, {QStringLiteral("R"), QString::number(id)});
+    if (TKB32Device::linkLost(reply))
+        throw TKB32LinkLost(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2").arg(id).arg(reply.message));
     const bool showErr = device_.ShowErr;
     device_.ShowErr = false;
     try {
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("R"), QString::number(id)}));
-        const bool ok = device_.StatusUpdate();
+        const bool ok = device_.check(reply);
         device_.ShowErr = showErr;
         if (!ok)
             return false;
-        const auto f = [this](int n) { return device_.field(n); };
+        const auto f = [&reply](int n) { return reply.field(n); };
+        // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
+        for (const auto& [field, decimals] : {std::pair{6, 2}, std::pair{7, 2}, std::pair{8, 3}, std::pair{9, 3}})
+            if (!f(field).isEmpty())
+                (void)TKB32Page::scaledDown(f(field), decimals);
         TRecordTable::Record r = table_.newRecord();
         table_.setText(r, QStringLiteral("PLU"), f(1));
         table_.setText(r, QStringLiteral("VAT"), f(2));
@@ -106,7 +112,8 @@ bool TKB32Items::readItem(int id)
         return true;
     } catch (const std::exception& e) {
         device_.ShowErr = showErr;
-        raiseIn("readItem", e);
+        // The answer the row could not take: named by its number.
+        raiseIn("readItem", TKB32Error(QStringLiteral("ПЛУ %1: %2").arg(id).arg(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -117,20 +124,15 @@ void TKB32Items::ReadItems_inRange(int fromPlu, int toPlu)
     if (!run)
         return;
     try {
-        TKB32Pump pump(work_, run);
+        const TRecordBatch batch(table_, work_);
         for (int id = fromPlu; id <= toPlu; ++id) {
-            if (pump.stop())
+            if (run.next())
                 break;
-            if (!readItem(id) && !device_.answered()) {
-                // No answer at all: the numbers after it would each wait in vain.
-                device_.messages().alert(QStringLiteral("Четенето на артикулите е прекъснато при ПЛУ %1: %2")
-                                             .arg(id)
-                                             .arg(device_.dm().err_().LastErrorMessage()));
-                break;
-            }
+            readItem(id);
             run.step();
         }
     } catch (const std::exception& e) {
+        // No answer at all (a lost link) ends it too: the numbers after it would each wait in vain.
         reportIn(device_.messages(), "ReadItems_inRange", e);
     }
 }
@@ -140,18 +142,21 @@ bool TKB32Items::items_findFirstAndLast(qint64& first, qint64& last)
     first = 1;
     last = 99999;
     try {
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("f"), QStringLiteral("1")}));
+        const TToolReply firstReply = device_.command(kb32cmd::item, {QStringLiteral("f"), QStringLiteral("1")});
         const std::optional<qint64> firstFound =
-            device_.StatusUpdate() ? numtext::toInt64(device_.field(1)) : std::nullopt;
+            device_.check(firstReply, QStringLiteral("ПЛУ 1")) ? numtext::toInt64(firstReply.field(1)) : std::nullopt;
         if (!firstFound)
             return false;
         first = *firstFound;
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("l"), QStringLiteral("99999")}));
-        if (device_.StatusUpdate()) {
-            if (const std::optional<qint64> lastFound = numtext::toInt64(device_.field(1)))
+        const TToolReply lastReply = device_.command(kb32cmd::item, {QStringLiteral("l"), QStringLiteral("99999")});
+        if (device_.check(lastReply, QStringLiteral("ПЛУ 99999"))) {
+            if (const std::optional<qint64> lastFound = numtext::toInt64(lastReply.field(1)))
                 last = *lastFound;
         }
         return true;
+    } catch (const TKB32LinkLost& e) {
+        device_.messages().alert(e.text());
+        return false;
     } catch (const std::exception& e) {
         device_.messages().plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
         return false;
@@ -205,11 +210,19 @@ bool TKB32Items::SaveItem(int row)
             device_.messages().alert(QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem));
             return false;
         }
-        device_.send(107, request);
-        return device_.StatusUpdate();
+        return device_.check(device_.exchange(kb32cmd::item, request), QStringLiteral("ПЛУ %1").arg(plu(row)));
     } catch (const std::exception& e) {
         raiseIn("SaveItem", e);
     }
+}
+
+bool TKB32Items::rowsSound(const std::vector<int>& rows) const
+{
+    return device_.rowsSound(rows, [this](int row) {
+        QString problem;
+        (void)writeText(row, problem);
+        return problem.isEmpty() ? problem : QStringLiteral("ПЛУ %1: %2").arg(plu(row)).arg(problem);
+    });
 }
 
 void TKB32Items::saved()
@@ -220,6 +233,11 @@ void TKB32Items::saved()
 void TKB32Items::SaveAllInGrid()
 {
     try {
+        std::vector<int> all;
+        for (int row = 0; row < table_.rowCount(); ++row)
+            all.push_back(row);
+        if (!rowsSound(all))
+            return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)
             return;
@@ -246,6 +264,12 @@ void TKB32Items::SaveInRange(int fromID, int toID)
             fromID = plu(0);
         if (!rows.contains(toID))
             toID = plu(table_.rowCount() - 1);
+        std::vector<int> inRange;
+        for (int id = fromID; id <= toID; ++id)
+            if (const auto r = rows.constFind(id); r != rows.cend())
+                inRange.push_back(*r);
+        if (!rowsSound(inRange))
+            return;
         TLongWork::Run run(work_, std::max(0, toID - fromID + 1));
         if (!run)
             return;
@@ -265,6 +289,8 @@ void TKB32Items::SaveInRange(int fromID, int toID)
 void TKB32Items::SaveSelected_inGrid(const std::vector<int>& rows)
 {
     try {
+        if (!rowsSound(rows))
+            return;
         const auto save = [this](int id) { return SaveItem(table_.findRow(QStringLiteral("PLU"), qint64(id))); };
         if (forEachSelected(table_, QStringLiteral("PLU"), rows, work_, save, TSelectedRows::keep))
             saved();
@@ -276,8 +302,8 @@ void TKB32Items::SaveSelected_inGrid(const std::vector<int>& rows)
 bool TKB32Items::DeleteItem(int id)
 {
     try {
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(id), QString()}));
-        return device_.StatusUpdate();
+        return device_.check(device_.command(kb32cmd::item, {QStringLiteral("D"), QString::number(id), QString()}),
+                             QStringLiteral("ПЛУ %1").arg(id));
     } catch (const std::exception& e) {
         raiseIn("DeleteItem", e);
     }
@@ -286,8 +312,7 @@ bool TKB32Items::DeleteItem(int id)
 void TKB32Items::DelAll()
 {
     try {
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QStringLiteral("A"), QString()}));
-        if (!device_.StatusUpdate())
+        if (!device_.check(device_.command(kb32cmd::item, {QStringLiteral("D"), QStringLiteral("A"), QString()})))
             return;
         table_.clear();
         device_.messages().information(kDeletedText, crcaption::tallion);
@@ -301,8 +326,7 @@ void TKB32Items::DelInRange(int fromID, int toID)
     try {
         // The range the user typed, whatever rows the grid holds.
         const int low = std::min(fromID, toID), high = std::max(fromID, toID);
-        device_.send(107, TKB32Device::fieldsText({QStringLiteral("D"), QString::number(low), QString::number(high)}));
-        if (!device_.StatusUpdate())
+        if (!device_.check(device_.command(kb32cmd::item, {QStringLiteral("D"), QString::number(low), QString::number(high)})))
             return;
         TLongWork::Run run(work_, table_.rowCount());
         for (int row = table_.rowCount() - 1; row >= 0; --row) {
@@ -330,9 +354,8 @@ void TKB32Items::DelSelectedInGrid(const std::vector<int>& rows)
 
 bool TKB32Items::changeQuantity(int row, double q)
 {
-    device_.send(107, TKB32Device::fieldsText(
-                          {QStringLiteral("A"), QString::number(plu(row)), QString::number(q, 'f', 3)}));
-    if (!device_.StatusUpdate())
+    if (!device_.check(device_.command(kb32cmd::item,
+                                       {QStringLiteral("A"), QString::number(plu(row)), QString::number(q, 'f', 3)})))
         return false;
     TRecordTable::Record r = table_.record(row);
     // The amount the grid adds is rounded to two decimals (1.256 adds 1.26).

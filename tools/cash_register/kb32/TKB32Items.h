@@ -30,6 +30,9 @@ public:
     // "Всички" for reading: the first to the last item, nothing when there is no first one.
     void readAll();
     bool SaveItem(int row);
+    // The rows of a write all checked before the first is sent: false (alerted) for the
+    // first row whose texts may not go out.
+    bool rowsSound(const std::vector<int>& rows) const;
     void SaveAllInGrid();
     void SaveInRange(int fromID, int toID);
     void SaveSelected_inGrid(const std::vector<int>& rows);

@@ -21,10 +21,11 @@ bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
             if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
                 return false;
             row.OldPass = row.NewPass = value;
-            if (!command(112, {QString::number(n)}))
+            const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
+            if (!check(stats, kb32cmd::operatorStatistics))
                 return false;
             for (int f = 0; f < 8; ++f)
-                row.counters[f] = device_.field(f + 1).trimmed();
+                row.counters[f] = stats.field(f + 1).trimmed();
         }
         return true;
     });
@@ -33,6 +34,14 @@ bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
 {
     return guarded("bbtnSaveOperClick", [&] {
+        QStringList names, passwords;
+        for (const TKB32OperatorRow& row : rows) {
+            names << row.Name;
+            passwords << row.NewPass;
+        }
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kOperatorLength) ||
+            !rowsFit(QStringLiteral("Парола"), passwords, 0))
+            return false;
         for (std::size_t r = 0; r < rows.size() && r < std::size_t(kOperators); ++r) {
             TKB32OperatorRow& row = rows[r];
             if (!write(QStringLiteral("OperName"), row.ID - 1, blankIfEmpty(row.Name)))
@@ -40,9 +49,12 @@ bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
             const QString id = QString::number(row.ID);
             if (!device_.checkFields({{QStringLiteral("Парола"), row.NewPass}, {QStringLiteral("Парола"), row.OldPass}}))
                 return false;
-            device_.dm().fCore().mask_InTraffic({row.OldPass, row.NewPass});
-            device_.send(101, TKB32Device::fieldsText({id, row.OldPass, row.NewPass}));
-            if (!device_.StatusUpdate())
+            TToolSecrets secrets;
+            for (const QString& pass : {row.OldPass, row.NewPass})
+                if (!pass.isEmpty())
+                    secrets.request << pass;
+            if (!check(device_.command(kb32cmd::operatorPassword, {id, row.OldPass, row.NewPass}, secrets),
+                       kb32cmd::operatorPassword))
                 return false;
             row.OldPass = row.NewPass;
         }
@@ -74,6 +86,12 @@ bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
 bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
 {
     return guarded("bbtnSavePaymentClick", [&] {
+        QStringList names;
+        for (const TKB32PaymentRow& row : rows)
+            names << row.Text;
+        // The first payment (cash) is not written: its row is not checked either.
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names.mid(1), kPaymentLength, 2))
+            return false;
         QStringList refused;
         for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
             const TKB32PaymentRow& row = rows[std::size_t(p)];
@@ -82,8 +100,9 @@ bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
                 return false;
             // A device without the revenue agency's payment types refuses this one:
             // the other payments are still written, the refusal is reported.
-            if (!write(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields)))
-                refused << QStringLiteral("%1: %2").arg(p).arg(device_.dm().err_().LastErrorMessage());
+            const TToolReply nap = device_.setVariable(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields));
+            if (!device_.check(nap, QStringLiteral("PYxx_Server")))
+                refused << QStringLiteral("%1: %2").arg(p).arg(nap.message);
         }
         if (!refused.isEmpty()) {
             device_.messages().alert(QStringLiteral("Устройството не прие \"НАП полета\" на плащане ") +
@@ -131,6 +150,11 @@ bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
 bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
 {
     return guarded("bbtnSetDeptClick", [&] {
+        QStringList names;
+        for (const TKB32DepartmentRow& row : rows)
+            names << row.Text;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kDepartmentLength))
+            return false;
         for (const TKB32DepartmentRow& row : rows) {
             const int i = row.ID - 1;
             if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
@@ -160,6 +184,11 @@ bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& row
 bool TKB32Lists::bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows)
 {
     return guarded("bbtnSaveDkeysClick", [&] {
+        QStringList codes;
+        for (const TKB32KeyRow& row : rows)
+            codes << row.plu;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Код на артикул"), codes, 0))
+            return false;
         for (std::size_t n = 0; n < rows.size(); ++n)
             if (!write(QStringLiteral("KAxx_PluCode"), int(n), rows[n].plu))
                 return false;
@@ -185,6 +214,11 @@ bool TKB32Lists::readStockGrps(std::vector<TKB32StockRow>& rows)
 bool TKB32Lists::btnSaveStockClick(const std::vector<TKB32StockRow>& rows)
 {
     return guarded("btnSaveStockClick", [&] {
+        QStringList names;
+        for (const TKB32StockRow& row : rows)
+            names << row.Name;
+        if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Наименование"), names, kStockGroupLength))
+            return false;
         for (std::size_t n = 0; n < rows.size(); ++n)
             if (!write(QStringLiteral("ItemGroups_name"), int(n), blankIfEmpty(rows[n].Name)))
                 return false;

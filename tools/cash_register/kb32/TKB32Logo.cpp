@@ -23,7 +23,10 @@ bool TKB32Logo::bbtnLogoClick(const QString& fileName)
         if (!file.open(QIODevice::ReadOnly))
             throw TKB32Error(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
         const QByteArray data = file.readAll();
-        result = uploadData(data);
+        if (const QString refusal = logoFileRefusal(data); !refusal.isEmpty())
+            device_.messages().alert(refusal);
+        else
+            result = uploadData(data);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "bbtnLogoClick", e);
     }
@@ -31,6 +34,32 @@ bool TKB32Logo::bbtnLogoClick(const QString& fileName)
         progressEnd();
     controls(true);
     return result;
+}
+
+QString TKB32Logo::logoFileRefusal(const QByteArray& data)
+{
+    // The file header (14 bytes) and the size fields of the picture header after it.
+    constexpr int kHeaders = 26;
+    const auto number = [&data](int at, int bytes) {
+        qint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value * 256 + quint8(data.at(at + i));
+        return value;
+    };
+    if (data.size() < kHeaders || !data.startsWith("BM") || number(2, 4) != data.size())
+        return QStringLiteral("Файлът не е изображение BMP: логото не е изпратено.");
+    const qint64 width = number(18, 4);
+    qint64 height = number(22, 4);
+    if (height >= 0x80000000LL)
+        height = 0x100000000LL - height; // a picture stored top row first
+    if (width < 1 || width > kLogoWidth || height < 1 || height > kLogoHeight)
+        return QStringLiteral("Изображението е %1 x %2 точки, а устройството приема лого до %3 x %4 точки: "
+                              "логото не е изпратено.")
+            .arg(width)
+            .arg(height)
+            .arg(kLogoWidth)
+            .arg(kLogoHeight);
+    return {};
 }
 
 bool TKB32Logo::uploadData(const QByteArray& data)
@@ -45,13 +74,13 @@ bool TKB32Logo::uploadData(const QByteArray& data)
     TChecksumUpload upload;
     upload.end = QStringLiteral("\t");
     upload.step = [&](const QString& request, QString* checksum) {
-        device_.send(kCommand, request);
-        if (!device_.StatusUpdate())
+        const TToolReply r = device_.exchange(kCommand, request);
+        if (!device_.check(r, QStringLiteral("команда %1").arg(kCommand)))
             return false;
         if (request.startsWith(QLatin1String("START")))
             limit = now() + kTimeLimitMs;
         if (checksum)
-            *checksum = device_.field(1);
+            *checksum = r.field(1);
         return true;
     };
     upload.wrongSum = [this](quint32 device, quint32 running) {

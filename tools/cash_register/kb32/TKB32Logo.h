@@ -26,6 +26,10 @@ public:
     // bbtnLogoClick after the file was chosen; true when UPDATE was taken.
     bool bbtnLogoClick(const QString& fileName);
     bool uploadData(const QByteArray& data);
+    // The device's logo is a Windows bitmap file of at most 576 x 96 dots: the refusal of
+    // a file that is none (empty, text, cut short, larger), empty when it may be sent.
+    static QString logoFileRefusal(const QByteArray& data);
+    static constexpr int kLogoWidth = 576, kLogoHeight = 96;
     static const QString& timeLimitText();
 
     // btn_CenterLogoClick: HeaderMinLines 0, FooterEmptyLines 8; true when both were written

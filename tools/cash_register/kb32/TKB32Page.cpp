@@ -1,8 +1,5 @@
 #include "tools/cash_register/kb32/TKB32Page.h"
 
-#include "core/TExchange.h"
-#include "core/TFiscalDevice.h"
-#include "shell/Tdm.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
@@ -20,7 +17,7 @@ qint64 TKB32Page::toInt(const QString& text)
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
-        throw TKB32Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е цяло число").arg(text));
     return value;
 }
 
@@ -32,7 +29,7 @@ qint64 TKB32Page::scaledDown(const QString& text, int decimals)
     // At most 18 digits in all: the units fit in 64 bits.
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) ||
         m.captured(2).size() + decimals > 18)
-        throw TKB32Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е число").arg(text));
     QString fraction = m.captured(3).left(decimals);
     fraction = fraction.leftJustified(decimals, QLatin1Char('0'));
     const qint64 units = (m.captured(2) + fraction).toLongLong();
@@ -64,6 +61,46 @@ QString TKB32Page::shortDecimal(qint64 units, int decimals)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+const QDate& TKB32Page::firstDate()
+{
+    static const QDate date(2000, 1, 1);
+    return date;
+}
+
+const QDate& TKB32Page::lastDate()
+{
+    static const QDate date(2099, 12, 31);
+    return date;
+}
+
+bool TKB32Page::rowsFit(const QString& caption, const QStringList& texts, int maxLength, int firstRow) const
+{
+    std::vector<TToolField> fields;
+    for (int i = 0; i < texts.size(); ++i)
+        fields.push_back(TToolField{caption, texts.at(i), maxLength, firstRow + i});
+    return device_.checkFields(fields);
+}
+
+bool TKB32Page::notEmpty(std::size_t rows) const
+{
+    if (rows > 0)
+        return true;
+    device_.messages().alert(QStringLiteral("Таблицата е празна: нищо не е записано."));
+    return false;
+}
+
+bool TKB32Page::datesInRange(std::initializer_list<QDate> dates) const
+{
+    for (const QDate& d : dates)
+        if (!d.isValid() || d < firstDate() || d > lastDate()) {
+            device_.messages().alert(QStringLiteral("Датата трябва да е между %1 и %2.")
+                                         .arg(firstDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                              lastDate().toString(QStringLiteral("dd.MM.yyyy"))));
+            return false;
+        }
+    return true;
+}
+
 bool TKB32Page::guarded(const char* name, const std::function<bool()>& body)
 {
     controls(false);
@@ -90,20 +127,21 @@ void TKB32Page::showInfo(const QString& text) const
 
 bool TKB32Page::readSecret(const QString& name, int index, QString& value)
 {
-    device_.dm().fCore().mask_AnswerInTraffic({TAnswerSecret{1, 0, -1}});
-    return read(name, index, value);
+    const TToolReply reply = device_.variable(name, index, true);
+    if (!device_.check(reply, name))
+        return false;
+    value = reply.field(1);
+    return true;
 }
 
 bool TKB32Page::writeSecret(const QString& name, int index, const QString& value)
 {
     if (!device_.checkFields({{name, value}}))
         return false;
-    device_.sendSecret(255, TKB32Device::writeVariableText(name, index, value), value);
-    return device_.StatusUpdate();
+    return device_.check(device_.setVariable(name, index, value, true), name);
 }
 
 bool TKB32Page::command(uint16_t code, const QStringList& fields)
 {
-    device_.send(code, TKB32Device::fieldsText(fields));
-    return device_.StatusUpdate();
+    return device_.check(device_.command(code, fields), QStringLiteral("команда %1").arg(code));
 }

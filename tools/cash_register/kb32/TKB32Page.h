@@ -5,6 +5,7 @@
 // device values (whole numbers, hundredths and hundred-thousandths kept exact).
 #include "tools/cash_register/kb32/TKB32Device.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -37,6 +38,19 @@ public:
     // clears it (an empty value would be the read form and leave the old text).
     static QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
     static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+    // The device takes dates with a two-digit year: the range the pickers hold.
+    static const QDate& firstDate();
+    static const QDate& lastDate();
+    // The lengths of the device's texts in the settings grids.
+    static constexpr int kHeaderLength = 64, kUnitLength = 6, kPaymentLength = 16, kOperatorLength = 30,
+                         kStockGroupLength = 32, kDepartmentLength = 72;
+    // Every row of a grid's text column checked before anything is sent (rows from 1);
+    // false, with the refusal alerted, for the first that may not go out.
+    bool rowsFit(const QString& caption, const QStringList& texts, int maxLength, int firstRow = 1) const;
+    // False, with "Таблицата е празна: нищо не е записано.", for a grid without rows.
+    bool notEmpty(std::size_t rows) const;
+    // Alerts and gives false for a date outside them (nothing is then sent).
+    bool datesInRange(std::initializer_list<QDate> dates) const;
 
 protected:
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown
@@ -59,8 +73,14 @@ protected:
     bool readSecret(const QString& name, int index, QString& value);
     // Writes one: the traffic shows the value as '*'.
     bool writeSecret(const QString& name, int index, const QString& value);
-    // A raw command with each field followed by TAB; true when StatusUpdate passes.
+    // A raw command with each field followed by TAB; true when its reply passes the check.
     bool command(uint16_t code, const QStringList& fields);
+    // The reply of one, for the pages that read its fields.
+    TToolReply reply(uint16_t code, const QStringList& fields) const { return device_.command(code, fields); }
+    bool check(const TToolReply& r, uint16_t code) const
+    {
+        return device_.check(r, QStringLiteral("команда %1").arg(code));
+    }
 
     TKB32Device& device_;
 

@@ -116,6 +116,12 @@ bool TKB32Params::readParamsTab(TKB32ParamValues& v)
 bool TKB32Params::bbtnSetParametersClick(const TKB32ParamValues& v)
 {
     return guarded("bbtnSetParametersClick", [&] {
+        // The typed texts all checked before the first parameter goes.
+        QList<QPair<QString, QString>> texts;
+        for (const auto& [control, text] : v.texts)
+            texts << qMakePair(control, text);
+        if (!device_.checkFields(texts))
+            return false;
         const std::vector<TKB32Param> order = writeOrder();
         for (std::size_t i = 0; i < order.size(); ++i) {
             const TKB32Param& p = order[i];
@@ -184,13 +190,18 @@ bool TKB32Params::readServiceTab(TKB32ServiceValues& v)
 bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsPassword)
 {
     needsPassword = v.ed_ServicePassword.isEmpty();
+    // A date the device cannot carry is refused before anything goes out.
+    if (!needsPassword && !datesInRange({v.dtpServiceDate}))
+        return false;
     controls(false);
     bool result = false;
     try {
-        if (!needsPassword && device_.checkFields({{QStringLiteral("ed_ServicePassword"), v.ed_ServicePassword}})) {
-            device_.sendSecret(253, TKB32Device::fieldsText({QStringLiteral("0"), v.ed_ServicePassword}),
-                               v.ed_ServicePassword);
-            if (device_.StatusUpdate()) {
+        if (!needsPassword && device_.checkFields({{QStringLiteral("ed_ServicePassword"), v.ed_ServicePassword}}) &&
+            rowsFit(QStringLiteral("Сервизно съобщение"), v.mmoServiceMsg.mid(0, 10), 0)) {
+            TToolSecrets secrets;
+            secrets.request << v.ed_ServicePassword;
+            if (check(device_.command(kb32cmd::servicePassword, {QStringLiteral("0"), v.ed_ServicePassword}, secrets),
+                      kb32cmd::servicePassword)) {
                 bool written = true;
                 for (int i = 0; i < 10 && written; ++i) {
                     const QString line = i < v.mmoServiceMsg.size() ? v.mmoServiceMsg.at(i) : QString();
@@ -206,13 +217,16 @@ bool TKB32Params::bbtnSaveServiceClick(const TKB32ServiceValues& v, bool& needsP
                 }
             }
         }
+    } catch (const TKB32LinkLost& e) {
+        device_.messages().alert(e.text());
     } catch (const std::exception& e) {
         device_.messages().exceptionIn(QStringLiteral("bbtnSaveServiceClick"), QString::fromUtf8(e.what()));
     }
     // The device leaves its service mode again in every case.
     try {
-        device_.send(253, QStringLiteral("0\t \t"));
-        device_.StatusUpdate();
+        (void)device_.check(device_.exchange(kb32cmd::servicePassword, QStringLiteral("0\t \t")));
+    } catch (const TKB32LinkLost&) {
+        // the lost link was already told above, or the password's exchange told it
     } catch (const std::exception& e) {
         device_.messages().exceptionIn(QStringLiteral("bbtnSaveServiceClick"), QString::fromUtf8(e.what()));
     }

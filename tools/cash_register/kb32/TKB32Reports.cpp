@@ -5,7 +5,6 @@
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
-#include "tools/cash_register/kb32/TKB32Pump.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
 
@@ -31,18 +30,19 @@ bool TKB32Reports::simple(const char* name, uint16_t code, const QStringList& fi
 bool TKB32Reports::printDayReport(bool x, TKB32DayReportValues& v)
 {
     return guarded(x ? "bbtnPrintXClick" : "bbtnPrintZClick", [&] {
-        if (!command(69, {x ? QStringLiteral("X") : QStringLiteral("Z")}))
+        const TToolReply r = reply(kb32cmd::dayReport, {x ? QStringLiteral("X") : QStringLiteral("Z")});
+        if (!check(r, kb32cmd::dayReport))
             return false;
-        v.lbZnumVal = device_.field(1);
+        v.lbZnumVal = r.field(1);
         v.lbTotal = v.lbStornoTotal = QStringLiteral("0.00");
         qint64 total = 0, stornoTotal = 0;
         for (int n = 1; n <= 8; ++n) {
-            const QString sum = device_.field(n + 1).trimmed();
+            const QString sum = r.field(n + 1).trimmed();
             if (sum.isEmpty())
                 continue;
             v.lbVat[n - 1] = sum;
             total += amountUnits(sum);
-            const QString storno = device_.field(n + 9).trimmed();
+            const QString storno = r.field(n + 9).trimmed();
             v.lbStornoVat[n - 1] = storno;
             stornoTotal += amountUnits(storno);
             v.lbTotal = shortDecimal(total, 8);
@@ -57,9 +57,11 @@ bool TKB32Reports::btnGrpDeptReportClick(const QString& number, bool byGroup, TK
     return guarded("btnGrpDeptReportClick", [&] {
         if (!device_.checkFields({{QStringLiteral("Номер /1-99/:"), number}}))
             return false;
-        if (!command(byGroup ? 87 : 88, {number}))
+        const uint16_t code = byGroup ? kb32cmd::groupReport : kb32cmd::deptReport;
+        const TToolReply r = reply(code, {number});
+        if (!check(r, code))
             return false;
-        const auto f = [this](int n) { return device_.field(n); };
+        const auto f = [&r](int n) { return r.field(n); };
         if (byGroup) {
             v.lbGrpDeptSales = f(1);
             v.lbGrpDeptTurnover = f(2);
@@ -79,7 +81,7 @@ bool TKB32Reports::btnPrintOperReportClick(const QString& from, const QString& t
 {
     return guarded("btnPrintOperReportClick", [&] {
         return device_.checkFields({{QStringLiteral("От номер:"), from}, {QStringLiteral("До номер:"), to}}) &&
-            command(105, {from, to, flag(clear)});
+            command(kb32cmd::operatorReport, {from, to, flag(clear)});
     });
 }
 
@@ -87,20 +89,20 @@ bool TKB32Reports::btnPLUreportClick(int kind, const QString& from, const QStrin
 {
     return guarded("btnPLUreportClick", [&] {
         return device_.checkFields({{QStringLiteral("От номер:"), from}, {QStringLiteral("До номер:"), to}}) &&
-            command(111, {QString::number(kind), from, to});
+            command(kb32cmd::itemReport, {QString::number(kind), from, to});
     });
 }
 
 bool TKB32Reports::bbtnPrintDiag1Click()
 {
-    return simple("bbtnPrintDiag1Click", 71, {QStringLiteral("0")});
+    return simple("bbtnPrintDiag1Click", kb32cmd::diagnostic, {QStringLiteral("0")});
 }
 
 bool TKB32Reports::bbtnFMbyNumberClick(int kind, const QString& from, const QString& to)
 {
     return guarded("bbtnFMbyNumberClick", [&] {
         return device_.checkFields({{QStringLiteral("От номер"), from}, {QStringLiteral("До номер"), to}}) &&
-            command(95, {QString::number(kind), from, to});
+            command(kb32cmd::fmReportByNumber, {QString::number(kind), from, to});
     });
 }
 
@@ -111,7 +113,9 @@ QString TKB32Reports::dateText(const QDate& d)
 
 bool TKB32Reports::bbtnFMrepDateClick(int kind, const QDate& from, const QDate& to)
 {
-    return simple("bbtnFMrepDateClick", 94, {QString::number(kind), dateText(from), dateText(to)});
+    if (!datesInRange({from, to}))
+        return false;
+    return simple("bbtnFMrepDateClick", kb32cmd::fmReportByDate, {QString::number(kind), dateText(from), dateText(to)});
 }
 
 const QStringList& TKB32Reports::docTypes()
@@ -144,23 +148,29 @@ bool TKB32Reports::bbtnGetKLENClick(bool byNumber, const QString& from, const QS
 }
 
 bool TKB32Reports::readDocument(qint64 n, int docType, const TKB32JournalSink& sink, bool& endReading,
-                                TKB32Pump& pump)
+                                TLongWork::Run& run)
 {
-    device_.send(125, TKB32Device::fieldsText({QStringLiteral("0"), QString::number(n), QString::number(docType)}));
-    if (device_.field(0) == QString::number(kNoDocument))
+    const QString where = QStringLiteral("документ %1").arg(n);
+    const TToolReply first = device_.command(
+        kb32cmd::journalDocument, {QStringLiteral("0"), QString::number(n), QString::number(docType)});
+    if (first.field(0) == QString::number(kNoDocument))
         return true;
-    if (!device_.StatusUpdate()) {
+    if (!device_.check(first, where)) {
+        journalFailed(where, first);
         endReading = true;
         return false;
     }
     for (;;) {
-        device_.send(125, QStringLiteral("1\t"));
-        bool ok = false;
-        const int code = device_.field(0).toInt(&ok);
-        if ((ok && code == kNoMoreLines) || !device_.StatusUpdate())
+        const TToolReply line = device_.exchange(kb32cmd::journalDocument, QStringLiteral("1\t"));
+        if (line.field(0) == QString::number(kNoMoreLines))
             return true;
-        sink.add(device_.field(1));
-        if (pump.stop()) {
+        if (!device_.check(line, where)) {
+            journalFailed(where, line);
+            endReading = true;
+            return false;
+        }
+        sink.add(line.field(1));
+        if (run.next()) {
             endReading = true;
             return true;
         }
@@ -178,7 +188,7 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
         const auto documentNumber = [](const QString& text) {
             const qint64 n = toInt(text);
             if (n < 0 || n > INT_MAX)
-                throw TKB32Error(QStringLiteral("'%1' is not a valid document number").arg(text));
+                throw TKB32Error(QStringLiteral("Стойността \"%1\" не е номер на документ").arg(text));
             return n;
         };
         const qint64 from = documentNumber(fromText);
@@ -191,18 +201,20 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
                 device_.messages().alert(QStringLiteral("Друга операция се изпълнява."));
             } else {
                 sink.clear();
-                TKB32Pump pump(work_, run);
                 bool endReading = false;
                 result = true;
                 for (qint64 n = from; n <= to && !endReading; ++n) {
-                    if (pump.stop())
+                    if (run.next())
                         break;
-                    if (!readDocument(n, docType, sink, endReading, pump))
+                    if (!readDocument(n, docType, sink, endReading, run))
                         result = false;
                     run.step();
                 }
             }
         }
+    } catch (const TKB32LinkLost& e) {
+        device_.messages().alert(journalFailedText(e.text()));
+        result = false;
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "getKLENbyNum", e);
         result = false;
@@ -219,23 +231,39 @@ bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, i
     device_.ShowErr = false;
     bool result = false;
     try {
-        if (!(start < end)) {
+        if (!datesInRange({start.date(), end.date()})) {
+            // refused with its alert
+        } else if (!(start < end)) {
             showInfo(QStringLiteral("Крайната дата не може да е по-малка или равна на началната!"));
         } else {
-            device_.send(124, TKB32Device::fieldsText({momentText(start), momentText(end), QString::number(docType)}));
-            if (device_.StatusUpdate()) {
-                const QString first = device_.field(3), last = device_.field(4);
-                device_.ShowErr = showErr;
-                result = getKLENbyNum(first, last, docType, sink);
-            } else if (device_.lastCode() == kNoDocument) {
+            const TToolReply r = device_.command(
+                kb32cmd::journalByDate, {momentText(start), momentText(end), QString::number(docType)});
+            if (r.code == kNoDocument) {
                 showInfo(QStringLiteral("Няма документи в периода"));
+            } else if (device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::journalByDate))) {
+                device_.ShowErr = showErr;
+                result = getKLENbyNum(r.field(3), r.field(4), docType, sink);
+            } else {
+                journalFailed(QStringLiteral("търсенето на документите в периода"), r);
             }
         }
+    } catch (const TKB32LinkLost& e) {
+        device_.messages().alert(journalFailedText(e.text()));
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "getKLENbyDate", e);
     }
     device_.ShowErr = showErr;
     return result;
+}
+
+QString TKB32Reports::journalFailedText(const QString& reason)
+{
+    return QStringLiteral("Четенето на КЛЕН не завърши: ") + reason;
+}
+
+void TKB32Reports::journalFailed(const QString& where, const TToolReply& r)
+{
+    device_.messages().alert(journalFailedText(r.message + QStringLiteral("\r\nРаботата спря при: ") + where));
 }
 
 bool TKB32Reports::saveJournal(const QString& fileName, const QStringList& lines, QString& error)
@@ -279,7 +307,7 @@ bool TKB32Reports::bbtnFiscalizeClick(const TKB32FiscalValues& v)
     return guarded("bbtnFiscalizeClick", [&] {
         if (!device_.checkFields({{QStringLiteral("Сериен номер:"), v.ledSerial},
                                   {QStringLiteral("Идент. № (ЕИК):"), v.ledEIK}}) ||
-            !command(72, {v.ledSerial, v.ledEIK}))
+            !command(kb32cmd::fiscalise, {v.ledSerial, v.ledEIK}))
             return false;
         saved();
         return true;
@@ -290,11 +318,14 @@ bool TKB32Reports::cashInOut(bool out, const QString& amount, TKB32CashValues& v
 {
     return guarded(out ? "bbtnCashOutClick" : "bbtnCashInClick", [&] {
         if (!device_.checkFields({{out ? QStringLiteral("Сума за износ:") : QStringLiteral("Сума за внос:"), amount}}) ||
-            !command(70, {out ? QStringLiteral("1") : QStringLiteral("0"), amount}))
+            false)
             return false;
-        v.lbCashSum = device_.field(1);
-        v.lbCashIn = device_.field(2);
-        v.lbCashOut = device_.field(3);
+        const TToolReply r = reply(kb32cmd::cashInOut, {out ? QStringLiteral("1") : QStringLiteral("0"), amount});
+        if (!check(r, kb32cmd::cashInOut))
+            return false;
+        v.lbCashSum = r.field(1);
+        v.lbCashIn = r.field(2);
+        v.lbCashOut = r.field(3);
         saved();
         return true;
     });
@@ -303,7 +334,6 @@ bool TKB32Reports::cashInOut(bool out, const QString& amount, TKB32CashValues& v
 bool TKB32Reports::btnPanicOpClick()
 {
     return guarded("btnPanicOpClick", [&] {
-        device_.send(60, QString());
-        return device_.StatusUpdate();
+        return check(device_.exchange(kb32cmd::panic, QString()), kb32cmd::panic);
     });
 }

@@ -81,7 +81,10 @@ public:
 
 private:
     bool simple(const char* name, uint16_t code, const QStringList& fields);
-    bool readDocument(qint64 n, int docType, const TKB32JournalSink& sink, bool& endReading, class TKB32Pump& pump);
+    bool readDocument(qint64 n, int docType, const TKB32JournalSink& sink, bool& endReading, TLongWork::Run& run);
+    // A failed reading says so, the lines read so far stay in the memo.
+    static QString journalFailedText(const QString& reason);
+    void journalFailed(const QString& where, const TToolReply& r);
 
     TLongWork& work_;
 };

@@ -133,7 +133,7 @@ bool TKB32Singles::bbtnSaveInvRangeClick(const TKB32InvoiceValues& v, QString& f
     if (!check_InvoiceRange(v, focus))
         return false;
     return guarded("bbtnSaveInvRangeClick", [&] {
-        if (!command(66, {v.ledInvoiceStart.trimmed(), v.ledInvoiceEnd.trimmed()}))
+        if (!command(kb32cmd::invoiceRange, {v.ledInvoiceStart.trimmed(), v.ledInvoiceEnd.trimmed()}))
             return false;
         if (!write(QStringLiteral("Seller"), v.ledSellerName))
             return false;
@@ -148,7 +148,7 @@ bool TKB32Singles::bbtnSetEIKClick(TKB32EikValues& v, bool& focus)
     if (!validate_EIK(v.ledEIK, TEikType(v.cbx_EIK_TYPE), device_.messages(), focus))
         return false;
     return guarded("bbtnSetEIKClick", [&] {
-        if (!device_.checkFields({{QStringLiteral("Идент. № (ЕИК)"), v.ledEIK}}) || !command(98, {v.ledEIK}))
+        if (!device_.checkFields({{QStringLiteral("Идент. № (ЕИК)"), v.ledEIK}}) || !command(kb32cmd::eik, {v.ledEIK}))
             return false;
         if (!write(QStringLiteral("TAXlabel"), v.ledEIKname))
             return false;
@@ -204,20 +204,13 @@ const QStringList& TKB32Singles::presetRows()
 
 bool TKB32Singles::send_PresetRow(const QString& row)
 {
-    bool result = false;
-    try {
-        device_.send(255, row);
-        result = device_.StatusUpdate();
-    } catch (...) {
-        result = false;
-    }
-    if (!result) {
-        const TErrContainer& err = device_.dm().err_();
+    const TToolReply r = device_.exchange(kb32cmd::variable, row);
+    device_.messages().statusText(QString());
+    if (!r.ok())
         device_.messages().alert(QStringLiteral("Неуспешно изпълнение на команда: \r\n") + QStringLiteral("Error code: ") +
-                                 QString::number(err.LastErrorCode()) + QStringLiteral("\r\n") +
-                                 QStringLiteral("Error message: ") + err.LastErrorMessage() + QStringLiteral("\r\n"));
-    }
-    return result;
+                                 QString::number(r.code) + QStringLiteral("\r\n") +
+                                 QStringLiteral("Error message: ") + r.message + QStringLiteral("\r\n"));
+    return r.ok();
 }
 
 bool TKB32Singles::btn_KVX_ConfigClick(const std::function<void(int)>& progress)

@@ -169,8 +169,7 @@ void TToolFrame::finishTree()
         widest = std::max(widest, width);
     }
     tree_->expandAll();
-    // the view's own measure of its widest row: indentation, icon, text and its margins
-    widest = std::max(widest, static_cast<QAbstractItemView*>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 2);
+    widest = std::max(widest, treeNeed());
     tree_->setMinimumWidth(std::min(widest, 200));
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
@@ -185,11 +184,21 @@ void TToolFrame::resizeEvent(QResizeEvent* event)
         splitter_->setSizes({treeWidth_, room - treeWidth_});
 }
 
+int TToolFrame::treeNeed() const
+{
+    // The view's width of its widest node (indentation, icon, margins) and its frame.
+    const int nodes = static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(0);
+    return nodes + 2 * tree_->frameWidth() + 2;
+}
+
 void TToolFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The tree's own measure once it is polished: its font and margins as painted.
+        if (treeWidth_ > 0)
+            treeWidth_ = std::max(treeWidth_, treeNeed());
         if (treeWidth_ > 0)
             splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - treeWidth_)});
         firstShown();

@@ -93,6 +93,7 @@ protected:
 
 private:
     void finishTree();
+    int treeNeed() const;
     void stackChanged();
 
     std::shared_ptr<TToolShared> shared_;

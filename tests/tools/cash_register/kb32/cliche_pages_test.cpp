@@ -135,7 +135,7 @@ TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithTheHandlersException)
     v.date = QDate(2024, 3, 5);
     v.time = QTime(8, 7, 9);
     page->isDst = [] { return false; };
-    device->send(61, QStringLiteral("aa-03-24 08:07:09\t"));
+    (void)device->exchange(61, QStringLiteral("aa-03-24 08:07:09\t"));
     EXPECT_FALSE(page->bbtnGetDateECRClick(v));
     ASSERT_EQ(messages.plain.size(), 1);
     EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnGetDateECRClick\":")));
@@ -262,6 +262,74 @@ TEST_F(ClichePages, AListValueThatIsNoNumberEndsTheReadingWithItsException)
     ASSERT_EQ(messages.plain.size(), 1);
     EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"readBONFormat\":")));
     EXPECT_EQ(sent(255).size(), 2);
+}
+
+// Every line is checked before the first one goes: a line that may not go out, in the
+// header or the footer, first or last, leaves the device untouched.
+TEST_F(ClichePages, ALineThatMayNotGoOutRefusesTheWholeWriteUnsent)
+{
+    struct Case {
+        bool header;
+        int line; // from 1
+        QString text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {true, 2, QStringLiteral("a\tb"), "знака"},
+        {true, 10, QStringLiteral("усмивка ☺"), "не може да изпише"},
+        {false, 10, QStringLiteral("中"), "не може да изпише"},
+        {false, 1, QString(65, QLatin1Char('x')), "най-много 64"},
+        {true, 10, QStringLiteral("ред\x01"), "управляващ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        messages.clear();
+        simulator.clearRequests();
+        TKB32ClicheValues v;
+        v.header[0] = QStringLiteral("ФИРМА");
+        (c.header ? v.header : v.footer)[c.line - 1] = c.text;
+        EXPECT_FALSE(page->bbtnSetClicheClick(v));
+        EXPECT_TRUE(sent().isEmpty());
+        ASSERT_EQ(messages.alerts.size(), 1);
+        const QString& alert = messages.alerts.first();
+        EXPECT_TRUE(alert.contains(c.header ? QStringLiteral("Хедър") : QStringLiteral("Футър"))) << alert.toStdString();
+        EXPECT_TRUE(alert.contains(QStringLiteral("ред %1").arg(c.line))) << alert.toStdString();
+        EXPECT_TRUE(alert.contains(QString::fromUtf8(c.says))) << alert.toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
+    // 64 characters is the most a line holds and goes out.
+    TKB32ClicheValues full;
+    full.header[9] = QString(64, QLatin1Char('x'));
+    EXPECT_TRUE(page->bbtnSetClicheClick(full));
+}
+
+TEST_F(ClichePages, AClockOutsideTheTwoDigitYearsIsRefusedUnsent)
+{
+    page->isDst = [] { return false; };
+    for (const QDate& d : {QDate(1999, 12, 31), QDate(2100, 1, 1)}) {
+        messages.clear();
+        TKB32ClicheValues v;
+        v.date = d;
+        v.time = QTime(8, 0);
+        EXPECT_FALSE(page->bbtnSetDateECRClick(v));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_EQ(messages.alerts.first(), QStringLiteral("Датата трябва да е между 01.01.2000 и 31.12.2099."));
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+// A device that stays silent ends the twenty reads at the first one: one alert naming
+// the link and where it stopped, not twenty-one time-outs.
+TEST_F(ClichePages, ASilentDeviceEndsTheReadingAtTheFirstTimeOut)
+{
+    simulator.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}});
+    TKB32ClicheValues v;
+    page->readCliche(v);
+    simulator.clearFaults();
+    EXPECT_LE(sent().size(), 2); // the first read (and the core's one repeat of it)
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("Header"))) << messages.alerts.first().toStdString();
+    EXPECT_TRUE(messages.plain.isEmpty());
 }
 
 } // namespace

@@ -329,5 +329,39 @@ TEST_F(Clients, ADeviceFallingSilentEndsWritingAllAndCountsTheRowsLeftAsFailed)
     EXPECT_TRUE(report.contains(QStringLiteral("фирма № 2"))) << report.toStdString();
 }
 
+// A read that cannot reach the device leaves the grid as it was (rows not yet written
+// stay); the grid is emptied only once the device has answered.
+TEST_F(Clients, AReadThatCannotReachTheDeviceKeepsTheRowsNotYetWritten)
+{
+    open();
+    for (int id = 1; id <= 1000; ++id)
+        addRow(id, QStringLiteral("Ф%1").arg(id));
+    simulator.stop();
+    clients->readClientInfo(mol);
+    EXPECT_EQ(table().rowCount(), 1000);
+    EXPECT_EQ(mol, QStringLiteral("kept"));
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("фирма № 1"))) << messages.alerts.first().toStdString();
+    EXPECT_FALSE(messages.alerts.first().contains(QStringLiteral("липсва изходящ параметър")));
+}
+
+TEST_F(Clients, ARefusedTextInTheLastRowSendsNoClient)
+{
+    open();
+    addRow(1, QStringLiteral("Фирма"));
+    addRow(2, QStringLiteral("中 ООД"));
+    for (const bool all : {true, false}) {
+        messages.clear();
+        if (all)
+            clients->SaveAllClientInfo();
+        else
+            clients->saveSelectedClients({0, 1});
+        EXPECT_TRUE(sent(140).isEmpty());
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().startsWith(QStringLiteral("Клиент № 2: "))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace kb32test

@@ -62,7 +62,7 @@ TEST_F(DeviceVariables, UnknownNameAndBadIndexFailWithTheDeviceCodeReported)
             QString value = QStringLiteral("kept");
             EXPECT_FALSE(device->readVariable(QString::fromLatin1(c.name), c.index, value));
             EXPECT_EQ(value, QStringLiteral("kept"));
-            EXPECT_EQ(device->lastCode(), c.code);
+            EXPECT_EQ(dm->err_().LastErrorCode(), c.code);
             const QString text = dm->err_().LastErrorMessage();
             EXPECT_FALSE(text.isEmpty());
             // Alert with ShowErr, else the status bar (after it was cleared).
@@ -78,8 +78,9 @@ TEST_F(DeviceVariables, TheScanCodesFailSilently)
         messages.clear();
         simulator.setAnswer(254, QByteArray::number(code) + "\t");
         device->ShowErr = true;
-        device->send(254, QString());
-        EXPECT_FALSE(device->StatusUpdate());
+        const TToolReply reply = device->exchange(254, QString());
+        EXPECT_EQ(reply.code, code);
+        EXPECT_FALSE(device->check(reply));
         EXPECT_TRUE(messages.alerts.isEmpty());
         EXPECT_EQ(messages.status, QStringList{QString()}); // only cleared
     }
@@ -88,9 +89,9 @@ TEST_F(DeviceVariables, TheScanCodesFailSilently)
 TEST_F(DeviceVariables, AnAnswerWhoseResultIsNoNumberFailsWithItsCode)
 {
     simulator.setAnswer(254, "OK\tvalue\t");
-    device->send(254, QString());
-    EXPECT_FALSE(device->StatusUpdate());
-    EXPECT_EQ(device->lastCode(), -10521);
+    const TToolReply reply = device->exchange(254, QString());
+    EXPECT_FALSE(device->check(reply));
+    EXPECT_EQ(reply.code, -10521);
     EXPECT_EQ(messages.lastStatus(), dm->err_().get_ErrorMessageByCode(-10521));
 }
 
@@ -106,12 +107,35 @@ TEST_F(DeviceVariables, AValueThatWouldShiftTheFieldsIsRefusedUnsent)
     EXPECT_EQ(side->variable("Dept_name"), cp1251(QStringLiteral("Хляб")));
 }
 
-TEST_F(DeviceVariables, DelimitersAreAddedOnce)
+TEST_F(DeviceVariables, TheCoreSharedListsStayAsTheyWereAndTheToolSplitsAtTabItself)
 {
-    dm->fCore().delimitersList = QStringList{QStringLiteral("\t")};
-    EXPECT_TRUE(device->add_KB32_Delimiters());
-    EXPECT_TRUE(device->add_KB32_Delimiters());
-    EXPECT_EQ(dm->fCore().delimitersList, (QStringList{QStringLiteral("\t"), QStringLiteral("\n")}));
+    const QStringList delimiters = dm->fCore().delimitersList;
+    QString value;
+    ASSERT_TRUE(device->readVariable(QStringLiteral("Dept_name"), 1, value));
+    ASSERT_TRUE(device->writeVariable(QStringLiteral("Dept_name"), 0, QStringLiteral("Сирене")));
+    EXPECT_FALSE(device->readVariable(QStringLiteral("NoSuchVariable"), 0, value));
+    EXPECT_EQ(dm->fCore().delimitersList, delimiters);
+    EXPECT_FALSE(dm->fCore().delimitersList.contains(QStringLiteral("\n")));
+    // An answer with a line break inside a field keeps it there: only TAB separates.
+    simulator.setAnswer(254, "0\tone\ntwo\tthree\t");
+    const TToolReply reply = device->exchange(254, QString());
+    ASSERT_TRUE(device->check(reply));
+    EXPECT_EQ(reply.field(1), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(reply.field(2), QStringLiteral("three"));
+}
+
+TEST_F(DeviceVariables, ALostLinkEndsTheOperationNamingWhereItStopped)
+{
+    simulator.stop();
+    QString value = QStringLiteral("kept");
+    try {
+        (void)device->readVariable(QStringLiteral("Dept_name"), 4, value);
+        FAIL() << "no link lost";
+    } catch (const TKB32LinkLost& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Dept_name"))) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(QStringLiteral("липсва изходящ параметър"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(value, QStringLiteral("kept"));
 }
 
 TEST(DelimitedField, CountsFromZeroAndIsEmptyPastTheEnd)

@@ -68,11 +68,13 @@ TEST(KB32Frame, TwentyNinePagesEveryNodeShowsOneAndThePinPadNodeTheEmptyPage)
     const std::set<QString> pages(kb32Pages().begin(), kb32Pages().end());
     EXPECT_EQ(kb32Pages().size(), 29u);
     EXPECT_EQ(pages.size(), 29u);
-    EXPECT_EQ(kb32TreeNodes().size(), 28u);
+    // 28 nodes: four top nodes, one of them ("Артикули") a row of its own, and 24 under them.
+    EXPECT_EQ(kb32TopNodes().size(), 4u);
+    EXPECT_EQ(kb32TreeNodes().size(), 25u);
     for (const TKB32TreeNode& n : kb32TreeNodes())
-        EXPECT_TRUE(pages.count(QString::fromLatin1(n.page))) << n.caption;
-    EXPECT_STREQ(kb32TreeNodes()[4].caption, "Пинпад");
-    EXPECT_STREQ(kb32TreeNodes()[4].page, kNonePage);
+        EXPECT_TRUE(pages.count(QString::fromLatin1(n.name))) << QString::fromUtf16(n.node).toStdString();
+    EXPECT_EQ(QString::fromUtf16(kb32TreeNodes()[3].node), QStringLiteral("Пинпад"));
+    EXPECT_STREQ(kb32TreeNodes()[3].name, kNonePage);
     EXPECT_EQ(kb32ReadButtons().size(), 17);
     EXPECT_EQ(kb32PageControls(QStringLiteral("jvpg_sub_27_clients")).size(), 7);
     EXPECT_TRUE(kb32PageControls(QStringLiteral("jvpg_None")).isEmpty());

@@ -4,6 +4,8 @@
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Items.h"
 
+#include <functional>
+
 namespace kb32test {
 namespace {
 
@@ -258,6 +260,59 @@ TEST_F(Items, ADeviceFallingSilentEndsTheReadWithAnAlert)
     ASSERT_EQ(messages.alerts.size(), 1);
     EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("ПЛУ 4"))) << messages.alerts.first().toStdString();
     EXPECT_FALSE(work.running());
+}
+
+// An item answer the tool cannot take says what failed and where, in Bulgarian, and
+// adds no row.
+TEST_F(Items, AGarbledItemAnswerIsReportedWithItsNumberAndAddsNoRow)
+{
+    const QByteArray good = "0\t2\t1\t1\t1\t0\t1.50\t0\t0\t0\t\t\t\t\tИме\t0\t";
+    struct Case {
+        const char* what;
+        QByteArray answer;
+    };
+    const Case cases[] = {
+        {"too few fields", "0\t1\t1\t"},
+        {"a number that is none", "0\t1\tА\t1\t1\t0\t1.50\t0\t0\t0\t\t\t\t\tX\t0\t"},
+        {"twenty digits", "0\t1\t1\t1\t1\t0\t12345678901234567890\t0\t0\t0\t\t\t\t\tX\t0\t"},
+        {"NUL", QByteArray("0\t\0\t", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        simulator.setHandler([&](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+            if (cmd != 107)
+                return std::nullopt;
+            return data.startsWith("R\t1\t") ? c.answer : kb32test::cp1251(QString::fromUtf8(good));
+        });
+        items->ReadItems_inRange(1, 2);
+        const QStringList shown = messages.alerts + messages.plain;
+        ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(shown.first().contains(QStringLiteral("ПЛУ 1:"))) << shown.first().toStdString();
+        EXPECT_FALSE(shown.first().contains(QStringLiteral("not a valid"))) << shown.first().toStdString();
+        EXPECT_EQ(items->fdmt_Articles().rowCount(), 0);
+    }
+}
+
+// Every row of a write is checked before the first goes: a name that may not go out in
+// the last row sends nothing, for all rows, a range and the selected ones.
+TEST_F(Items, ARefusedNameInTheLastRowSendsNoRow)
+{
+    for (int plu = 1; plu <= 3; ++plu)
+        addRow(plu, plu == 3 ? QStringLiteral("усмивка ☺") : QStringLiteral("Кафе %1").arg(plu));
+    const std::function<void()> writes[] = {
+        [&] { items->SaveAllInGrid(); },
+        [&] { items->SaveInRange(1, 3); },
+        [&] { items->SaveSelected_inGrid({0, 1, 2}); },
+    };
+    for (const auto& write : writes) {
+        messages.clear();
+        write();
+        EXPECT_TRUE(sent(107).isEmpty());
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().startsWith(QStringLiteral("ПЛУ 3: "))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "tests/tools/cash_register/kb32/KB32PagesRig.h"
 #include "tools/cash_register/kb32/TKB32Lists.h"
 
+#include <functional>
+
 namespace kb32test {
 namespace {
 
@@ -147,10 +149,85 @@ TEST_F(ListsPages, KeysFollowTheModelsCountAndStockGroupsTheRowPosition)
     EXPECT_EQ(sent(255).at(0), w("ItemGroups_name", 0, QStringLiteral(" ")));
     EXPECT_EQ(sent(255).at(1), w("ItemGroups_name", 1, QStringLiteral("Група 1")));
     EXPECT_EQ(value("ItemGroups_name", 0), " ");
+    // An empty grid writes nothing and says so rather than claiming success.
     std::vector<TKB32StockRow> none;
     messages.clear();
-    ASSERT_TRUE(page->btnSaveStockClick(none));
-    EXPECT_EQ(messages.infos, QStringList{TKB32Page::msg_DataSavedToEcr()});
+    EXPECT_FALSE(page->btnSaveStockClick(none));
+    EXPECT_TRUE(messages.infos.isEmpty());
+}
+
+// Every row of a grid is checked before the first goes out: a name longer than the
+// device's field, in the last row too, sends nothing; an empty grid says so.
+TEST_F(ListsPages, AGridWriteChecksEveryRowFirstAndAnEmptyGridWritesNothing)
+{
+    const QString tooLong = QStringLiteral("x").repeated(100);
+    struct Case {
+        const char* grid;
+        int length;
+        std::function<bool(int rows, int longRow)> write; // longRow from 0; -1: none
+    };
+    const auto names = [&](int rows, int longRow, int length) {
+        QStringList n;
+        for (int i = 0; i < rows; ++i)
+            n << (i == longRow ? tooLong.left(length + 1) : QStringLiteral("Име %1").arg(i + 1));
+        return n;
+    };
+    const Case cases[] = {
+        {"operators", 30,
+         [&](int rows, int longRow) {
+             std::vector<TKB32OperatorRow> r;
+             for (const QString& n : names(rows, longRow, 30))
+                 r.push_back(TKB32OperatorRow{int(r.size()) + 1, n, QStringLiteral("1"), QStringLiteral("1"), {}});
+             return page->bbtnSaveOperClick(r);
+         }},
+        {"payments", 16,
+         [&](int rows, int longRow) {
+             std::vector<TKB32PaymentRow> r;
+             for (const QString& n : names(rows, longRow, 16))
+                 r.push_back(TKB32PaymentRow{int(r.size()), n, false, 0});
+             return page->bbtnSavePaymentClick(r);
+         }},
+        {"departments", 72,
+         [&](int rows, int longRow) {
+             std::vector<TKB32DepartmentRow> r;
+             for (const QString& n : names(rows, longRow, 72))
+                 r.push_back(TKB32DepartmentRow{int(r.size()) + 1, n, QStringLiteral("1.00"), 1});
+             return page->bbtnSetDeptClick(r);
+         }},
+        {"stock groups", 32,
+         [&](int rows, int longRow) {
+             std::vector<TKB32StockRow> r;
+             for (const QString& n : names(rows, longRow, 32))
+                 r.push_back(TKB32StockRow{int(r.size()) + 1, n});
+             return page->btnSaveStockClick(r);
+         }},
+        {"keys", 0,
+         [&](int rows, int) {
+             std::vector<TKB32KeyRow> r;
+             for (int i = 0; i < rows; ++i)
+                 r.push_back(TKB32KeyRow{i + 1, QString::number(i + 1)});
+             return page->bbtnSaveDkeysClick(r);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        if (c.length > 0) {
+            messages.clear();
+            simulator.clearRequests();
+            EXPECT_FALSE(c.write(5, 4)); // the last row is too long
+            EXPECT_TRUE(sent().isEmpty());
+            ASSERT_EQ(messages.alerts.size(), 1);
+            EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("ред 5"))) << messages.alerts.first().toStdString();
+            EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("най-много %1").arg(c.length)));
+            EXPECT_TRUE(messages.infos.isEmpty());
+        }
+        messages.clear();
+        simulator.clearRequests();
+        EXPECT_FALSE(c.write(0, -1));
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(messages.alerts, QStringList{QStringLiteral("Таблицата е празна: нищо не е записано.")});
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
 }
 
 } // namespace

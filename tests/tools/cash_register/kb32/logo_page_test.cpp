@@ -25,6 +25,21 @@ protected:
         f.write(bytes);
         return path;
     }
+    // A bitmap file of `size` bytes (its headers first, `fill` after) of width x height dots.
+    static QByteArray bmp(int size, char fill, int width = 576, int height = 96)
+    {
+        QByteArray b(size, fill);
+        const auto put = [&b](int at, quint32 value) {
+            for (int i = 0; i < 4; ++i)
+                b[at + i] = char((value >> (8 * i)) & 0xFF);
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put(2, quint32(size));
+        put(18, quint32(width));
+        put(22, quint32(height));
+        return b;
+    }
     QTemporaryDir dir;
     std::unique_ptr<TKB32Logo> page;
     quint64 now = 1000;
@@ -33,9 +48,9 @@ protected:
 
 TEST_F(LogoPage, UploadsBlocksOf54BytesThenStopAndUpdate)
 {
-    QByteArray bytes;
-    for (int i = 0; i < 55; ++i)
-        bytes += char(i * 7);
+    QByteArray bytes = bmp(55, 0);
+    for (int i = 26; i < 55; ++i)
+        bytes[i] = char(i * 7);
     ASSERT_TRUE(page->bbtnLogoClick(file(bytes)));
     const QList<QByteArray> requests = sent(202);
     ASSERT_EQ(requests.size(), 5);
@@ -54,28 +69,27 @@ TEST_F(LogoPage, UploadsBlocksOf54BytesThenStopAndUpdate)
 
 TEST_F(LogoPage, AMultipleOf54EndsWithoutAnEmptyBlockAndAnEmptyFileSendsNoBlock)
 {
-    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray(108, 'a'))));
+    ASSERT_TRUE(page->bbtnLogoClick(file(bmp(108, 'a'))));
     EXPECT_EQ(sent(202).size(), 5);
     simulator.clearRequests();
-    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray())));
+    ASSERT_TRUE(page->uploadData(QByteArray()));
     EXPECT_EQ(sent(202), (QList<QByteArray>{"START\t", "STOPP\t", "UPDATE\t"}));
 }
 
 TEST_F(LogoPage, AWrongChecksumEndsWithoutUpdate)
 {
     x->setLogoChecksumOffset(1, quint32(-1)); // 0xFF * 54 = 13770 reported as 13769
-    EXPECT_FALSE(page->bbtnLogoClick(file(QByteArray(54, char(0xFF)))));
+    EXPECT_FALSE(page->uploadData(QByteArray(54, char(0xFF))));
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Невалидна чексума! Read check sum: 13769. Calc check sum: 13770")});
     EXPECT_EQ(sent(202).size(), 2);
     EXPECT_FALSE(x->logoCommitted());
-    EXPECT_EQ(switched.last(), true);
 }
 
 TEST_F(LogoPage, TheTimeLimitEndsTheBlocksWithoutCommittingHalfALogo)
 {
     // Each block costs five minutes: after the fourth the limit has passed.
     page->pump = [this] { now += 5 * 60 * 1000; };
-    EXPECT_FALSE(page->bbtnLogoClick(file(QByteArray(54 * 10, 'z'))));
+    EXPECT_FALSE(page->bbtnLogoClick(file(bmp(54 * 10, 'z'))));
     const QList<QByteArray> requests = sent(202);
     ASSERT_EQ(requests.size(), 1 + 4 + 1);
     EXPECT_EQ(requests.last(), "STOPP\t");
@@ -87,8 +101,37 @@ TEST_F(LogoPage, TheTimeLimitEndsTheBlocksWithoutCommittingHalfALogo)
     messages.clear();
     now = 0;
     page->pump = [this] { now += 8 * 60 * 1000; };
-    ASSERT_TRUE(page->bbtnLogoClick(file(QByteArray(54 * 2, 'z'))));
+    ASSERT_TRUE(page->bbtnLogoClick(file(bmp(54 * 2, 'z'))));
     EXPECT_EQ(sent(202).last(), "UPDATE\t");
+}
+
+// Only a bitmap file of the device's logo size goes out: any other file sends nothing.
+TEST_F(LogoPage, AFileThatIsNoLogoOfTheDevicesSizeIsRefusedUnsent)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "не е изображение BMP"},
+        {"text", QByteArray("Лого на фирмата\r\n"), "не е изображение BMP"},
+        {"cut short", bmp(200, 0).left(150), "не е изображение BMP"},
+        {"too wide", bmp(200, 0, 577, 96), "577 x 96"},
+        {"too tall", bmp(200, 0, 576, 97), "576 x 97"},
+        {"no dots", bmp(200, 0, 0, 96), "0 x 96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        EXPECT_FALSE(page->bbtnLogoClick(file(c.bytes)));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().contains(QString::fromUtf8(c.says))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    // A picture stored top row first (negative height) of the device's size goes.
+    EXPECT_TRUE(page->bbtnLogoClick(file(bmp(200, 0, 576, -96))));
 }
 
 TEST_F(LogoPage, AFileThatCannotBeReadIsReported)

@@ -139,7 +139,7 @@ TEST_F(ReportsPages, JournalRangeChecks)
     messages.clear();
     EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("-9223372036854775807"), QStringLiteral("9223372036854775807"), 0, sink));
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("is not a valid document number")));
+    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("не е номер на документ")));
     const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
     messages.clear();
     EXPECT_FALSE(page->getKLENbyDate(moment, moment, 0, sink));
@@ -233,6 +233,52 @@ TEST_F(ReportsPages, CashInAndOutShowTheDrawer)
     // A TAB in the amount would shift the fields: refused before anything is sent.
     simulator.clearRequests();
     EXPECT_FALSE(page->cashInOut(false, QStringLiteral("1\t2"), v));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+// A reading that fails says so in an alert and keeps the lines it read: a technician
+// tells a failed read from an empty journal.
+TEST_F(ReportsPages, AJournalReadingThatFailsSaysSoAndKeepsTheLinesRead)
+{
+    struct Case {
+        const char* what;
+        bool silent; // else the device refuses the next line
+    };
+    const Case cases[] = {{"silent", true}, {"refused", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        x->makeJournal(10, 5);
+        onLine = [&] {
+            if (lines.size() == 12) {
+                if (c.silent)
+                    simulator.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}});
+                else
+                    x->setError(125, -100001);
+            }
+        };
+        EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("1"), QStringLiteral("10"), 0, sink));
+        simulator.clearFaults();
+        x->setError(125, 0);
+        onLine = nullptr;
+        EXPECT_EQ(lines.size(), 12);
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.first().startsWith(QStringLiteral("Четенето на КЛЕН не завърши: ")))
+            << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.alerts.first().contains(QStringLiteral("документ 3"))) << messages.alerts.first().toStdString();
+        EXPECT_TRUE(messages.plain.isEmpty());
+    }
+}
+
+TEST_F(ReportsPages, ReportAndJournalDatesOutsideTheTwoDigitYearsAreRefusedUnsent)
+{
+    const QDateTime early(QDate(1999, 12, 31), QTime(8, 0)), fine(QDate(2024, 3, 1), QTime(8, 0));
+    EXPECT_FALSE(page->bbtnFMrepDateClick(0, early.date(), fine.date()));
+    EXPECT_FALSE(page->bbtnFMrepDateClick(0, fine.date(), QDate(2100, 1, 1)));
+    EXPECT_FALSE(page->getKLENbyDate(early, fine, 0, sink));
+    EXPECT_EQ(messages.alerts.size(), 3);
+    for (const QString& a : messages.alerts)
+        EXPECT_EQ(a, QStringLiteral("Датата трябва да е между 01.01.2000 и 31.12.2099."));
     EXPECT_TRUE(sent().isEmpty());
 }
 

@@ -255,6 +255,8 @@ TEST_F(CommsPage, UnitsOfMeasureReadTwentyAndAnEmptiedNameClearsTheUnit)
     EXPECT_EQ(sent(255).at(19), r("Unit_name", 19));
     rows[4].Name.clear();
     rows[5].Name = QStringLiteral("кг");
+    for (TKB32MeasureRow& row : rows)
+        row.Name = row.Name.left(TKB32Page::kUnitLength); // "мярка20" is longer than a unit's name
     simulator.clearRequests();
     ASSERT_TRUE(page->btnSaveMeasuresClick(rows));
     EXPECT_EQ(sent(255).size(), 20);

@@ -3,6 +3,8 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
+#include "tools/common/gui/TToolGauge.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -53,21 +56,19 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
     mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
     mniSelectedClients->setEnabled(false);
 
-    connect(&work, &TLongWork::progress, gClientsProgress, [bar = gClientsProgress](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 100);
-        bar->setValue(done);
-    });
+    followWork(gClientsProgress, work);
     connect(chbx_StopClients, &QCheckBox::toggled, this, [&work](bool on) {
         if (on)
             work.requestStop();
     });
-    connect(button("btnReadClientInfo"), &QPushButton::clicked, this, [this] { readClientInfo(); });
+    connect(button("btnReadClientInfo"), &QPushButton::clicked, this,
+            [this] { runLong("readClientInfo", [this] { readBody(); }); });
     connect(button("btnWriteClientInfo"), &QPushButton::clicked, this, [this] { openMenu(Write); });
     connect(button("btnDelClients"), &QPushButton::clicked, this, [this] { openMenu(Delete); });
     connect(button("btnClearClient"), &QPushButton::clicked, this, [this] {
-        clients_.fdmt_ClientInfo().clear();
-        ClientsControls();
-        page_->update();
+        const QPointer<QObject> alive(this);
+        if (tool_.run(QStringLiteral("btnClearClientClick"), [this] { clients_.fdmt_ClientInfo().clear(); }) && alive)
+            ClientsControls();
     });
     connect(mniAllClients, &QAction::triggered, this, [this] {
         runLong("mniAllClientsClick", [this] {
@@ -136,7 +137,13 @@ void TKB32ClientsPage::openMenu(int action)
 
 void TKB32ClientsPage::runLong(const char* reportName, const std::function<void()>& body)
 {
-    tool_.OpraviControlite(false);
+    const QPointer<QObject> alive(this);
+    if (tool_.run(QLatin1String(reportName), [&] { longBody(reportName, body); }) && alive)
+        ClientsControls();
+}
+
+void TKB32ClientsPage::longBody(const char* reportName, const std::function<void()>& body)
+{
     chbx_StopClients->setChecked(false);
     gClientsProgress->show();
     lb_KVX_Import->setText(kIdle);
@@ -151,32 +158,28 @@ void TKB32ClientsPage::runLong(const char* reportName, const std::function<void(
     gClientsProgress->hide();
     lb_KVX_Import->setText(kIdle);
     lb_KVX_Import->hide();
-    tool_.OpraviControlite(true);
-    chbx_StopClients->setEnabled(false);
-    ClientsControls();
     page_->update();
+}
+
+void TKB32ClientsPage::readBody()
+{
+    QString mol = edMOL->text();
+    clients_.readClientInfo(mol);
+    edMOL->setText(mol);
 }
 
 void TKB32ClientsPage::readClientInfo()
 {
-    runLong("readClientInfo", [this] {
-        QString mol = edMOL->text();
-        clients_.readClientInfo(mol);
-        edMOL->setText(mol);
-    });
+    longBody("readClientInfo", [this] { readBody(); });
 }
 
 void TKB32ClientsPage::btnExportClientsClick()
 {
     try {
-        const QString path =
-            QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+        const QString path = kb32FileToSave(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
         if (path.isEmpty())
             return;
-        tool_.OpraviControlite(false);
-        clients_.CreateCSV_clients(path);
-        tool_.OpraviControlite(true);
-        ClientsControls();
+        runLong("btnExportClientsClick", [this, &path] { clients_.CreateCSV_clients(path); });
     } catch (const std::exception& e) {
         tool_.messages().exceptionIn(QStringLiteral("btnExportClientsClick"), QString::fromUtf8(e.what()));
     }
@@ -188,8 +191,7 @@ void TKB32ClientsPage::btnImportClientsClick()
         !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
                                    crcaption::areYouSure))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (path.isEmpty())
         return;
     runLong("btnImportClientsClick", [this, &path] { clients_.importFromCsv_clients(path); });

@@ -28,20 +28,26 @@ public:
     TKB32Clients& clients() { return clients_; }
     void formShow();
     void ClientsControls();
+    // The refresh's reader (inside the refresh's operation).
     void readClientInfo();
 
     QMenu* pmClients = nullptr;
     QAction* mniAllClients = nullptr;
     QAction* mniSelectedClients = nullptr;
     int PopActionItems = 0;
+    // A file name the next save or open dialog gives instead of asking (tests).
+    QString nextFileName;
 
 private:
     QPushButton* button(const char* name) const;
     void openMenu(int action);
     void btnExportClientsClick();
     void btnImportClientsClick();
-    // Controls off and the run's gauge and label shown; all back in every case.
+    // Through the tool's runner: the run's gauge and label shown, back in every case.
     void runLong(const char* reportName, const std::function<void()>& body);
+    // The same inside an operation that runs already (the refresh).
+    void longBody(const char* reportName, const std::function<void()>& body);
+    void readBody();
 
     TfmKB32& tool_;
     QWidget* page_;

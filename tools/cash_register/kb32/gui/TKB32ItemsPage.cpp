@@ -6,12 +6,15 @@
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
+#include "tools/common/gui/TToolGauge.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -44,10 +47,7 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     mniSelectedItems->setVisible(false);
     mniSelectedItems->setEnabled(false);
 
-    connect(&work, &TLongWork::progress, gProgress, [bar = gProgress](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 100);
-        bar->setValue(done);
-    });
+    followWork(gProgress, work);
     connect(button("bbtnStopRead"), &QPushButton::clicked, this, [this, &work] {
         work.requestStop();
         button("bbtnStopRead")->setEnabled(false);
@@ -59,8 +59,7 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     connect(button("bbtnDelete"), &QPushButton::clicked, this,
             [this] { run("bbtnSendItemsClick", [this] { openMenu(Delete, true); }); });
     connect(button("bbtnClear"), &QPushButton::clicked, this, [this] {
-        items_.fdmt_Articles().clear();
-        ArticlesControls();
+        run("bbtnClearClick", [this] { items_.fdmt_Articles().clear(); });
     });
     connect(button("btnChangeQTY"), &QPushButton::clicked, this, [this] { btnChangeQTYClick(); });
     connect(button("bbtnExport"), &QPushButton::clicked, this, [this] { run("bbtnExportClick", [this] { bbtnExportClick(); }); });
@@ -103,11 +102,10 @@ void TKB32ItemsPage::ArticlesControls()
 
 void TKB32ItemsPage::run(const char* reportName, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        tool_.messages().exceptionIn(QLatin1String(reportName), QString::fromUtf8(e.what()));
-    }
+    // One operation at a time: the controls off while it runs, the grid's buttons after it.
+    const QPointer<QObject> alive(this);
+    if (tool_.run(QLatin1String(reportName), body) && alive)
+        ArticlesControls();
 }
 
 void TKB32ItemsPage::openMenu(int action, bool offerSelected)
@@ -118,13 +116,11 @@ void TKB32ItemsPage::openMenu(int action, bool offerSelected)
     pmItems->popup(button("bbtnReadItems")->mapToGlobal(QPoint(0, -pmItems->sizeHint().height())));
 }
 
-// The menu's runs: controls and the tree off while they go, on again in every case.
+// The menu's runs, through the tool's runner (controls and tree off while they go).
 void TKB32ItemsPage::mniAllItemsClick()
 {
-    tool_.OpraviControlite(false);
-    tool_.tree()->setEnabled(false);
-    button("bbtnStopRead")->setEnabled(PopActionItems != Delete);
     run("Range1Click", [this] {
+        button("bbtnStopRead")->setEnabled(PopActionItems != Delete);
         switch (PopActionItems) {
         case Read:
             items_.readAll();
@@ -137,18 +133,13 @@ void TKB32ItemsPage::mniAllItemsClick()
             break;
         }
     });
-    tool_.tree()->setEnabled(true);
-    tool_.OpraviControlite(true);
-    ArticlesControls();
 }
 
 void TKB32ItemsPage::mniRangeItemsClick()
 {
-    tool_.OpraviControlite(false);
     run("mniRangeItemsClick", [this] {
         TfmSelect dialog(page_);
         dialog.maxID = 100000;
-        tool_.tree()->setEnabled(false);
         if (dialog.exec() != QDialog::Accepted)
             return;
         button("bbtnStopRead")->setEnabled(true);
@@ -156,7 +147,7 @@ void TKB32ItemsPage::mniRangeItemsClick()
         const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
         const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
         if (!fromOk || !toOk)
-            throw TRecordError(QStringLiteral("'%1' is not a valid integer value")
+            throw TRecordError(QStringLiteral("Стойността \"%1\" не е цяло число")
                                    .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
         switch (PopActionItems) {
         case Read:
@@ -170,32 +161,23 @@ void TKB32ItemsPage::mniRangeItemsClick()
             break;
         }
     });
-    tool_.tree()->setEnabled(true);
-    tool_.OpraviControlite(true);
-    ArticlesControls();
 }
 
 void TKB32ItemsPage::mniSelectedItemsClick()
 {
-    tool_.OpraviControlite(false);
-    tool_.tree()->setEnabled(false);
-    button("bbtnStopRead")->setEnabled(true);
     run("mniSelectedItemsClick", [this] {
+        button("bbtnStopRead")->setEnabled(true);
         const std::vector<int> rows = TRecordGrid::selectedRows(dbg_Articles);
         if (PopActionItems == Write)
             items_.SaveSelected_inGrid(rows);
         else if (PopActionItems == Delete)
             items_.DelSelectedInGrid(rows);
+        dbg_Articles->clearSelection();
     });
-    dbg_Articles->clearSelection();
-    tool_.tree()->setEnabled(true);
-    tool_.OpraviControlite(true);
-    ArticlesControls();
 }
 
 void TKB32ItemsPage::btnChangeQTYClick()
 {
-    tool_.OpraviControlite(false);
     run("btnChangeQTYClick", [this] {
         const int row = dbg_Articles->currentIndex().isValid() ? dbg_Articles->currentIndex().row() : 0;
         if (row >= items_.fdmt_Articles().rowCount())
@@ -210,11 +192,9 @@ void TKB32ItemsPage::btnChangeQTYClick()
         bool ok = false;
         const double q = numbers.ed_Main()->text().trimmed().toDouble(&ok);
         if (!ok)
-            throw TRecordError(QStringLiteral("'%1' is not a valid floating point value").arg(numbers.ed_Main()->text()));
+            throw TRecordError(QStringLiteral("Стойността \"%1\" не е число").arg(numbers.ed_Main()->text()));
         items_.changeQuantity(row, q);
     });
-    tool_.OpraviControlite(true);
-    ArticlesControls();
 }
 
 void TKB32ItemsPage::bbtnExportClick()
@@ -224,8 +204,7 @@ void TKB32ItemsPage::bbtnExportClick()
     dialog.rbtn_Selected()->show();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = kb32FileToSave(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (path.isEmpty())
         return;
     auto choice = TKB32Items::ExportChoice::Range;
@@ -233,11 +212,8 @@ void TKB32ItemsPage::bbtnExportClick()
         choice = TKB32Items::ExportChoice::All;
     else if (dialog.rbtn_Selected()->isChecked())
         choice = TKB32Items::ExportChoice::Selected;
-    tool_.OpraviControlite(false);
     items_.CreateCSV(path, choice, dialog.ledFromPLU()->text().trimmed().toInt(),
                      dialog.ledToPLU()->text().trimmed().toInt(), TRecordGrid::selectedRows(dbg_Articles));
-    tool_.OpraviControlite(true);
-    ArticlesControls();
 }
 
 void TKB32ItemsPage::bbtnImportClick()
@@ -246,12 +222,7 @@ void TKB32ItemsPage::bbtnImportClick()
         !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
                                    crcaption::areYouSure))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(page_, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty()) {
-        tool_.OpraviControlite(false);
+    const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    if (!path.isEmpty())
         items_.importFromCsv(path);
-        tool_.OpraviControlite(true);
-    }
-    ArticlesControls();
 }

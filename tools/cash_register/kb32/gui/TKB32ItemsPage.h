@@ -31,6 +31,8 @@ public:
     QAction* mniRangeItems = nullptr;
     QAction* mniSelectedItems = nullptr;
     int PopActionItems = 0;
+    // A file name the next save or open dialog gives instead of asking (tests).
+    QString nextFileName;
 
 private:
     QPushButton* button(const char* name) const;

@@ -1,17 +1,19 @@
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32Files.h"
 
 #include "shell/Tdm.h"
 #include "tools/cash_register/TLineBatcher.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/common/gui/TToolGauge.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,36 @@ public:
     }
 };
 
+// A text column taking no more characters than the device's field holds.
+class TLengthDelegate : public QStyledItemDelegate {
+public:
+    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(maxLength_);
+        return editor;
+    }
+    int maxLength() const { return maxLength_; }
+
+private:
+    int maxLength_;
+};
+
+// The columns as wide as their titles and widest values; a limited text column as wide
+// as the text its field holds.
+void fitColumns(QTableWidget* t)
+{
+    t->horizontalHeader()->setResizeContentsPrecision(200);
+    t->resizeColumnsToContents();
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(t->itemDelegateForColumn(c))) {
+            const int width = t->fontMetrics().averageCharWidth() * limited->maxLength() + 12;
+            t->setColumnWidth(c, std::max(t->columnWidth(c), width));
+        }
+}
+
 void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& readOnly)
 {
     t->setRowCount(int(rows.size()));
@@ -54,6 +86,12 @@ void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& 
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             t->setItem(r, c, item);
         }
+    fitColumns(t);
+    // After a read the grid stands on its first row, scrolled to the top.
+    if (t->rowCount() > 0) {
+        t->setCurrentCell(0, 0);
+        t->scrollToTop();
+    }
 }
 
 QString cell(const QTableWidget* t, int r, int c)
@@ -121,13 +159,14 @@ T* TKB32SettingsPages::get(const char* name) const
 TKB32SettingsPages::TKB32SettingsPages(TfmKB32& tool, TLongWork& work)
     : QObject(&tool),
       tool_(tool),
-      cliche_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      params_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      comms_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      lists_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      singles_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }),
-      reports_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); }, work),
-      logo_(tool.device(), [&tool](bool on) { tool.OpraviControlite(on); })
+      // The tool's runner switches the page's controls around every handler.
+      cliche_(tool.device(), nullptr),
+      params_(tool.device(), nullptr),
+      comms_(tool.device(), nullptr),
+      lists_(tool.device(), nullptr),
+      singles_(tool.device(), nullptr),
+      reports_(tool.device(), nullptr, work),
+      logo_(tool.device(), nullptr)
 {
     const auto digitsOnly = [this](const char* name) {
         get<QLineEdit>(name)->setValidator(
@@ -137,6 +176,13 @@ TKB32SettingsPages::TKB32SettingsPages(TfmKB32& tool, TLongWork& work)
                              "ledInvoiceEnd", "ledGrpDeptNum"})
         digitsOnly(name);
     get<QPlainTextEdit>("mmo_KLEN")->setReadOnly(true);
+    const std::pair<const char*, int> lengths[] = {
+        {"dbgHeader", TKB32Page::kHeaderLength},         {"dbgFooter", TKB32Page::kHeaderLength},
+        {"dbg_MeasureUnits", TKB32Page::kUnitLength},    {"dbgPayments", TKB32Page::kPaymentLength},
+        {"dbgOperators", TKB32Page::kOperatorLength},    {"dbgStock", TKB32Page::kStockGroupLength},
+        {"dbg_Department", TKB32Page::kDepartmentLength}};
+    for (const auto& [grid, length] : lengths)
+        get<QTableWidget>(grid)->setItemDelegateForColumn(1, new TLengthDelegate(length, this));
     wireCliche();
     wireFormat();
     wireParams();
@@ -180,21 +226,21 @@ void TKB32SettingsPages::formShow(int model)
 
 void TKB32SettingsPages::onClick(const char* button, std::function<void()> handler)
 {
-    connect(get<QAbstractButton>(button), &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    // One operation at a time: a click while one runs is refused before it touches anything.
+    connect(get<QAbstractButton>(button), &QAbstractButton::clicked, this,
+            [this, name = QLatin1String(button) + QStringLiteral("Click"), handler = std::move(handler)] {
+                tool_.run(name, handler);
+            });
 }
 
 QString TKB32SettingsPages::fileToSave(const QString& filter)
 {
-    if (!nextFileName.isEmpty())
-        return std::exchange(nextFileName, QString());
-    return QFileDialog::getSaveFileName(&tool_, QString(), QString(), filter);
+    return kb32FileToSave(&tool_, nextFileName, QString(), filter);
 }
 
 QString TKB32SettingsPages::fileToOpen(const QString& filter)
 {
-    if (!nextFileName.isEmpty())
-        return std::exchange(nextFileName, QString());
-    return QFileDialog::getOpenFileName(&tool_, QString(), QString(), filter);
+    return kb32FileToOpen(&tool_, nextFileName, QString(), filter);
 }
 
 // ---- Header, footer, clock, tax rates ---------------------------------------------
@@ -369,7 +415,7 @@ void TKB32SettingsPages::wireFormat()
     };
     logo_.progressStep = [bar](qint64 bytes) { bar->setValue(bar->value() + int(bytes)); };
     logo_.progressEnd = [bar] { bar->hide(); };
-    logo_.pump = [] { QCoreApplication::processEvents(); };
+    logo_.pump = [this] { tool_.work().pumpDue(); };
     onClick("bbtnLogo", [this] {
         const QString file = fileToOpen(QStringLiteral("bmp (*.bmp);;* (*)"));
         if (!file.isEmpty())
@@ -794,10 +840,7 @@ void TKB32SettingsPages::wireSingles()
         gauge->setMaximum(int(TKB32Singles::presetRows().size()));
         gauge->setValue(0);
         gauge->show();
-        singles_.btn_KVX_ConfigClick([gauge](int done) {
-            gauge->setValue(done);
-            gauge->repaint();
-        });
+        singles_.btn_KVX_ConfigClick([gauge](int done) { gauge->setValue(done); });
         gauge->hide();
         gauge->setValue(0);
         gauge->setMaximum(100000);
@@ -897,18 +940,17 @@ void TKB32SettingsPages::wireJournal()
     auto* memo = get<QPlainTextEdit>("mmo_KLEN");
     auto* bar = get<QProgressBar>("pbKLEN");
     bar->hide();
-    connect(&tool_.work(), &TLongWork::progress, bar, [bar](int done, int total) {
-        bar->setMaximum(total > 0 ? total : 1);
-        bar->setValue(done);
-    });
+    followWork(bar, tool_.work());
     connect(&tool_.work(), &TLongWork::runningChanged, bar, [this, bar](bool running) {
         bar->setVisible(running && tool_.currentPageName() == QLatin1String("jvpg_Sub_11_KLEN"));
     });
     get<QPushButton>("bbtnStopKLdate")->setEnabled(false);
     get<QPushButton>("bbtnSaveKLtoFile")->setEnabled(false);
     onClick("bbtnGetKLEN", [this, memo] {
-        // The lines of each 100 ms go into the memo in one chunk.
-        TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); });
+        // The lines go into the memo in chunks of a quarter second: each append lays out
+        // and repaints the memo, which would cost more than the line at every pump.
+        TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); },
+                             250);
         TKB32JournalSink sink;
         sink.clear = [memo, &batcher] {
             batcher.clear();

@@ -7,42 +7,33 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
+#include "tools/cash_register/kb32/TKB32Page.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
+#include "tools/common/gui/TToolStatusMessages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QShowEvent>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-// The tool's messages: status texts go to the second panel of its status bar.
-class TKB32Messages : public TToolMessages {
+// The tool's messages: status texts go to the second panel of its status bar, the
+// information boxes carry the caption "Tallion" unless the call gives its own.
+class TKB32Messages : public TToolStatusMessages {
 public:
-    TKB32Messages(const TFDMisc* misc, QLabel*& panel) : TToolMessages(misc), misc_(misc), panel_(panel) {}
-    // The tool's messages carry the caption "Tallion" unless the call gives its own.
+    explicit TKB32Messages(const TFDMisc* misc) : TToolStatusMessages(misc), misc_(misc) {}
     void information(const QString& text) override
     {
         if (misc_)
             misc_->myInformation(text, caption().isEmpty() ? crcaption::tallion : caption(), inf_OkBtn);
     }
-    void statusText(const QString& text) override
-    {
-        if (panel_)
-            panel_->setText(text);
-    }
 
 private:
     const TFDMisc* misc_;
-    QLabel*& panel_;
 };
 
 bool fiscalised(TFiscalDevice& core)
@@ -50,15 +41,22 @@ bool fiscalised(TFiscalDevice& core)
     return core.dd().LowLevel().statusBytes().Byte(5).Value() & 0x08;
 }
 
+const TToolFrameNames kNames{QStringLiteral("fmKB32"),     QStringLiteral("jvtvMain_KB32"),
+                             QStringLiteral("jvpl_Root_KB32"), QString(),
+                             QStringLiteral("sbMessages"), QStringLiteral("sbMessagesPanel1"),
+                             QStringLiteral("Status: ")};
+
 } // namespace
 
 TfmKB32::TfmKB32(Tdm& dm, QWidget* parent)
-    : QWidget(parent),
-      dm_(dm),
-      messages_(std::make_unique<TKB32Messages>(&dm.misc_(), statusPanel1)),
-      device_(dm, *messages_)
+    : TfmKB32(dm, std::make_shared<TKB32Shared>(dm, std::make_unique<TKB32Messages>(&dm.misc_())), parent)
 {
-    setObjectName(QStringLiteral("fmKB32"));
+}
+
+TfmKB32::TfmKB32(Tdm& dm, std::shared_ptr<TKB32Shared> shared, QWidget* parent)
+    : TToolFrame(parent, kNames, shared), dm_(dm), shared_(std::move(shared))
+{
+    static_cast<TKB32Messages&>(*shared_->messages).setPanel(statusPanel());
     FormCreate();
 }
 
@@ -72,64 +70,20 @@ TfmKB32::~TfmKB32()
 
 void TfmKB32::FormCreate()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(this);
-    jvtvMain_KB32 = new QTreeWidget(split);
-    jvtvMain_KB32->setObjectName(QStringLiteral("jvtvMain_KB32"));
-    jvtvMain_KB32->setHeaderHidden(true);
-    jvpl_Root_KB32 = new QStackedWidget(split);
-    jvpl_Root_KB32->setObjectName(QStringLiteral("jvpl_Root_KB32"));
-    for (const char* name : kb32Pages()) {
-        QWidget* p = makeKB32Page(name, jvpl_Root_KB32);
-        p->setObjectName(QLatin1String(name));
-        jvpl_Root_KB32->addWidget(p);
-    }
-    split->setStretchFactor(1, 1);
-    root->addWidget(split, 1);
-
-    sbMessages = new QWidget(this);
-    sbMessages->setObjectName(QStringLiteral("sbMessages"));
-    auto* bar = new QHBoxLayout(sbMessages);
-    bar->setContentsMargins(4, 2, 4, 2);
-    auto* panel0 = new QLabel(QStringLiteral("Status: "), sbMessages);
-    panel0->setFixedWidth(222);
-    statusPanel1 = new QLabel(sbMessages);
-    statusPanel1->setObjectName(QStringLiteral("sbMessagesPanel1"));
-    bar->addWidget(panel0);
-    bar->addWidget(statusPanel1, 1);
-    root->addWidget(sbMessages);
-
-    build_Tree();
-    itemsPage_ = new TKB32ItemsPage(*this, page(QStringLiteral("jvpg_Sub__Root_03_Items")), work_);
-    clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work_);
+    for (const char* name : kb32Pages())
+        addPage(makeKB32Page(name, stack()), QLatin1String(name));
+    buildTree(kb32TopNodes(), kb32TreeNodes());
+    // The stack takes the size of the page shown, not of its largest page: a page that
+    // fits the window does not scroll for another that would not.
+    connect(stack(), &QStackedWidget::currentChanged, this, [this] { fitStackToPage(); });
+    fitStackToPage();
+    itemsPage_ = new TKB32ItemsPage(*this, page(QStringLiteral("jvpg_Sub__Root_03_Items")), work());
+    clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work());
     set_PageReader(QStringLiteral("jvpg_Sub_27_Clients"), [this] { clientsPage_->readClientInfo(); });
-    settingsPages_ = new TKB32SettingsPages(*this, work_);
+    settingsPages_ = new TKB32SettingsPages(*this, work());
     if (QWidget* sim = findChild<QWidget*>(QStringLiteral("grbx_SIMCards_GrC")))
         sim->hide();
     set_useButtonsForReading(false);
-    connect(jvpl_Root_KB32, &QStackedWidget::currentChanged, this, [this] { jvpl_Root_KB32Change(); });
-    connect(jvtvMain_KB32, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { jvtvMain_KB32Click(node); });
-    connect(jvtvMain_KB32, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node) { jvtvMain_KB32Click(node); });
-}
-
-void TfmKB32::build_Tree()
-{
-    QTreeWidgetItem* top = nullptr;
-    for (const TKB32TreeNode& n : kb32TreeNodes()) {
-        QTreeWidgetItem* node = n.level == 0 || !top ? new QTreeWidgetItem(jvtvMain_KB32) : new QTreeWidgetItem(top);
-        if (n.level == 0)
-            top = node;
-        node->setText(0, QString::fromUtf8(n.caption));
-        node->setData(0, Qt::UserRole, QString::fromLatin1(n.page));
-    }
-}
-
-void TfmKB32::jvtvMain_KB32Click(QTreeWidgetItem* node)
-{
-    if (node)
-        showPage(node->data(0, Qt::UserRole).toString());
 }
 
 void TfmKB32::apply_Settings(const TTilset_GlobalSettings& settings)
@@ -146,31 +100,25 @@ void TfmKB32::set_useButtonsForReading(bool Value)
             b->setVisible(Value);
 }
 
-void TfmKB32::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
 void TfmKB32::FormShow()
 {
     try {
         apply_ModelLayout();
         dm_.set_FormatSettings();
-        for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>())
+        for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>()) {
+            // The device's dates carry a two-digit year.
+            e->setDateRange(TKB32Page::firstDate(), TKB32Page::lastDate());
             e->setDateTime(QDateTime::currentDateTime());
+        }
         Working = false;
         itemsPage_->formShow();
         clientsPage_->formShow();
         settingsPages_->formShow(dm_.settings().Model);
-        jvtvMain_KB32->expandAll();
+        tree()->expandAll();
         showPage(QStringLiteral("jvpg_Sub_01_Clishe"));
         update();
     } catch (const std::exception& e) {
-        messages_->exceptionIn(QStringLiteral("FormShow"), QString::fromUtf8(e.what()));
+        messages().exceptionIn(QStringLiteral("FormShow"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -197,14 +145,15 @@ void TfmKB32::apply_ModelLayout()
 
 void TfmKB32::data_Refresh(bool f5pressed)
 {
-    if (dm_.check_ForServiceFW())
+    // A refresh while an operation runs is refused before it touches anything.
+    if (busy() || dm_.check_ForServiceFW())
         return;
     pageListCahnged = false;
     const QString name = currentPageName();
     switch (kb32RefreshAction(name, f5pressed, autoRefresh, layout_.fiscalPrinter)) {
     case TKB32RefreshAction::read:
         if (const auto r = readers_.find(name.toLower()); r != readers_.end())
-            r->second();
+            run(QStringLiteral("data_Refresh"), r->second);
         break;
     case TKB32RefreshAction::showEmpty:
         showPage(QLatin1String(kNonePage));
@@ -219,9 +168,14 @@ void TfmKB32::data_Refresh(bool f5pressed)
     pageListCahnged = true;
 }
 
-void TfmKB32::jvpl_Root_KB32Change()
+void TfmKB32::fitStackToPage()
 {
-    data_Refresh(false);
+    for (int i = 0; i < stack()->count(); ++i) {
+        const bool shown = i == stack()->currentIndex();
+        stack()->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                          shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    stack()->updateGeometry();
 }
 
 void TfmKB32::set_PageReader(const QString& page, std::function<void()> reader)
@@ -229,30 +183,23 @@ void TfmKB32::set_PageReader(const QString& page, std::function<void()> reader)
     readers_[page.toLower()] = std::move(reader);
 }
 
-QString TfmKB32::currentPageName() const
-{
-    QWidget* p = jvpl_Root_KB32->currentWidget();
-    return p ? p->objectName() : QString();
-}
-
-QWidget* TfmKB32::page(const QString& name) const
-{
-    for (int i = 0; i < jvpl_Root_KB32->count(); ++i)
-        if (jvpl_Root_KB32->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return jvpl_Root_KB32->widget(i);
-    return nullptr;
-}
-
-void TfmKB32::showPage(const QString& name)
-{
-    if (QWidget* p = page(name))
-        jvpl_Root_KB32->setCurrentWidget(p);
-}
-
 void TfmKB32::set_Enabled(const QString& control, bool value)
 {
     if (QWidget* w = findChild<QWidget*>(control))
         w->setEnabled(value);
+}
+
+void TfmKB32::closeEvent(QCloseEvent* event)
+{
+    if (busy())
+        work().requestStop();
+    TToolFrame::closeEvent(event);
+}
+
+void TfmKB32::controlsSwitched(bool enabled)
+{
+    tree()->setEnabled(enabled);
+    OpraviControlite(enabled);
 }
 
 void TfmKB32::OpraviControlite(bool Value)
@@ -280,9 +227,9 @@ void TfmKB32::OpraviControlite(bool Value)
 void TfmKB32::showInfo(const QString& Msg)
 {
     try {
-        messages_->information(Msg);
+        messages().information(Msg);
     } catch (const std::exception& e) {
-        messages_->plainMessage(QStringLiteral(" showInfo:") + QString::fromUtf8(e.what()));
+        messages().plainMessage(QStringLiteral(" showInfo:") + QString::fromUtf8(e.what()));
     }
     raise();
     repaint();

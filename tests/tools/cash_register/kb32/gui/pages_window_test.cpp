@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace kb32gui;
@@ -241,6 +242,31 @@ TEST_F(KB32PagesWindow, APrinterReadsItsInterfaceAndPaperCut)
     EXPECT_EQ(child<QComboBox>("cbxPaperCuttingType")->currentText(), QStringLiteral("Пълно"));
     EXPECT_TRUE(child<QCheckBox>("chbxAutoPaperCut")->isChecked());
     EXPECT_EQ(child<QLineEdit>("ledBT_PinCode")->text(), QStringLiteral("5927"));
+}
+
+// The settings grids take no more characters than the device's field holds, and a
+// grid stands on its first row after a read.
+TEST_F(KB32PagesWindow, GridTextsAreLimitedAtEntryAndAReadGridStandsOnItsFirstRow)
+{
+    open();
+    const std::pair<const char*, int> grids[] = {{"dbgHeader", 64},    {"dbgFooter", 64},    {"dbg_MeasureUnits", 6},
+                                                 {"dbgPayments", 16},  {"dbgOperators", 30}, {"dbgStock", 32},
+                                                 {"dbg_Department", 72}};
+    for (const auto& [name, length] : grids) {
+        SCOPED_TRACE(name);
+        auto* grid = child<QTableWidget>(name);
+        if (grid->rowCount() == 0)
+            grid->setRowCount(1);
+        std::unique_ptr<QWidget> editor(grid->itemDelegateForColumn(1)->createEditor(
+            grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, 1)));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->maxLength(), length);
+    }
+    refresh("jvpg_Sub_12_Departments");
+    auto* departments = child<QTableWidget>("dbg_Department");
+    ASSERT_GT(departments->rowCount(), 1);
+    EXPECT_EQ(departments->currentRow(), 0);
 }
 
 } // namespace

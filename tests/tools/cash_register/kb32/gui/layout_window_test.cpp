@@ -1,0 +1,129 @@
+// The X-series tool's pages at the main window's design size (1000 x 700) and at
+// 800 x 600: showing every page leaves the window's size as it was, no page needs a
+// horizontal scroll bar at the design size, no tree caption is cut, no grid column
+// title is cut after a read; a picture of every page at both sizes.
+#include "tests/sim/SimXSettingsSide.h"
+#include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace kb32gui;
+
+namespace {
+
+class KB32Layout : public KB32WindowTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void open()
+    {
+        connectTo("KB-32X");
+        ASSERT_NE(tool(), nullptr);
+        settings = std::make_unique<sim::SimXSettingsSide>(*device);
+        window->resize(GetParam());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    bool designSize() const { return GetParam() == QSize(1000, 700); }
+    QString sizeText() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+    void showEach(const std::function<void(const QString& page)>& check)
+    {
+        auto* pages = child<QStackedWidget>("jvpl_Root_KB32");
+        for (int i = 0; i < pages->count(); ++i) {
+            const QString name = pages->widget(i)->objectName();
+            tool()->show_Page(name); // no refresh: the pages as they are laid out
+            QCoreApplication::processEvents();
+            check(name);
+        }
+    }
+    std::unique_ptr<sim::SimXSettingsSide> settings;
+};
+
+TEST_P(KB32Layout, EveryPageKeepsTheWindowsSizeAndFitsItsWidth)
+{
+    open();
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto* pages = child<QStackedWidget>("jvpl_Root_KB32");
+    int index = 0;
+    showEach([&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(window->size(), GetParam());
+        if (designSize())
+            EXPECT_FALSE(tool()->scroller()->horizontalScrollBar()->isVisible());
+        const QString file = folder + QStringLiteral("kb32_layout_%1_%2_%3.png")
+                                          .arg(sizeText())
+                                          .arg(index++, 2, 10, QLatin1Char('0'))
+                                          .arg(page);
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    });
+    EXPECT_EQ(pages->count(), index);
+}
+
+TEST_P(KB32Layout, NoTreeCaptionIsCut)
+{
+    open();
+    if (!designSize())
+        GTEST_SKIP() << "the tree keeps its width at the design size";
+    auto* tree = child<QTreeWidget>("jvtvMain_KB32");
+    // The width the widest caption needs with its indentation, icon and margins.
+    EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+}
+
+// Every grid column shows its whole title after its page was read.
+TEST_P(KB32Layout, NoGridColumnTitleIsCutAfterARead)
+{
+    open();
+    if (!designSize())
+        GTEST_SKIP() << "checked at the design size";
+    for (const char* page : {"jvpg_Sub_01_Clishe", "jvpg_Sub_12_Departments", "jvpg_Sub_13_Payments",
+                             "jvpg_Sub_15_Operators", "jvpg_Sub_16_Keys", "jvpg_Sub_22_StockGrp",
+                             "jvpg_Sub_25_MeasureUnits", "jvpg_Sub__Root_03_Items", "jvpg_Sub_27_Clients"}) {
+        SCOPED_TRACE(page);
+        tool()->showPage(QLatin1String(page));
+        QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        for (QTableView* grid : tool()->pageWidget(QLatin1String(page))->findChildren<QTableView*>()) {
+            QHeaderView* header = grid->horizontalHeader();
+            const QFontMetrics metrics(header->font());
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(title) + 8)
+                    << grid->objectName().toStdString() << ": " << title.toStdString();
+            }
+        }
+    }
+}
+
+// "Приключване на деня": the second column of sums, the reversals, has a heading above it.
+TEST_P(KB32Layout, TheReversalsColumnOfTheDayReportHasAHeading)
+{
+    open();
+    tool()->show_Page(QStringLiteral("jvpg_Sub_07_EndOfDay"));
+    QCoreApplication::processEvents();
+    auto* heading = child<QLabel>("lbStornoHeading");
+    auto* first = child<QLabel>("lbStornoVat_1");
+    EXPECT_EQ(heading->text(), QStringLiteral("Сторно"));
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_LT(heading->geometry().bottom(), first->geometry().top());
+    EXPECT_EQ(heading->geometry().left(), first->geometry().left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KB32Layout, ::testing::Values(QSize(1000, 700), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+} // namespace

@@ -1,0 +1,294 @@
+// The X-series tool's long operations in the main window: one at a time (F5, a page
+// change and a second click are refused before they touch anything, the page's controls
+// come back only when the first ends), the tool freed from the window's pump while one
+// runs, progress and rows shown once per pump.
+#include "tests/sim/SimXSettingsSide.h"
+#include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
+#include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
+
+#include "core/TFiscalDevice.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace kb32gui;
+
+namespace {
+
+// What a refused F5, page change and second click leave while an operation runs.
+struct Interference {
+    int rowsBefore = -1, rowsAfter = -1;
+    int commands90 = -1;
+    QString page;
+    bool treeEnabled = true, readEnabled = true;
+};
+
+class KB32Operations : public KB32WindowTest {
+protected:
+    void open()
+    {
+        connectTo("KB-32X");
+        ASSERT_NE(tool(), nullptr);
+        boxes.clear(); // the first page's reading against a device without its settings
+    }
+    void items(int count)
+    {
+        for (int plu = 1; plu <= count; ++plu) {
+            sim::SimItem item;
+            item.name = "Item " + QByteArray::number(plu);
+            device->setItem(plu, item);
+        }
+    }
+    void clients(int count)
+    {
+        for (int place = 1; place <= count; ++place)
+            device->setClient(place, sim::SimClient{"Firma " + QByteArray::number(place), "0", "121212121"});
+    }
+    // Runs `act` once, at the first pump of the running operation where `ready` holds.
+    void atPump(const std::function<bool()>& ready, const std::function<void()>& act)
+    {
+        QObject::connect(&tool()->work(), &TLongWork::pumping, window.get(), [this, ready, act] {
+            if (acted || !tool()->work().running() || tool()->work().done() >= tool()->work().total() || !ready())
+                return;
+            acted = true;
+            act();
+        });
+    }
+    void itemsMenu(const char* button, const char* action)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        tool()->findChild<QMenu*>(QStringLiteral("pmItems"))->hide();
+        tool()->findChild<QAction*>(QLatin1String(action))->trigger();
+    }
+    int commands90() const
+    {
+        int n = 0;
+        for (const QByteArray& r : requests())
+            n += r.startsWith("90:");
+        return n;
+    }
+    void clickDisconnect()
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+    }
+
+    // At a pump once `shown` (rows or lines) reaches 30: F5, a click on another page's node
+    // and a second start (`again`); what they left is kept in `seen`.
+    void interfere(const std::function<int()>& shown, const char* readButton, const char* otherNode,
+                   const std::function<void()>& again)
+    {
+        auto* tree = child<QTreeWidget>("jvtvMain_KB32");
+        auto* read = child<QPushButton>(readButton);
+        sim.clearRequests();
+        atPump([shown] { return shown() >= 30; },
+               [this, shown, tree, read, otherNode, again] {
+                   seen.rowsBefore = shown();
+                   QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+                   tree->setCurrentItem(tool()->GetNodeByText(tree, QString::fromUtf8(otherNode), true));
+                   again();
+                   seen.rowsAfter = shown();
+                   seen.commands90 = commands90();
+                   seen.page = tool()->currentPageName();
+                   seen.treeEnabled = tree->isEnabled();
+                   seen.readEnabled = read->isEnabled();
+               });
+    }
+    // All three were refused and the controls came back only at the end.
+    void expectRefused(const char* page, const char* readButton)
+    {
+        ASSERT_TRUE(acted);
+        EXPECT_GE(seen.rowsAfter, seen.rowsBefore); // nothing emptied by a second run
+        EXPECT_EQ(seen.commands90, 0);
+        EXPECT_EQ(seen.page, QLatin1String(page));
+        EXPECT_FALSE(seen.treeEnabled);
+        EXPECT_FALSE(seen.readEnabled);
+        EXPECT_EQ(commands90(), 0);
+        EXPECT_TRUE(child<QPushButton>(readButton)->isEnabled());
+        EXPECT_TRUE(child<QTreeWidget>("jvtvMain_KB32")->isEnabled());
+    }
+
+    // A click on the main window's connection button queued from the progress once `done`
+    // steps are through, as a user's click during the work would arrive.
+    void queueDisconnectAt(int done)
+    {
+        freeing.form = tool();
+        QObject::connect(&tool()->work(), &TLongWork::runningChanged, window.get(), [this](bool running) {
+            if (!running && freeing.clicked)
+                freeing.aliveAtEnd = !freeing.form.isNull();
+        });
+        QObject::connect(&tool()->work(), &TLongWork::progress, window.get(), [this, done](int now, int) {
+            if (now < done || acted)
+                return;
+            acted = true;
+            QTimer::singleShot(0, window.get(), [this] {
+                freeing.requestsAtClick = int(requests().size());
+                clickDisconnect();
+                freeing.clicked = true;
+            });
+        });
+    }
+
+    bool acted = false;
+    Interference seen;
+    struct {
+        QPointer<QWidget> form;
+        bool clicked = false, aliveAtEnd = false;
+        int requestsAtClick = -1;
+    } freeing;
+};
+
+TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheClientScanAreRefused)
+{
+    open();
+    clients(600);
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    auto* grid = child<QTableView>("dbgClientInfo");
+    auto* read = child<QPushButton>("btnReadClientInfo");
+    interfere([grid] { return grid->model()->rowCount(); }, "btnReadClientInfo", "Артикули",
+              [read] { Q_EMIT read->clicked(false); }); // a click that gets through all the same
+    QTest::mouseClick(read, Qt::LeftButton);
+    expectRefused("jvpg_Sub_27_Clients", "btnReadClientInfo");
+    EXPECT_EQ(grid->model()->rowCount(), 600);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheItemReadAreRefused)
+{
+    open();
+    items(2000);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    auto* grid = child<QTableView>("dbg_Articles");
+    interfere([grid] { return grid->model()->rowCount(); }, "bbtnReadItems", "Клиенти",
+              [this] { tool()->findChild<QAction*>(QStringLiteral("mniAllItems"))->trigger(); });
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    expectRefused("jvpg_Sub__Root_03_Items", "bbtnReadItems");
+    EXPECT_EQ(grid->model()->rowCount(), 2000);
+}
+
+TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheJournalReadAreRefused)
+{
+    open();
+    sim::SimXSettingsSide settings(*device);
+    settings.makeJournal(200, 20);
+    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+    auto* memo = child<QPlainTextEdit>("mmo_KLEN");
+    auto* read = child<QPushButton>("bbtnGetKLEN");
+    interfere([memo] { return memo->document()->blockCount(); }, "bbtnGetKLEN", "Артикули",
+              [read] { Q_EMIT read->clicked(false); });
+    QTest::mouseClick(read, Qt::LeftButton);
+    expectRefused("jvpg_Sub_11_KLEN", "bbtnGetKLEN");
+    EXPECT_EQ(memo->document()->blockCount(), 4000);
+}
+
+// The main window frees the tool from its pump (a disconnect queued from the progress):
+// the tool stays until the operation has ended, which it does at its next step.
+TEST_F(KB32Operations, ADisconnectQueuedDuringTheImportFreesTheToolOnlyWhenTheImportHasEnded)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    TKB32Items& logic = tool()->itemsPage().items();
+    TRecordTable& table = logic.fdmt_Articles();
+    for (int plu = 1; plu <= 2500; ++plu) {
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, QStringLiteral("PLU"), QString::number(plu));
+        table.setText(r, QStringLiteral("Name"), QStringLiteral("Item %1").arg(plu));
+        table.append(r);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("items.csv"));
+    ASSERT_TRUE(logic.CreateCSV(file, TKB32Items::ExportChoice::All, 0, 0, {}));
+    table.clear();
+
+    queueDisconnectAt(100);
+    tool()->itemsPage().nextFileName = file;
+    QTest::mouseClick(child<QPushButton>("bbtnImport"), Qt::LeftButton);
+    ASSERT_TRUE(freeing.clicked);
+    EXPECT_TRUE(freeing.aliveAtEnd);
+    EXPECT_FALSE(freeing.form.isNull()); // the import is over, the tool not freed yet
+    EXPECT_LT(table.rowCount(), 2500); // it stopped at its next step
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(freeing.form.isNull());
+}
+
+TEST_F(KB32Operations, ADisconnectQueuedDuringTheItemReadFreesTheToolOnlyWhenTheReadHasEnded)
+{
+    open();
+    items(1000);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    queueDisconnectAt(50);
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    ASSERT_TRUE(freeing.clicked);
+    EXPECT_TRUE(freeing.aliveAtEnd);
+    EXPECT_FALSE(freeing.form.isNull());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(int(requests().size()), freeing.requestsAtClick); // nothing asked once the link went
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(freeing.form.isNull());
+    EXPECT_EQ(toolForm(), nullptr);
+}
+
+// The gauge and the grid are told once per pump, not once per item.
+TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
+{
+    open();
+    items(1500);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    auto* gauge = child<QProgressBar>("gProgress");
+    auto* grid = child<QTableView>("dbg_Articles");
+    int pumps = 0, values = 0, inserts = 0;
+    QObject::connect(&tool()->work(), &TLongWork::pumping, window.get(), [&] { ++pumps; });
+    QObject::connect(gauge, &QProgressBar::valueChanged, window.get(), [&] { ++values; });
+    QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, window.get(), [&] { ++inserts; });
+    const QStringList delimiters = dm->fCore().delimitersList;
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    EXPECT_EQ(grid->model()->rowCount(), 1500);
+    EXPECT_EQ(gauge->value(), 1500);
+    EXPECT_LE(values, pumps + 2);
+    EXPECT_LE(inserts, pumps + 1);
+    EXPECT_LT(pumps, 1500 / 4);
+    EXPECT_EQ(dm->fCore().delimitersList, delimiters);
+}
+
+// The device killed: F5 on the clients page names the lost link in one alert and leaves
+// the rows not yet written in the grid.
+TEST_F(KB32Operations, F5WithALostLinkNamesTheLinkAndKeepsTheRowsNotYetWritten)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    TRecordTable& table = tool()->clientsPage().clients().fdmt_ClientInfo();
+    for (int id = 1; id <= 1000; ++id) {
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, QStringLiteral("ID"), QString::number(id));
+        table.setText(r, QStringLiteral("Client"), QStringLiteral("Firma %1").arg(id));
+        table.append(r);
+    }
+    sim.stop();
+    boxes.clear();
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1000);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(boxes.first().contains(QStringLiteral("липсва изходящ параметър"))) << boxes.first().toStdString();
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("фирма № 1"))) << boxes.first().toStdString();
+    EXPECT_TRUE(child<QPushButton>("btnReadClientInfo")->isEnabled());
+}
+
+} // namespace
