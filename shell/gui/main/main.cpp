@@ -9,6 +9,27 @@
 #include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// With TILSET_QUIT_AFTER_SHOW set the program ends once its window has been
+// painted for the first time: start-up can then be measured as a whole.
+class TQuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // exit, not quit: quit would ask the window whether it may close
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +43,9 @@ int main(int argc, char** argv)
     Tdm dm;
     Tsdm sdm(dm);
     TfmMainForm fmMainForm(dm, sdm);
+    TQuitAfterFirstPaint quitAfterShow;
+    if (qEnvironmentVariableIsSet("TILSET_QUIT_AFTER_SHOW"))
+        fmMainForm.installEventFilter(&quitAfterShow);
     fmMainForm.show();
     return QApplication::exec();
 }
