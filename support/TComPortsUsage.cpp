@@ -3,20 +3,55 @@
 #include "support/ComPorts.h"
 #include "support/IntegerText.h"
 
-#include <QSerialPortInfo>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
+
 constexpr int lastListedPort = 255;
+
+// The node of a legacy UART exists whether a UART answers there or not; only
+// a real one reports a port type.
+bool uartAnswers(const QString& devicePath)
+{
+    const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    serial_struct info{};
+    const bool answers = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
+    ::close(fd);
+    return answers;
 }
+
+// A serial port is a tty with a device behind it (virtual and pseudo terminals
+// have none); one of the 8250 driver must also answer as a UART. This is the
+// test the serial-port library makes, asked only of the devices the port
+// numbers name instead of every tty the device manager knows, which costs
+// thousands of file reads at start-up.
+bool serialPortPresent(const QString& devicePath)
+{
+    const QString device =
+        QStringLiteral("/sys/class/tty/") + QFileInfo(devicePath).fileName() + QStringLiteral("/device");
+    if (!QFileInfo::exists(device))
+        return false;
+    const QString driver = QFileInfo(QFileInfo(device + QStringLiteral("/driver")).symLinkTarget()).fileName();
+    return driver != QLatin1String("serial8250") || uartAnswers(devicePath);
+}
+
+} // namespace
 
 QStringList TComPortsUsage::list_DosDevices() const
 {
     QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& port : ports) {
-        const int n = ComPorts::numberOfDevice(port.systemLocation());
-        if (n > 0)
+    for (int n = ComPorts::firstComNumber; n <= ComPorts::lastComNumber; ++n) {
+        const QString path = ComPorts::devicePath(n);
+        if (!path.isEmpty() && serialPortPresent(path))
             names.append(ComPorts::deviceName(n));
     }
     std::sort(names.begin(), names.end(),

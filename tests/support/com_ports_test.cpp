@@ -2,6 +2,8 @@
 #include "support/TFDMisc.h"
 #include "tests/support/FakeComPorts.h"
 
+#include <QSerialPortInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(ComPorts, NumbersFromTexts)
@@ -49,4 +51,18 @@ TEST(ComPorts, ListsDeviceNamesInNumberOrder)
     EXPECT_EQ(items, QStringList{"COM 1"});
     EXPECT_FALSE(FakeComPorts({}).fill_List(items));
     EXPECT_TRUE(items.isEmpty());
+}
+
+// The ports found are those the serial-port library finds, as far as the port
+// numbers reach: a tty behind a device, and of the legacy UART nodes only those
+// a UART answers at.
+TEST(ComPorts, FindsThePortsTheSerialPortLibraryFinds)
+{
+    QStringList expected;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        if (const int n = ComPorts::numberOfDevice(port.systemLocation()); n > 0)
+            expected.append(ComPorts::deviceName(n));
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(TComPortsUsage().list_DosDevices(), expected);
 }
