@@ -2,6 +2,7 @@
 // module and the main window, in this order, and the message loop.
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
+#include "shell/gui/TAppStyle.h"
 #include "shell/gui/TQuitAfterFirstPaint.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/MessageBoxes.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new TAppStyle);
     QApplication::setApplicationName(QStringLiteral("Tilset"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tilset"));
     const TQtTranslation bulgarianButtons;
