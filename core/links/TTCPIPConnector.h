@@ -33,6 +33,7 @@ public:
     uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) override;
     uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) override;
     bool Active() const override;
+    bool byteWaiting() const override { return !inputEmpty(); }
 
     // Both apply at the next connect: changing them while connected does nothing.
     const QString& Address() const { return fAddress; }
