@@ -4,7 +4,8 @@
 // request bytes and reading the same answers (a blocking write and read each);
 // the exchange is the core's customCommand over its TCP/IP link. Both run in
 // alternating batches in one benchmark: "ratio" is the exchange's rate over the
-// floor's, and the "calls" counters are the system calls the client thread
+// floor's, "cpu_us" the client thread's CPU per exchange, and the "calls"
+// counters are the system calls the client thread
 // makes per exchange (both ends make the peer's two more each), counted by the
 // socket and wait functions of the C library this program puts in front of
 // the library's own.
@@ -23,6 +24,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdarg>
 #include <dlfcn.h>
 #include <netinet/in.h>
@@ -284,9 +286,17 @@ struct ExchangeClient {
 
 struct Batch {
     double seconds = 0;
+    double cpuSeconds = 0; // the client thread's own
     long calls = 0;
     int failures = 0;
 };
+
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 template <class Client>
 Batch runBatch(Client& client, int count)
@@ -294,9 +304,11 @@ Batch runBatch(Client& client, int count)
     Batch b;
     const CallCount calls;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
     for (int i = 0; i < count; ++i)
         if (!client.exchange())
             ++b.failures;
+    b.cpuSeconds = threadCpuSeconds() - cpuStart;
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     b.calls = calls.calls();
     return b;
@@ -317,6 +329,7 @@ void BM_TcpExchangeAgainstFloor(benchmark::State& state)
         for (const auto& [client, total] : {std::pair{0, &f}, std::pair{1, &e}}) {
             const Batch b = client == 0 ? runBatch(floor, batch) : runBatch(ours, batch);
             total->seconds += b.seconds;
+            total->cpuSeconds += b.cpuSeconds;
             total->calls += b.calls;
             total->failures += b.failures;
         }
@@ -325,6 +338,8 @@ void BM_TcpExchangeAgainstFloor(benchmark::State& state)
     state.counters["floor_per_s"] = n / f.seconds;
     state.counters["exchange_per_s"] = n / e.seconds;
     state.counters["ratio"] = f.seconds / e.seconds;
+    state.counters["floor_cpu_us"] = f.cpuSeconds / n * 1e6;
+    state.counters["exchange_cpu_us"] = e.cpuSeconds / n * 1e6;
     state.counters["floor_calls"] = double(f.calls) / n;
     state.counters["exchange_calls"] = double(e.calls) / n;
     state.counters["failures"] = f.failures + e.failures;
