@@ -2,6 +2,8 @@
 // module and the main window, in this order, and the message loop.
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
+#include "shell/gui/TAppStyle.h"
+#include "shell/gui/TQuitAfterFirstPaint.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/MessageBoxes.h"
 #include "support/gui/TMessageBoxAlerts.h"
@@ -13,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new TAppStyle);
     QApplication::setApplicationName(QStringLiteral("Tilset"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tilset"));
     const TQtTranslation bulgarianButtons;
@@ -22,6 +25,10 @@ int main(int argc, char** argv)
     Tdm dm;
     Tsdm sdm(dm);
     TfmMainForm fmMainForm(dm, sdm);
+    // for start-up measurements: the program ends after its first paint
+    TQuitAfterFirstPaint quitAfterShow;
+    if (qEnvironmentVariableIsSet("TILSET_QUIT_AFTER_SHOW"))
+        fmMainForm.installEventFilter(&quitAfterShow);
     fmMainForm.show();
     return QApplication::exec();
 }

@@ -116,13 +116,17 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
     // The link's reads end by their result here (the exchange keeps them quiet).
     const qint64 limit = link->exitByTime() ? qint64(link->exitByTimeValue()) : unboundedReadLimitMs;
     QElapsedTimer timer;
-    timer.start();
+    // A byte the link holds already needs no clock: the read takes it at once.
+    if (!link->byteWaiting())
+        timer.start();
     qint64 lastFailure = 0;
     for (;;) {
         uint32_t count = 0;
         if (link->readByte(b, count) && count == 1)
             return true;
         b = 0;
+        if (!timer.isValid())
+            timer.start();
         // A connection that the peer closed brings no byte however long one waits:
         // the wait ends at once, with the code of a connection closed by the peer
         // (the link leaves another when it noticed the close before this read).

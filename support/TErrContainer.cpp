@@ -39,7 +39,7 @@ void cutToNewest(QStringList& lines, int limit)
 
 } // namespace
 
-TErrContainer::TErrContainer() : fLastError_Message(resolve_ErrorText(0, TErrorLanguages::English))
+TErrContainer::TErrContainer()
 {
     init_Folders();
     init_LogFile();
@@ -49,7 +49,7 @@ TErrContainer::TErrContainer() : fLastError_Message(resolve_ErrorText(0, TErrorL
 void TErrContainer::set_Language(TErrorLanguages value)
 {
     fLanguage = value;
-    fLastError_Message = resolve_ErrorText(fLastError_Code, value);
+    fMessageLookedUp = false;
     const bool latin2 = value == TErrorLanguages::Romanian || value == TErrorLanguages::Poland;
     fLogFile.set_CodePage(latin2 ? 1250 : 1251);
 }
@@ -60,7 +60,7 @@ void TErrContainer::set_LastErrorCode(int value)
     // text is too (0 always carries the catalogue's text), and 0 is never logged.
     if (value == 0 && fLastError_Code == 0)
         return;
-    store_LastError(value, resolve_ErrorText(value, fLanguage));
+    store_LastError(value);
 }
 
 void TErrContainer::set_LastErrorCode(int value, const QString& systemText)
@@ -71,11 +71,33 @@ void TErrContainer::set_LastErrorCode(int value, const QString& systemText)
         store_LastError(value, QStringLiteral("%1: %2").arg(value).arg(systemText));
 }
 
+const QString& TErrContainer::LastErrorMessage() const
+{
+    if (!fMessageLookedUp) {
+        fLastError_Message = resolve_ErrorText(fLastError_Code, fLanguage);
+        fMessageLookedUp = true;
+    }
+    return fLastError_Message;
+}
+
+void TErrContainer::store_LastError(int value)
+{
+    fLastError_Code = value;
+    fMessageLookedUp = false;
+    log_Stored();
+}
+
 void TErrContainer::store_LastError(int value, QString message)
 {
     fLastError_Code = value;
     fLastError_Message = std::move(message);
-    if (value == 0 || !fLogFile.LogErrors())
+    fMessageLookedUp = true;
+    log_Stored();
+}
+
+void TErrContainer::log_Stored()
+{
+    if (fLastError_Code == 0 || !fLogFile.LogErrors())
         return;
     // A setter reports; a log that cannot be written must not break the caller.
     try {
@@ -153,8 +175,8 @@ QString TErrContainer::codeRow(int errorCode) const
     const QString dt = nowText();
     const QString code = QStringLiteral("ErrorCode:%1").arg(errorCode);
     if (fLogFile.FileFormat() == TLogFileFormats::csv)
-        return quote_CsvField(dt) + quote_CsvField(code) + quote_CsvField(fLastError_Message);
-    return QStringLiteral("[%1][%2]: %3").arg(dt, code, fLastError_Message);
+        return quote_CsvField(dt) + quote_CsvField(code) + quote_CsvField(LastErrorMessage());
+    return QStringLiteral("[%1][%2]: %3").arg(dt, code, LastErrorMessage());
 }
 
 QString TErrContainer::messageRow(const QString& e_Message) const

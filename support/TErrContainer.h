@@ -29,7 +29,7 @@ public:
     // (a port that cannot be opened: "-3: Permission denied: /dev/ttyUSB0"). An empty
     // systemText, or the code 0, gives the catalogue's text.
     void set_LastErrorCode(int value, const QString& systemText);
-    const QString& LastErrorMessage() const { return fLastError_Message; }
+    const QString& LastErrorMessage() const;
     // Why the last logging from set_LastErrorCode failed; empty when it worked.
     const QString& LastLogFailure() const { return fLastLogFailure; }
 
@@ -62,12 +62,17 @@ public:
     bool log_LastError();
 
 private:
+    // The code with the catalogue's text, looked up when it is first read: an
+    // exchange sets codes several times and reads a text only when it fails.
+    void store_LastError(int value);
     void store_LastError(int value, QString message);
+    void log_Stored();
     QString codeRow(int errorCode) const;
     QString messageRow(const QString& e_Message) const;
     bool appendRow(const QString& folder, const QString& row, const char* operation);
 
-    QString fLastError_Message;
+    mutable QString fLastError_Message;
+    mutable bool fMessageLookedUp = false;
     int fLastError_Code = 0;
     TErrorLanguages fLanguage = TErrorLanguages::English;
     bool fRaiseMode = true;

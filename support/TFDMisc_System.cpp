@@ -13,7 +13,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSaveFile>
@@ -462,12 +461,10 @@ void TFDMisc::log_TextToFolder(const QString& targetFolder, const QString& targe
     appendLine(folder + targetFileName, targetText);
 }
 
+// As the platform's connection-state query does, a connected LAN counts: the
+// interfaces are asked directly, since asking a network manager would load a
+// plugin and open a bus connection at every start.
 bool TFDMisc::connected_ToInternet()
 {
-    if (QNetworkInformation::instance() != nullptr || QNetworkInformation::loadDefaultBackend()) {
-        const auto reach = QNetworkInformation::instance()->reachability();
-        if (reach != QNetworkInformation::Reachability::Unknown)
-            return reach == QNetworkInformation::Reachability::Online;
-    }
     return anyInterfaceOnline();
 }

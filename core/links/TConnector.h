@@ -31,6 +31,8 @@ public:
     virtual uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) = 0;
     virtual uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) = 0;
     virtual bool Active() const = 0;
+    // A byte has arrived and is held: the next readByte takes it without waiting.
+    virtual bool byteWaiting() const { return false; }
 
     bool exitByTime() const { return fExitByTimeIsOn; }
     void set_exitByTime(bool value) { fExitByTimeIsOn = value; }

@@ -58,6 +58,11 @@ bool TRS232Connector::Active() const
     return fHandle && fHandle->isOpen();
 }
 
+bool TRS232Connector::byteWaiting() const
+{
+    return Active() && fHandle->bytesAvailable() > 0;
+}
+
 QString TRS232Connector::portPath() const
 {
     return fDevicePath.isEmpty() ? ComPorts::devicePath(fPort) : fDevicePath;

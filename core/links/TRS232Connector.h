@@ -36,6 +36,7 @@ public:
     uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) override;
     uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) override;
     bool Active() const override;
+    bool byteWaiting() const override;
 
     int set_DTRState(bool newStateValue);
     int set_RTSState(bool newStateValue);

@@ -2,6 +2,7 @@
 
 #include "support/ResultCodes.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 
 TTCPIPConnector::TTCPIPConnector(TLinkHost& host) : TConnector(host), fTCPIP_Client(std::make_unique<QTcpSocket>())
@@ -12,10 +13,8 @@ TTCPIPConnector::TTCPIPConnector(TLinkHost& host) : TConnector(host), fTCPIP_Cli
 
 TTCPIPConnector::~TTCPIPConnector()
 {
-    if (Active()) {
-        fTCPIP_Client->readAll();
+    if (Active())
         fTCPIP_Client->abort();
-    }
 }
 
 void TTCPIPConnector::Assign(const TTCPIPConnector& source)
@@ -43,9 +42,28 @@ void TTCPIPConnector::set_port(uint16_t value)
         fPort = value;
 }
 
-bool TTCPIPConnector::waitForByte(int timeoutMs)
+bool TTCPIPConnector::takeIn(int timeoutMs)
 {
-    return fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (fTCPIP_Client->waitForReadyRead(int(deadline.remainingTime()))) {
+        const qint64 n = fTCPIP_Client->read(reinterpret_cast<char*>(fInput.get()), inputCapacity);
+        if (n > 0) {
+            fInputBegin = 0;
+            fInputEnd = uint32_t(n);
+            fTookInSincePurge = true;
+            return true;
+        }
+        if (n < 0 || deadline.hasExpired())
+            break;
+    }
+    fWaitFailedSincePurge = true;
+    return false;
+}
+
+void TTCPIPConnector::discardArrived()
+{
+    while (Active() && fTCPIP_Client->read(reinterpret_cast<char*>(fInput.get()), inputCapacity) > 0) { }
+    clearInput();
 }
 
 int TTCPIPConnector::openConnection()
@@ -56,7 +74,9 @@ int TTCPIPConnector::openConnection()
     QString systemText;
     if (!Active()) {
         fTCPIP_Client->abort();
-        fTCPIP_Client->connectToHost(fAddress, fPort);
+        clearInput();
+        fInStep = false;
+        fTCPIP_Client->connectToHost(fAddress, fPort, QIODevice::ReadWrite | QIODevice::Unbuffered);
         fTCPIP_Client->waitForConnected(connectTimeoutMs);
         if (!Active()) {
             systemText = QStringLiteral("%1: %2:%3").arg(fTCPIP_Client->errorString(), fAddress).arg(fPort);
@@ -82,6 +102,7 @@ int TTCPIPConnector::closeConnection()
         setCode(0);
         return rc::GeneralError;
     }
+    clearInput();
     fTCPIP_Client->disconnectFromHost();
     if (fTCPIP_Client->state() != QAbstractSocket::UnconnectedState &&
         !fTCPIP_Client->waitForDisconnected(readTimeoutMs))
@@ -95,18 +116,22 @@ int TTCPIPConnector::clearIOBuffers()
     if (!ownerReady())
         return rc::GeneralError;
     setCode(rc::GeneralError);
-    // Everything that has arrived is discarded, also what the socket holds but the
-    // client has not taken in yet: a late or broken answer must not be read as the
-    // answer to the next request. Nothing is waited for.
-    while (Active() && (fTCPIP_Client->bytesAvailable() > 0 || fTCPIP_Client->waitForReadyRead(0)))
-        fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+    // Out of step, everything that has arrived is discarded, also what the socket
+    // holds but the link has not taken in yet: a late or broken answer must not be
+    // read as the answer to the next request. Nothing is waited for.
+    const bool clean = inputEmpty() && !fWaitFailedSincePurge;
+    if (!(fInStep && clean))
+        discardArrived();
+    clearInput();
+    fInStep = clean && (fInStep || fTookInSincePurge);
+    fTookInSincePurge = fWaitFailedSincePurge = false;
     setCode(0);
     return code();
 }
 
 bool TTCPIPConnector::check_Readable()
 {
-    return Active() && waitForByte(readTimeoutMs);
+    return Active() && (!inputEmpty() || takeIn(readTimeoutMs));
 }
 
 bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
@@ -114,7 +139,10 @@ bool TTCPIPConnector::readByte(uint8_t& b, uint32_t& bytesCount)
     return readOneByte(rc::GeneralError, b, bytesCount, [this](char& c) {
         // A single byte waits no longer than the core's per-byte time.
         const int wait = fExitByTimeIsOn ? int(qMin<uint32_t>(fExitByTimeValue, readTimeoutMs)) : readTimeoutMs;
-        return waitForByte(wait) && fTCPIP_Client->read(&c, 1) == 1;
+        if (inputEmpty() && !takeIn(wait))
+            return false;
+        c = char(fInput[fInputBegin++]);
+        return true;
     });
 }
 
@@ -130,24 +158,26 @@ uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
     return guarded(rc::GeneralError, uint32_t(0), uint32_t(0), [&] {
         setCode(rc::IOError);
         uint32_t count = 0;
-        if (fTCPIP_Client->bytesAvailable() > 0) {
-            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable()); // stale bytes: refuse the read
+        if (!inputEmpty()) {
+            clearInput(); // stale bytes: refuse the read
+            fInStep = false;
         } else {
-            while (count < buffLength && waitForByte(readTimeoutMs)) {
+            // straight into the caller's buffer, never more than it asks for
+            while (count < buffLength && fTCPIP_Client->waitForReadyRead(readTimeoutMs)) {
                 const qint64 n = fTCPIP_Client->read(reinterpret_cast<char*>(buffer) + count, buffLength - count);
-                if (n <= 0)
+                if (n < 0)
                     break;
                 count += uint32_t(n);
             }
             if (fSniffer.Active())
                 fSniffer.addWholePacketBytes(fromDevice, buffer, count);
         }
-        if (count == buffLength)
+        if (count == buffLength) {
             setCode(0);
-        else
+        } else {
+            fWaitFailedSincePurge = true;
             logError(lastMessage());
-        if (fTCPIP_Client->bytesAvailable() > 0)
-            fTCPIP_Client->skip(fTCPIP_Client->bytesAvailable());
+        }
         return count;
     });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The TCP/IP link: a client connection to the device's address and port, used with
 // blocking one-byte reads (1000 ms each) and whole-buffer writes on the calling thread.
+// The socket is unbuffered: a write goes out in one call, and one wait and one read
+// take in all of an answer that has arrived, which the byte reads then take from the
+// link's own input buffer.
 #include "core/links/TConnector.h"
 
 #include <QString>
@@ -30,6 +33,7 @@ public:
     uint32_t readBuffer(uint8_t* buffer, uint32_t buffLength) override;
     uint32_t writeBuffer(const uint8_t* buffer, uint32_t buffLength) override;
     bool Active() const override;
+    bool byteWaiting() const override { return !inputEmpty(); }
 
     // Both apply at the next connect: changing them while connected does nothing.
     const QString& Address() const { return fAddress; }
@@ -38,9 +42,26 @@ public:
     void set_port(uint16_t value);
 
 private:
-    bool waitForByte(int timeoutMs);
+    // Waits up to timeoutMs for bytes and takes in all that have arrived.
+    bool takeIn(int timeoutMs);
+    // Takes in and drops what has arrived at the socket, without waiting.
+    void discardArrived();
+    bool inputEmpty() const { return fInputBegin == fInputEnd; }
+    void clearInput() { fInputBegin = fInputEnd = 0; }
+
+    static constexpr uint32_t inputCapacity = 65536;
 
     std::unique_ptr<QTcpSocket> fTCPIP_Client;
+    std::unique_ptr<uint8_t[]> fInput = std::make_unique_for_overwrite<uint8_t[]>(inputCapacity);
+    uint32_t fInputBegin = 0;
+    uint32_t fInputEnd = 0;
+    // In step, the stream holds nothing but answers to the requests: the last answer
+    // was read to its end, with no byte left over and no wait in vain. Out of step (a
+    // new connection, a time-out, a broken or a late answer), a purge also drops what
+    // has arrived at the socket; in step it costs no system call.
+    bool fInStep = false;
+    bool fTookInSincePurge = false;
+    bool fWaitFailedSincePurge = false;
     QString fAddress = QStringLiteral("127.0.0.1");
     uint16_t fPort = 59000;
 };

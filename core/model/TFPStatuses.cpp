@@ -64,6 +64,12 @@ bool TFPStatuses::get_State(int byteIndex, int bitIndex) const
     return bit(byteIndex, bitIndex).currentState;
 }
 
+void TFPStatuses::clear_States(int byteCount)
+{
+    for (int i = 0; i < qBound(0, byteCount, 8) * 8; ++i)
+        fBits[size_t(i)].currentState = false;
+}
+
 bool TFPStatuses::set_State(int byteIndex, int bitIndex, bool toValue)
 {
     TBitStauts* b = bitRef(byteIndex, bitIndex);

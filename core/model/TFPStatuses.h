@@ -47,6 +47,8 @@ public:
     // (False), instead of reaching another bit.
     static bool inRange(int byteIndex, int bitIndex) { return unsigned(byteIndex) < 8 && unsigned(bitIndex) < 8; }
     const TBitStauts& bit(int byteIndex, int bitIndex) const;
+    // Every bit of the first byteCount bytes (at most 8) to no state.
+    void clear_States(int byteCount);
 
 private:
     TBitStauts* bitRef(int byteIndex, int bitIndex);

@@ -87,12 +87,12 @@ bool TLowLevel::set_sBytesDescription(int byteIndex, int bitIndex, const QString
     return table().set_Description(byteIndex, bitIndex, toValue);
 }
 
+// Before every attempt: all bits of the bytes in use at once, in the table and its mirror.
 void TLowLevel::reset_StatusBits()
 {
-    for (int byteIndex = 0; byteIndex < table().statusBytesCount(); ++byteIndex) {
-        for (int bitIndex = 0; bitIndex < 8; ++bitIndex)
-            set_sBytesState(byteIndex, bitIndex, false);
-    }
+    const int bytes = table().statusBytesCount();
+    table().clear_States(bytes);
+    fStatusBytes.clear_MirrorStates(bytes);
 }
 
 void TLowLevel::calculate_StatusBits(int byteIndex, std::uint8_t value)

@@ -13,6 +13,13 @@ void TStatusBytes::set_MirrorState(int byteIndex, int bitIndex, bool toValue)
     fBytes[byteIndex].fBits[bitIndex].fCurrentState = toValue;
 }
 
+void TStatusBytes::clear_MirrorStates(int byteCount)
+{
+    for (int byteIndex = 0; byteIndex < qBound(0, byteCount, 8); ++byteIndex)
+        for (TStatusBit& bit : fBytes[size_t(byteIndex)].fBits)
+            bit.fCurrentState = false;
+}
+
 void TStatusBytes::refresh_StatusObjects()
 {
     for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {

@@ -35,6 +35,8 @@ public:
 
     // Indexes outside 0..7 change nothing.
     void set_MirrorState(int byteIndex, int bitIndex, bool toValue);
+    // The mirrored bits of the first byteCount bytes (at most 8) to no state.
+    void clear_MirrorStates(int byteCount);
     void refresh_StatusObjects();
 
 private:

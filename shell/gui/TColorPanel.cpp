@@ -2,6 +2,8 @@
 
 #include "shell/gui/TColorValue.h"
 
+#include <QPalette>
+
 TColorPanel::TColorPanel(const QString& objectName, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 {
@@ -15,5 +17,10 @@ void TColorPanel::set_Color(TColor value)
     fColor = value;
     const QColor c = toQColor(value);
     const QColor text = c.lightness() > 128 ? Qt::black : Qt::white;
-    setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(c.name(), text.name()));
+    // A palette, not a style sheet: a style sheet per panel costs the settings
+    // page most of its creation time.
+    QPalette p = palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::ButtonText, text);
+    setPalette(p);
 }

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +56,15 @@ TConnectionPage::TConnectionPage(QWidget* parent) : QWidget(parent)
     for (QWidget* w : std::initializer_list<QWidget*>{lb_IPADR, lb_IPPORT, ed_IPADR, ed_IPPORT})
         w->setEnabled(false);
 
-    auto* transport = new QGroupBox(this);
+    // Framed panels rather than untitled group boxes: the style paints a group
+    // box by stretching a picture over it, which costs the first paint of this,
+    // the start page, a tenth of the program's start-up.
+    const auto panel = [this] {
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    };
+    QFrame* transport = panel();
     auto* form = new QFormLayout(transport);
     form->addRow(lb_CommunicationType, cbx_CommunicationType);
     auto* ports = new QHBoxLayout;
@@ -91,7 +99,7 @@ TConnectionPage::TConnectionPage(QWidget* parent) : QWidget(parent)
         {"Driver language:", &lb_Language_2, "lb_Language_2", false},
         {"Code page:", &lb_Firmware_CodePage_02, "lb_Firmware_CodePage_02", false},
     };
-    auto* identification = new QGroupBox(this);
+    QFrame* identification = panel();
     auto* idForm = new QFormLayout(identification);
     for (const Row& r : rows) {
         *r.value = named<QLabel>(r.name, QStringLiteral("....."));

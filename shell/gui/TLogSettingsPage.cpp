@@ -2,12 +2,14 @@
 
 #include "shell/gui/NamedWidget.h"
 #include "shell/gui/TColorPanel.h"
+#include "shell/gui/TColorValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -298,9 +300,10 @@ void TLogSettingsPage::cbx_HeaderDataSeparatorTypeChange()
 void TLogSettingsPage::set_SwitchLook(bool on)
 {
     tsw_EnableLogging->setText(on ? QStringLiteral("Logging - On") : QStringLiteral("Logging - Off"));
-    const TColor c = on ? kSwitchOn : kSwitchOff;
-    tsw_EnableLogging->setStyleSheet(
-        QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+    // a palette, as the colour panels have: a style sheet is costly to apply
+    QPalette p = tsw_EnableLogging->palette();
+    p.setColor(QPalette::Button, toQColor(on ? kSwitchOn : kSwitchOff));
+    tsw_EnableLogging->setPalette(p);
     if (tsw_EnableLogging->isChecked() != on)
         tsw_EnableLogging->setChecked(on);
 }

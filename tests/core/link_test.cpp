@@ -322,6 +322,55 @@ TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
     EXPECT_EQ(answer, QByteArray("reply"));
 }
 
+// An answer that comes after its wait ran out is dropped before the next request
+// goes out, also when it came to the socket only after the time-out's purge.
+TEST(TcpLink, AnAnswerThatComesTooLateIsNotTakenForTheNext)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    CoreRig rig;
+    rig.err.set_RaiseMode(false);
+    TTCPIPConnector& link = rig.core.TCPIP();
+    link.set_port(server.serverPort());
+    link.set_exitByTimeValue(100);
+    ASSERT_EQ(link.openConnection(), 0);
+    ASSERT_TRUE(server.waitForNewConnection(1000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    const auto send = [&](const char* bytes) {
+        peer->write(bytes);
+        ASSERT_TRUE(peer->waitForBytesWritten(1000));
+        QThread::msleep(50);
+    };
+    const auto read = [&](int n) {
+        QByteArray got;
+        uint8_t b = 0;
+        uint32_t count = 0;
+        while (got.size() < n && link.readByte(b, count))
+            got += char(b);
+        return got;
+    };
+    const uint8_t request[] = {'?'};
+
+    // one exchange answered in full: the stream is in step
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    link.writeBuffer(request, 1);
+    send("first");
+    EXPECT_EQ(read(5), QByteArray("first"));
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+
+    // no answer within the wait; it comes after the purge of the time-out
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    link.writeBuffer(request, 1);
+    EXPECT_EQ(read(1), QByteArray());
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    send("late");
+
+    EXPECT_EQ(link.clearIOBuffers(), 0);
+    link.writeBuffer(request, 1);
+    send("next");
+    EXPECT_EQ(read(4), QByteArray("next"));
+}
+
 TEST(TcpLink, WritingWhileNotConnectedRaisesItsOwnText)
 {
     CoreRig rig;

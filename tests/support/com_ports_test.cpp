@@ -2,6 +2,10 @@
 #include "support/TFDMisc.h"
 #include "tests/support/FakeComPorts.h"
 
+#include <QSerialPortInfo>
+#include <algorithm>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
@@ -89,4 +93,24 @@ TEST(ComPorts, ListsDeviceNamesInNumberOrder)
     EXPECT_EQ(items, QStringList{"COM 1"});
     EXPECT_FALSE(FakeComPorts({}).fill_List(items));
     EXPECT_TRUE(items.isEmpty());
+}
+
+// The ports found are those the serial-port library finds, and the pseudo-terminals
+// the user may open, as far as the port numbers reach: a tty behind a device, and of the legacy UART nodes only those
+// a UART answers at.
+TEST(ComPorts, FindsThePortsTheSerialPortLibraryFinds)
+{
+    QStringList expected;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        if (const int n = ComPorts::numberOfDevice(port.systemLocation()); n > 0)
+            expected.append(ComPorts::deviceName(n));
+    // and the pseudo-terminals the user may open, which the library leaves out
+    const QDir terminals(ComPorts::pseudoTerminalFolder());
+    for (const QString& name : terminals.entryList(QDir::System | QDir::NoDotAndDotDot))
+        if (const int n = ComPorts::numberOfDevice(terminals.filePath(name));
+            n > 0 && ::access(QFile::encodeName(terminals.filePath(name)).constData(), R_OK | W_OK) == 0)
+            expected.append(ComPorts::deviceName(n));
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(TComPortsUsage().list_DosDevices(), expected);
 }
