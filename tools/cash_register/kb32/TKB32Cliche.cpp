@@ -250,6 +250,23 @@ bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
     });
 }
 
+// The print width's item in its list (none for a width the list lacks); only the models
+// that have the setting read it.
+bool TKB32Cliche::readPrintColumns(TKB32FormatValues& v)
+{
+    v.cbx_PrintColumns_X = -1;
+    if (!printerGroup() && !registerGroup())
+        return true;
+    QString value;
+    if (!read(QStringLiteral("PrintColumns"), value))
+        return false;
+    bool ok = false;
+    const int columns = value.trimmed().toInt(&ok);
+    const int item = !ok ? -1 : (columns == 32 || columns == 42) ? 0 : columns == 48 ? 1 : columns == 64 ? 2 : -1;
+    v.cbx_PrintColumns_X = item < v.printColumnsCount ? item : -1;
+    return true;
+}
+
 bool TKB32Cliche::readBONFormat(TKB32FormatValues& v)
 {
     return guarded("readBONFormat", [&] {
@@ -267,15 +284,8 @@ bool TKB32Cliche::readBONFormat(TKB32FormatValues& v)
         if (!get("BarcodePrint"))
             return false;
         v.chbxPrintBarcode = value == QLatin1String("1");
-        v.cbx_PrintColumns_X = -1;
-        if (printerGroup() || registerGroup()) {
-            if (!get("PrintColumns"))
-                return false;
-            bool ok = false;
-            const int columns = value.trimmed().toInt(&ok);
-            const int item = !ok ? -1 : (columns == 32 || columns == 42) ? 0 : columns == 48 ? 1 : columns == 64 ? 2 : -1;
-            v.cbx_PrintColumns_X = item < v.printColumnsCount ? item : -1;
-        }
+        if (!readPrintColumns(v))
+            return false;
         if (!get("ForeignPrint"))
             return false;
         v.chbxPrintCurrency = value == QLatin1String("1") || value == QLatin1String("2");

@@ -72,6 +72,7 @@ public:
     static const QString& accumulatedSumsText();
 
 private:
+    bool readPrintColumns(TKB32FormatValues& v);
     bool printerGroup() const;
     bool registerGroup() const;
     bool readClock(TKB32ClicheValues& v);

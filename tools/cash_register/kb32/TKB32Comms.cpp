@@ -28,6 +28,42 @@ bool TKB32Comms::registerGroup() const
     return modelTraits(model_).xGroup == xg_Register;
 }
 
+// The serial ports' part of the communication settings, as the model's group has them.
+bool TKB32Comms::readPorts(TKB32CommsValues& v)
+{
+    QString value;
+    const auto get = [&](const char* name, int i = TKB32Device::kNoIndex) {
+        return read(QLatin1String(name), i, value);
+    };
+    if (registerGroup()) {
+        if (!get("FpComPort"))
+            return false;
+        v.cbxPCcomPort = int(toInt(value));
+        if (!get("FpComBaudRate"))
+            return false;
+        v.cbxPCportSpeed = int(toInt(value));
+        for (int p = 0; p < 2; ++p) {
+            if (!get("ComPortDevice", p))
+                return false;
+            v.cbxDevType[p] = int(toInt(value));
+            if (!get("ComPortBaudRate", p))
+                return false;
+            v.cbxDevSpeed[p] = value;
+            if (!get("ComPortProtocol", p))
+                return false;
+            v.cbxDevProtocol[p] = int(toInt(value));
+        }
+    } else {
+        if (!get("MainInterfaceType"))
+            return false;
+        v.cbxInterfaceType = int(toInt(value));
+        if (!get("FpComBaudRate"))
+            return false;
+        v.cbxFPspeed = int(toInt(value));
+    }
+    return true;
+}
+
 bool TKB32Comms::readCommunications(TKB32CommsValues& v)
 {
     return guarded("readCommunications", [&] {
@@ -35,32 +71,8 @@ bool TKB32Comms::readCommunications(TKB32CommsValues& v)
         const auto get = [&](const char* name, int i = TKB32Device::kNoIndex) {
             return read(QLatin1String(name), i, value);
         };
-        if (registerGroup()) {
-            if (!get("FpComPort"))
-                return false;
-            v.cbxPCcomPort = int(toInt(value));
-            if (!get("FpComBaudRate"))
-                return false;
-            v.cbxPCportSpeed = int(toInt(value));
-            for (int p = 0; p < 2; ++p) {
-                if (!get("ComPortDevice", p))
-                    return false;
-                v.cbxDevType[p] = int(toInt(value));
-                if (!get("ComPortBaudRate", p))
-                    return false;
-                v.cbxDevSpeed[p] = value;
-                if (!get("ComPortProtocol", p))
-                    return false;
-                v.cbxDevProtocol[p] = int(toInt(value));
-            }
-        } else {
-            if (!get("MainInterfaceType"))
-                return false;
-            v.cbxInterfaceType = int(toInt(value));
-            if (!get("FpComBaudRate"))
-                return false;
-            v.cbxFPspeed = int(toInt(value));
-        }
+        if (!readPorts(v))
+            return false;
         const std::pair<const char*, QString*> texts[] = {{"LAN_IP", &v.edIP},         {"LAN_NetMask", &v.edMask},
                                                           {"LAN_Gateway", &v.edGateway}, {"LAN_PriDNS", &v.edDNS1},
                                                           {"LAN_SecDNS", &v.edDNS2}};

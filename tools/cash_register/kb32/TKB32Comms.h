@@ -50,5 +50,6 @@ public:
 
 private:
     bool registerGroup() const;
+    bool readPorts(TKB32CommsValues& v);
     int model_ = 0;
 };

@@ -48,14 +48,6 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
                 if (!clients_.fdmt_ClientInfo().fields()[size_t(current.column())].pickList.isEmpty())
                     dbgClientInfo->edit(current);
             });
-    pmClients = new QMenu(page);
-    pmClients->setObjectName(QStringLiteral("pmClients"));
-    mniAllClients = pmClients->addAction(QStringLiteral("Всички"));
-    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
-    mniSelectedClients = pmClients->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
-    mniSelectedClients->setEnabled(false);
-
     followWork(gClientsProgress, work);
     connect(chbx_StopClients, &QCheckBox::toggled, this, [&work](bool on) {
         if (on)
@@ -70,6 +62,23 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
         if (tool_.run(QStringLiteral("btnClearClientClick"), [this] { clients_.fdmt_ClientInfo().clear(); }) && alive)
             ClientsControls();
     });
+    connect(button("btnExportClients"), &QPushButton::clicked, this, [this] { btnExportClientsClick(); });
+    connect(button("btnImportClients"), &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
+
+    makeMenu();
+    followTable();
+}
+
+// The write and delete menu: all clients or the rows selected in the grid.
+void TKB32ClientsPage::makeMenu()
+{
+    pmClients = new QMenu(page_);
+    pmClients->setObjectName(QStringLiteral("pmClients"));
+    mniAllClients = pmClients->addAction(QStringLiteral("Всички"));
+    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
+    mniSelectedClients = pmClients->addAction(QStringLiteral("Избраните в таблицата"));
+    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    mniSelectedClients->setEnabled(false);
     connect(mniAllClients, &QAction::triggered, this, [this] {
         runLong("mniAllClientsClick", [this] {
             if (PopActionItems == Write)
@@ -88,10 +97,11 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
             dbgClientInfo->clearSelection();
         });
     });
+}
 
-    connect(button("btnExportClients"), &QPushButton::clicked, this, [this] { btnExportClientsClick(); });
-    connect(button("btnImportClients"), &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
-
+// The buttons follow the grid's rows unless an operation runs.
+void TKB32ClientsPage::followTable()
+{
     TRecordTable* table = &clients_.fdmt_ClientInfo();
     for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
         connect(table, signal, this, [this] {

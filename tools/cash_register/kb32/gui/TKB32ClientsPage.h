@@ -39,6 +39,8 @@ public:
     QString nextFileName;
 
 private:
+    void makeMenu();
+    void followTable();
     QPushButton* button(const char* name) const;
     void openMenu(int action);
     void btnExportClientsClick();

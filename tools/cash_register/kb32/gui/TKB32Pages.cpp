@@ -1,5 +1,7 @@
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
 
+#include "tools/cash_register/kb32/gui/TKB32PageUi.h"
+
 #include "ui_jvpg_None.h"
 #include "ui_jvpg_Sub_01_Clishe.h"
 #include "ui_jvpg_Sub_02_Vats.h"
@@ -37,10 +39,7 @@ namespace {
 template <typename Ui>
 QWidget* build(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    Ui ui;
-    ui.setupUi(page);
-    return page;
+    return new TKB32UiPage<Ui>(parent);
 }
 
 struct PageMaker {

@@ -1,0 +1,74 @@
+#include "tools/cash_register/kb32/gui/TKB32JournalPage.h"
+
+#include "tools/cash_register/TLineBatcher.h"
+#include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/common/gui/TToolGauge.h"
+
+#include "ui_jvpg_Sub_11_KLEN.h"
+
+TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
+    : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_11_KLEN>(page))
+{
+    ui_.mmo_KLEN->setReadOnly(true);
+    QProgressBar* bar = ui_.pbKLEN;
+    bar->hide();
+    followWork(bar, tool_.work());
+    connect(&tool_.work(), &TLongWork::runningChanged, bar, [this, bar](bool running) {
+        bar->setVisible(running && tool_.currentPageName() == QLatin1String(kPage));
+    });
+    ui_.bbtnStopKLdate->setEnabled(false);
+    ui_.bbtnSaveKLtoFile->setEnabled(false);
+    onClick(ui_.bbtnGetKLEN, [this] { readJournal(); });
+    onClick(ui_.bbtnStopKLdate, [this] {
+        tool_.work().requestStop();
+        ui_.bbtnStopKLdate->setEnabled(false);
+    });
+    connect(ui_.chbxKLrangeBynum, &QCheckBox::toggled, this, [this](bool on) { rangeByNumber(on); });
+    onClick(ui_.bbtnSaveKLtoFile, [this] { saveJournal(); });
+}
+
+void TKB32JournalPage::readJournal()
+{
+    QPlainTextEdit* memo = ui_.mmo_KLEN;
+    // The lines go into the memo in chunks of a quarter second: each append lays out
+    // and repaints the memo, which would cost more than the line at every pump.
+    TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); },
+                         250);
+    TKB32JournalSink sink;
+    sink.clear = [memo, &batcher] {
+        batcher.clear();
+        memo->clear();
+    };
+    sink.add = [&batcher](const QString& line) { batcher.add(line); };
+    QPushButton* stop = ui_.bbtnStopKLdate;
+    // The stop button works while the reading runs.
+    QMetaObject::Connection enable = connect(&tool_.work(), &TLongWork::runningChanged, stop,
+                                             [stop](bool running) { stop->setEnabled(running); });
+    logic_.reports.bbtnGetKLENClick(ui_.chbxKLrangeBynum->isChecked(), ui_.edKLfromNo->text(), ui_.edKLtoNo->text(),
+                                    QDateTime(ui_.dtpKLstartDate->date(), ui_.dtpKLstartTime->time()),
+                                    QDateTime(ui_.dtpKLtoDate->date(), ui_.dtpKLtoTime->time()),
+                                    ui_.cbxKLdocType->currentIndex(), sink);
+    batcher.flush();
+    disconnect(enable);
+    stop->setEnabled(false);
+    ui_.bbtnSaveKLtoFile->setEnabled(!memo->document()->isEmpty());
+}
+
+void TKB32JournalPage::rangeByNumber(bool on)
+{
+    for (QWidget* number : std::initializer_list<QWidget*>{ui_.lbFromNo, ui_.lbToNo, ui_.edKLfromNo, ui_.edKLtoNo})
+        number->setEnabled(on);
+    for (QWidget* time : std::initializer_list<QWidget*>{ui_.dtpKLstartDate, ui_.dtpKLstartTime, ui_.dtpKLtoDate,
+                                                         ui_.dtpKLtoTime})
+        time->setEnabled(!on);
+}
+
+void TKB32JournalPage::saveJournal()
+{
+    const QString file = fileToSave(QStringLiteral("txt (*.txt)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!TKB32Reports::saveJournal(file, ui_.mmo_KLEN->toPlainText().split(QLatin1Char('\n')), error))
+        tool_.messages().alert(error);
+}

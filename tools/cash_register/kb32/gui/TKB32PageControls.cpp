@@ -1,0 +1,149 @@
+#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
+
+#include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/kb32/TKB32Params.h"
+#include "tools/cash_register/kb32/gui/TfmKB32.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+// Passwords in a grid: shown as "*", typed unseen.
+class TSecretDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return QString(value.toString().size(), QLatin1Char('*'));
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setEchoMode(QLineEdit::Password);
+            line->setMaxLength(8);
+        }
+        return editor;
+    }
+};
+
+class TLengthDelegate : public QStyledItemDelegate {
+public:
+    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(maxLength_);
+        return editor;
+    }
+    int maxLength() const { return maxLength_; }
+
+private:
+    int maxLength_;
+};
+
+// The columns as wide as their titles and widest values; a limited text column as wide
+// as the text its field holds.
+void fitColumns(QTableWidget* t)
+{
+    t->horizontalHeader()->setResizeContentsPrecision(200);
+    t->resizeColumnsToContents();
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(t->itemDelegateForColumn(c))) {
+            const int width = t->fontMetrics().averageCharWidth() * limited->maxLength() + 12;
+            t->setColumnWidth(c, std::max(t->columnWidth(c), width));
+        }
+}
+
+} // namespace
+
+namespace kb32page {
+
+void limitColumn(QTableWidget* grid, int column, int maxLength)
+{
+    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid));
+}
+
+void secretColumn(QTableWidget* grid, int column)
+{
+    grid->setItemDelegateForColumn(column, new TSecretDelegate(grid));
+}
+
+void pickFrom(QTableWidget* grid, int column, const QStringList& items)
+{
+    grid->setItemDelegateForColumn(column, new TPickListDelegate(items, grid));
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                     [grid, column](const QModelIndex& current, const QModelIndex& previous) {
+                         if (current.isValid() && current.column() == column && previous.column() != column &&
+                             (current.flags() & Qt::ItemIsEditable))
+                             grid->edit(current);
+                     });
+}
+
+void setRows(QTableWidget* t, const QList<QStringList>& rows, const QList<int>& readOnly)
+{
+    t->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(c < rows[r].size() ? rows[r][c] : QString());
+            if (readOnly.contains(c))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            t->setItem(r, c, item);
+        }
+    fitColumns(t);
+    if (t->rowCount() > 0) {
+        t->setCurrentCell(0, 0);
+        t->scrollToTop();
+    }
+}
+
+QString cell(const QTableWidget* t, int r, int c)
+{
+    const QTableWidgetItem* item = t->item(r, c);
+    return item ? item->text() : QString();
+}
+
+int number(const QString& text)
+{
+    return text.trimmed().toInt();
+}
+
+void selectText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text));
+}
+
+void selectIndex(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+QString text(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText();
+}
+
+void digitsOnly(QLineEdit* edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edit));
+}
+
+void positiveOnly(TfmKB32& tool, QLineEdit* edit, QObject* context)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [&tool, edit] {
+        if (TKB32Params::logicalValueValid(edit->text()))
+            return;
+        tool.messages().alert(TKB32Params::positiveOnlyText(), QStringLiteral("Error"));
+        edit->clear();
+        edit->setFocus();
+    });
+}
+
+} // namespace kb32page
