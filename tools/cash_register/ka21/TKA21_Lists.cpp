@@ -6,6 +6,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
             // Field 3 of the answer is the operator's password: hidden in the traffic.
             TToolSecrets secrets;
             secrets.answer.push_back({3, 0, -1});
-            const TToolReply row = x_.readRowRaw(2, i, secrets);
+            const TToolReply row = x_.readRowRaw(ka21table::kOperators, i, secrets);
             if (!x_.tableAccepted(row))
                 return true; // the list ends at the first row that is not there
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
@@ -131,7 +132,7 @@ bool TKA21_Lists::readPayments(std::vector<TKA21_Payment>& rows)
         rows.clear();
         for (int i = 1; i <= kPayments; ++i) {
             QStringList f;
-            if (!x_.readRow(3, i, f))
+            if (!x_.readRow(ka21table::kPayments, i, f))
                 return false;
             TKA21_Payment p;
             p.ID = i;
@@ -147,11 +148,11 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
     return x_.guarded(QStringLiteral("readPaymentsNew"), [&] {
         rows.clear();
         QStringList common;
-        if (!x_.readRow(21, 1, common))
+        if (!x_.readRow(ka21table::kCommon, 1, common))
             return false;
         for (int i = 1; i <= kPayments; ++i) {
             QStringList f;
-            if (!x_.readRow(3, i, f))
+            if (!x_.readRow(ka21table::kPayments, i, f))
                 return false;
             TKA21_Payment p;
             p.ID = i;
@@ -189,7 +190,7 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
         return false;
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
-        if (p && !x_.writeRowChecked(3, n, {{QStringLiteral("Текст"), p->Text}}))
+        if (p && !x_.writeRowChecked(ka21table::kPayments, n, {{QStringLiteral("Текст"), p->Text}}))
             return false;
     }
     x_.showInfo(kSaved);
@@ -205,7 +206,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         const TKA21_Payment* p = paymentWithId(rows, n);
         if (!p)
             continue;
-        if (!x_.writeRowChecked(3, n,
+        if (!x_.writeRowChecked(ka21table::kPayments, n,
                                 {{QStringLiteral("Име"), p->Text},
                                  {QString(), allowedFlag(p->Enabled)},
                                  {QString(), allowedFlag(p->EnabledChange)}}))
@@ -213,7 +214,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         written[n] = p;
     }
     QStringList common;
-    if (!x_.readRow(21, 1, common))
+    if (!x_.readRow(ka21table::kCommon, 1, common))
         return false;
     std::vector<TKA21_Field> row;
     for (int i = 2; i <= 9; ++i)
@@ -223,7 +224,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         row.push_back({QString(), written[n] ? QString::number(written[n]->NAPfields) : common.value(n + 8)});
     for (int i = 15; i <= 20; ++i)
         row.push_back({QString(), common.value(i)});
-    if (!x_.writeRowChecked(21, 1, row))
+    if (!x_.writeRowChecked(ka21table::kCommon, 1, row))
         return false;
     x_.showInfo(kSaved);
     return true;
@@ -235,7 +236,7 @@ bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
         rows.clear();
         for (int i = 1; i <= kDepartments; ++i) {
             QStringList f;
-            if (!x_.readRow(8, i, f))
+            if (!x_.readRow(ka21table::kDepartments, i, f))
                 return true;
             TKA21_Department d;
             d.ID = i;
@@ -268,7 +269,7 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
         for (const TKA21_Department& d : rows) {
             if (++n > kDepartments)
                 break;
-            if (!x_.writeRowChecked(8, n,
+            if (!x_.writeRowChecked(ka21table::kDepartments, n,
                                     {{QStringLiteral("Име"), d.Text},
                                      {QString(), QString::number(d.VAT)},
                                      {QString(), QString::number(priceHundredths(d.Price))},
@@ -285,7 +286,7 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
     return x_.guarded(QStringLiteral("readKeys"), [&] {
         rows.clear();
         for (int i = 1; i <= kKeys; ++i) {
-            const TToolReply reply = x_.readRowRaw(12, i);
+            const TToolReply reply = x_.readRowRaw(ka21table::kKeys, i);
             if (!x_.StatusUpdate(reply))
                 return false;
             if (!x_.StatusUpdate_255(reply.answer))
@@ -307,7 +308,7 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
         if (x_.refused(all))
             return false;
         for (const TKA21_Key& k : rows)
-            if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
+            if (!x_.writeRowChecked(ka21table::kKeys, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
                 return false;
         x_.showInfo(kSaved);
         return true;
@@ -320,7 +321,7 @@ bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
         rows.clear();
         for (int i = 1; i <= kStockGroups; ++i) {
             QStringList f;
-            if (!x_.readRow(13, i, f))
+            if (!x_.readRow(ka21table::kStockGroups, i, f))
                 return true;
             rows.push_back({i, f.value(2)});
         }
@@ -337,7 +338,7 @@ bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
         if (x_.refused(all))
             return false;
         for (const TKA21_StockGroup& g : rows)
-            if (!x_.writeRowChecked(13, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
+            if (!x_.writeRowChecked(ka21table::kStockGroups, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
                 return false;
         return true; // no message on success
     });
@@ -347,7 +348,7 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("readCorrections"), [&] {
         for (int row = 1; row <= 2; ++row) {
-            const TToolReply reply = x_.readRowRaw(4, row);
+            const TToolReply reply = x_.readRowRaw(ka21table::kCorrections, row);
             if (!x_.StatusUpdate(reply))
                 return false;
             if (!x_.StatusUpdate_255(reply.answer))
@@ -371,8 +372,8 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
         const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
         const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
-        if (!x_.writeRowChecked(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
-            !x_.writeRowChecked(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
+        if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
+            !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -382,7 +383,7 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("readCurrency"), [&] {
-        const TToolReply reply = x_.readRowRaw(9, 1);
+        const TToolReply reply = x_.readRowRaw(ka21table::kCurrency, 1);
         if (!x_.StatusUpdate_255(reply.answer)) {
             x_.StatusUpdate(reply);
             return false;
@@ -401,7 +402,7 @@ bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
                                            {QString(), rate}};
-        if (!x_.writeRowChecked(9, 1, row))
+        if (!x_.writeRowChecked(ka21table::kCurrency, 1, row))
             return false;
         x_.showInfo(kSaved);
         return true;
