@@ -3,7 +3,9 @@
 #include "core/TFiscalDevice.h"
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
+#include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
@@ -49,6 +51,36 @@ long long TKA21_Lists::priceHundredths(double price)
 {
     // A small allowance keeps 0.29 (28.999... hundredths in binary) at 29.
     return static_cast<long long>(std::floor(price * 100.0 + 1e-6));
+}
+
+int TKA21_Lists::fieldNumber(const QStringList& fields, int k)
+{
+    const std::optional<int> value = numtext::toInt32(fields.value(k));
+    if (!value)
+        throw TKA21_Error(QStringLiteral("поле %1: \"%2\" не е цяло число").arg(k + 1).arg(fields.value(k)));
+    return *value;
+}
+
+template <class Row, class Take>
+bool TKA21_Lists::readRows(int table, int count, int fields, bool missingEnds, std::vector<Row>& rows, Take take)
+{
+    rows.clear();
+    for (int i = 1; i <= count; ++i) {
+        QStringList f;
+        if (!x_.readRow(table, i, f))
+            return missingEnds;
+        try {
+            if (f.size() < fields)
+                throw TKA21_Error(QStringLiteral("%1 полета вместо %2").arg(f.size()).arg(fields));
+            rows.push_back(take(i, f));
+        } catch (const TKA21_Error& e) {
+            throw TKA21_Error(QStringLiteral("Грешен отговор за таблица %1, ред %2: %3")
+                                  .arg(table)
+                                  .arg(i)
+                                  .arg(QString::fromStdString(e.what())));
+        }
+    }
+    return true;
 }
 
 bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
@@ -129,17 +161,12 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
 bool TKA21_Lists::readPayments(std::vector<TKA21_Payment>& rows)
 {
     return x_.guarded(QStringLiteral("readPayments"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kPayments; ++i) {
-            QStringList f;
-            if (!x_.readRow(ka21table::kPayments, i, f))
-                return false;
+        return readRows(ka21table::kPayments, kPayments, 3, false, rows, [](int i, const QStringList& f) {
             TKA21_Payment p;
             p.ID = i;
             p.Text = f.value(2);
-            rows.push_back(p);
-        }
-        return true;
+            return p;
+        });
     });
 }
 
@@ -150,19 +177,24 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
         QStringList common;
         if (!x_.readRow(ka21table::kCommon, 1, common))
             return false;
-        for (int i = 1; i <= kPayments; ++i) {
-            QStringList f;
-            if (!x_.readRow(ka21table::kPayments, i, f))
-                return false;
+        // The payments' НАП fields stand in the common row; one that is no number fails the
+        // read naming that row (a TToolError, which the payment row's wrapping leaves as it is).
+        const auto nap = [&common](int i) {
+            try {
+                return TKA21_Exchange::integerField(common, ka21table::kCommon, 1, i + 8);
+            } catch (const TKA21_Error& e) {
+                throw TToolError(QString::fromStdString(e.what()));
+            }
+        };
+        return readRows(ka21table::kPayments, kPayments, 5, false, rows, [&nap](int i, const QStringList& f) {
             TKA21_Payment p;
             p.ID = i;
             p.Text = f.value(2);
             p.Enabled = f.value(3) == QLatin1String("0");
             p.EnabledChange = f.value(4) == QLatin1String("0");
-            p.NAPfields = i == 1 ? 0 : int(TKA21_Exchange::toInteger(common.value(i + 8)));
-            rows.push_back(p);
-        }
-        return true;
+            p.NAPfields = i == 1 ? 0 : nap(i);
+            return p;
+        });
     });
 }
 
@@ -233,19 +265,14 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
 {
     return x_.guarded(QStringLiteral("readDepartment"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kDepartments; ++i) {
-            QStringList f;
-            if (!x_.readRow(ka21table::kDepartments, i, f))
-                return true;
+        return readRows(ka21table::kDepartments, kDepartments, 5, true, rows, [](int i, const QStringList& f) {
             TKA21_Department d;
             d.ID = i;
             d.Text = f.value(2);
-            d.VAT = int(TKA21_Exchange::toInteger(f.value(3)));
+            d.VAT = fieldNumber(f, 3);
             d.Price = TKA21_Exchange::toNumber(f.value(4));
-            rows.push_back(d);
-        }
-        return true;
+            return d;
+        });
     });
 }
 
@@ -318,14 +345,8 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
 bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
 {
     return x_.guarded(QStringLiteral("readStockGrps"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kStockGroups; ++i) {
-            QStringList f;
-            if (!x_.readRow(ka21table::kStockGroups, i, f))
-                return true;
-            rows.push_back({i, f.value(2)});
-        }
-        return true;
+        return readRows(ka21table::kStockGroups, kStockGroups, 3, true, rows,
+                        [](int i, const QStringList& f) { return TKA21_StockGroup{i, f.value(2)}; });
     });
 }
 

@@ -105,6 +105,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
     return x_.guarded(QStringLiteral("readParamsTab"), [&] {
         QStringList f;
         if (x_.readRow(ka21table::kParameters, 1, f)) {
+            TKA21_Exchange::needFields(f, ka21table::kParameters, 1, 18);
             const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
             const auto off = [&](int i) { return f.value(i) == QLatin1String("0"); };
             v.ledLogical = f.value(2);
@@ -118,7 +119,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
             v.chbxZconnectItems = on(11);
             v.chbxZconnectDept = on(12);
             v.chbxZconnectStock = on(13);
-            v.cbxPeriodicRep = int(TKA21_Exchange::toInteger(f.value(14)));
+            v.cbxPeriodicRep = TKA21_Exchange::integerField(f, ka21table::kParameters, 1, 14);
             v.chbxAutoOffAfterBON = on(15);
             v.chbxRemindReport = on(16);
             v.chbxOfferReport = on(17);
@@ -177,6 +178,7 @@ bool TKA21_Settings::readBONFormat(TKA21_FormatValues& v)
         QStringList f;
         if (!x_.readRow(ka21table::kReceiptFormat, 1, f))
             return false;
+        TKA21_Exchange::needFields(f, ka21table::kReceiptFormat, 1, 11);
         const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
         v.cbxPrintContrast = contrastValid(f.value(2)) ? f.value(2) : QString();
         v.chbxPrintDuplicate = on(3);
@@ -246,6 +248,7 @@ bool TKA21_Settings::readServiceTab(TKA21_ServiceValues& v, bool refreshCycle)
         QStringList f;
         if (!x_.readRow(ka21table::kService, 1, f))
             return false;
+        TKA21_Exchange::needFields(f, ka21table::kService, 1, 8);
         const QString d = f.value(2);
         const std::optional<int> day = numtext::toInt32(QStringView(d).mid(0, 2));
         const std::optional<int> month = numtext::toInt32(QStringView(d).mid(2, 2));
