@@ -2,12 +2,18 @@
 // adds its line here (the page list itself, with tree nodes and refresh rules, is
 // TKA21PageTable.cpp below the form).
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21CorrectionsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21CurrencyPage.h"
+#include "tools/cash_register/ka21/gui/TKA21DepartmentsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
-#include "tools/cash_register/ka21/gui/TKA21ListsPages.h"
+#include "tools/cash_register/ka21/gui/TKA21KeysPage.h"
+#include "tools/cash_register/ka21/gui/TKA21OperatorsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
+#include "tools/cash_register/ka21/gui/TKA21PaymentsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21ReportPages.h"
 #include "tools/cash_register/ka21/gui/TKA21SettingsPages.h"
+#include "tools/cash_register/ka21/gui/TKA21StockPage.h"
 
 namespace {
 
