@@ -4,8 +4,6 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21CurrencyPage.h"
 
-
-
 TKA21CurrencyPage::TKA21CurrencyPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), x_(tool.context()), logic_(x_)
 {

@@ -13,7 +13,6 @@ using ka21page::fillGrid;
 using ka21page::gridRows;
 using ka21page::limitText;
 
-
 namespace {
 
 constexpr int kPriceColumn = 2;

@@ -5,10 +5,8 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21KeysPage.h"
 
-
 using ka21page::fillGrid;
 using ka21page::gridRows;
-
 
 TKA21KeysPage::TKA21KeysPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21KeysPage>()), x_(tool.context()), logic_(x_)

@@ -33,7 +33,6 @@ public:
 
 } // namespace
 
-
 namespace {
 
 const QStringList kOperatorColumns{

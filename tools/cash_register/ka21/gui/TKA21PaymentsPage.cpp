@@ -45,7 +45,6 @@ private:
 
 } // namespace
 
-
 TKA21PaymentsPage::TKA21PaymentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), x_(tool.context()), logic_(x_)
 {

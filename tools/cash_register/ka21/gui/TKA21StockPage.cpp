@@ -5,11 +5,9 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21StockPage.h"
 
-
 using ka21page::fillGrid;
 using ka21page::gridRows;
 using ka21page::limitText;
-
 
 TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
