@@ -13,6 +13,7 @@
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimCashRegisterSide.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Items.h"
 #include "tools/common/TToolMessages.h"
@@ -103,7 +104,7 @@ void BM_ExportItems2500(benchmark::State& state)
         rows.push_back(r);
     const QString path = dir.filePath(QStringLiteral("items.csv"));
     for (auto _ : state)
-        TCrCsv::save(path, TCrCsv::exportLines(table, TCsvLayout::Ka21Items, rows));
+        TCrCsv::save(path, TCrCsv::exportLines(table, ka21columns::csv(ka21columns::items()), rows));
 }
 BENCHMARK(BM_ExportItems2500)->Unit(benchmark::kMillisecond);
 
@@ -116,10 +117,10 @@ void BM_ImportItems2500(benchmark::State& state)
     for (int r = 0; r < table.rowCount(); ++r)
         rows.push_back(r);
     const QString path = dir.filePath(QStringLiteral("items.csv"));
-    TCrCsv::save(path, TCrCsv::exportLines(table, TCsvLayout::Ka21Items, rows));
+    TCrCsv::save(path, TCrCsv::exportLines(table, ka21columns::csv(ka21columns::items()), rows));
     TLongWork work;
     for (auto _ : state) {
-        const TCsvImportResult r = TCrCsv::importLines(table, TCsvLayout::Ka21Items, TCrCsv::load(path), work);
+        const TCsvImportResult r = TCrCsv::importLines(table, ka21columns::csv(ka21columns::items()), TCrCsv::load(path), work);
         benchmark::DoNotOptimize(r.imported);
     }
     state.counters["rows"] = table.rowCount();
@@ -138,7 +139,7 @@ void BM_Import100000RowsStopsAtTheLimit(benchmark::State& state)
     TLongWork work;
     QString stopped;
     for (auto _ : state)
-        stopped = TCrCsv::importLines(table, TCsvLayout::Ka21Items, TCrCsv::load(path), work).stopped;
+        stopped = TCrCsv::importLines(table, ka21columns::csv(ka21columns::items()), TCrCsv::load(path), work).stopped;
     state.counters["rows"] = table.rowCount();
     state.counters["stopped_at_limit"] = stopped.isEmpty() ? 0 : 1;
 }

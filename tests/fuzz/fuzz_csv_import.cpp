@@ -8,6 +8,7 @@
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +19,21 @@ namespace {
 constexpr int kRowLimit = 40; // small, so that inputs of a few lines reach it
 
 // The layout's columns, typed as the tools' tables type them.
-std::vector<TFieldDef> fieldsOf(TCsvLayout layout)
+std::span<const TCsvColumn> columnsOf(TCsvLayout layout)
+{
+    return csvColumns(layout);
+}
+
+std::span<const TCsvColumn> columnsOf(std::span<const TCsvColumn> columns)
+{
+    return columns;
+}
+
+template <class Layout> // an X-series layout or the comma-framed tool's columns
+std::vector<TFieldDef> fieldsOf(Layout layout)
 {
     std::vector<TFieldDef> fields;
-    for (const TCsvColumn& c : csvColumns(layout)) {
+    for (const TCsvColumn& c : columnsOf(layout)) {
         const QString name = QLatin1String(c.field);
         const QString title = QString::fromUtf16(c.title);
         switch (c.value) {
@@ -50,7 +62,8 @@ QByteArray fileOf(const QStringList& lines)
     return bytes;
 }
 
-void check(TCsvLayout layout, const QStringList& lines)
+template <class Layout>
+void check(Layout layout, const QStringList& lines)
 {
     TLongWork work;
     TRecordTable table(fieldsOf(layout), kRowLimit);
@@ -76,8 +89,9 @@ void check(TCsvLayout layout, const QStringList& lines)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const QStringList lines = TCrCsv::linesOf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    for (TCsvLayout layout : {TCsvLayout::Ka21Items, TCsvLayout::Ka21Clients, TCsvLayout::Kb32Items,
-                              TCsvLayout::Kb32Clients})
+    for (std::span<const TCsvColumn> columns : {ka21columns::csv(ka21columns::items()), ka21columns::csv(ka21columns::clients())})
+        check(columns, lines);
+    for (TCsvLayout layout : {TCsvLayout::Kb32Items, TCsvLayout::Kb32Clients})
         check(layout, lines);
     for (const char16_t* header : {u"VAT_No;Name;Address", u"Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1"}) {
         QStringList foreign = lines.isEmpty() ? QStringList{QString()} : lines;

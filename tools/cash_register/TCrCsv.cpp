@@ -21,19 +21,6 @@ using C = TCsvClean;
 // Barcodes, identifiers and VAT numbers are texts: no comma becomes a point, no
 // blank is removed.
 // clang-format off
-const TCsvColumn kKa21Items[] = {
-    {"PLU",         u"ПЛУ",            V::Integer,  C::Number, nullptr, nullptr},
-    {"Name",        u"Име на артикул", V::Text,     C::Text,   nullptr, nullptr},
-    {"VAT",         u"Дан. група",     V::Integer,  C::Number, "1",     "1"},
-    {"Stock",       u"Ст. група",      V::Integer,  C::Number, "1",     nullptr},
-    {"Departament", u"Департамент",    V::Integer,  C::Number, "0",     nullptr},
-    {"TypePrice",   u"Тип цена",       V::Integer,  C::Number, "0",     nullptr},
-    {"Price",       u"Цена",           V::Money,    C::Number, "0",     nullptr},
-    {"Turnover",    u"Оборот",         V::Money,    C::Number, "0",     nullptr},
-    {"SoldQty",     u"Прод. к-во",     V::Quantity, C::Number, "0",     nullptr},
-    {"Barcode",     u"Баркод",         V::Text,     C::Text,   nullptr, nullptr},
-};
-
 #define CR_CLIENT_COLUMNS \
     {"EIK",      u"ЕИК",       V::Text,    C::Text,   nullptr, nullptr}, \
     {"EIK_Type", u"ЕИК вид",   V::Integer, C::Number, "0",     "0"},     \
@@ -42,8 +29,6 @@ const TCsvColumn kKa21Items[] = {
     {"TaxNO",    u"ЗДДС",      V::Text,    C::Text,   nullptr, nullptr}, \
     {"Address1", u"Адрес 1",   V::Text,    C::Text,   nullptr, nullptr}, \
     {"Address2", u"Адрес 2",   V::Text,    C::Text,   nullptr, nullptr}
-
-const TCsvColumn kKa21Clients[] = {CR_CLIENT_COLUMNS};
 
 const TCsvColumn kKb32Items[] = {
     {"PLU",       u"ПЛУ",            V::Integer,  C::Number, nullptr, nullptr},
@@ -131,73 +116,96 @@ bool isEik(const QString& v)
     return Tdm::check_Correct_EIK(v);
 }
 
+// A client of another program's list, before it becomes a row.
+struct TForeignClient {
+    QString eik, vat, receiver, client, address, kind;
+};
+
+// "VAT_No;Name;Address": a number (with "BG" before it for a VAT number), the name
+// and the address; false when the line is skipped.
+bool foreignLayout1(const QStringList& v, TForeignClient& c)
+{
+    const QString first = v.value(0).trimmed();
+    if (first.size() < 2)
+        return false;
+    if (first.startsWith(QLatin1String("BG"))) {
+        c.vat = first;
+        c.eik = first.mid(2);
+    } else {
+        c.eik = first;
+    }
+    if (isEik(c.eik))
+        c.kind = QStringLiteral("0");
+    else if (c.vat.isEmpty() && Tdm::check_Correct_EGN(c.eik))
+        c.kind = QStringLiteral("1");
+    else
+        return false;
+    c.client = v.value(1);
+    c.address = v.value(2);
+    return true;
+}
+
+// The VAT number of the second layout must agree with its number and look like one.
+bool foreignVatRefused(const TForeignClient& c, const QString& z)
+{
+    if (z != c.vat)
+        return true;
+    for (const QString& bad : {QStringLiteral("BG"), QStringLiteral("0"), QStringLiteral("БГ")})
+        if (c.vat == bad || z == bad)
+            return true;
+    return c.eik == QLatin1String("000000000");
+}
+
+// "Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1"; false when the line is skipped.
+bool foreignLayout2(const QStringList& v, TForeignClient& c)
+{
+    c.eik = v.value(1).trimmed();
+    if (c.eik.size() < 2)
+        return false;
+    if (c.eik.startsWith(QLatin1String("BG"))) {
+        c.vat = c.eik;
+        c.eik = c.eik.mid(2);
+    }
+    c.receiver = v.value(2).trimmed();
+    c.client = v.value(3);
+    const QString z = v.value(4);
+    if (z.size() < 2 && c.vat.isEmpty())
+        return false;
+    if (c.vat.isEmpty())
+        c.vat = z;
+    if (foreignVatRefused(c, z))
+        return false;
+    if (c.eik == c.vat)
+        c.vat.clear();
+    if (c.eik == QLatin1String("12121212121212121"))
+        return false;
+    if (c.vat.size() < 2 || (!c.vat.startsWith(u'B') && c.vat[1] != u'G'))
+        return false;
+    if (isEik(c.eik)) {
+        c.kind = QStringLiteral("0");
+    } else if (Tdm::check_Correct_EGN(c.eik)) {
+        c.kind = QStringLiteral("1");
+        c.vat.clear();
+    } else {
+        return false;
+    }
+    c.address = v.value(5);
+    return true;
+}
+
 // A line of another program's client list as a row; false when the line is skipped.
 bool foreignClient(const TRecordTable& table, TRecordTable::Record& r, bool layout1, const QString& line)
 {
     const QStringList v = line.split(u';');
-    QString eik, vat, receiver, client, address, kind;
-    if (layout1) {
-        const QString first = v.value(0).trimmed();
-        if (first.size() < 2)
-            return false;
-        if (first.startsWith(QLatin1String("BG"))) {
-            vat = first;
-            eik = first.mid(2);
-        } else {
-            eik = first;
-        }
-        if (isEik(eik))
-            kind = QStringLiteral("0");
-        else if (vat.isEmpty() && Tdm::check_Correct_EGN(eik))
-            kind = QStringLiteral("1");
-        else
-            return false;
-        client = v.value(1);
-        address = v.value(2);
-    } else {
-        eik = v.value(1).trimmed();
-        if (eik.size() < 2)
-            return false;
-        if (eik.startsWith(QLatin1String("BG"))) {
-            vat = eik;
-            eik = eik.mid(2);
-        }
-        receiver = v.value(2).trimmed();
-        client = v.value(3);
-        const QString z = v.value(4);
-        if (z.size() < 2 && vat.isEmpty())
-            return false;
-        if (vat.isEmpty())
-            vat = z;
-        if (z != vat)
-            return false;
-        for (const QString& bad : {QStringLiteral("BG"), QStringLiteral("0"), QStringLiteral("БГ")})
-            if (vat == bad || z == bad)
-                return false;
-        if (eik == QLatin1String("000000000"))
-            return false;
-        if (eik == vat)
-            vat.clear();
-        if (eik == QLatin1String("12121212121212121"))
-            return false;
-        if (vat.size() < 2 || (!vat.startsWith(u'B') && vat[1] != u'G'))
-            return false;
-        if (isEik(eik)) {
-            kind = QStringLiteral("0");
-        } else if (Tdm::check_Correct_EGN(eik)) {
-            kind = QStringLiteral("1");
-            vat.clear();
-        } else {
-            return false;
-        }
-        address = v.value(5);
-    }
-    table.setText(r, QStringLiteral("EIK"), eik);
-    table.setText(r, QStringLiteral("EIK_Type"), kind);
-    table.setText(r, QStringLiteral("Receiver"), receiver);
-    table.setText(r, QStringLiteral("Client"), client);
-    table.setText(r, QStringLiteral("TaxNO"), vat);
-    splitAddress(table, r, address);
+    TForeignClient c;
+    if (!(layout1 ? foreignLayout1(v, c) : foreignLayout2(v, c)))
+        return false;
+    table.setText(r, QStringLiteral("EIK"), c.eik);
+    table.setText(r, QStringLiteral("EIK_Type"), c.kind);
+    table.setText(r, QStringLiteral("Receiver"), c.receiver);
+    table.setText(r, QStringLiteral("Client"), c.client);
+    table.setText(r, QStringLiteral("TaxNO"), c.vat);
+    splitAddress(table, r, c.address);
     return true;
 }
 
@@ -206,10 +214,6 @@ bool foreignClient(const TRecordTable& table, TRecordTable::Record& r, bool layo
 std::span<const TCsvColumn> csvColumns(TCsvLayout layout)
 {
     switch (layout) {
-    case TCsvLayout::Ka21Items:
-        return kKa21Items;
-    case TCsvLayout::Ka21Clients:
-        return kKa21Clients;
     case TCsvLayout::Kb32Items:
         return kKb32Items;
     case TCsvLayout::Kb32Clients:
@@ -261,15 +265,21 @@ QStringList TCrCsv::splitLine(const QString& line)
 
 QStringList TCrCsv::exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows)
 {
+    return exportLines(table, csvColumns(layout), rows);
+}
+
+QStringList TCrCsv::exportLines(const TRecordTable& table, std::span<const TCsvColumn> columns,
+                                const std::vector<int>& rows)
+{
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(rows.size()) + 1);
     QString header;
-    for (const TCsvColumn& c : csvColumns(layout))
+    for (const TCsvColumn& c : columns)
         header += quoted(QString::fromUtf16(c.title)) + u';';
     lines << header;
     for (int row : rows) {
         QString line;
-        for (const TCsvColumn& c : csvColumns(layout))
+        for (const TCsvColumn& c : columns)
             line += quoted(exported(table, row, c)) + u';';
         lines << line;
     }
@@ -332,6 +342,18 @@ bool TCrCsv::isForeignClientHeader(const QString& header)
 
 TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work)
 {
+    return importWith(table, csvColumns(layout), layout == TCsvLayout::Kb32Clients, lines, work);
+}
+
+TCsvImportResult TCrCsv::importLines(TRecordTable& table, std::span<const TCsvColumn> columns, const QStringList& lines,
+                                     TLongWork& work)
+{
+    return importWith(table, columns, false, lines, work);
+}
+
+TCsvImportResult TCrCsv::importWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
+                                    const QStringList& lines, TLongWork& work)
+{
     TCsvImportResult result;
     table.clear();
     if (lines.isEmpty())
@@ -339,7 +361,6 @@ TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, con
     TLongWork::Run run(work, int(lines.size())); // the gauge counts the file's lines, the header first
     if (run)
         run.setDone(1);
-    const bool xClients = layout == TCsvLayout::Kb32Clients;
     const bool layout1 = xClients && lines[0] == kLayout1;
     const bool layout2 = xClients && lines[0] == kLayout2;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -362,7 +383,7 @@ TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, con
             } else {
                 const QStringList values = splitLine(line);
                 int v = 0;
-                for (const TCsvColumn& c : csvColumns(layout)) {
+                for (const TCsvColumn& c : columns) {
                     const QString value = values.value(v++);
                     if (xClients && QLatin1String(c.field) == QLatin1String("ID"))
                         continue; // numbered below
@@ -407,6 +428,12 @@ std::vector<int> TCrCsv::exportRows(const TRecordTable& table, TExportChoice cho
 bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows, const QString& path,
                         TToolMessages& messages)
 {
+    return exportFile(table, csvColumns(layout), rows, path, messages);
+}
+
+bool TCrCsv::exportFile(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
+                        const QString& path, TToolMessages& messages)
+{
     if (blankFileName(path)) {
         messages.information(QStringLiteral("Грешно име на файл"), crcaption::tallion);
         return false;
@@ -415,7 +442,7 @@ bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std:
         messages.information(QStringLiteral("Няма редове за експорт: файлът не е записан."), crcaption::tallion);
         return false;
     }
-    save(path, exportLines(table, layout, rows));
+    save(path, exportLines(table, columns, rows));
     messages.information(QStringLiteral("Успешен експорт към\r\n") + path, crcaption::tallion);
     return true;
 }
@@ -423,11 +450,23 @@ bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std:
 TCsvImportResult TCrCsv::importFile(TRecordTable& table, TCsvLayout layout, const QString& path, TToolMessages& messages,
                                     TLongWork& work)
 {
+    return importFileWith(table, csvColumns(layout), layout == TCsvLayout::Kb32Clients, path, messages, work);
+}
+
+TCsvImportResult TCrCsv::importFile(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
+                                    TToolMessages& messages, TLongWork& work)
+{
+    return importFileWith(table, columns, false, path, messages, work);
+}
+
+TCsvImportResult TCrCsv::importFileWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
+                                        const QString& path, TToolMessages& messages, TLongWork& work)
+{
     if (!QFileInfo::exists(path)) {
         messages.information(QStringLiteral("Файлът не съществува"), crcaption::tallion);
         return {};
     }
-    TCsvImportResult result = importLines(table, layout, load(path), work);
+    TCsvImportResult result = importWith(table, columns, xClients, load(path), work);
     QStringList report;
     if (!result.errors.isEmpty()) {
         report << QStringLiteral("Редове, които не бяха внесени:");

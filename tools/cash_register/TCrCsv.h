@@ -20,9 +20,9 @@
 class TLongWork;
 class TToolMessages;
 
-// The four files: the comma-framed tool's items (10 columns) and clients (7), the
-// X-series tool's items (15) and clients (8, its number first).
-enum class TCsvLayout { Ka21Items, Ka21Clients, Kb32Items, Kb32Clients };
+// The X-series tool's files: items (15 columns) and clients (8, its number first).
+// The comma-framed tool hands its own columns (tools/cash_register/ka21/TKA21Columns.h).
+enum class TCsvLayout { Kb32Items, Kb32Clients };
 
 enum class TCsvValue { Integer, Money, Quantity, Text }; // written as: decimal, "%.2f", "%.3f", as it is
 enum class TCsvClean { Text, Number }; // text: quotes only; number: first comma to a point, first blank removed
@@ -56,6 +56,8 @@ public:
     static QStringList splitLine(const QString& line);
 
     static QStringList exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows);
+    static QStringList exportLines(const TRecordTable& table, std::span<const TCsvColumn> columns,
+                                   const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
     // True when the bytes are valid UTF-8 holding at least one multi-byte sequence.
     static bool isMultiByteUtf8(const QByteArray& bytes);
@@ -64,6 +66,8 @@ public:
     // encoding, else in code page 1251; CR LF, LF and CR end a line.
     static QStringList linesOf(const QByteArray& bytes);
     static TCsvImportResult importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work);
+    static TCsvImportResult importLines(TRecordTable& table, std::span<const TCsvColumn> columns,
+                                        const QStringList& lines, TLongWork& work);
 
     // X-series client lists of other programs, chosen by their header line.
     static bool isForeignClientHeader(const QString& header);
@@ -74,6 +78,8 @@ public:
     // True when the file was written.
     static bool exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows,
                            const QString& path, TToolMessages& messages);
+    static bool exportFile(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
+                           const QString& path, TToolMessages& messages);
     // The rows of a choice: every row whatever its number, the selected ones, or those
     // whose `field` lies in from..to.
     static std::vector<int> exportRows(const TRecordTable& table, TExportChoice choice, const std::vector<int>& selected,
@@ -82,5 +88,14 @@ public:
     // missing file, else the import and a report of the lines left out and of the limit.
     static TCsvImportResult importFile(TRecordTable& table, TCsvLayout layout, const QString& path,
                                        TToolMessages& messages, TLongWork& work);
+    static TCsvImportResult importFile(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
+                                       TToolMessages& messages, TLongWork& work);
+
+private:
+    // The import of either: the X-series clients number their rows and know other programs' lists.
+    static TCsvImportResult importWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
+                                       const QStringList& lines, TLongWork& work);
+    static TCsvImportResult importFileWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
+                                           const QString& path, TToolMessages& messages, TLongWork& work);
     static bool blankFileName(const QString& path);
 };

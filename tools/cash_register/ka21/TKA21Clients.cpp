@@ -3,6 +3,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/common/TToolMessages.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
 const QString kTab = QStringLiteral("\t");
-const char* const kOrder[] = {"EIK", "EIK_Type", "Receiver", "Client", "TaxNO", "Address1", "Address2"};
 
 // The kind takes the leading digit of an entered or picked text; anything else is 0.
 QString kindFromText(const QString& text)
@@ -28,21 +28,16 @@ QString kindFromText(const QString& text)
 
 std::vector<TFieldDef> TKA21Clients::fields()
 {
-    TFieldDef kind = intField(QStringLiteral("EIK_Type"), QStringLiteral("ЕИК вид"), 0, 3);
-    kind.pickList = TKA21Clients::kindPickList();
-    kind.setTextFilter = kindFromText;
-    return {
-        textField(QStringLiteral("EIK"), QStringLiteral("ЕИК"), 14, kTab),
-        textField(QStringLiteral("Receiver"), QStringLiteral("Получател"), 36, kTab),
-        textField(QStringLiteral("Client"), QStringLiteral("Клиент"), 36, kTab),
-        textField(QStringLiteral("TaxNO"), QStringLiteral("ЗДДС"), 14, kTab),
-        textField(QStringLiteral("Address1"), QStringLiteral("Адрес 1"), 36, kTab),
-        textField(QStringLiteral("Address2"), QStringLiteral("Адрес 2"), 36, kTab),
-        kind,
-    };
+    std::vector<TFieldDef> fields = ka21columns::fields(ka21columns::clients());
+    for (TFieldDef& f : fields)
+        if (f.name == QLatin1String("EIK_Type")) {
+            f.pickList = TKA21Clients::kindPickList();
+            f.setTextFilter = kindFromText;
+        }
+    return fields;
 }
 
-TKA21Clients::TKA21Clients(TKA21Context& context) : c_(context), table_(fields(), kRowLimit) {}
+TKA21Clients::TKA21Clients(TKA21Context& context) : c_(context), table_(context.clientTable) {}
 
 QStringList TKA21Clients::kindPickList()
 {
@@ -82,8 +77,8 @@ void TKA21Clients::appendRecord(QString record)
         record = tab < 0 ? record + QStringLiteral("\t0") : record.left(tab) + QStringLiteral("\t0") + record.mid(tab);
     }
     TRecordTable::Record r = table_.newRecord();
-    for (int i = 0; i < 7; ++i) // the device's kind as it stands: one outside 0..3 is refused
-        table_.setStoredText(r, QLatin1String(kOrder[i]), ExtractDelimitedField(u'\t', i, record));
+    for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::clients())) // a kind outside 0..3 is refused
+        table_.setStoredText(r, QLatin1String(c->name), ExtractDelimitedField(u'\t', c->rowPosition, record));
     table_.append(r);
 }
 
@@ -143,10 +138,9 @@ void TKA21Clients::checkRows(const std::vector<int>& rows) const
     for (int row : rows) {
         if (row < 0 || row >= table_.rowCount())
             continue;
-        for (const char* field : kOrder) {
-            const QString name = QLatin1String(field);
-            const TFieldDef& f = table_.fields()[static_cast<size_t>(table_.fieldIndex(name))];
-            if (const QString refusal = toolFieldRefusal({f.title, table_.text(row, name)}, kTab); !refusal.isEmpty())
+        for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::clients())) {
+            const QString text = table_.text(row, QLatin1String(c->name));
+            if (const QString refusal = toolFieldRefusal({QString::fromUtf16(c->caption), text}, kTab); !refusal.isEmpty())
                 throw TRecordError(refusal + QStringLiteral(" (ЕИК %1)").arg(table_.text(row, QStringLiteral("EIK"))));
         }
     }
@@ -155,9 +149,7 @@ void TKA21Clients::checkRows(const std::vector<int>& rows) const
 bool TKA21Clients::SaveClient(int row)
 {
     checkRows({row});
-    QString input = QStringLiteral("+");
-    for (int i = 0; i < 7; ++i)
-        input += (i ? kTab : QString()) + table_.text(row, QLatin1String(kOrder[i]));
+    const QString input = QStringLiteral("+") + ka21columns::rowFields(table_, row, ka21columns::clients(), false).join(kTab);
     QString answer;
     return c_.access.command(kCommand, input, answer);
 }
@@ -239,7 +231,7 @@ bool TKA21Clients::CreateCSV_clients(const QString& path)
         std::vector<int> rows;
         for (int row = 0; row < table_.rowCount(); ++row)
             rows.push_back(row);
-        return TCrCsv::exportFile(table_, TCsvLayout::Ka21Clients, rows, path, c_.messages);
+        return TCrCsv::exportFile(table_, ka21columns::csv(ka21columns::clients()), rows, path, c_.messages);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("CreateCSV_clients"), QString::fromUtf8(e.what()));
         return false;
@@ -252,7 +244,7 @@ void TKA21Clients::importFromCsv_clients(const QString& path)
     c_.state.Working = true;
     try {
         const TRecordBatch batch(table_, c_.work);
-        TCrCsv::importFile(table_, TCsvLayout::Ka21Clients, path, c_.messages, c_.work);
+        TCrCsv::importFile(table_, ka21columns::csv(ka21columns::clients()), path, c_.messages, c_.work);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("importFromCsv_clients"), QString::fromUtf8(e.what()));
     }

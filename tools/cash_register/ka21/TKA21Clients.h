@@ -3,6 +3,7 @@
 // client records of command 140 (up to 1080) and the person responsible (МОЛ),
 // read, written and deleted all at once or for the selected grid rows.
 #include "tools/cash_register/TRecordTable.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ struct TKA21Context;
 class TKA21Clients {
 public:
     static constexpr int kRowLimit = 1080;
-    static constexpr uint16_t kCommand = 140;
+    static constexpr uint16_t kCommand = ka21cmd::kClient;
     enum Action { Write = 2, Delete = 4 };
 
     explicit TKA21Clients(TKA21Context& context);
@@ -54,5 +55,5 @@ private:
     void appendRecord(QString record);
 
     TKA21Context& c_;
-    TRecordTable table_;
+    TRecordTable& table_; // the context's
 };

@@ -3,6 +3,8 @@
 #include "shell/ModelTraits.h"
 #include "shell/TSupportedDevices.h"
 #include "shell/Tdm.h"
+#include "tools/cash_register/ka21/TKA21Clients.h"
+#include "tools/cash_register/ka21/TKA21Items.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -24,12 +26,14 @@ private:
 } // namespace
 
 TKA21Context::TKA21Context(Tdm& d, std::unique_ptr<TToolMessages> sink)
-    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages), work(runner.work())
+    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages), work(runner.work()),
+      itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }
 
 TKA21Context::TKA21Context(Tdm& d, TToolMessages& m)
-    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m), work(runner.work())
+    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m), work(runner.work()),
+      itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }
 

@@ -2,11 +2,12 @@
 // What every page of the comma-framed cash-register tool shares with a running
 // operation: the main data module, the message sink and the operation runner
 // (TToolShared), the device-data access, the long-work progress and stop, and the
-// tool's own fields. The form holds it by a shared_ptr and so does an operation while
+// tool's own fields, the item and client tables. The form holds it by a shared_ptr and so does an operation while
 // it runs, so an operation never reaches freed state when the form goes meanwhile.
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/common/TLongWork.h"
 #include "tools/common/TToolShared.h"
+#include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <memory>
@@ -42,6 +43,10 @@ struct TKA21Context : TToolShared {
     TKA21Access access;
     TLongWork& work; // the runner's; Stop_read is work.requestStop()
     TKA21State state;
+    // The item table (table 0) and the client records: a running read fills them
+    // between pumps, so they live here and not in the pages that show them.
+    TRecordTable itemTable;
+    TRecordTable clientTable;
 
     // The settings record's model is one of the current-generation registers.
     bool isNewDeviceModel() const;

@@ -5,7 +5,9 @@
 #include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 
@@ -15,25 +17,15 @@ namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
 const QString kDeleted = QStringLiteral("Артикулите са изтрити");
+// A row read back carries the table and the item number before the written fields.
+constexpr int kRowHead = 2;
 const QString kNothingInRange = QStringLiteral("В таблицата няма артикули в обхвата от %1 до %2: нищо не е записано.");
 
 } // namespace
 
 std::vector<TFieldDef> TKA21Items::fields()
 {
-    TFieldDef plu = int64Field(QStringLiteral("PLU"), QStringLiteral("ПЛУ"), 1, TKA21Items::kMaxPlu);
-    return {
-        plu,
-        textField(QStringLiteral("Name"), QStringLiteral("Име на артикул"), 22, QStringLiteral(";")),
-        intField(QStringLiteral("VAT"), QStringLiteral("Дан. група"), 1, 8, QStringLiteral("1")),
-        intField(QStringLiteral("Stock"), QStringLiteral("Ст. група"), 1, 9, QStringLiteral("1")),
-        currencyField(QStringLiteral("Price"), QStringLiteral("Цена"), 2, QStringLiteral("0")),
-        currencyField(QStringLiteral("Turnover"), QStringLiteral("Оборот"), 2, QStringLiteral("0")),
-        currencyField(QStringLiteral("SoldQty"), QStringLiteral("Прод. к-во"), 3, QStringLiteral("0")),
-        intField(QStringLiteral("Departament"), QStringLiteral("Департамент"), 0, 9, QStringLiteral("0")),
-        intField(QStringLiteral("TypePrice"), QStringLiteral("Тип цена"), 0, 2, QStringLiteral("0")),
-        textField(QStringLiteral("Barcode"), QStringLiteral("Баркод"), 15, QStringLiteral(";")),
-    };
+    return ka21columns::fields(ka21columns::items());
 }
 
 namespace {
@@ -52,7 +44,7 @@ QString groupOfLetter(const QString& letter)
 
 } // namespace
 
-TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(fields(), kRowLimit) {}
+TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(context.itemTable) {}
 
 void TKA21Items::setDefaults(const TTallionSett& s)
 {
@@ -68,8 +60,7 @@ void TKA21Items::setDefaults(const TTallionSett& s)
 
 QStringList TKA21Items::rowTitles()
 {
-    return {QStringLiteral("Име на артикул"), QStringLiteral("Дан. група"), QStringLiteral("Баркод"), QStringLiteral("Цена"),
-            QStringLiteral("Тип цена"),       QStringLiteral("Департамент"), QStringLiteral("Ст. група"), QString()};
+    return ka21columns::rowTitles(ka21columns::items(), 1);
 }
 
 void TKA21Items::mniAllItems(Action action)
@@ -131,7 +122,7 @@ bool TKA21Items::readItem(qint64 id)
     const bool showErr = a.ShowErr;
     a.ShowErr = false;
     QStringList row;
-    const bool read = a.readRow(0, id, row);
+    const bool read = a.readRow(ka21table::kItems, id, row);
     a.ShowErr = showErr;
     return read && readItem(id, row);
 }
@@ -158,21 +149,27 @@ bool TKA21Items::takeItem(qint64 id, const QStringList& row)
     } restore{a, showErr};
 
     QString data;
-    if (!a.command(107, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
+    if (!a.command(ka21cmd::kItem, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
         return false;
-    const QString d = data.mid(1);
+    const QString info = data.mid(1);
     TRecordTable::Record r = table_.newRecord();
     table_.setText(r, QStringLiteral("PLU"), QString::number(id));
-    table_.setText(r, QStringLiteral("VAT"), groupOfLetter(ExtractDelimitedField(u',', 1, d)));
-    table_.setText(r, QStringLiteral("Stock"), ExtractDelimitedField(u',', 2, d));
-    table_.setText(r, QStringLiteral("Price"), ExtractDelimitedField(u',', 3, d));
-    table_.setText(r, QStringLiteral("Turnover"), ExtractDelimitedField(u',', 4, d));
-    table_.setText(r, QStringLiteral("SoldQty"), ExtractDelimitedField(u',', 5, d));
-    // the row was read past its checks: a ";" cannot be in one of its fields
-    r[static_cast<size_t>(table_.fieldIndex(QStringLiteral("Barcode")))] = row.value(4).left(15);
-    r[static_cast<size_t>(table_.fieldIndex(QStringLiteral("Name")))] = row.value(2).left(22);
-    table_.setText(r, QStringLiteral("TypePrice"), row.value(6));
-    table_.setText(r, QStringLiteral("Departament"), row.value(7));
+    for (const TKA21Column& c : ka21columns::items()) {
+        const QString value = ExtractDelimitedField(u',', c.infoPosition, info);
+        if (c.source == TKA21Source::Info)
+            table_.setText(r, QLatin1String(c.name), value);
+        else if (c.source == TKA21Source::InfoGroup)
+            table_.setText(r, QLatin1String(c.name), groupOfLetter(value));
+    }
+    for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::items())) {
+        const QString value = row.value(c->rowPosition + kRowHead);
+        if (c->source != TKA21Source::Row)
+            continue;
+        if (c->type == TFieldType::String) // read past its checks: the row's separator cannot be in it
+            r[static_cast<size_t>(table_.fieldIndex(QLatin1String(c->name)))] = value.left(c->size);
+        else
+            table_.setText(r, QLatin1String(c->name), value);
+    }
     table_.append(r);
     return true;
 }
@@ -193,7 +190,7 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
             return; // stopped: the rows read so far stay, the gauge where it was
         qint64 id = 0;
         QString answer;
-        const TKA21Access::Next next = c_.access.findNext(0, p, id, answer);
+        const TKA21Access::Next next = c_.access.findNext(ka21table::kItems, p, id, answer);
         if (linkLost(p))
             return;
         if (!answered) {
@@ -227,11 +224,11 @@ void TKA21Items::items_findFirstAndLast(qint64& first, qint64& last)
     };
     try {
         QString answer;
-        if (!c_.access.command(107, QStringLiteral("F1"), answer))
+        if (!c_.access.command(ka21cmd::kItem, QStringLiteral("F1"), answer))
             return;
         if (answer.startsWith(QLatin1Char('P')))
             first = number(answer);
-        if (c_.access.command(107, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
+        if (c_.access.command(ka21cmd::kItem, QStringLiteral("L999999999999999"), answer) && answer.startsWith(QLatin1Char('P')))
             last = number(answer);
     } catch (const std::exception& e) {
         c_.messages.plainMessage(QStringLiteral("findFirstAndLast") + QString::fromUtf8(e.what()));
@@ -248,18 +245,9 @@ bool TKA21Items::linkLost(qint64 plu)
     return true;
 }
 
-QString TKA21Items::number(int row, const char* field) const
-{
-    const QString t = table_.text(row, QLatin1String(field));
-    return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
 QStringList TKA21Items::rowFields(int row) const
 {
-    const QString price = QString::number(table_.value(row, QStringLiteral("Price")).toDouble(), 'f', 2);
-    return {table_.text(row, QStringLiteral("Name")), number(row, "VAT"),
-            table_.text(row, QStringLiteral("Barcode")), price,
-            number(row, "TypePrice"), number(row, "Departament"), number(row, "Stock"), QStringLiteral("0")};
+    return ka21columns::rowFields(table_, row, ka21columns::items(), true, {QStringLiteral("0")});
 }
 
 QStringList TKA21Items::titlesOf(int row) const
@@ -274,13 +262,13 @@ void TKA21Items::checkRows(const std::vector<int>& rows) const
 {
     for (int row : rows)
         if (row >= 0 && row < table_.rowCount())
-            (void)TKA21Access::writeForm(0, 0, rowFields(row), titlesOf(row)); // throws on a refused field
+            (void)TKA21Access::writeForm(ka21table::kItems, 0, rowFields(row), titlesOf(row)); // throws on a refused field
 }
 
 bool TKA21Items::SaveItem(int row)
 {
     const qint64 plu = table_.value(row, QStringLiteral("PLU")).toLongLong();
-    return c_.access.writeRow(0, plu, rowFields(row), titlesOf(row));
+    return c_.access.writeRow(ka21table::kItems, plu, rowFields(row), titlesOf(row));
 }
 
 std::vector<int> TKA21Items::allRows() const
@@ -332,7 +320,7 @@ void TKA21Items::SaveInRange(qint64 fromId, qint64 toId)
 bool TKA21Items::DeleteItem(qint64 id)
 {
     QString answer;
-    return c_.access.command(107, QStringLiteral("D") + QString::number(id), answer);
+    return c_.access.command(ka21cmd::kItem, QStringLiteral("D") + QString::number(id), answer);
 }
 
 void TKA21Items::DelAll()
@@ -392,7 +380,7 @@ bool TKA21Items::CreateCSV(const QString& path, ExportChoice choice, qint64 from
 {
     try {
         const std::vector<int> rows = TCrCsv::exportRows(table_, choice, selected, QStringLiteral("PLU"), from, to);
-        return TCrCsv::exportFile(table_, TCsvLayout::Ka21Items, rows, path, c_.messages);
+        return TCrCsv::exportFile(table_, ka21columns::csv(ka21columns::items()), rows, path, c_.messages);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("CreateCSV"), QString::fromUtf8(e.what()));
         return false;
@@ -405,7 +393,7 @@ void TKA21Items::importFromCsv(const QString& path)
     c_.state.Working = true;
     try {
         const TRecordBatch batch(table_, c_.work);
-        TCrCsv::importFile(table_, TCsvLayout::Ka21Items, path, c_.messages, c_.work);
+        TCrCsv::importFile(table_, ka21columns::csv(ka21columns::items()), path, c_.messages, c_.work);
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("importFromCsv"), QString::fromUtf8(e.what()));
     }

@@ -73,8 +73,7 @@ private:
     // The last exchange got no answer for the link: an alert naming the item, true.
     bool linkLost(qint64 plu);
     int rowOf(qint64 plu) const { return table_.findRow(QStringLiteral("PLU"), plu); }
-    QString number(int row, const char* field) const;
 
     TKA21Context& c_;
-    TRecordTable table_;
+    TRecordTable& table_; // the context's
 };

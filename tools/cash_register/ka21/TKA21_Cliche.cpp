@@ -10,6 +10,7 @@
 #include "shell/ModelTraits.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <QFile>
 
@@ -53,10 +54,10 @@ bool TKA21_Cliche::readLines(int tableNo, QStringList& lines, int& current)
 void TKA21_Cliche::readCliche(TKA21_ClicheValues& v)
 {
     x_.guarded(QStringLiteral("readCliche"), [&] {
-        if (!readLines(6, v.header, v.headerCurrent))
+        if (!readLines(ka21table::kHeader, v.header, v.headerCurrent))
             return false;
         v.footerCurrent = 0;
-        if (!readLines(7, v.footer, v.footerCurrent))
+        if (!readLines(ka21table::kFooter, v.footer, v.footerCurrent))
             return false;
         showClockFailure(v);
         v.headerCurrent = 0;
@@ -131,8 +132,8 @@ bool TKA21_Cliche::btnSetClicheClick(const TKA21_ClicheValues& v)
             all.push_back({QStringLiteral("Футър, ред %1").arg(n), footer[n - 1]});
         if (x_.refused(all))
             return false;
-        if (!writeLines(6, v.header, QStringLiteral("Хедър, ред %1")) ||
-            !writeLines(7, v.footer, QStringLiteral("Футър, ред %1")))
+        if (!writeLines(ka21table::kHeader, v.header, QStringLiteral("Хедър, ред %1")) ||
+            !writeLines(ka21table::kFooter, v.footer, QStringLiteral("Футър, ред %1")))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -175,7 +176,7 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v, QString* failure)
                            int(TKA21_Exchange::toInteger(second)));
             return true;
         }
-        const TToolReply reply = x_.custom(62, QString());
+        const TToolReply reply = x_.custom(ka21cmd::kReadDateTime, QString());
         if (!reply.exchanged) {
             if (failure)
                 *failure = reply.message;

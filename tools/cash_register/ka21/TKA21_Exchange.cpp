@@ -223,6 +223,28 @@ long long TKA21_Exchange::toInteger(const QString& text)
     return *value;
 }
 
+void TKA21_Exchange::needFields(const QStringList& fields, int table, int row, int count)
+{
+    if (fields.size() < count)
+        throw TKA21_Error(QStringLiteral("Грешен отговор за таблица %1, ред %2: %3 полета вместо %4")
+                              .arg(table)
+                              .arg(row)
+                              .arg(fields.size())
+                              .arg(count));
+}
+
+int TKA21_Exchange::integerField(const QStringList& fields, int table, int row, int k)
+{
+    const std::optional<int> value = numtext::toInt32(fields.value(k));
+    if (!value)
+        throw TKA21_Error(QStringLiteral("Грешен отговор за таблица %1, ред %2, поле %3: \"%4\" не е цяло число")
+                              .arg(table)
+                              .arg(row)
+                              .arg(k + 1)
+                              .arg(fields.value(k)));
+    return *value;
+}
+
 QString TKA21_Exchange::hundredthsShort(const QString& text)
 {
     return QString::number(toNumber(text) / 100.0, 'f', QLocale::FloatingPointShortest);

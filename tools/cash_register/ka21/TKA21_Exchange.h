@@ -112,6 +112,12 @@ public:
     // A text as a number for a page ("%.2f" and the like); throws TKA21_Error when it is none.
     static double toNumber(const QString& text);
     static long long toInteger(const QString& text);
+    // A row read from table `table` must hold at least `count` fields; else a
+    // TKA21_Error naming the table and row.
+    static void needFields(const QStringList& fields, int table, int row, int count);
+    // Field k of that row as a whole number of int's range; else a TKA21_Error naming
+    // table, row and field.
+    static int integerField(const QStringList& fields, int table, int row, int k);
     // Hundredths of the currency unit as the shortest decimal text ("1234.5", "0").
     static QString hundredthsShort(const QString& text);
     // Hundredths with exactly two decimals ("12.50").

@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ void TKA21_Fiscal::cmd99(TKA21_FiscalValues& v)
             if (field3)
                 *field3 = reply.field(3);
         };
-        row(16, &v.ledSerial, nullptr);
-        row(17, &v.ledFMnumber, nullptr);
-        row(18, &v.ledEIK, &v.ledEIKname);
+        row(ka21table::kSerialNumber, &v.ledSerial, nullptr);
+        row(ka21table::kFiscalMemoryNumber, &v.ledFMnumber, nullptr);
+        row(ka21table::kEik, &v.ledEIK, &v.ledEIKname);
     } catch (const std::exception& e) {
         throw TKA21_Error(TToolMessages::exceptionText(QStringLiteral("cmd99"), QString::fromUtf8(e.what())));
     }
@@ -108,7 +109,7 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
             in = TKA21_Exchange::output(*c, 2);
             out = TKA21_Exchange::output(*c, 3);
         } else {
-            const TToolReply reply = x_.custom(70, QString());
+            const TToolReply reply = x_.custom(ka21cmd::kCashInOut, QString());
             if (!x_.StatusUpdate(reply) || reply.field(0) != QLatin1String("P"))
                 return false;
             sum = reply.field(1);
@@ -128,6 +129,6 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
 bool TKA21_Fiscal::btnPanicOpClick()
 {
     return x_.guarded(QStringLiteral("btnPanicOpClick"), [&] {
-        return x_.StatusUpdate(x_.custom(60, QString()));
+        return x_.StatusUpdate(x_.custom(ka21cmd::kCancelReceipt, QString()));
     });
 }

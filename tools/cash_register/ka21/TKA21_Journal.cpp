@@ -6,6 +6,7 @@
 #include "tools/common/TLongWork.h"
 #include "shell/ModelTraits.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>
@@ -96,7 +97,7 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
                 return true;
         }
     }
-    TCommandsItem* first = x_.byCode(119, 0, 0);
+    TCommandsItem* first = x_.byCode(ka21cmd::kJournal, 0, 0);
     if (!first)
         return false;
     TKA21_Exchange::setInput(*first, 1, QStringLiteral("A"));
@@ -111,7 +112,7 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
     for (;;) {
         if (work_.pumpDue())
             return true;
-        const TToolReply reply = x_.custom(119, QStringLiteral("N"));
+        const TToolReply reply = x_.custom(ka21cmd::kJournal, QStringLiteral("N"));
         if (!x_.StatusUpdate(reply))
             return !failedAt(reply, work_.done());
         if (reply.field(0) != QLatin1String("P"))
@@ -150,7 +151,7 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 // between two of them; a document that never ends is cut at its bound.
 bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed)
 {
-    const TToolReply opened = x_.custom(125, QStringLiteral("0,%1,%2").arg(n).arg(docType));
+    const TToolReply opened = x_.custom(ka21cmd::kJournalDocument, QStringLiteral("0,%1,%2").arg(n).arg(docType));
     if (opened.answer.isEmpty()) {
         failed = true;
         documentFailed(n, opened);
@@ -169,7 +170,7 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
         }
         if (work_.pumpDue())
             return false;
-        const TToolReply line = x_.custom(125, QStringLiteral("1"), QChar());
+        const TToolReply line = x_.custom(ka21cmd::kJournalDocument, QStringLiteral("1"), QChar());
         const QString& answer = line.answer;
         if (answer.isEmpty()) {
             failed = true;
@@ -224,7 +225,7 @@ bool TKA21_Journal::getKLENbyDate(const TKA21_JournalRequest& r, const TKA21_Jou
     return x_.guarded(QStringLiteral("getKLENbyDate"), [&] {
         if (!check_KLENDateRange(r.start, r.end))
             return false;
-        const TToolReply reply = x_.custom(124, QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) +
+        const TToolReply reply = x_.custom(ka21cmd::kJournalRange, QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) +
                                                     hhmmss(r.start) + QLatin1Char(',') + ddmmyy(r.end) + hhmmss(r.end));
         if (!x_.StatusUpdate(reply))
             return false;
@@ -248,7 +249,7 @@ bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int do
             x_.messages().alert(refusal.isEmpty() ? refusalTo : refusal);
             return false;
         }
-        const TToolReply reply = x_.custom(124, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to);
+        const TToolReply reply = x_.custom(ka21cmd::kJournalRange, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to);
         const QString& answer = reply.answer;
         if (answer.startsWith(QLatin1Char('F'))) {
             x_.showInfo(QStringLiteral("Няма документи в периода"));

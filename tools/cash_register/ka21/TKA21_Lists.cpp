@@ -3,9 +3,12 @@
 #include "core/TFiscalDevice.h"
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
+#include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <cmath>
 
@@ -50,6 +53,36 @@ long long TKA21_Lists::priceHundredths(double price)
     return static_cast<long long>(std::floor(price * 100.0 + 1e-6));
 }
 
+int TKA21_Lists::fieldNumber(const QStringList& fields, int k)
+{
+    const std::optional<int> value = numtext::toInt32(fields.value(k));
+    if (!value)
+        throw TKA21_Error(QStringLiteral("поле %1: \"%2\" не е цяло число").arg(k + 1).arg(fields.value(k)));
+    return *value;
+}
+
+template <class Row, class Take>
+bool TKA21_Lists::readRows(int table, int count, int fields, bool missingEnds, std::vector<Row>& rows, Take take)
+{
+    rows.clear();
+    for (int i = 1; i <= count; ++i) {
+        QStringList f;
+        if (!x_.readRow(table, i, f))
+            return missingEnds;
+        try {
+            if (f.size() < fields)
+                throw TKA21_Error(QStringLiteral("%1 полета вместо %2").arg(f.size()).arg(fields));
+            rows.push_back(take(i, f));
+        } catch (const TKA21_Error& e) {
+            throw TKA21_Error(QStringLiteral("Грешен отговор за таблица %1, ред %2: %3")
+                                  .arg(table)
+                                  .arg(i)
+                                  .arg(QString::fromStdString(e.what())));
+        }
+    }
+    return true;
+}
+
 bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
 {
     return x_.guarded(QStringLiteral("readOperator"), [&] {
@@ -58,7 +91,7 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
             // Field 3 of the answer is the operator's password: hidden in the traffic.
             TToolSecrets secrets;
             secrets.answer.push_back({3, 0, -1});
-            const TToolReply row = x_.readRowRaw(2, i, secrets);
+            const TToolReply row = x_.readRowRaw(ka21table::kOperators, i, secrets);
             if (!x_.tableAccepted(row))
                 return true; // the list ends at the first row that is not there
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
@@ -128,17 +161,12 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
 bool TKA21_Lists::readPayments(std::vector<TKA21_Payment>& rows)
 {
     return x_.guarded(QStringLiteral("readPayments"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kPayments; ++i) {
-            QStringList f;
-            if (!x_.readRow(3, i, f))
-                return false;
+        return readRows(ka21table::kPayments, kPayments, 3, false, rows, [](int i, const QStringList& f) {
             TKA21_Payment p;
             p.ID = i;
             p.Text = f.value(2);
-            rows.push_back(p);
-        }
-        return true;
+            return p;
+        });
     });
 }
 
@@ -147,21 +175,26 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
     return x_.guarded(QStringLiteral("readPaymentsNew"), [&] {
         rows.clear();
         QStringList common;
-        if (!x_.readRow(21, 1, common))
+        if (!x_.readRow(ka21table::kCommon, 1, common))
             return false;
-        for (int i = 1; i <= kPayments; ++i) {
-            QStringList f;
-            if (!x_.readRow(3, i, f))
-                return false;
+        // The payments' НАП fields stand in the common row; one that is no number fails the
+        // read naming that row (a TToolError, which the payment row's wrapping leaves as it is).
+        const auto nap = [&common](int i) {
+            try {
+                return TKA21_Exchange::integerField(common, ka21table::kCommon, 1, i + 8);
+            } catch (const TKA21_Error& e) {
+                throw TToolError(QString::fromStdString(e.what()));
+            }
+        };
+        return readRows(ka21table::kPayments, kPayments, 5, false, rows, [&nap](int i, const QStringList& f) {
             TKA21_Payment p;
             p.ID = i;
             p.Text = f.value(2);
             p.Enabled = f.value(3) == QLatin1String("0");
             p.EnabledChange = f.value(4) == QLatin1String("0");
-            p.NAPfields = i == 1 ? 0 : int(TKA21_Exchange::toInteger(common.value(i + 8)));
-            rows.push_back(p);
-        }
-        return true;
+            p.NAPfields = i == 1 ? 0 : nap(i);
+            return p;
+        });
     });
 }
 
@@ -189,7 +222,7 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
         return false;
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
-        if (p && !x_.writeRowChecked(3, n, {{QStringLiteral("Текст"), p->Text}}))
+        if (p && !x_.writeRowChecked(ka21table::kPayments, n, {{QStringLiteral("Текст"), p->Text}}))
             return false;
     }
     x_.showInfo(kSaved);
@@ -205,7 +238,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         const TKA21_Payment* p = paymentWithId(rows, n);
         if (!p)
             continue;
-        if (!x_.writeRowChecked(3, n,
+        if (!x_.writeRowChecked(ka21table::kPayments, n,
                                 {{QStringLiteral("Име"), p->Text},
                                  {QString(), allowedFlag(p->Enabled)},
                                  {QString(), allowedFlag(p->EnabledChange)}}))
@@ -213,7 +246,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         written[n] = p;
     }
     QStringList common;
-    if (!x_.readRow(21, 1, common))
+    if (!x_.readRow(ka21table::kCommon, 1, common))
         return false;
     std::vector<TKA21_Field> row;
     for (int i = 2; i <= 9; ++i)
@@ -223,7 +256,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         row.push_back({QString(), written[n] ? QString::number(written[n]->NAPfields) : common.value(n + 8)});
     for (int i = 15; i <= 20; ++i)
         row.push_back({QString(), common.value(i)});
-    if (!x_.writeRowChecked(21, 1, row))
+    if (!x_.writeRowChecked(ka21table::kCommon, 1, row))
         return false;
     x_.showInfo(kSaved);
     return true;
@@ -232,19 +265,14 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
 {
     return x_.guarded(QStringLiteral("readDepartment"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kDepartments; ++i) {
-            QStringList f;
-            if (!x_.readRow(8, i, f))
-                return true;
+        return readRows(ka21table::kDepartments, kDepartments, 5, true, rows, [](int i, const QStringList& f) {
             TKA21_Department d;
             d.ID = i;
             d.Text = f.value(2);
-            d.VAT = int(TKA21_Exchange::toInteger(f.value(3)));
+            d.VAT = fieldNumber(f, 3);
             d.Price = TKA21_Exchange::toNumber(f.value(4));
-            rows.push_back(d);
-        }
-        return true;
+            return d;
+        });
     });
 }
 
@@ -268,7 +296,7 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
         for (const TKA21_Department& d : rows) {
             if (++n > kDepartments)
                 break;
-            if (!x_.writeRowChecked(8, n,
+            if (!x_.writeRowChecked(ka21table::kDepartments, n,
                                     {{QStringLiteral("Име"), d.Text},
                                      {QString(), QString::number(d.VAT)},
                                      {QString(), QString::number(priceHundredths(d.Price))},
@@ -285,7 +313,7 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
     return x_.guarded(QStringLiteral("readKeys"), [&] {
         rows.clear();
         for (int i = 1; i <= kKeys; ++i) {
-            const TToolReply reply = x_.readRowRaw(12, i);
+            const TToolReply reply = x_.readRowRaw(ka21table::kKeys, i);
             if (!x_.StatusUpdate(reply))
                 return false;
             if (!x_.StatusUpdate_255(reply.answer))
@@ -307,7 +335,7 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
         if (x_.refused(all))
             return false;
         for (const TKA21_Key& k : rows)
-            if (!x_.writeRowChecked(12, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
+            if (!x_.writeRowChecked(ka21table::kKeys, k.key, {{QStringLiteral("Код на артикул"), k.item}}))
                 return false;
         x_.showInfo(kSaved);
         return true;
@@ -317,14 +345,8 @@ bool TKA21_Lists::btnSaveDkeysClick(const std::vector<TKA21_Key>& rows)
 bool TKA21_Lists::readStockGrps(std::vector<TKA21_StockGroup>& rows)
 {
     return x_.guarded(QStringLiteral("readStockGrps"), [&] {
-        rows.clear();
-        for (int i = 1; i <= kStockGroups; ++i) {
-            QStringList f;
-            if (!x_.readRow(13, i, f))
-                return true;
-            rows.push_back({i, f.value(2)});
-        }
-        return true;
+        return readRows(ka21table::kStockGroups, kStockGroups, 3, true, rows,
+                        [](int i, const QStringList& f) { return TKA21_StockGroup{i, f.value(2)}; });
     });
 }
 
@@ -337,7 +359,7 @@ bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
         if (x_.refused(all))
             return false;
         for (const TKA21_StockGroup& g : rows)
-            if (!x_.writeRowChecked(13, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
+            if (!x_.writeRowChecked(ka21table::kStockGroups, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
                 return false;
         return true; // no message on success
     });
@@ -347,7 +369,7 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("readCorrections"), [&] {
         for (int row = 1; row <= 2; ++row) {
-            const TToolReply reply = x_.readRowRaw(4, row);
+            const TToolReply reply = x_.readRowRaw(ka21table::kCorrections, row);
             if (!x_.StatusUpdate(reply))
                 return false;
             if (!x_.StatusUpdate_255(reply.answer))
@@ -371,8 +393,8 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
         const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
         const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
-        if (!x_.writeRowChecked(4, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
-            !x_.writeRowChecked(4, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
+        if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
+            !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -382,7 +404,7 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("readCurrency"), [&] {
-        const TToolReply reply = x_.readRowRaw(9, 1);
+        const TToolReply reply = x_.readRowRaw(ka21table::kCurrency, 1);
         if (!x_.StatusUpdate_255(reply.answer)) {
             x_.StatusUpdate(reply);
             return false;
@@ -401,7 +423,7 @@ bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
                                            {QString(), rate}};
-        if (!x_.writeRowChecked(9, 1, row))
+        if (!x_.writeRowChecked(ka21table::kCurrency, 1, row))
             return false;
         x_.showInfo(kSaved);
         return true;

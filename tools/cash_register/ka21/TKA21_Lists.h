@@ -84,6 +84,9 @@ public:
     static const QStringList& napFieldTexts();
     // A price in hundredths, fractions of a hundredth cut off ("12.50" gives 1250).
     static long long priceHundredths(double price);
+    // Field k of a row read from the device as a whole number; else a TKA21_Error
+    // saying which field holds what.
+    static int fieldNumber(const QStringList& fields, int k);
 
 private:
     // True (and an alert) when a payment's text of these rows may not be sent.
@@ -93,6 +96,12 @@ private:
     // An empty grid (a read that failed, every row deleted) writes nothing and says so
     // instead of reporting the data written.
     bool nothingToWrite();
+    // Rows 1..count of a device table, each made a list row by take(row, fields). A row
+    // the device does not give ends the list (missingEnds) or fails the read; a row with
+    // fewer than `fields` fields, or a field take cannot read, fails it naming the table
+    // and the row.
+    template <class Row, class Take>
+    bool readRows(int table, int count, int fields, bool missingEnds, std::vector<Row>& rows, Take take);
 
     TKA21_Exchange& x_;
 };

@@ -6,6 +6,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ bool TKA21_Logo::btnReadLogoClick(QImage& image)
             if (run.next())
                 return false;
             QStringList f;
-            const bool read = x_.readRow(70, r, f);
+            const bool read = x_.readRow(ka21table::kLogo, r, f);
             if (!read && x_.context().access.last().linkFailed()) {
                 // every further row would wait its time-out in vain
                 x_.context().access.tellLinkLost(QStringLiteral("Четенето на логото е прекъснато при ред %1: %2")

@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ QStringList TKA21_Reports::stornoEntries()
 
 bool TKA21_Reports::endOfDay(const QString& name, const QString& input, TKA21_EndOfDayValues& v, bool z)
 {
-    const TToolReply reply = x_.custom(69, input);
+    const TToolReply reply = x_.custom(ka21cmd::kDailyClosure, input);
     if (!x_.StatusUpdate(reply))
         return false;
     const QString& answer = reply.answer;
@@ -217,7 +218,7 @@ bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
     return x_.guarded(QStringLiteral("btnGrpDeptReportClick"), [&] {
         // The older models' descriptions hold the department information as 88/0/0 or,
         // in series B, as "Get_DepartmentInfo" 88/0/1.
-        TCommandsItem* c = x_.byCode(88, 0, 0);
+        TCommandsItem* c = x_.byCode(ka21cmd::kDepartmentSums, 0, 0);
         if (!c)
             c = x_.named(QStringLiteral("Get_DepartmentInfo"));
         if (!c) {
@@ -307,7 +308,7 @@ bool TKA21_Reports::btnGetFiscInfoClick(TKA21_FiscalInfoValues& v)
     return x_.guarded(QStringLiteral("btnGetFiscInfoClick"), [&] {
         if (v.cbxFiscInfo < 0 || v.cbxFiscInfo > 4)
             return false;
-        TCommandsItem* c = x_.byCode(114, std::uint16_t(v.cbxFiscInfo), 0);
+        TCommandsItem* c = x_.byCode(ka21cmd::kFiscalEntry, std::uint16_t(v.cbxFiscInfo), 0);
         if (!c)
             return false;
         TKA21_Exchange::setInput(*c, 0, v.ledFromZNum);

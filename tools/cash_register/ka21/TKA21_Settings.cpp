@@ -5,6 +5,7 @@
 #include "shell/ModelTraits.h"
 #include "support/IntegerText.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void TKA21_Settings::showAnswer(const QString& answer)
 bool TKA21_Settings::readVATs(TKA21_VatValues& v)
 {
     return x_.guarded(QStringLiteral("readVATs"), [&] {
-        TCommandsItem* c = x_.NewDevice ? x_.named(QStringLiteral("Get_DecimalsAndTaxRates")) : x_.byCode(83, 1, 0);
+        TCommandsItem* c = x_.NewDevice ? x_.named(QStringLiteral("Get_DecimalsAndTaxRates")) : x_.byCode(ka21cmd::kDecimalsAndRates, 1, 0);
         if (!c || !x_.run(*c))
             return false;
         const QString mask = TKA21_Exchange::output(*c, 3);
@@ -103,7 +104,8 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
 {
     return x_.guarded(QStringLiteral("readParamsTab"), [&] {
         QStringList f;
-        if (x_.readRow(1, 1, f)) {
+        if (x_.readRow(ka21table::kParameters, 1, f)) {
+            TKA21_Exchange::needFields(f, ka21table::kParameters, 1, 18);
             const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
             const auto off = [&](int i) { return f.value(i) == QLatin1String("0"); };
             v.ledLogical = f.value(2);
@@ -117,14 +119,14 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
             v.chbxZconnectItems = on(11);
             v.chbxZconnectDept = on(12);
             v.chbxZconnectStock = on(13);
-            v.cbxPeriodicRep = int(TKA21_Exchange::toInteger(f.value(14)));
+            v.cbxPeriodicRep = TKA21_Exchange::integerField(f, ka21table::kParameters, 1, 14);
             v.chbxAutoOffAfterBON = on(15);
             v.chbxRemindReport = on(16);
             v.chbxOfferReport = on(17);
             if (modelTraits(x_.model()).autoPowerOff)
                 v.ledTimetoOFF = f.value(18);
         }
-        if (x_.readRow(26, 1, f)) {
+        if (x_.readRow(ka21table::kAutoSettings, 1, f)) {
             v.chbx_PrintAutoZreport = f.value(3) == QLatin1String("1");
             v.cbx_BlockOnAutoZreport = f.value(4).trimmed() == QLatin1String("1") ? 1 : 0;
         }
@@ -155,7 +157,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
             row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF});
         if (x_.refused(row))
             return false;
-        if (!written(x_.writeRow(1, 1, row))) // table 26 alone would be reported as the parameters saved
+        if (!written(x_.writeRow(ka21table::kParameters, 1, row))) // table 26 alone would be reported as the parameters saved
             return false;
         std::vector<TKA21_Field> auto26{{QString(), QString()}, {QString(), flag(v.chbx_PrintAutoZreport)}};
         if (v.cbx_BlockOnAutoZreport >= 0)
@@ -163,7 +165,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
         auto26.push_back({QString(), flag(v.chbx_PrintAutoZreport)});
         for (int i = 0; i < 10; ++i)
             auto26.push_back({QString(), QStringLiteral("0")});
-        if (!written(x_.writeRow(26, 1, auto26))) // "†26;1;;": field 2 empty
+        if (!written(x_.writeRow(ka21table::kAutoSettings, 1, auto26))) // "†26;1;;": field 2 empty
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -174,8 +176,9 @@ bool TKA21_Settings::readBONFormat(TKA21_FormatValues& v)
 {
     return x_.guarded(QStringLiteral("readBONFormat"), [&] {
         QStringList f;
-        if (!x_.readRow(5, 1, f))
+        if (!x_.readRow(ka21table::kReceiptFormat, 1, f))
             return false;
+        TKA21_Exchange::needFields(f, ka21table::kReceiptFormat, 1, 11);
         const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
         v.cbxPrintContrast = contrastValid(f.value(2)) ? f.value(2) : QString();
         v.chbxPrintDuplicate = on(3);
@@ -208,7 +211,7 @@ bool TKA21_Settings::btnSetBonFormatClick(const TKA21_FormatValues& v)
                                            {QString(), flag(!v.chbxCoding)}};
         if (x_.refused(row))
             return false;
-        if (!written(x_.writeRow(5, 1, row)))
+        if (!written(x_.writeRow(ka21table::kReceiptFormat, 1, row)))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -232,7 +235,7 @@ bool TKA21_Settings::servicePassword(const TKA21_ServiceValues& v, bool test)
         TToolSecrets secrets;
         secrets.request << v.password;
         // the service pages' reads that follow report what the device refuses
-        (void)x_.custom(253, QStringLiteral("0007,") + v.password, ka21codec::kCommaSeparator, secrets);
+        (void)x_.custom(ka21cmd::kServicePassword, QStringLiteral("0007,") + v.password, ka21codec::kCommaSeparator, secrets);
     }
     return true;
 }
@@ -243,8 +246,9 @@ bool TKA21_Settings::readServiceTab(TKA21_ServiceValues& v, bool refreshCycle)
         if (!servicePassword(v, !refreshCycle))
             return false;
         QStringList f;
-        if (!x_.readRow(19, 1, f))
+        if (!x_.readRow(ka21table::kService, 1, f))
             return false;
+        TKA21_Exchange::needFields(f, ka21table::kService, 1, 8);
         const QString d = f.value(2);
         const std::optional<int> day = numtext::toInt32(QStringView(d).mid(0, 2));
         const std::optional<int> month = numtext::toInt32(QStringView(d).mid(2, 2));
@@ -272,7 +276,7 @@ bool TKA21_Settings::btnSaveServiceClick(const TKA21_ServiceValues& v)
                            line.isEmpty() ? QStringLiteral(" ") : line.left(38)});
         }
         row.push_back({QString(), QString()});
-        if (!x_.writeRowChecked(19, 1, row))
+        if (!x_.writeRowChecked(ka21table::kService, 1, row))
             return false;
         x_.showInfo(kSaved);
         return true;

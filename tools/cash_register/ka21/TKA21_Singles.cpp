@@ -6,6 +6,7 @@
 #include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/cash_register/ka21/TKA21Numbers.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool TKA21_Singles::btnSaveInvRangeClick(TKA21_InvoiceValues& v, bool* focusStar
 bool TKA21_Singles::readIntervalDate(TKA21_IntervalValues& v)
 {
     return x_.guarded(QStringLiteral("readIntervalDate"), [&] {
-        const TToolReply reply = x_.readRowRaw(21, 1);
+        const TToolReply reply = x_.readRowRaw(ka21table::kCommon, 1);
         if (!x_.tableAccepted(reply))
             return false;
         v.ledIntervalDays = reply.field(2);
@@ -91,13 +92,13 @@ bool TKA21_Singles::readIntervalDate(TKA21_IntervalValues& v)
 bool TKA21_Singles::writeTable21(int field, const QString& value)
 {
     QStringList row;
-    if (!x_.readRow(21, 1, row))
+    if (!x_.readRow(ka21table::kCommon, 1, row))
         return false;
     std::vector<TKA21_Field> fields;
     for (int i = 2; i < 2 + kTable21Fields; ++i)
         fields.push_back({QString(), i == field ? value : row.value(i)});
     fields[field - 2].caption = field == 2 ? QStringLiteral("Брой дни (1-99):") : QStringLiteral("Часове");
-    return x_.writeRowChecked(21, 1, fields);
+    return x_.writeRowChecked(ka21table::kCommon, 1, fields);
 }
 
 bool TKA21_Singles::btnSaveIntervalClick(const TKA21_IntervalValues& v)
@@ -113,7 +114,7 @@ bool TKA21_Singles::btnSaveIntervalClick(const TKA21_IntervalValues& v)
 bool TKA21_Singles::read_WarningTime(TKA21_IntervalValues& v)
 {
     return x_.guarded(QStringLiteral("read_WarningTime"), [&] {
-        const TToolReply reply = x_.readRowRaw(21, 1);
+        const TToolReply reply = x_.readRowRaw(ka21table::kCommon, 1);
         if (!x_.tableAccepted(reply))
             return false;
         const std::optional<int> read = numtext::toInt32(reply.field(4));
@@ -185,7 +186,7 @@ bool TKA21_Singles::btnMOLClick(const QString& edMOL)
             x_.messages().alert(refusal);
             return false;
         }
-        if (!x_.StatusUpdate(x_.custom(140, QStringLiteral("^") + edMOL, ka21codec::kClientSeparator)))
+        if (!x_.StatusUpdate(x_.custom(ka21cmd::kClient, QStringLiteral("^") + edMOL, ka21codec::kClientSeparator)))
             return false;
         x_.showInfo(kSaved);
         return true;

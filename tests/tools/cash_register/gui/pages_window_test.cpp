@@ -9,8 +9,17 @@
 #include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
-#include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
-#include "tools/cash_register/ka21/gui/TKA21ReportPages.h"
+#include "tools/cash_register/ka21/gui/TKA21CashPage.h"
+#include "tools/cash_register/ka21/gui/TKA21EndOfDayPage.h"
+#include "tools/cash_register/ka21/gui/TKA21FiscalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21FiscalReportsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21InfoPage.h"
+#include "tools/cash_register/ka21/gui/TKA21IntervalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21InvoicesPage.h"
+#include "tools/cash_register/ka21/gui/TKA21JournalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21LogoPage.h"
+#include "tools/cash_register/ka21/gui/TKA21PanicPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ReportsPage.h"
 
 #include <QApplication>
 #include <QCheckBox>

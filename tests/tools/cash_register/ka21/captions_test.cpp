@@ -1,6 +1,7 @@
 // The captions of the tool's own message boxes, at a few of the places that show them.
 #include "tests/tools/cash_register/ka21/KA21PagesRig.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Clients.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
@@ -55,7 +56,7 @@ TEST_F(Captions, EachBoxCarriesTheCaptionOfItsMessage)
         {"a message of the CSV files",
          [this] {
              TKA21Clients clients(*context);
-             TCrCsv::importFile(clients.table(), TCsvLayout::Ka21Clients, dir.filePath(QStringLiteral("none.csv")),
+             TCrCsv::importFile(clients.table(), ka21columns::csv(ka21columns::clients()), dir.filePath(QStringLiteral("none.csv")),
                                 messages, work());
          },
          QStringLiteral("info: Файлът не съществува"), QStringLiteral("Tallion")},

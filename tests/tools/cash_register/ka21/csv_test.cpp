@@ -9,6 +9,7 @@
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Clients.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Items.h"
 
@@ -80,7 +81,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    TCsvImportResult roundTrip(TRecordTable& from, TRecordTable& to, TCsvLayout layout)
+    template <class Layout> // a layout of the X-series tool or the comma-framed tool's columns
+    TCsvImportResult roundTrip(TRecordTable& from, TRecordTable& to, Layout layout)
     {
         TCrCsv::save(file("round.csv"), TCrCsv::exportLines(from, layout, allRows(from)));
         return TCrCsv::importLines(to, layout, TCrCsv::load(file("round.csv")), work);
@@ -99,7 +101,7 @@ TEST_F(CsvTest, TheComma_FramedItemsFileRoundTrips)
     addRow(t, {{"PLU", "999999999999999"}, {"Name", "Salt"}, {"VAT", "8"}, {"Stock", "9"}, {"Departament", "9"},
                {"TypePrice", "2"}, {"Price", "12345.67"}, {"Turnover", "0.1"}, {"SoldQty", "2.125"},
                {"Barcode", "0123 456,7"}});
-    const QStringList lines = TCrCsv::exportLines(t, TCsvLayout::Ka21Items, allRows(t));
+    const QStringList lines = TCrCsv::exportLines(t, ka21columns::csv(ka21columns::items()), allRows(t));
     EXPECT_EQ(lines[0], QStringLiteral("\"ПЛУ\";\"Име на артикул\";\"Дан. група\";\"Ст. група\";\"Департамент\";\"Тип цена\";"
                                        "\"Цена\";\"Оборот\";\"Прод. к-во\";\"Баркод\";"));
     EXPECT_EQ(lines[1], QStringLiteral("\"5\";\"Хляб \"\"Добруджа\"\"\";\"1\";\"1\";\"0\";\"0\";\"1.50\";\"0.00\";\"0.000\";\"\";"));
@@ -112,7 +114,7 @@ TEST_F(CsvTest, TheComma_FramedItemsFileRoundTrips)
     EXPECT_TRUE(bytes.endsWith(";\r\n"));
 
     TRecordTable back(TKA21Items::fields(), TKA21Items::kRowLimit);
-    const TCsvImportResult r = TCrCsv::importLines(back, TCsvLayout::Ka21Items, TCrCsv::load(file("items.csv")), work);
+    const TCsvImportResult r = TCrCsv::importLines(back, ka21columns::csv(ka21columns::items()), TCrCsv::load(file("items.csv")), work);
     EXPECT_EQ(r.imported, 2);
     EXPECT_TRUE(r.errors.isEmpty());
     EXPECT_EQ(records(back), records(t));
@@ -127,7 +129,7 @@ TEST_F(CsvTest, TheClientFilesRoundTripWithSeparatorsAndQuotesInTexts)
                {"Address2", ";"}});
     addRow(t, {{"EIK", "7501010010"}, {"EIK_Type", "1"}, {"Client", "\""}});
     TRecordTable back(TKA21Clients::fields(), TKA21Clients::kRowLimit);
-    EXPECT_EQ(roundTrip(t, back, TCsvLayout::Ka21Clients).imported, 2);
+    EXPECT_EQ(roundTrip(t, back, ka21columns::csv(ka21columns::clients())).imported, 2);
     EXPECT_EQ(records(back), records(t));
 
     TRecordTable x(kb32ClientFields(), 100000);
@@ -166,7 +168,7 @@ TEST_F(CsvTest, EncodingsByTheByteOrderMark)
     write("utf8-no-mark.csv", text.toUtf8()); // valid UTF-8 with multi-byte letters: read as UTF-8
     for (const char* name : {"utf8.csv", "utf16.csv", "ansi.csv", "utf8-no-mark.csv"}) {
         TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
-        const TCsvImportResult r = TCrCsv::importLines(t, TCsvLayout::Ka21Items, TCrCsv::load(file(name)), work);
+        const TCsvImportResult r = TCrCsv::importLines(t, ka21columns::csv(ka21columns::items()), TCrCsv::load(file(name)), work);
         ASSERT_EQ(r.imported, 1) << name;
         EXPECT_EQ(t.text(0, "Name"), QStringLiteral("Мляко")) << name;
     }
@@ -179,7 +181,7 @@ TEST_F(CsvTest, TheImportGaugeCountsTheFilesLines)
     TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
     QList<int> totals;
     QObject::connect(&work, &TLongWork::progress, [&](int, int total) { totals << total; });
-    TCrCsv::importLines(t, TCsvLayout::Ka21Items, lines, work);
+    TCrCsv::importLines(t, ka21columns::csv(ka21columns::items()), lines, work);
     EXPECT_EQ(t.rowCount(), 2);
     ASSERT_FALSE(totals.isEmpty());
     EXPECT_EQ(totals.last(), 4);
@@ -218,7 +220,7 @@ TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)
         QStringLiteral("6;\"Semi;colon\";1;1;0;0;1;0;0;;"), // the device's rows cannot take a ";" in a name
     };
     TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
-    const TCsvImportResult r = TCrCsv::importLines(t, TCsvLayout::Ka21Items, lines, work);
+    const TCsvImportResult r = TCrCsv::importLines(t, ka21columns::csv(ka21columns::items()), lines, work);
     EXPECT_EQ(r.imported, 4);
     ASSERT_EQ(r.errors.size(), 2);
     EXPECT_TRUE(r.errors[0].startsWith(QStringLiteral("Ред 5: "))) << r.errors[0].toStdString();
@@ -240,7 +242,7 @@ TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)
 
     TRecordTable headerOnly(TKA21Items::fields(), TKA21Items::kRowLimit);
     addRow(headerOnly, {{"PLU", "1"}});
-    EXPECT_EQ(TCrCsv::importLines(headerOnly, TCsvLayout::Ka21Items, {QStringLiteral("h")}, work).imported, 0);
+    EXPECT_EQ(TCrCsv::importLines(headerOnly, ka21columns::csv(ka21columns::items()), {QStringLiteral("h")}, work).imported, 0);
     EXPECT_EQ(headerOnly.rowCount(), 0);
 }
 
@@ -249,14 +251,14 @@ TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)
 TEST_F(CsvTest, AnAmountPastTheColumnsRangeRefusesItsLine)
 {
     struct Case {
-        TCsvLayout layout;
+        std::span<const TCsvColumn> layout;
         std::vector<TFieldDef> fields;
         const char* line; // %1 the number, %2 on the money and quantity columns
         std::size_t amounts;
     };
     const Case cases[] = {
-        {TCsvLayout::Ka21Items, TKA21Items::fields(), "%1;Item;1;1;0;0;%2;%3;%4;;", 3},
-        {TCsvLayout::Kb32Items, kb32ItemFields(), "%1;Item;1;1;1;0;%2;%3;%4;%5;;;;;1", 4},
+        {ka21columns::csv(ka21columns::items()), TKA21Items::fields(), "%1;Item;1;1;0;0;%2;%3;%4;;", 3},
+        {csvColumns(TCsvLayout::Kb32Items), kb32ItemFields(), "%1;Item;1;1;1;0;%2;%3;%4;%5;;;;;1", 4},
     };
     for (const Case& c : cases) {
         for (const char* amount : {"2e305", "-1.7e308", "1e16", "922337203685478"}) {
@@ -293,7 +295,7 @@ TEST_F(CsvTest, ALongFileStopsAtTheLimit)
     for (int i = 1; i <= 3000; ++i)
         lines << QStringLiteral("%1;Item;1;1;0;0;1.00;0;0;;").arg(i);
     TRecordTable t(TKA21Items::fields(), TKA21Items::kRowLimit);
-    const TCsvImportResult r = TCrCsv::importLines(t, TCsvLayout::Ka21Items, lines, work);
+    const TCsvImportResult r = TCrCsv::importLines(t, ka21columns::csv(ka21columns::items()), lines, work);
     EXPECT_EQ(t.rowCount(), 2500);
     EXPECT_EQ(r.stopped, QStringLiteral("Таблицата може да съдържа най-много 2500 реда."));
 }

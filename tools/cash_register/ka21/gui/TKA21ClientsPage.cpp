@@ -2,6 +2,7 @@
 
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21_Exchange.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -15,10 +16,7 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClientsPage>()), clients_(tool.context())
 {
     ui_->setupUi(this);
-    TRecordGrid::attach(ui_->dbgClientInfo, clients_.table(),
-                        {QStringLiteral("EIK"), QStringLiteral("EIK_Type"), QStringLiteral("Receiver"),
-                         QStringLiteral("Client"), QStringLiteral("TaxNO"), QStringLiteral("Address1"),
-                         QStringLiteral("Address2")},
+    TRecordGrid::attach(ui_->dbgClientInfo, clients_.table(), ka21columns::gridOrder(ka21columns::clients()),
                         tool.messages());
     popmClients = new QMenu(this);
     popmClients->setObjectName(QStringLiteral("popmClients"));

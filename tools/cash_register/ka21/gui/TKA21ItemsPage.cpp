@@ -4,6 +4,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21ItemsPage.h"
@@ -18,10 +19,7 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ItemsPage>()), items_(tool.context())
 {
     ui_->setupUi(this);
-    TRecordGrid::attach(ui_->dbg_Articles, items_.table(),
-                        {QStringLiteral("PLU"), QStringLiteral("Name"), QStringLiteral("VAT"), QStringLiteral("Stock"),
-                         QStringLiteral("Departament"), QStringLiteral("TypePrice"), QStringLiteral("Price"),
-                         QStringLiteral("Turnover"), QStringLiteral("SoldQty"), QStringLiteral("Barcode")},
+    TRecordGrid::attach(ui_->dbg_Articles, items_.table(), ka21columns::gridOrder(ka21columns::items()),
                         tool.messages(), true);
 
     popmItems = new QMenu(this);

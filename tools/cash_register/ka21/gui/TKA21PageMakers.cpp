@@ -1,13 +1,32 @@
 // The pages of the comma-framed cash-register tool that are not empty. A new page
 // adds its line here (the page list itself, with tree nodes and refresh rules, is
 // TKA21PageTable.cpp below the form).
+#include "tools/cash_register/ka21/gui/TKA21CashPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ClichePage.h"
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
-#include "tools/cash_register/ka21/gui/TKA21FiscalPages.h"
+#include "tools/cash_register/ka21/gui/TKA21CorrectionsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21CurrencyPage.h"
+#include "tools/cash_register/ka21/gui/TKA21DepartmentsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21EndOfDayPage.h"
+#include "tools/cash_register/ka21/gui/TKA21FiscalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21FiscalReportsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21InfoPage.h"
+#include "tools/cash_register/ka21/gui/TKA21IntervalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21InvoicesPage.h"
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
-#include "tools/cash_register/ka21/gui/TKA21ListsPages.h"
+#include "tools/cash_register/ka21/gui/TKA21JournalPage.h"
+#include "tools/cash_register/ka21/gui/TKA21KeysPage.h"
+#include "tools/cash_register/ka21/gui/TKA21LogoPage.h"
+#include "tools/cash_register/ka21/gui/TKA21OperatorsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
-#include "tools/cash_register/ka21/gui/TKA21ReportPages.h"
-#include "tools/cash_register/ka21/gui/TKA21SettingsPages.h"
+#include "tools/cash_register/ka21/gui/TKA21PanicPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ParamsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21PaymentsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ReceiptFormatPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ReportsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ServicePage.h"
+#include "tools/cash_register/ka21/gui/TKA21StockPage.h"
+#include "tools/cash_register/ka21/gui/TKA21VatsPage.h"
 
 namespace {
 

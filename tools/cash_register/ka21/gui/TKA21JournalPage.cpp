@@ -1,0 +1,146 @@
+#include "tools/cash_register/ka21/gui/TKA21JournalPage.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "ui_TKA21JournalPage.h"
+
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
+    : TKA21Page(tool),
+      ui_(std::make_unique<Ui::TKA21JournalPage>()),
+      x_(tool.context()),
+      logic_(x_, tool.context().work)
+{
+    ui_->setupUi(this);
+    ui_->pc_ECR_KLEN->tabBar()->hide();
+    ui_->gauKLEN->setVisible(false);
+    for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setUndoRedoEnabled(false);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (QDateEdit* d : {ui_->dtpKLstartDate, ui_->dtpKLtoDate, ui_->dtpEJstartDate_new, ui_->dtpEJendDate_new})
+        d->setDate(now.date());
+    for (QTimeEdit* t : {ui_->dtpKLstartTime, ui_->dtpKLtoTime, ui_->dtpEJstartTime_new, ui_->dtpEJendTime_new})
+        t->setTime(now.time());
+    TLongWork& work = tool.context().work;
+    // The lines read go into the memo in one append each time the window gets its turn.
+    connect(&work, &TLongWork::pumping, this, [this] { flushLines(); });
+    connect(&work, &TLongWork::pumping, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
+        bar->setMaximum(work.total()); // 0: a reading of unknown length
+        bar->setValue(work.total() > 0 ? std::min(work.done(), work.total()) : 0);
+    });
+    connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
+        context().work.requestStop();
+        ui_->btnStopKLdate->setEnabled(false);
+    });
+    connect(ui_->btnStopKLdateNew, &QPushButton::clicked, this, [this] {
+        context().work.requestStop();
+        ui_->btnStopKLdateNew->setEnabled(false);
+    });
+    connect(ui_->chbxKLrangeBynum, &QCheckBox::toggled, this, [this] { chbxKLrangeBynumClick(); });
+    onClick(ui_->btnGetKLEN, QStringLiteral("btnGetKLENClick"), [this] { btnGetKLENClick(); });
+    onClick(ui_->btnGetKLENnew, QStringLiteral("btnGetKLENnewClick"), [this] { btnGetKLENnewClick(); });
+    onClick(ui_->btnSaveKLtoFile, QStringLiteral("btnSaveKLtoFileClick"), [this] { save(ui_->mmo_KLEN); });
+    onClick(ui_->btnSaveKLtoFileNew, QStringLiteral("btnSaveKLtoFileNewClick"), [this] { save(ui_->mmo_KLENnew); });
+    chbxKLrangeBynumClick();
+    controlsSwitched(true);
+}
+
+TKA21JournalPage::~TKA21JournalPage() = default;
+
+void TKA21JournalPage::formShow()
+{
+    ui_->pc_ECR_KLEN->setCurrentWidget(context().state.NewDevice ? ui_->ts_KLEN_NEW : ui_->ts_KLEN_OLD);
+}
+
+QPlainTextEdit* TKA21JournalPage::memo() const
+{
+    return ui_->pc_ECR_KLEN->currentWidget() == ui_->ts_KLEN_NEW ? ui_->mmo_KLENnew : ui_->mmo_KLEN;
+}
+
+void TKA21JournalPage::controlsSwitched(bool)
+{
+    ui_->btnSaveKLtoFile->setEnabled(!ui_->mmo_KLEN->document()->isEmpty());
+    ui_->btnSaveKLtoFileNew->setEnabled(!ui_->mmo_KLENnew->document()->isEmpty());
+    ui_->btnStopKLdate->setEnabled(false);
+    ui_->btnStopKLdateNew->setEnabled(false);
+}
+
+void TKA21JournalPage::chbxKLrangeBynumClick()
+{
+    const bool byNumber = ui_->chbxKLrangeBynum->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lbFromNo, ui_->lbToNo, ui_->edKLfromNo, ui_->edKLtoNo})
+        w->setEnabled(byNumber);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->dtpEJstartDate_new, ui_->dtpEJstartTime_new,
+                                                      ui_->dtpEJendDate_new, ui_->dtpEJendTime_new})
+        w->setEnabled(!byNumber);
+}
+
+// Lines go into the memo as they arrive, a chunk at a time.
+TKA21_JournalSink TKA21JournalPage::sinkFor(QPlainTextEdit* memo)
+{
+    return {[this, memo] {
+                pending_.clear();
+                memo->clear();
+                memo_ = memo;
+            },
+            [this](const QString& line) { pending_ << line; }};
+}
+
+void TKA21JournalPage::flushLines()
+{
+    if (pending_.isEmpty())
+        return;
+    if (memo_)
+        memo_->appendPlainText(pending_.join(QLatin1Char('\n')));
+    pending_.clear();
+}
+
+void TKA21JournalPage::btnGetKLENClick()
+{
+    TKA21_JournalRequest r;
+    r.start = QDateTime(ui_->dtpKLstartDate->date(), ui_->dtpKLstartTime->time());
+    r.end = QDateTime(ui_->dtpKLtoDate->date(), ui_->dtpKLtoTime->time());
+    ui_->btnStopKLdate->setEnabled(true);
+    ui_->gauKLEN->setVisible(true);
+    if (!logic_.btnGetKLENClick(r, sinkFor(ui_->mmo_KLEN)) && r.end <= r.start)
+        ui_->dtpKLtoDate->setFocus();
+    flushLines();
+    ui_->gauKLEN->setVisible(false);
+    ui_->btnStopKLdate->setEnabled(false);
+}
+
+void TKA21JournalPage::btnGetKLENnewClick()
+{
+    TKA21_JournalRequest r;
+    r.start = QDateTime(ui_->dtpEJstartDate_new->date(), ui_->dtpEJstartTime_new->time());
+    r.end = QDateTime(ui_->dtpEJendDate_new->date(), ui_->dtpEJendTime_new->time());
+    r.cbxKLdocType = std::max(0, ui_->cbxKLdocType->currentIndex());
+    r.chbxKLrangeBynum = ui_->chbxKLrangeBynum->isChecked();
+    r.edKLfromNo = ui_->edKLfromNo->text();
+    r.edKLtoNo = ui_->edKLtoNo->text();
+    ui_->btnStopKLdateNew->setEnabled(true);
+    ui_->gauKLEN->setVisible(true);
+    if (!logic_.btnGetKLENnewClick(r, sinkFor(ui_->mmo_KLENnew)) && !r.chbxKLrangeBynum && r.end <= r.start)
+        ui_->dtpEJendDate_new->setFocus();
+    flushLines();
+    ui_->gauKLEN->setVisible(false);
+    ui_->btnStopKLdateNew->setEnabled(false);
+}
+
+void TKA21JournalPage::save(QPlainTextEdit* memo)
+{
+    const QString file = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".txt"), QStringLiteral("txt (*.txt)"));
+    if (file.isEmpty())
+        return;
+    QString text = memo->toPlainText();
+    QString error;
+    if (!TKA21_Journal::saveLines(file, text.split(QLatin1Char('\n')), error))
+        tool_.messages().alert(error);
+}

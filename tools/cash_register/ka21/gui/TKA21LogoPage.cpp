@@ -1,0 +1,68 @@
+#include "tools/cash_register/ka21/gui/TKA21LogoPage.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/model/TDeviceDependent.h"
+#include "shell/Tdm.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "ui_TKA21LogoPage.h"
+
+#include <QFileDialog>
+#include <QPixmap>
+#include <QValidator>
+
+TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21LogoPage>()), x_(tool.context()), logic_(x_, tool.context().work)
+{
+    ui_->setupUi(this);
+    ui_->gauLogo->setVisible(false);
+    TLongWork& work = tool.context().work;
+    // The bar and the picture follow the work only when the window gets its turn.
+    connect(&work, &TLongWork::pumping, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
+        bar->setMaximum(std::max(work.total(), 1));
+        bar->setValue(std::min(work.done(), std::max(work.total(), 1)));
+    });
+    connect(&work, &TLongWork::runningChanged, ui_->gauLogo, [this](bool running) {
+        if (isVisible())
+            ui_->gauLogo->setVisible(running);
+        if (running)
+            return;
+        ui_->gauLogo->setValue(0);
+        showImage();
+    });
+    connect(&work, &TLongWork::pumping, this, [this] {
+        if (tool_.context().work.running() && isVisible())
+            showImage();
+    });
+    onClick(ui_->btnLogo, QStringLiteral("btnLogoClick"), [this] { btnLogoClick(); });
+    connect(ui_->btnReadLogo, &QPushButton::clicked, this, [this] { btnReadLogoClick(); });
+    image_ = QImage(TKA21_Logo::kImageWidth, TKA21_Logo::kLastReadRow + 1, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    showImage();
+}
+
+TKA21LogoPage::~TKA21LogoPage() = default;
+
+void TKA21LogoPage::btnLogoClick()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      QStringLiteral("Картини (*.bmp *.png *.jpg *.jpeg);;*.*"));
+    if (!file.isEmpty())
+        logic_.sendLogo(file);
+}
+
+void TKA21LogoPage::btnReadLogoClick()
+{
+    ui_->btnReadLogo->setEnabled(false);
+    ui_->btnLogo->setEnabled(false);
+    run(QStringLiteral("btnReadLogoClick"), [this] { logic_.btnReadLogoClick(image_); });
+    ui_->btnReadLogo->setEnabled(true);
+    ui_->btnLogo->setEnabled(true);
+    showImage();
+}
+
+void TKA21LogoPage::showImage()
+{
+    ui_->imgLogo->setPixmap(QPixmap::fromImage(image_));
+}

@@ -1,0 +1,47 @@
+#include "tools/cash_register/ka21/gui/TKA21StockPage.h"
+
+#include "tools/cash_register/ka21/TKA21Context.h"
+#include "tools/cash_register/ka21/gui/TKA21PageControls.h"
+#include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "ui_TKA21StockPage.h"
+
+using ka21page::fillGrid;
+using ka21page::gridRows;
+using ka21page::limitText;
+
+TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
+{
+    ui_->setupUi(this);
+    limitText(ui_->dbgStock, 1, 22);
+    onClick(ui_->btnReadStock, QStringLiteral("readStockGrps"), [this] { read(); });
+    onClick(ui_->btnSaveStock, QStringLiteral("btnSaveStockClick"), [this] {
+        std::vector<TKA21_StockGroup> rows;
+        for (const QStringList& r : gridRows(ui_->dbgStock))
+            rows.push_back({r.value(0).toInt(), r.value(1)});
+        logic_.btnSaveStockClick(rows);
+    });
+    show();
+}
+
+TKA21StockPage::~TKA21StockPage() = default;
+
+void TKA21StockPage::formShow()
+{
+    rows_.clear();
+    show();
+}
+
+void TKA21StockPage::read()
+{
+    logic_.readStockGrps(rows_);
+    show();
+}
+
+void TKA21StockPage::show()
+{
+    std::vector<QStringList> rows;
+    for (const TKA21_StockGroup& g : rows_)
+        rows.push_back({QString::number(g.ID), g.Name});
+    fillGrid(ui_->dbgStock, {QStringLiteral("Стокова група"), QStringLiteral("Наименование")}, rows, {0});
+}
