@@ -9,6 +9,7 @@
 #include "tools/fiscal_printer/TQuillonNetworkData.h"
 #include "tools/fiscal_printer/TQuillonOperatorData.h"
 #include "tools/fiscal_printer/TQuillonPaymentsData.h"
+#include "tools/fiscal_printer/TQuillonRemoteData.h"
 #include "tools/fiscal_printer/TQuillonSwitchesData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
 
@@ -87,6 +88,7 @@ struct TQuillonContext {
     TQuillonOperatorData operatorData; // the operators page
     TQuillonSwitchesData switches; // the switches page
     TQuillonDailyReportsData daily; // the day's end page
+    TQuillonRemoteData remote; // the remote-service page
     TQuillonState state;
     TQuillonHost host;
 
