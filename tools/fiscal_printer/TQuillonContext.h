@@ -8,6 +8,7 @@
 #include "tools/fiscal_printer/TQuillonDailyReportsData.h"
 #include "tools/fiscal_printer/TQuillonNetworkData.h"
 #include "tools/fiscal_printer/TQuillonOperatorData.h"
+#include "tools/fiscal_printer/TQuillonPanicData.h"
 #include "tools/fiscal_printer/TQuillonPaymentsData.h"
 #include "tools/fiscal_printer/TQuillonRemoteData.h"
 #include "tools/fiscal_printer/TQuillonSwitchesData.h"
@@ -89,6 +90,7 @@ struct TQuillonContext {
     TQuillonSwitchesData switches; // the switches page
     TQuillonDailyReportsData daily; // the day's end page
     TQuillonRemoteData remote; // the remote-service page
+    TQuillonPanicData panic; // the emergency page
     TQuillonState state;
     TQuillonHost host;
 

@@ -23,7 +23,7 @@ const QString kClose = QStringLiteral("056_receipt_Fiscal_Close");
 
 void TQuillonReceipt::btn_PANICClick()
 {
-    v().setEnabled(QStringLiteral("btn_PANIC"), false);
+    c.panic.panicEnabled = false;
     [this] {
         if (!c.logic<TQuillonTransaction>().read_TransactionStatus()) {
             alert(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
@@ -41,7 +41,7 @@ void TQuillonReceipt::btn_PANICClick()
         c.logic<TQuillonTransaction>().read_TransactionStatus();
     }();
     // Usable again only when the page is shown again and finds an open receipt.
-    v().setEnabled(QStringLiteral("btn_PANIC"), false);
+    c.panic.panicEnabled = false;
 }
 
 void TQuillonReceipt::finish_OpenFiscalReceipt()
@@ -177,14 +177,12 @@ int TQuillonReceipt::max_UNPLength()
 
 void TQuillonReceipt::btn_TESTBON_2Click()
 {
-    v().setEnabled(QStringLiteral("btn_TESTBON_2"), false);
     try {
         if (ask_TestReceipt() && c.dm.init_OperatorValues() && prepare_TestUNP())
             print_TestReceipt();
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    v().setEnabled(QStringLiteral("btn_TESTBON_2"), true);
 }
 
 bool TQuillonReceipt::ask_TestReceipt()

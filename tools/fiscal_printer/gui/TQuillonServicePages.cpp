@@ -2,13 +2,13 @@
 
 #include "tools/fiscal_printer/TQuillonDepartments.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
-#include "tools/fiscal_printer/TQuillonReceipt.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
 #include "tools/fiscal_printer/gui/TQuillonCashPage.h"
 #include "tools/fiscal_printer/gui/TQuillonDailyReportsPage.h"
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 #include "tools/fiscal_printer/gui/TQuillonNetworkPage.h"
 #include "tools/fiscal_printer/gui/TQuillonOperatorsPage.h"
+#include "tools/fiscal_printer/gui/TQuillonPanicPage.h"
 #include "tools/fiscal_printer/gui/TQuillonPaymentsPage.h"
 #include "tools/fiscal_printer/gui/TQuillonRemotePage.h"
 #include "tools/fiscal_printer/gui/TQuillonUiPage.h"
@@ -20,7 +20,6 @@
 #include "ui_jvpg_09_KLEN_02.h"
 #include "ui_jvpg_10_Other_01_Departments.h"
 #include "ui_jvpg_10_Other_02_Invoices.h"
-#include "ui_jvpg_11_PanickOperation.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -43,16 +42,6 @@ using Klen2 = TQuillonUiPage<Ui::jvpg_09_KLEN_02, TQuillonJournal>;
 using Departments = TQuillonUiPage<Ui::jvpg_10_Other_01_Departments, TQuillonDepartments>;
 using Invoices = TQuillonUiPage<Ui::jvpg_10_Other_02_Invoices, TQuillonDepartments>;
 
-// The emergency page: the frame reads the open receipt whenever it is shown; the
-// buttons recover the receipt or print the test receipt.
-class TQuillonPanicPage : public TQuillonUiPage<Ui::jvpg_11_PanickOperation, TQuillonReceipt> {
-public:
-    explicit TQuillonPanicPage(Tfm_Quillon& tool)
-        : TQuillonUiPage(tool, {{"btn_PANIC", [](TQuillonReceipt& r) { r.btn_PANICClick(); }},
-                                {"btn_TESTBON_2", [](TQuillonReceipt& r) { r.btn_TESTBON_2Click(); }}})
-    {
-    }
-};
 
 } // namespace
 
