@@ -5,7 +5,13 @@
 #include "tools/common/TToolSession.h"
 #include "tools/fiscal_printer/TQuillonCashData.h"
 #include "tools/fiscal_printer/TQuillonClisheData.h"
+#include "tools/fiscal_printer/TQuillonDailyReportsData.h"
 #include "tools/fiscal_printer/TQuillonNetworkData.h"
+#include "tools/fiscal_printer/TQuillonOperatorData.h"
+#include "tools/fiscal_printer/TQuillonPanicData.h"
+#include "tools/fiscal_printer/TQuillonPaymentsData.h"
+#include "tools/fiscal_printer/TQuillonRemoteData.h"
+#include "tools/fiscal_printer/TQuillonSwitchesData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
 
 #include <QString>
@@ -79,6 +85,12 @@ struct TQuillonContext {
     TQuillonClisheData clishe; // the header page
     TQuillonCashData cash; // the cash in and out page
     TQuillonNetworkData network; // the TCP/IP page
+    TQuillonPaymentsData payments; // the additional payments page
+    TQuillonOperatorData operatorData; // the operators page
+    TQuillonSwitchesData switches; // the switches page
+    TQuillonDailyReportsData daily; // the day's end page
+    TQuillonRemoteData remote; // the remote-service page
+    TQuillonPanicData panic; // the emergency page
     TQuillonState state;
     TQuillonHost host;
 

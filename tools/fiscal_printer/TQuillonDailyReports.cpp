@@ -22,11 +22,6 @@ const QString kReportSeparators = QStringLiteral(",;");
 
 } // namespace
 
-QString TQuillonDailyReports::totalLabel(int group)
-{
-    return QStringLiteral("lb_Tot") + QChar(u'A' + group) + QStringLiteral("_1");
-}
-
 std::array<QString*, 8> TQuillonDailyReports::totals()
 {
     TQuillonState& s = state();
@@ -35,18 +30,12 @@ std::array<QString*, 8> TQuillonDailyReports::totals()
 
 void TQuillonDailyReports::btn_Click(int button)
 {
-    for (const Button& b : kButtons)
-        v().setEnabled(QLatin1String(b.name), false);
-    repaint();
     try {
         const Button& b = kButtons.at(std::size_t(button));
         print_DailyReport(b.command, b.kind);
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    for (const Button& b : kButtons)
-        v().setEnabled(QLatin1String(b.name), true);
-    repaint();
 }
 
 void TQuillonDailyReports::clear_DailyReportView()
@@ -56,12 +45,11 @@ void TQuillonDailyReports::clear_DailyReportView()
     s.FM_Total = QStringLiteral("0.00");
     for (QString* t : totals())
         *t = QStringLiteral("0.00");
-    v().setText(QStringLiteral("lb_Closure_1"), QStringLiteral("0"));
-    v().setText(QStringLiteral("lb_FM_Total_1"), QStringLiteral("0.00"));
-    for (int g = 0; g < 8; ++g)
-        v().setText(totalLabel(g), QStringLiteral("0.00"));
-    v().setVisible(QStringLiteral("lb_FM_Total_0"), true);
-    v().setVisible(QStringLiteral("lb_FM_Total_1"), true);
+    TQuillonDailyReportsData& d = c.daily;
+    d.closure = QStringLiteral("0");
+    d.fmTotal = QStringLiteral("0.00");
+    d.totals.fill(QStringLiteral("0.00"));
+    d.fmTotalShown = true;
     repaint();
 }
 
@@ -137,7 +125,7 @@ void TQuillonDailyReports::show_TaxGroupTotals()
         const QString shown = amount(*t[std::size_t(g)], ok);
         if (!ok)
             return;
-        v().setText(totalLabel(g), shown);
+        c.daily.totals[std::size_t(g)] = shown;
     }
 }
 
@@ -151,7 +139,7 @@ void TQuillonDailyReports::print_DailyReport(int command, int kind)
         if (kind == kindX)
             input = QStringLiteral("2");
         else if (kind == kindZ)
-            input = v().checked(QStringLiteral("chbx_ZREP_NOPTION")) ? QStringLiteral("0N") : QStringLiteral("0");
+            input = c.daily.noClearing ? QStringLiteral("0N") : QStringLiteral("0");
         else
             return;
         if (!rawSplit(uint16_t(command), input, kReportSeparators)) {
@@ -168,17 +156,16 @@ void TQuillonDailyReports::print_DailyReport(int command, int kind)
             return;
         c.logic<TQuillonTaxRates>().calc_Stinki();
         if (fromFiscalMemory) {
-            v().setText(QStringLiteral("lb_Closure_1"), state().Closure.mid(1));
-            v().setVisible(QStringLiteral("lb_FM_Total_0"), false);
-            v().setVisible(QStringLiteral("lb_FM_Total_1"), false);
+            c.daily.closure = state().Closure.mid(1);
+            c.daily.fmTotalShown = false;
         } else {
-            v().setText(QStringLiteral("lb_Closure_1"), state().Closure);
+            c.daily.closure = state().Closure;
             bool ok = false;
             const QString total = amount(state().FM_Total, ok);
             if (!ok)
                 throw std::runtime_error("\"" + state().FM_Total.toStdString() +
                                          "\" is not a valid floating point value");
-            v().setText(QStringLiteral("lb_FM_Total_1"), total);
+            c.daily.fmTotal = total;
         }
         show_TaxGroupTotals();
     } catch (const std::exception& e) {

@@ -17,10 +17,7 @@ public:
         Kind kind;
     };
     static const std::array<Button, 8> kButtons;
-    // lb_TotA_1 .. lb_TotH_1
-    static QString totalLabel(int group);
-
-    // A button's work: its buttons disabled meanwhile.
+    // A button's work.
     void btn_Click(int button);
     void print_DailyReport(int command, int kind);
     bool check_ReportPreconditions();

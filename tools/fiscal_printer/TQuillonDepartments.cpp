@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonDepartments.h"
 
 #include "shell/Tsdm.h"
+#include "support/IntegerText.h"
 
 const QString TQuillonDepartments::kTaxGroups = QStringLiteral("АБВГДЕЖЗ");
 
@@ -25,10 +26,10 @@ QString TQuillonDepartments::cyrillic_TaxGroup(const QString& latin)
 
 bool TQuillonDepartments::check_DepartmentNumber()
 {
-    bool ok = false;
-    const int number = v().text(kNumber).toInt(&ok);
+    const std::optional<int> parsed = numtext::toInt32(v().text(kNumber).trimmed()); // sent trimmed
+    const int number = parsed.value_or(0);
     c.sdm.fTmpInt = number;
-    if (ok && number >= 1 && number <= kMaxDepartment)
+    if (parsed && number >= 1 && number <= kMaxDepartment)
         return true;
     refuse(QStringLiteral("Моля подайте правилна стойност на номера на департамента!\r\n") +
                QStringLiteral("Възможни стойности: ") + QStringLiteral("(1 - 1200)"),
@@ -188,12 +189,11 @@ void TQuillonDepartments::btn_GET_INVOICESClick()
 
 bool TQuillonDepartments::check_InvoiceRangeInput()
 {
-    bool okStart = false, okEnd = false;
     const QString startText = v().text(kStart), endText = v().text(kEnd);
-    const qint64 start = startText.toLongLong(&okStart);
-    const qint64 end = endText.toLongLong(&okEnd);
-    if (!okStart || !okEnd)
+    const std::optional<qint64> startRead = numtext::toInt64(startText), endRead = numtext::toInt64(endText);
+    if (!startRead || !endRead)
         return false;
+    const qint64 start = *startRead, end = *endRead;
     const QString forEnd = QStringLiteral("Моля въведете правилна стойност за край на интервала!");
     const QString forStart = QStringLiteral("Моля въведете правилна стойност за начало на интервала!");
     const auto no = [this](const QString& text, const QString& focus) {
@@ -221,7 +221,8 @@ bool TQuillonDepartments::check_InvoiceRangeInput()
 
 QString TQuillonDepartments::invoiceQuestion()
 {
-    const qint64 count = v().text(kEnd).toLongLong() - v().text(kStart).toLongLong() + 1;
+    const qint64 count =
+        numtext::toInt64(v().text(kEnd)).value_or(0) - numtext::toInt64(v().text(kStart)).value_or(0) + 1;
     QString text = QStringLiteral("Програмата засича, че сте задали интервал от ") + QString::number(count) +
         QStringLiteral(" допустими номера на фактура.") + QStringLiteral("\r\n");
     if (count > 100000)

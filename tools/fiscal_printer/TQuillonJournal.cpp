@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonJournal.h"
 
 #include "tools/common/TLongWork.h"
+#include "support/IntegerText.h"
 
 #include <QSaveFile>
 
@@ -13,9 +14,9 @@ QString two(int v)
 
 bool toLong(const QString& text, qlonglong& value)
 {
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
-    return ok;
+    const std::optional<qint64> parsed = numtext::toInt64(text.trimmed());
+    value = parsed.value_or(0);
+    return parsed.has_value();
 }
 
 const QString kFromAlert = QStringLiteral("Моля въведете правилна стойност за полето \"От документ номер:\"");

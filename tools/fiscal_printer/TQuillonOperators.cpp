@@ -4,17 +4,9 @@
 #include "core/TFiscalDevice.h"
 #include "shell/Tsdm.h"
 
-const std::array<const char*, 9> TQuillonOperators::kCounterLabels = {
-    "lb_OP_BONS_1",      "lb_OP_SALES_NUMB_1", "lb_OP_SALES_SUM_1",  "lb_OP_OTST_NUMB_1",  "lb_OP_OTST_SALES_1",
-    "lb_OP_NADB_NUMB_1", "lb_OP_NADB_SALES_1", "lb_OP_KOREK_NUMB_1", "lb_OP_KOREK_SALES_1",
-};
-
 namespace {
 
-const QString kCode = QStringLiteral("cbx_OP_CODE");
-const QString kName = QStringLiteral("ed_OP_NAME_1");
-const QString kPass = QStringLiteral("ed_OP_PASS_1");
-const QString kNewPass = QStringLiteral("ed_OP_NEWPASS_1");
+using Field = TQuillonOperatorData::Field;
 const QString kPasswordAlert = QStringLiteral("Моля въведете правилна стойност за \"Парола\"!");
 const QString kNewPasswordAlert = QStringLiteral("Моля въведете правилна стойност за \"Нова парола\"!");
 const QString kCodeAlert = QStringLiteral("Моля въведете правилна стойност за \"Код на оператор\"!");
@@ -34,32 +26,33 @@ QString tooShort(const QString& then)
 
 } // namespace
 
-void TQuillonOperators::enable(bool on)
+bool TQuillonOperators::refuse(const QString& text, Field field)
 {
-    for (const QString& name : {kCode, kName, kPass, kNewPass, QStringLiteral("btn_GET_OPRTR"),
-                                QStringLiteral("btn_SET_OPRTR"), QStringLiteral("chbx_ShowPasswords")})
-        v().setEnabled(name, on);
-    repaint();
+    if (!text.isEmpty())
+        alert(text);
+    c.operatorData.refused = field;
+    return false;
 }
 
 // The printer has the operators 1 to 16: a code outside them is never sent.
 bool TQuillonOperators::check_OperatorCode()
 {
+    c.operatorData.refused = Field::None;
     int code = 0;
-    if (!toInt(v().text(kCode), code))
+    if (!toInt(c.operatorData.code, code))
         return false;
     c.sdm.fTmpInt = code;
     if (code > kMaxOperator) {
         refuse(QStringLiteral("Според документацията за този принтер, не можете да използвате код на оператор, ") +
                    QStringLiteral("който е по-голям от ") + QString::number(kMaxOperator) + QStringLiteral(" .") +
                    QStringLiteral("\r\n") + kCodeAlert,
-               kCode);
+               Field::Code);
         return false;
     }
     if (code < 1) {
         refuse(QStringLiteral("Според документацията за този принтер, не можете да използвате код на оператор, ") +
                    QStringLiteral("който е по-малък от 1 .") + QStringLiteral("\r\n") + kCodeAlert,
-               kCode);
+               Field::Code);
         return false;
     }
     return true;
@@ -69,12 +62,12 @@ void TQuillonOperators::clear_OperatorView()
 {
     TOPERATOR_INFO& info = c.sdm.myOperatorInfo;
     info = TOPERATOR_INFO{};
-    info.OPERATOR_CODE = v().text(kCode);
-    for (const char* label : kCounterLabels)
-        v().setText(QLatin1String(label), QStringLiteral("..."));
-    v().setText(kName, QString());
-    v().setText(kPass, QString());
-    v().setText(kNewPass, QString());
+    TQuillonOperatorData& d = c.operatorData;
+    info.OPERATOR_CODE = d.code;
+    d.counters.fill(QStringLiteral("..."));
+    d.name.clear();
+    d.password.clear();
+    d.newPassword.clear();
 }
 
 bool TQuillonOperators::read_Operator()
@@ -85,7 +78,7 @@ bool TQuillonOperators::read_Operator()
             clear_OperatorView();
             // The answer's fields are split at "," and ";"; it carries the password in
             // field 10: hidden in the traffic.
-            if (!rawSplit(112, v().text(kCode), QStringLiteral(",;"), {TToolAnswerSecret{10, 0, -1}})) {
+            if (!rawSplit(112, c.operatorData.code, QStringLiteral(",;"), {TToolAnswerSecret{10, 0, -1}})) {
                 alert_Failure();
             } else {
                 TOPERATOR_INFO& info = c.sdm.myOperatorInfo;
@@ -99,11 +92,12 @@ bool TQuillonOperators::read_Operator()
                 for (int i = 0; i < f.size() && i <= 10; ++i)
                     if (!f[i].isEmpty())
                         *record[i] = f[i];
-                for (int i = 0; i < 9; ++i)
-                    v().setText(QLatin1String(kCounterLabels[std::size_t(i)]), *record[i]);
-                v().setText(kName, info.OPERATOR_NAME);
-                v().setText(kPass, info.OPERATOR_PASSWORD);
-                v().setText(kNewPass, QString());
+                TQuillonOperatorData& d = c.operatorData;
+                for (std::size_t i = 0; i < d.counters.size(); ++i)
+                    d.counters[i] = *record[i];
+                d.name = info.OPERATOR_NAME;
+                d.password = info.OPERATOR_PASSWORD;
+                d.newPassword.clear();
                 result = true;
             }
         }
@@ -115,61 +109,50 @@ bool TQuillonOperators::read_Operator()
 
 void TQuillonOperators::btn_GET_OPRTRClick()
 {
-    enable(false);
     read_Operator();
-    enable(true);
 }
 
 bool TQuillonOperators::check_OperatorInput()
 {
     if (!check_OperatorCode())
         return false;
-    const QString pass = v().text(kPass).trimmed();
-    const QString newPass = v().text(kNewPass).trimmed();
-    const QString name = v().text(kName).trimmed();
-    const auto no = [this](const QString& text, const QString& focus) {
-        refuse(text, focus);
-        return false;
-    };
+    const QString pass = c.operatorData.password.trimmed();
+    const QString newPass = c.operatorData.newPassword.trimmed();
+    const QString name = c.operatorData.name.trimmed();
+    const auto no = [this](const QString& text, Field field) { return refuse(text, field); };
     if (pass.isEmpty())
-        return no(kPasswordAlert, kPass);
+        return no(kPasswordAlert, Field::Password);
     if (pass.size() > 8)
-        return no(tooLong(8, kPasswordAlert), kPass);
+        return no(tooLong(8, kPasswordAlert), Field::Password);
     if (pass.size() < 4)
-        return no(tooShort(kPasswordAlert), kPass);
+        return no(tooShort(kPasswordAlert), Field::Password);
     if (!newPass.isEmpty() && newPass.size() < 4)
-        return no(tooShort(kNewPasswordAlert), kNewPass);
+        return no(tooShort(kNewPasswordAlert), Field::NewPassword);
     if (!newPass.isEmpty() && newPass.size() > 8)
-        return no(tooLong(8, kNewPasswordAlert), kNewPass);
+        return no(tooLong(8, kNewPasswordAlert), Field::NewPassword);
     if (name.isEmpty())
-        return no(QStringLiteral("Моля въведете правилна стойност за \"Име на оператор\"!"), kName);
+        return no(QStringLiteral("Моля въведете правилна стойност за \"Име на оператор\"!"), Field::Name);
     if (name.size() > 30)
         return no(QStringLiteral("Според документацията за този принтер, не можете да използвате \"Име на оператор\", ") +
                       QStringLiteral("с дължина по-голяма от ") + QStringLiteral("30") + QStringLiteral(" .") +
                       QStringLiteral("\r\n") + QStringLiteral("Моля въведете правилна стойност за \"Име на оператор\"!"),
-                  kName);
+                  Field::Name);
     // The password stands between the code and the name (or the new password).
-    if (!fieldsJoinable({{QStringLiteral("Парола"), pass}, {QString(), QString()}})) {
-        v().setFocus(kPass);
-        return false;
-    }
-    if (!fieldsJoinable({{QStringLiteral("Име на оператор"), name}})) {
-        v().setFocus(kName);
-        return false;
-    }
-    if (!fieldsJoinable({{QStringLiteral("Нова парола"), newPass}})) {
-        v().setFocus(kNewPass);
-        return false;
-    }
+    if (!fieldsJoinable({{QStringLiteral("Парола"), pass}, {QString(), QString()}}))
+        return refuse(QString(), Field::Password);
+    if (!fieldsJoinable({{QStringLiteral("Име на оператор"), name}}))
+        return refuse(QString(), Field::Name);
+    if (!fieldsJoinable({{QStringLiteral("Нова парола"), newPass}}))
+        return refuse(QString(), Field::NewPassword);
     return true;
 }
 
 bool TQuillonOperators::write_Operator()
 {
-    const QString code = v().text(kCode);
-    const QString pass = v().text(kPass).trimmed();
-    const QString name = v().text(kName).trimmed();
-    const QString newPass = v().text(kNewPass).trimmed();
+    const QString code = c.operatorData.code;
+    const QString pass = c.operatorData.password.trimmed();
+    const QString name = c.operatorData.name.trimmed();
+    const QString newPass = c.operatorData.newPassword.trimmed();
     if (!name.isEmpty() && !raw(102, code + QLatin1Char(',') + pass + QLatin1Char(',') + name, {pass})) {
         alert_Failure();
         return false; // no password change after a failed rename
@@ -185,11 +168,9 @@ void TQuillonOperators::btn_SET_OPRTRClick()
 {
     if (!check_OperatorInput() || !confirm())
         return;
-    enable(false);
     try {
         write_Operator();
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    enable(true);
 }

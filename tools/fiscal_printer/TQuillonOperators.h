@@ -4,16 +4,12 @@
 // jvpg_10_Other_04_Operators. The passwords appear as '*' in the traffic.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
-#include <array>
 
 class TQuillonOperators : public TQuillonLogic {
 public:
     using TQuillonLogic::TQuillonLogic;
 
     static constexpr int kMaxOperator = 16;
-    // The nine counter labels, in the order of the answer's fields 0 to 8.
-    static const std::array<const char*, 9> kCounterLabels;
-
     void btn_GET_OPRTRClick();
     void btn_SET_OPRTRClick();
     bool read_Operator();
@@ -23,5 +19,5 @@ public:
     bool write_Operator();
 
 private:
-    void enable(bool on);
+    bool refuse(const QString& text, TQuillonOperatorData::Field field);
 };

@@ -14,17 +14,10 @@ const std::array<TQuillonPayments::Payment, TQuillonPayments::kCount> TQuillonPa
     {'s', "С ЧЕК"},
 }};
 
-void TQuillonPayments::enable(bool on)
-{
-    for (const char* name : {"btn_GET_ADDPAYMENT", "btn_SAVE_ADDPAYMENT", "btn_DEF_ADDPAYMENT"})
-        v().setEnabled(QLatin1String(name), on);
-    repaint();
-}
-
 void TQuillonPayments::clear_PaymentView()
 {
-    for (int i = 0; i < kCount; ++i)
-        v().setText(edit(i), QString());
+    for (QString& n : c.payments.names)
+        n.clear();
 }
 
 bool TQuillonPayments::read_ExtraPayments()
@@ -35,53 +28,53 @@ bool TQuillonPayments::read_ExtraPayments()
             alert_Failure();
             return false; // the later fields stay empty
         }
-        v().setText(edit(i), output());
+        name(i) = output();
     }
     return true;
 }
 
 void TQuillonPayments::btn_GET_ADDPAYMENTClick()
 {
-    enable(false);
     try {
         read_ExtraPayments();
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    enable(true);
 }
 
 bool TQuillonPayments::check_ExtraPaymentTexts()
 {
-    QString empty;
+    c.payments.refused = -1;
+    int empty = -1;
     for (int i = 0; i < kCount; ++i)
-        if (v().text(edit(i)).trimmed().isEmpty())
-            empty = edit(i); // the last empty field keeps the focus
-    if (empty.isEmpty()) {
+        if (name(i).trimmed().isEmpty())
+            empty = i; // the last empty field keeps the focus
+    if (empty < 0) {
         // Each name goes as the rest of its command: no control character, nothing 1251 cannot carry.
         for (int i = 0; i < kCount; ++i) {
             if (!fieldsJoinable({{QStringLiteral("Допълнително плащане ") + QString::number(i + 1),
-                                  v().text(edit(i)).trimmed().left(kNameLength)}})) {
-                v().setFocus(edit(i));
+                                  name(i).trimmed().left(kNameLength)}})) {
+                c.payments.refused = i;
                 return false;
             }
         }
         return true;
     }
-    refuse(QStringLiteral("Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "), empty);
+    alert(QStringLiteral("Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "));
+    c.payments.refused = empty;
     return false;
 }
 
 QString TQuillonPayments::build_ExtraPaymentInput(int index)
 {
     return QLatin1Char(kPayments[std::size_t(index)].letter) + QStringLiteral(",") +
-        v().text(edit(index)).trimmed().left(kNameLength);
+        name(index).trimmed().left(kNameLength);
 }
 
 bool TQuillonPayments::write_ExtraPayments()
 {
     for (int i = 0; i < kCount; ++i) {
-        if (v().text(edit(i)).trimmed().isEmpty())
+        if (name(i).trimmed().isEmpty())
             continue;
         if (!raw(85, build_ExtraPaymentInput(i))) {
             alert_Failure();
@@ -95,13 +88,11 @@ void TQuillonPayments::btn_SAVE_ADDPAYMENTClick()
 {
     if (!check_ExtraPaymentTexts() || !confirm())
         return;
-    enable(false);
     try {
         write_ExtraPayments();
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    enable(true);
 }
 
 void TQuillonPayments::btn_DEF_ADDPAYMENTClick()
@@ -109,6 +100,6 @@ void TQuillonPayments::btn_DEF_ADDPAYMENTClick()
     if (!confirm())
         return;
     for (int i = 0; i < kCount; ++i)
-        v().setText(edit(i), QString::fromUtf8(kPayments[std::size_t(i)].defaultName));
+        name(i) = QString::fromUtf8(kPayments[std::size_t(i)].defaultName);
     repaint();
 }

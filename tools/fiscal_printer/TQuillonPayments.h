@@ -16,7 +16,6 @@ public:
         const char* defaultName;
     };
     static const std::array<Payment, kCount> kPayments;
-    static QString edit(int index) { return QStringLiteral("ed_ADDPAYMENT_") + QString::number(index + 1); }
 
     void btn_GET_ADDPAYMENTClick();
     void btn_SAVE_ADDPAYMENTClick();
@@ -28,5 +27,5 @@ public:
     bool write_ExtraPayments();
 
 private:
-    void enable(bool on);
+    QString& name(int index) { return c.payments.names[std::size_t(index)]; }
 };

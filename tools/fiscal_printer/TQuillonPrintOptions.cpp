@@ -100,6 +100,82 @@ bool TQuillonPrintOptions::read_Step(char letter)
     return read_Option(letter, output());
 }
 
+void TQuillonPrintOptions::read_EuroOption(const QString& answer)
+{
+    TQuillonValues& vs = v();
+    const int comma = answer.indexOf(u',');
+    try {
+        if (comma >= 0)
+            vs.setIndex(QStringLiteral("cbx_PRINT_EURO"), strictInt(answer.left(comma)));
+    } catch (const std::exception& e) {
+        alert_Exception(e); // the rate and its label keep what they showed; the reading goes on
+        return;
+    }
+    vs.setText(kRate, comma >= 0 ? answer.mid(comma + 1).trimmed() : answer);
+    label_On(QStringLiteral("cbx_PRINT_EURO"));
+}
+
+void TQuillonPrintOptions::read_LogoOption(const QString& answer)
+{
+    TQuillonValues& vs = v();
+    const int comma = answer.indexOf(u',');
+    const QString flag = comma >= 0 ? answer.left(comma) : answer;
+    int index = 0;
+    if (toInt(flag, index)) {
+        vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_01"), index);
+        vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_02"), index);
+        vs.setEnabled(QStringLiteral("lb_PRINT_LOGO"), index == 1);
+    }
+    if (comma >= 0) {
+        const QString height = answer.mid(comma + 1).trimmed();
+        vs.setText(QStringLiteral("ed_GLHEIGHT_01"), height);
+        vs.setText(QStringLiteral("ed_GLHEIGHT_02"), height);
+    }
+}
+
+void TQuillonPrintOptions::read_LinesOption()
+{
+    TQuillonValues& vs = v();
+    if (fieldCount() < 3)
+        return; // nothing changes, the step still counts
+    const int index = intOr(field(0), 0);
+    vs.setIndex(QStringLiteral("cbx_A_ILQ_Enabled"), index);
+    vs.setText(QStringLiteral("ed_A_ILQ_Lines"), field(1));
+    vs.setText(QStringLiteral("ed_A_ILQ_Sec"), field(2));
+    for (const char* l : {"lb_A_ILQ_Enabled", "lb_A_ILQ_Lines", "lb_A_ILQ_Sec"})
+        vs.setEnabled(QLatin1String(l), index == 1);
+}
+
+void TQuillonPrintOptions::read_PulseOption(const QString& f0)
+{
+    TQuillonValues& vs = v();
+    int x = 0;
+    if (!toInt(f0, x))
+        vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 0);
+    else if (x == 0 || x == 1)
+        vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 1 - x); // the device's 0 means enabled
+    label_On(QStringLiteral("cbx_AVT_PULSE"));
+}
+
+void TQuillonPrintOptions::read_UnpOption(const QString& answer, const QString& f0)
+{
+    TQuillonValues& vs = v();
+    const QString list = QStringLiteral("cbx_UNP_FORB");
+    if (answer.trimmed().isEmpty()) {
+        vs.setEnabled(list, false);
+        vs.setEnabled(QStringLiteral("lb_UNP_FORB"), false);
+        vs.setIndex(list, -1);
+        return;
+    }
+    vs.setEnabled(list, true);
+    int k = 0;
+    if (!toInt(f0, k))
+        vs.setIndex(list, -1);
+    else if (k == 0 || k == 1)
+        vs.setIndex(list, k);
+    label_On(list);
+}
+
 bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
 {
     TQuillonValues& vs = v();
@@ -121,46 +197,15 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
     case 'D':
         vs.setIndex(QStringLiteral("cbx_PLYTNOST_PRNT"), intOr(answer, 0) >= 1 ? intOr(answer, 0) - 1 : -1);
         break;
-    case 'E': {
-        const int comma = answer.indexOf(u',');
-        try {
-            if (comma >= 0)
-                vs.setIndex(QStringLiteral("cbx_PRINT_EURO"), strictInt(answer.left(comma)));
-        } catch (const std::exception& e) {
-            alert_Exception(e); // the rate and its label keep what they showed; the reading goes on
-            return true;
-        }
-        vs.setText(kRate, comma >= 0 ? answer.mid(comma + 1).trimmed() : answer);
-        label_On(QStringLiteral("cbx_PRINT_EURO"));
+    case 'E':
+        read_EuroOption(answer);
         break;
-    }
-    case 'L': {
-        const int comma = answer.indexOf(u',');
-        const QString flag = comma >= 0 ? answer.left(comma) : answer;
-        int index = 0;
-        if (toInt(flag, index)) {
-            vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_01"), index);
-            vs.setIndex(QStringLiteral("cbx_PRINT_LOGO_02"), index);
-            vs.setEnabled(QStringLiteral("lb_PRINT_LOGO"), index == 1);
-        }
-        if (comma >= 0) {
-            const QString height = answer.mid(comma + 1).trimmed();
-            vs.setText(QStringLiteral("ed_GLHEIGHT_01"), height);
-            vs.setText(QStringLiteral("ed_GLHEIGHT_02"), height);
-        }
+    case 'L':
+        read_LogoOption(answer);
         break;
-    }
-    case 'Q': {
-        if (fieldCount() < 3)
-            break; // nothing changes, the step still counts
-        const int index = intOr(f0, 0);
-        vs.setIndex(QStringLiteral("cbx_A_ILQ_Enabled"), index);
-        vs.setText(QStringLiteral("ed_A_ILQ_Lines"), field(1));
-        vs.setText(QStringLiteral("ed_A_ILQ_Sec"), field(2));
-        for (const char* l : {"lb_A_ILQ_Enabled", "lb_A_ILQ_Lines", "lb_A_ILQ_Sec"})
-            vs.setEnabled(QLatin1String(l), index == 1);
+    case 'Q':
+        read_LinesOption();
         break;
-    }
     case 'R':
         vs.setIndex(QStringLiteral("cbx_DOPRAZST"), intOr(f0, 0));
         break;
@@ -168,32 +213,12 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
         vs.setIndex(QStringLiteral("cbx_PRINT_DDS"), intOr(f0, 0));
         label_On(QStringLiteral("cbx_PRINT_DDS"));
         break;
-    case 'X': {
-        int x = 0;
-        if (!toInt(f0, x))
-            vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 0);
-        else if (x == 0 || x == 1)
-            vs.setIndex(QStringLiteral("cbx_AVT_PULSE"), 1 - x); // the device's 0 means enabled
-        label_On(QStringLiteral("cbx_AVT_PULSE"));
+    case 'X':
+        read_PulseOption(f0);
         break;
-    }
-    case 'K': {
-        const QString list = QStringLiteral("cbx_UNP_FORB");
-        if (answer.trimmed().isEmpty()) {
-            vs.setEnabled(list, false);
-            vs.setEnabled(QStringLiteral("lb_UNP_FORB"), false);
-            vs.setIndex(list, -1);
-            break;
-        }
-        vs.setEnabled(list, true);
-        int k = 0;
-        if (!toInt(f0, k))
-            vs.setIndex(list, -1);
-        else if (k == 0 || k == 1)
-            vs.setIndex(list, k);
-        label_On(list);
+    case 'K':
+        read_UnpOption(answer, f0);
         break;
-    }
     default:
         break;
     }

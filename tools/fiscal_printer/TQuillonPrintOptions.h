@@ -30,6 +30,12 @@ public:
 private:
     bool read_Step(char letter);
     bool read_Option(char letter, const QString& answer);
+    // The options whose answer carries more than one value.
+    void read_EuroOption(const QString& answer);
+    void read_LogoOption(const QString& answer);
+    void read_LinesOption();
+    void read_PulseOption(const QString& f0);
+    void read_UnpOption(const QString& answer, const QString& f0);
     void label_On(const QString& list);
     bool autoCut() const;
     // The lists that must have a selection before a write; false after the alert.

@@ -6,6 +6,7 @@
 #include "core/model/TIOItem.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
+#include "support/IntegerText.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 
@@ -22,7 +23,7 @@ const QString kClose = QStringLiteral("056_receipt_Fiscal_Close");
 
 void TQuillonReceipt::btn_PANICClick()
 {
-    v().setEnabled(QStringLiteral("btn_PANIC"), false);
+    c.panic.panicEnabled = false;
     [this] {
         if (!c.logic<TQuillonTransaction>().read_TransactionStatus()) {
             alert(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
@@ -40,7 +41,7 @@ void TQuillonReceipt::btn_PANICClick()
         c.logic<TQuillonTransaction>().read_TransactionStatus();
     }();
     // Usable again only when the page is shown again and finds an open receipt.
-    v().setEnabled(QStringLiteral("btn_PANIC"), false);
+    c.panic.panicEnabled = false;
 }
 
 void TQuillonReceipt::finish_OpenFiscalReceipt()
@@ -176,69 +177,74 @@ int TQuillonReceipt::max_UNPLength()
 
 void TQuillonReceipt::btn_TESTBON_2Click()
 {
-    v().setEnabled(QStringLiteral("btn_TESTBON_2"), false);
     try {
-        [this] {
-            if (!question(QStringLiteral("Програмата ще се опита да:\r\n") +
-                              QStringLiteral("1. Отвори фискален бон с параметри по подразбиране;") +
-                              QStringLiteral("\r\n") + QStringLiteral("2. УНП номерът ще се генерира автоматично;") +
-                              QStringLiteral("\r\n") + QStringLiteral("3. Продажбата ще се анулира автоматично;") +
-                              QStringLiteral("\r\n") + QStringLiteral("\r\n") +
-                              QStringLiteral("Да продължим ли с опита?"),
-                          true))
-                return;
-            if (!c.dm.init_OperatorValues())
-                return;
-            if (!raw(48, QString())) {
-                alert_Error();
-                information(QStringLiteral("Може би фискалното устройство има нужда от проверка на работния "
-                                           "фирмуер? (фискален център)"));
-                return;
-            }
-            bool ok = false;
-            const qlonglong last = output().trimmed().toLongLong(&ok);
-            lastUNP = build_UNP(core().dd().i90().SerialNumber(), c.dm.fOperator_Code, (ok ? last : 0) + 1);
-            // A number the receipt opening cannot take is refused before anything is printed.
-            const int maxLength = max_UNPLength();
-            if (maxLength > 0 && lastUNP.size() > maxLength) {
-                alert(QStringLiteral("УНП \"") + lastUNP + QStringLiteral("\" е по-дълъг от ") +
-                      QString::number(maxLength) +
-                      QStringLiteral(" знака, колкото приема командата за отваряне на фискален бон.\r\n") +
-                      QStringLiteral("Тестовата бележка не е отпечатана."));
-                return;
-            }
-            if (open_TestReceipt(lastUNP) != 0) {
-                alert_Error();
-                return;
-            }
-            for (const QString& price : {QStringLiteral("0.01"), QStringLiteral("-0.01")}) {
-                if (sell_TestItem(price) != 0) {
-                    alert_Error();
-                    return;
-                }
-            }
-            if (!raw(51, QStringLiteral("00"))) {
-                alert_Error();
-                return;
-            }
-            if (fieldCount() != 9) {
-                // The receipt stays open: say so and leave the emergency button to finish it.
-                alert(QStringLiteral("Междинната сума (команда 51) върна ") + QString::number(fieldCount()) +
-                      QStringLiteral(" полета вместо 9.\r\n") +
-                      QStringLiteral("Фискалният бон остава отворен - приключете го с бутона \"Авариен бутон\"."));
-                c.logic<TQuillonTransaction>().read_TransactionStatus();
-                return;
-            }
-            const QString amount = fixed(static_cast<long double>(field(0).toLongLong()) / 100, 2);
-            if (pay_TestReceipt(amount) != 0) {
-                alert_Error();
-                return;
-            }
-            if (close_TestReceipt() != 0)
-                alert_Error();
-        }();
+        if (ask_TestReceipt() && c.dm.init_OperatorValues() && prepare_TestUNP())
+            print_TestReceipt();
     } catch (const std::exception& e) {
         alert_Exception(e);
     }
-    v().setEnabled(QStringLiteral("btn_TESTBON_2"), true);
+}
+
+bool TQuillonReceipt::ask_TestReceipt()
+{
+    return question(QStringLiteral("Програмата ще се опита да:\r\n") +
+                        QStringLiteral("1. Отвори фискален бон с параметри по подразбиране;") + QStringLiteral("\r\n") +
+                        QStringLiteral("2. УНП номерът ще се генерира автоматично;") + QStringLiteral("\r\n") +
+                        QStringLiteral("3. Продажбата ще се анулира автоматично;") + QStringLiteral("\r\n") +
+                        QStringLiteral("\r\n") + QStringLiteral("Да продължим ли с опита?"),
+                    true);
+}
+
+bool TQuillonReceipt::prepare_TestUNP()
+{
+    if (!raw(48, QString())) {
+        alert_Error();
+        information(QStringLiteral("Може би фискалното устройство има нужда от проверка на работния "
+                                   "фирмуер? (фискален център)"));
+        return false;
+    }
+    const qint64 last = numtext::toInt64(output().trimmed()).value_or(0);
+    lastUNP = build_UNP(core().dd().i90().SerialNumber(), c.dm.fOperator_Code, last + 1);
+    // A number the receipt opening cannot take is refused before anything is printed.
+    const int maxLength = max_UNPLength();
+    if (maxLength > 0 && lastUNP.size() > maxLength) {
+        alert(QStringLiteral("УНП \"") + lastUNP + QStringLiteral("\" е по-дълъг от ") + QString::number(maxLength) +
+              QStringLiteral(" знака, колкото приема командата за отваряне на фискален бон.\r\n") +
+              QStringLiteral("Тестовата бележка не е отпечатана."));
+        return false;
+    }
+    return true;
+}
+
+void TQuillonReceipt::print_TestReceipt()
+{
+    if (open_TestReceipt(lastUNP) != 0) {
+        alert_Error();
+        return;
+    }
+    for (const QString& price : {QStringLiteral("0.01"), QStringLiteral("-0.01")}) {
+        if (sell_TestItem(price) != 0) {
+            alert_Error();
+            return;
+        }
+    }
+    if (!raw(51, QStringLiteral("00"))) {
+        alert_Error();
+        return;
+    }
+    if (fieldCount() != 9) {
+        // The receipt stays open: say so and leave the emergency button to finish it.
+        alert(QStringLiteral("Междинната сума (команда 51) върна ") + QString::number(fieldCount()) +
+              QStringLiteral(" полета вместо 9.\r\n") +
+              QStringLiteral("Фискалният бон остава отворен - приключете го с бутона \"Авариен бутон\"."));
+        c.logic<TQuillonTransaction>().read_TransactionStatus();
+        return;
+    }
+    const QString amount = fixed(static_cast<long double>(numtext::toInt64(field(0)).value_or(0)) / 100, 2);
+    if (pay_TestReceipt(amount) != 0) {
+        alert_Error();
+        return;
+    }
+    if (close_TestReceipt() != 0)
+        alert_Error();
 }

@@ -29,6 +29,10 @@ public:
     QString lastUNP;
 
 private:
+    // The test receipt's steps: the question, the next number (refused when too long), the receipt.
+    bool ask_TestReceipt();
+    bool prepare_TestUNP();
+    void print_TestReceipt();
     int run_Named(const QString& command, const std::vector<std::pair<QString, QString>>& inputs,
                   const QStringList& outputs);
     int max_UNPLength();

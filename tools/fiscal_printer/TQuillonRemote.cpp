@@ -28,11 +28,10 @@ private:
     QTimer timer_;
 };
 
-const QString kStatus = QStringLiteral("lb_RemooteService");
-const QString kSeconds = QStringLiteral("lb_RemooteSessionSecs");
-const QString kCounterCaption = QStringLiteral("lb_RemoteCounter_01");
-const QString kCounter = QStringLiteral("lb_RemoteCounter_02");
-const QString kButton = QStringLiteral("btn_RemooteServiceOn");
+constexpr TQuillonRemoteData::Label kStatus = TQuillonRemoteData::Status;
+constexpr TQuillonRemoteData::Label kSeconds = TQuillonRemoteData::Seconds;
+constexpr TQuillonRemoteData::Label kCounterCaption = TQuillonRemoteData::CounterCaption;
+constexpr TQuillonRemoteData::Label kCounter = TQuillonRemoteData::Counter;
 
 } // namespace
 
@@ -95,19 +94,12 @@ QString TQuillonRemote::padded(int value)
     return QString::number(value).rightJustified(8, u'0');
 }
 
-void TQuillonRemote::show(const QString& label, const QString& text, TColour colour, bool visible)
+void TQuillonRemote::show(Label l, const QString& text, TColour colour, bool visible)
 {
-    v().setText(label, text);
+    label(l).text = text;
     if (colour != TColour::none)
-        set_Colour(label, colour);
-    v().setVisible(label, visible);
-}
-
-void TQuillonRemote::set_Colour(const QString& label, TColour colour)
-{
-    colours_[label] = colour;
-    if (onColour)
-        onColour(label, colour);
+        set_Colour(l, colour);
+    label(l).visible = visible;
 }
 
 void TQuillonRemote::btn_RemooteServiceOnClick()
@@ -124,14 +116,14 @@ void TQuillonRemote::btn_RemooteServiceOnClick()
     if (on_) {
         show(kCounterCaption, QStringLiteral("Брой запитвания до затваряне на сесията: "), TColour::none);
         show(kCounter, padded(state().fRemoteCounter), TColour::green);
-        v().setText(kButton, QStringLiteral("Отдалечен сервиз - стоп!"));
+        c.remote.button = QStringLiteral("Отдалечен сервиз - стоп!");
         tmr_RemooteServiceTimer();
     } else {
         poll_->setEnabled(false);
         countdown_->setEnabled(false);
-        for (const QString& label : {kSeconds, kStatus, kCounterCaption, kCounter})
-            v().setText(label, QString());
-        v().setText(kButton, QStringLiteral("Отдалечен сервиз - старт!"));
+        for (Label l : {kSeconds, kStatus, kCounterCaption, kCounter})
+            label(l).text.clear();
+        c.remote.button = QStringLiteral("Отдалечен сервиз - старт!");
     }
     repaint();
 }
@@ -140,9 +132,9 @@ void TQuillonRemote::tmr_RemooteServiceTimer()
 {
     make_Timers();
     poll_->setEnabled(false);
-    v().setEnabled(kButton, false);
+    c.remote.buttonEnabled = false;
     countdown_->setEnabled(false);
-    v().setText(kSeconds, QString());
+    label(kSeconds).text.clear();
     show(kStatus, QStringLiteral("Връзка със сървър - моля изчакайте!"), TColour::green);
     repaint();
 
@@ -172,7 +164,7 @@ void TQuillonRemote::tmr_RemooteServiceTimer()
     if (counter <= 15)
         colour = TColour::red;
     show(kCounter, padded(counter), colour);
-    v().setEnabled(kButton, true);
+    c.remote.buttonEnabled = true;
     state().fRemote_NextSessionSec = kSecondsBetweenPolls;
 
     const bool deadLink = failedPolls_ >= kMaxFailedPolls;
@@ -180,8 +172,8 @@ void TQuillonRemote::tmr_RemooteServiceTimer()
         poll_->setEnabled(on_);
         countdown_->setEnabled(poll_->enabled());
     } else {
-        for (const QString& label : {kStatus, kSeconds, kCounterCaption, kCounter})
-            v().setVisible(label, false);
+        for (Label l : {kStatus, kSeconds, kCounterCaption, kCounter})
+            label(l).visible = false;
         if (on_)
             btn_RemooteServiceOnClick();
         if (deadLink)
@@ -195,8 +187,8 @@ void TQuillonRemote::tmr_Remoote_StartNextTimer()
 {
     make_Timers();
     const int s = --state().fRemote_NextSessionSec;
-    v().setVisible(kStatus, true);
-    v().setVisible(kSeconds, true);
+    label(kStatus).visible = true;
+    label(kSeconds).visible = true;
     set_Colour(kStatus, TColour::black);
     if (s >= 12)
         set_Colour(kSeconds, TColour::green);
@@ -206,12 +198,12 @@ void TQuillonRemote::tmr_Remoote_StartNextTimer()
         set_Colour(kSeconds, TColour::maroon);
     else if (s >= 1)
         set_Colour(kSeconds, TColour::red);
-    v().setText(kStatus, QStringLiteral("Секунди до следваща връзка със сървър: "));
-    v().setText(kSeconds, padded(s));
+    label(kStatus).text = QStringLiteral("Секунди до следваща връзка със сървър: ");
+    label(kSeconds).text = padded(s);
     if (s <= 0) {
         countdown_->setEnabled(false);
-        v().setText(kStatus, QString());
-        v().setText(kSeconds, QString());
+        label(kStatus).text.clear();
+        label(kSeconds).text.clear();
     }
     repaint();
 }

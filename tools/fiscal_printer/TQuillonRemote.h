@@ -5,7 +5,6 @@
 // The two timers come from a factory, so tests drive them by hand.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
-#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -35,7 +34,8 @@ public:
     // leaves an empty answer, which alone would raise the counter for ever).
     static constexpr int kMaxFailedPolls = 3;
 
-    enum class TColour { none, green, blue, maroon, red, black };
+    using TColour = TQuillonColour;
+    using Label = TQuillonRemoteData::Label;
 
     // Before the first use: where the timers come from (QTimer by default).
     void set_TimerFactory(TQuillonTimerFactory factory);
@@ -43,12 +43,10 @@ public:
     std::function<void(const std::function<void()>&)> runner;
     // The page tree is enabled exactly while the service is off.
     std::function<void(bool enable)> enable_PageTree;
-    // A label's colour changed (the values carry no colours).
-    std::function<void(const QString& label, TColour colour)> onColour;
 
     bool serviceOn() const { return on_; }
     int failedPolls() const { return failedPolls_; }
-    TColour colour(const QString& label) const { return colours_.value(label, TColour::none); }
+    TColour colour(Label label) const { return c.remote.labels[std::size_t(label)].colour; }
     TQuillonTimer& pollTimer();
     TQuillonTimer& countdownTimer();
 
@@ -59,13 +57,13 @@ public:
 
 private:
     void make_Timers();
-    void show(const QString& label, const QString& text, TColour colour, bool visible = true);
-    void set_Colour(const QString& label, TColour colour);
+    TQuillonRemoteData::Shown& label(Label l) { return c.remote.labels[std::size_t(l)]; }
+    void show(Label l, const QString& text, TColour colour, bool visible = true);
+    void set_Colour(Label l, TColour colour) { label(l).colour = colour; }
 
     TQuillonTimerFactory factory_;
     std::unique_ptr<TQuillonTimer> poll_;
     std::unique_ptr<TQuillonTimer> countdown_;
-    QHash<QString, TColour> colours_;
     bool on_ = false;
     int failedPolls_ = 0;
 };

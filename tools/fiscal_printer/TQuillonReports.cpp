@@ -2,6 +2,7 @@
 
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
+#include "support/IntegerText.h"
 
 namespace {
 
@@ -276,9 +277,8 @@ bool TQuillonReports::check_CashAmount()
 
 QString TQuillonReports::format_CashAnswer(const QString& value)
 {
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    return ok ? fixed(static_cast<long double>(number) / 100, 2) : value;
+    const std::optional<qint64> number = numtext::toInt64(value);
+    return number ? fixed(static_cast<long double>(*number) / 100, 2) : value;
 }
 
 bool TQuillonReports::do_CashInOut()

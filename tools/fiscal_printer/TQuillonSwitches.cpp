@@ -11,14 +11,10 @@
 
 namespace {
 
-// The lists of the one-character positions: position (1 first) and list.
-const std::pair<int, const char*> kFlagLists[] = {
-    {1, "cbx_Sw_00_Display"},    {2, "cbx_Sw_01_DisplayCodePage"}, {3, "cbx_Sw_02_Paper"},
-    {4, "cbx_Sw_03_CuttingType"}, {5, "cbx_Sw_04_CodePage"},        {9, "cbx_Sw_08_PoluOtriaz"},
-    {10, "cbx_Sw_09_Presenter"},
-};
-const QString kSpeed = QStringLiteral("cbx_Sw_0567_BaudRate");
-const QString kLabel = QStringLiteral("lb_Switches_2");
+using Flag = TQuillonSwitchesData::Flag;
+
+// The positions (1 first) of the one-character lists in the switch string.
+constexpr std::array<int, Flag::FlagCount> kFlagPositions = {1, 2, 3, 4, 5, 9, 10};
 const QStringList kSpeedBits = {QStringLiteral("000"), QStringLiteral("100"), QStringLiteral("010"),
                                 QStringLiteral("110"), QStringLiteral("001"), QStringLiteral("101"),
                                 QStringLiteral("011"), QStringLiteral("111")};
@@ -48,57 +44,40 @@ bool TQuillonSwitches::read_Switches()
                 throw std::out_of_range("List index out of bounds (3)");
             const QString s = field(3);
             state().fullSwitches = s;
-            for (const auto& [position, list] : kFlagLists) {
+            TQuillonSwitchesData& d = c.switches;
+            for (std::size_t i = 0; i < kFlagPositions.size(); ++i) {
+                const int position = kFlagPositions[i];
                 const QChar ch = position <= s.size() ? s.at(position - 1) : QChar();
-                v().setIndex(QLatin1String(list), ch.isDigit() ? ch.digitValue() : -1);
+                d.flags[i] = ch.isDigit() ? ch.digitValue() : -1;
             }
-            v().setIndex(kSpeed, TFDMisc::StrToCase_FullMatch(s.mid(5, 3), kSpeedBits));
+            d.speed = TFDMisc::StrToCase_FullMatch(s.mid(5, 3), kSpeedBits);
             ok = true;
         }
     } catch (const std::exception& e) {
         alert_Exception(e);
         ok = false;
     }
-    v().setText(kLabel, state().fullSwitches);
+    c.switches.switches = state().fullSwitches;
     return ok;
 }
 
 void TQuillonSwitches::page_Shown()
 {
     if (!read_Switches())
-        v().setText(kLabel, core().dd().i90().SoftwareSwitches());
+        c.switches.switches = core().dd().i90().SoftwareSwitches();
     repaint();
-}
-
-void TQuillonSwitches::enable_Controls(bool on)
-{
-    for (const char* b : {"btn_Get_Switches", "btn_Set_Switches"})
-        v().setEnabled(QLatin1String(b), on);
-    for (const auto& [position, list] : kFlagLists)
-        v().setEnabled(QLatin1String(list), on);
-    v().setEnabled(kSpeed, on);
 }
 
 void TQuillonSwitches::btn_Get_SwitchesClick()
 {
-    enable_Controls(false);
-    repaint();
     read_Switches();
-    enable_Controls(true);
-    repaint();
 }
 
 void TQuillonSwitches::btn_Set_SwitchesClick()
 {
     if (!confirm(false))
         return;
-    enable_Controls(false);
-    repaint();
-    write_Switches();
-    if (c.host.toolAlive && !c.host.toolAlive())
-        return; // the window's connect action has freed the tool
-    enable_Controls(true);
-    repaint();
+    write_Switches(); // the window's connect action may have freed the tool: nothing more here
 }
 
 bool TQuillonSwitches::write_Switches()
@@ -109,21 +88,19 @@ bool TQuillonSwitches::write_Switches()
         alert(QStringLiteral("Ключовете не са прочетени от принтера. Моля прочетете ги преди запис."));
         return false;
     }
-    auto flag = [this](const char* list) {
-        const int i = v().index(QLatin1String(list));
-        return i == 1 ? QStringLiteral("1") : QStringLiteral("0");
-    };
-    QString s = flag("cbx_Sw_00_Display") + flag("cbx_Sw_01_DisplayCodePage");
+    const TQuillonSwitchesData& d = c.switches;
+    auto flag = [&d](Flag f) { return d.flags[std::size_t(f)] == 1 ? QStringLiteral("1") : QStringLiteral("0"); };
+    QString s = flag(Flag::Display) + flag(Flag::DisplayCodePage);
     const int paperRead = read.at(2).isDigit() ? read.at(2).digitValue() : -1;
-    s += flag("cbx_Sw_02_Paper");
-    const bool paperChanged = v().index(QStringLiteral("cbx_Sw_02_Paper")) != paperRead;
-    s += flag("cbx_Sw_03_CuttingType") + flag("cbx_Sw_04_CodePage");
-    if (v().index(QStringLiteral("cbx_Sw_04_CodePage")) == 1 &&
+    s += flag(Flag::Paper);
+    const bool paperChanged = d.flags[Flag::Paper] != paperRead;
+    s += flag(Flag::CuttingType) + flag(Flag::CodePage);
+    if (d.flags[Flag::CodePage] == 1 &&
         !question(QStringLiteral("Внимание! Тази версия на програмата е проектирана единствено за кодова таблица "
                                  "Win1251.\r\nСигурни ли сте, че искате да промените настройката за кодова таблица?\r\n"),
                   false))
         return false;
-    const int speedIndex = v().index(kSpeed);
+    const int speedIndex = d.speed;
     s += speedBits(speedIndex);
     if (speedIndex < 0 || speedIndex >= speeds().size()) {
         alert(QStringLiteral("Моля посочете скорост на комуникация!"));
@@ -132,7 +109,7 @@ bool TQuillonSwitches::write_Switches()
     const int speed = speeds().at(speedIndex).toInt();
     TRS232Connector& serial = core().RS232();
     const bool speedChanged = serial.Active() && speed != serial.baudRate();
-    s += flag("cbx_Sw_08_PoluOtriaz") + flag("cbx_Sw_09_Presenter") + read.mid(10, 6);
+    s += flag(Flag::PoluOtriaz) + flag(Flag::Presenter) + read.mid(10, 6);
     if (!raw(41, s)) {
         alert_Failure();
         return false;

@@ -25,5 +25,4 @@ public:
 
 private:
     bool reconnect();
-    void enable_Controls(bool on);
 };

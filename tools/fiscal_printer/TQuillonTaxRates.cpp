@@ -49,7 +49,7 @@ void TQuillonTaxRates::calc_Stinki()
         state().Stinki = decimals != 0 ? 100 : 1;
 }
 
-bool TQuillonTaxRates::read_TaxRates()
+void TQuillonTaxRates::reset_TaxRateView()
 {
     state().cDecimals.clear();
     for (int g = 0; g < 8; ++g) {
@@ -60,6 +60,11 @@ bool TQuillonTaxRates::read_TaxRates()
         v().setText(rateOf(g), QLatin1String(kResetRates[g]));
     }
     v().setText(kCurrency, QStringLiteral("ЛЕВ"));
+}
+
+bool TQuillonTaxRates::read_TaxRates()
+{
+    reset_TaxRateView();
     if (!raw(83, QString())) {
         // Not silent: the defaults on the page are no reading, and the write stays refused.
         alert_Failure();

@@ -19,5 +19,7 @@ public:
     static QString labelOf(int group);
 
 private:
+    // The rates and lists as before a reading: all off, the default rates, "ЛЕВ".
+    void reset_TaxRateView();
     bool order_Checked();
 };

@@ -7,12 +7,12 @@ bool TQuillonTransaction::read_TransactionStatus()
     bool ok = false;
     try {
         TFTransactionStatus& t = c.sdm.myFTransactionStatus;
-        v().setEnabled(QStringLiteral("btn_PANIC"), false);
+        c.panic.panicEnabled = false;
         t = TFTransactionStatus{};
-        v().setText(QStringLiteral("lb_FTRAN_OPEN"), QStringLiteral("Неизвестно състояние."));
-        v().setText(QStringLiteral("lb_FTRAN_ITEMS"), QStringLiteral("0"));
-        v().setText(QStringLiteral("lb_FTRAN_AMOUNT"), QStringLiteral("0.00"));
-        v().setText(QStringLiteral("lb_FTRAN_TENDER"), QStringLiteral("0.00"));
+        c.panic.open = QStringLiteral("Неизвестно състояние.");
+        c.panic.items = QStringLiteral("0");
+        c.panic.amount = QStringLiteral("0.00");
+        c.panic.tender = QStringLiteral("0.00");
         if (!raw(76, QStringLiteral("T"))) {
             alert_Failure();
         } else {
@@ -39,27 +39,27 @@ bool TQuillonTransaction::read_TransactionStatus()
 void TQuillonTransaction::show_TransactionStatus()
 {
     TFTransactionStatus& t = c.sdm.myFTransactionStatus;
-    const QString open = QStringLiteral("lb_FTRAN_OPEN");
+    QString& open = c.panic.open;
     if (t.vOpen == 0) {
-        v().setText(open, QStringLiteral("Няма отворен бон."));
+        open = QStringLiteral("Няма отворен бон.");
         t.vBON_TARGET = 0;
     } else if (t.vOpen == 1) {
-        v().setEnabled(QStringLiteral("btn_PANIC"), true);
+        c.panic.panicEnabled = true;
         if (statusBit(2, 3)) {
-            v().setText(open, QStringLiteral("Отворен е фискален бон."));
+            open = QStringLiteral("Отворен е фискален бон.");
             t.vBON_TARGET = 2;
         }
         if (statusBit(2, 5)) {
-            v().setText(open, QStringLiteral("Отворен е нефискален бон."));
+            open = QStringLiteral("Отворен е нефискален бон.");
             t.vBON_TARGET = 1;
         }
     }
-    v().setText(QStringLiteral("lb_FTRAN_ITEMS"), QString::number(t.vItems));
+    c.panic.items = QString::number(t.vItems);
     int decimals = 0;
     if (!toInt(state().cDecimals, decimals)) {
         state().cDecimals = QStringLiteral("2");
         decimals = 2;
     }
-    v().setText(QStringLiteral("lb_FTRAN_AMOUNT"), fixed(t.vAmount, decimals));
-    v().setText(QStringLiteral("lb_FTRAN_TENDER"), fixed(t.vTender, decimals));
+    c.panic.amount = fixed(t.vAmount, decimals);
+    c.panic.tender = fixed(t.vTender, decimals);
 }

@@ -21,8 +21,8 @@ protected:
         printer->setTaxRates(QByteArray("0,") + decimals + ",LEVA,11110000,0.00,20.00,20.00,9.00,0,0,0,0");
     }
     TQuillonDailyReports& reports() { return logic<TQuillonDailyReports>(); }
-    QString label(const char* name) { return v().text(QLatin1String(name)); }
-    QString total(int group) { return v().text(TQuillonDailyReports::totalLabel(group)); }
+    TQuillonDailyReportsData& d() { return context->daily; }
+    QString total(int group) { return d().totals[std::size_t(group)]; }
 };
 
 } // namespace
@@ -41,12 +41,11 @@ TEST_F(DailyReportTest, EveryButtonSendsItsCommandAndKind)
     };
     for (const Case& c : cases) {
         simulator.clearRequests();
-        v().setChecked(QStringLiteral("chbx_ZREP_NOPTION"), c.keep);
+        d().noClearing = c.keep;
         reports().btn_Click(c.button);
         // A fiscalised printer: the tax rates (decimals) are read first.
         EXPECT_EQ(sent(), (QStringList{"83:", QString::fromLatin1(c.request)}))
             << TQuillonDailyReports::kButtons[std::size_t(c.button)].name;
-        EXPECT_TRUE(v().get(QStringLiteral("btn_ZREPORT")).enabled);
     }
     EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 }
@@ -55,8 +54,8 @@ TEST_F(DailyReportTest, TotalsAreShownInTheDecimalsOfThePrinter)
 {
     side.setDayTotals({15050, 0, 12040, 3010, 0, 0, 0, 0, 0});
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
-    EXPECT_EQ(label("lb_Closure_1"), "0001");
-    EXPECT_EQ(label("lb_FM_Total_1"), "150.50");
+    EXPECT_EQ(d().closure, "0001");
+    EXPECT_EQ(d().fmTotal, "150.50");
     EXPECT_EQ(total(0), "0.00");
     EXPECT_EQ(total(1), "120.40");
     EXPECT_EQ(total(2), "30.10");
@@ -65,7 +64,7 @@ TEST_F(DailyReportTest, TotalsAreShownInTheDecimalsOfThePrinter)
     taxRates("0");
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
     EXPECT_EQ(context->state.Stinki, 1);
-    EXPECT_EQ(label("lb_FM_Total_1"), "15050");
+    EXPECT_EQ(d().fmTotal, "15050");
     EXPECT_EQ(total(1), "12040");
 }
 
@@ -75,8 +74,8 @@ TEST_F(DailyReportTest, PreconditionsStopTheReportBeforeAnythingIsSent)
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(alerts(), QStringList{"Принтера няма да изпълни тази команда, защото не е зададен ЕИК."});
-    EXPECT_EQ(label("lb_Closure_1"), "0");
-    EXPECT_EQ(label("lb_FM_Total_1"), "0.00");
+    EXPECT_EQ(d().closure, "0");
+    EXPECT_EQ(d().fmTotal, "0.00");
     EXPECT_EQ(total(3), "0.00");
 
     messages.shown.clear();
@@ -97,7 +96,7 @@ TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_EQ(sent(), (QStringList{"83:", "69:0"})); // the decimals before the day is cleared
     EXPECT_EQ(side.closures(), 1);
-    EXPECT_EQ(label("lb_FM_Total_1"), "25.00");
+    EXPECT_EQ(d().fmTotal, "25.00");
     EXPECT_EQ(total(1), "25.00");
     EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 
@@ -112,7 +111,7 @@ TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
     side.setDayTotals({1234, 0, 1234, 0, 0, 0, 0, 0, 0});
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     EXPECT_EQ(context->state.cDecimals, "2");
-    EXPECT_EQ(label("lb_FM_Total_1"), "12.34");
+    EXPECT_EQ(d().fmTotal, "12.34");
 }
 
 TEST_F(DailyReportTest, AnEmptyAnswerTakesTheTotalsFromCommand64AndHidesTheSum)
@@ -121,14 +120,13 @@ TEST_F(DailyReportTest, AnEmptyAnswerTakesTheTotalsFromCommand64AndHidesTheSum)
     side.setDayTotals({100, 0, 100, 0, 0, 0, 0, 0, 0});
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
     EXPECT_EQ(sent(), (QStringList{"83:", "69:2", "64:"}));
-    EXPECT_EQ(label("lb_Closure_1"), "0001");
-    EXPECT_FALSE(v().get(QStringLiteral("lb_FM_Total_0")).visible);
-    EXPECT_FALSE(v().get(QStringLiteral("lb_FM_Total_1")).visible);
+    EXPECT_EQ(d().closure, "0001");
+    EXPECT_FALSE(d().fmTotalShown);
     EXPECT_EQ(total(1), "1.00");
 
     side.setEmptyReportAnswer(false);
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
-    EXPECT_TRUE(v().get(QStringLiteral("lb_FM_Total_1")).visible);
+    EXPECT_TRUE(d().fmTotalShown);
 }
 
 TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
@@ -140,8 +138,8 @@ TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
     });
     const QStringList before = dm->fCore().delimitersList;
     reports().print_DailyReport(69, TQuillonDailyReports::kindX);
-    EXPECT_EQ(label("lb_Closure_1"), "0123");
-    EXPECT_EQ(label("lb_FM_Total_1"), "150.50");
+    EXPECT_EQ(d().closure, "0123");
+    EXPECT_EQ(d().fmTotal, "150.50");
     EXPECT_EQ(total(0), "0.00"); // the empty field
     EXPECT_EQ(total(1), "120.40");
     EXPECT_EQ(dm->fCore().delimitersList, before);
@@ -157,5 +155,5 @@ TEST_F(DailyReportTest, AFailedReportShowsTheErrorMessageAndKeepsTheZeros)
     reports().print_DailyReport(69, TQuillonDailyReports::kindZ);
     simulator.clearFaults();
     EXPECT_EQ(alerts().size(), 1) << messages.shown.join('\n').toStdString();
-    EXPECT_EQ(label("lb_Closure_1"), "0");
+    EXPECT_EQ(d().closure, "0");
 }

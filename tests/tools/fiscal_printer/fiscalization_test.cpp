@@ -189,11 +189,11 @@ TEST_F(FpTest, AnOpenFiscalReceiptIsShownWithItsAmounts)
     auto& tr = logic<TQuillonTransaction>();
     EXPECT_TRUE(tr.read_TransactionStatus());
     EXPECT_EQ(requests(), QStringList{"76:T"});
-    EXPECT_EQ(v().text("lb_FTRAN_OPEN"), QStringLiteral("Отворен е фискален бон."));
-    EXPECT_EQ(v().text("lb_FTRAN_ITEMS"), QStringLiteral("3"));
-    EXPECT_EQ(v().text("lb_FTRAN_AMOUNT"), QStringLiteral("12.34"));
-    EXPECT_EQ(v().text("lb_FTRAN_TENDER"), QStringLiteral("0.00"));
-    EXPECT_TRUE(v().get("btn_PANIC").enabled);
+    EXPECT_EQ(context->panic.open, QStringLiteral("Отворен е фискален бон."));
+    EXPECT_EQ(context->panic.items, QStringLiteral("3"));
+    EXPECT_EQ(context->panic.amount, QStringLiteral("12.34"));
+    EXPECT_EQ(context->panic.tender, QStringLiteral("0.00"));
+    EXPECT_TRUE(context->panic.panicEnabled);
     EXPECT_EQ(sdm->myFTransactionStatus.vBON_TARGET, 2);
     EXPECT_EQ(context->state.cDecimals, QStringLiteral("2")); // never read: two decimals
 }
@@ -203,13 +203,13 @@ TEST_F(FpTest, AShortTransactionAnswerKeepsTheResetValues)
     printer->setTransaction("0,2");
     auto& tr = logic<TQuillonTransaction>();
     EXPECT_TRUE(tr.read_TransactionStatus());
-    EXPECT_EQ(v().text("lb_FTRAN_OPEN"), QStringLiteral("Няма отворен бон."));
-    EXPECT_EQ(v().text("lb_FTRAN_ITEMS"), QStringLiteral("2"));
-    EXPECT_EQ(v().text("lb_FTRAN_AMOUNT"), QStringLiteral("0.00"));
-    EXPECT_FALSE(v().get("btn_PANIC").enabled);
+    EXPECT_EQ(context->panic.open, QStringLiteral("Няма отворен бон."));
+    EXPECT_EQ(context->panic.items, QStringLiteral("2"));
+    EXPECT_EQ(context->panic.amount, QStringLiteral("0.00"));
+    EXPECT_FALSE(context->panic.panicEnabled);
 
     printer->refuse(76, "T");
     EXPECT_FALSE(tr.read_TransactionStatus());
-    EXPECT_EQ(v().text("lb_FTRAN_OPEN"), QStringLiteral("Неизвестно състояние."));
+    EXPECT_EQ(context->panic.open, QStringLiteral("Неизвестно състояние."));
     EXPECT_EQ(messages.shown.size(), 1);
 }

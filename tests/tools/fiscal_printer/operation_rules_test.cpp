@@ -51,7 +51,7 @@ TEST_F(OperationRulesTest, TheCoresDelimitersStayAsTheyWereAfterEveryReading)
         {"daily X report", [this] { logic<TQuillonDailyReports>().btn_Click(0); }},
         {"operator",
          [this] {
-             v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("1"));
+             context->operatorData.code = QStringLiteral("1");
              logic<TQuillonOperators>().read_Operator();
          }},
         {"switches", [this] { logic<TQuillonSwitches>().read_Switches(); }},
@@ -100,9 +100,9 @@ TEST_F(OperationRulesTest, ACharacterThePrinterCannotCarryIsRefusedInEveryWriteA
     const std::pair<const char*, std::function<void()>> writes[] = {
         {"operator name",
          [this] {
-             v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("1"));
-             v().setText(QStringLiteral("ed_OP_PASS_1"), QStringLiteral("0000"));
-             v().setText(QStringLiteral("ed_OP_NAME_1"), QStringLiteral("Мария ☺"));
+             context->operatorData.code = QStringLiteral("1");
+             context->operatorData.password = QStringLiteral("0000");
+             context->operatorData.name = QStringLiteral("Мария ☺");
              logic<TQuillonOperators>().btn_SET_OPRTRClick();
          }},
         {"department line 2",
@@ -116,8 +116,8 @@ TEST_F(OperationRulesTest, ACharacterThePrinterCannotCarryIsRefusedInEveryWriteA
         {"the last extra payment",
          [this] {
              for (int i = 0; i < 11; ++i)
-                 v().setText(TQuillonPayments::edit(i), QStringLiteral("Плащане ") + QString::number(i + 1));
-             v().setText(TQuillonPayments::edit(10), QStringLiteral("Ваучер ☺"));
+                 context->payments.names[std::size_t(i)] = QStringLiteral("Плащане ") + QString::number(i + 1);
+             context->payments.names[10] = QStringLiteral("Ваучер ☺");
              logic<TQuillonPayments>().btn_SAVE_ADDPAYMENTClick();
          }},
         {"designation of the tax number",

@@ -21,12 +21,13 @@ protected:
         dm->fCore().OnReceiveAnswer = record;
     }
     TQuillonOperators& operators() { return logic<TQuillonOperators>(); }
+    TQuillonOperatorData& d() { return context->operatorData; }
     void type(const char* code, const char* name, const char* pass, const char* newPass = "")
     {
-        v().setText(QStringLiteral("cbx_OP_CODE"), QString::fromUtf8(code));
-        v().setText(QStringLiteral("ed_OP_NAME_1"), QString::fromUtf8(name));
-        v().setText(QStringLiteral("ed_OP_PASS_1"), QString::fromUtf8(pass));
-        v().setText(QStringLiteral("ed_OP_NEWPASS_1"), QString::fromUtf8(newPass));
+        d().code = QString::fromUtf8(code);
+        d().name = QString::fromUtf8(name);
+        d().password = QString::fromUtf8(pass);
+        d().newPassword = QString::fromUtf8(newPass);
     }
     QStringList traffic;
 };
@@ -41,14 +42,14 @@ TEST_F(OperatorsTest, ReadingShowsTheCountersNameAndPassword)
     op.counters = {"3", "10", "1250", "1", "50", "0", "0", "2", "300"};
     side.setOperator(2, op);
     const QStringList separators = dm->fCore().delimitersList;
-    v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("2"));
+    d().code = QStringLiteral("2");
     operators().btn_GET_OPRTRClick();
     EXPECT_EQ(sent(), QStringList{"112:2"});
-    EXPECT_EQ(v().text(QStringLiteral("lb_OP_BONS_1")), "3");
-    EXPECT_EQ(v().text(QStringLiteral("lb_OP_SALES_SUM_1")), "1250");
-    EXPECT_EQ(v().text(QStringLiteral("lb_OP_KOREK_SALES_1")), "300");
-    EXPECT_EQ(v().text(QStringLiteral("ed_OP_NAME_1")), "Иван");
-    EXPECT_EQ(v().text(QStringLiteral("ed_OP_PASS_1")), "4711");
+    EXPECT_EQ(d().counters[0], "3");
+    EXPECT_EQ(d().counters[2], "1250");
+    EXPECT_EQ(d().counters[8], "300");
+    EXPECT_EQ(d().name, "Иван");
+    EXPECT_EQ(d().password, "4711");
     EXPECT_EQ(sdm->myOperatorInfo.OPERATOR_PASSWORD, "4711");
     EXPECT_EQ(dm->fCore().delimitersList, separators);
     // The answer's password is hidden in what the panes show.
@@ -60,24 +61,24 @@ TEST_F(OperatorsTest, AShortAnswerLeavesTheLaterFieldsAsCleared)
 {
     simulator.setHandler({});
     simulator.setAnswer(112, "3,10,1250,,50,0,0,2,300,Иван");
-    v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("1"));
+    d().code = QStringLiteral("1");
     operators().read_Operator();
-    EXPECT_EQ(v().text(QStringLiteral("ed_OP_PASS_1")), "");
-    EXPECT_EQ(v().text(QStringLiteral("lb_OP_OTST_NUMB_1")), "...");
+    EXPECT_EQ(d().password, "");
+    EXPECT_EQ(d().counters[3], "...");
 }
 
 TEST_F(OperatorsTest, CodesOutsideOneToSixteenAreNeverSent)
 {
     for (const char* code : {"17", "0", "-3"}) {
         messages.shown.clear();
-        v().setText(QStringLiteral("cbx_OP_CODE"), QLatin1String(code));
+        d().code = QLatin1String(code);
         operators().btn_GET_OPRTRClick();
         type(code, "Иван", "1234");
         operators().btn_SET_OPRTRClick();
         EXPECT_EQ(alerts().size(), 2) << code;
-        EXPECT_EQ(v().takeFocus(), "cbx_OP_CODE");
+        EXPECT_EQ(d().refused, TQuillonOperatorData::Code);
     }
-    v().setText(QStringLiteral("cbx_OP_CODE"), QStringLiteral("x"));
+    d().code = QStringLiteral("x");
     messages.shown.clear();
     operators().btn_GET_OPRTRClick();
     EXPECT_TRUE(messages.shown.isEmpty()); // not an integer: refused without a message
@@ -90,24 +91,25 @@ TEST_F(OperatorsTest, InputRules)
         const char* name;
         const char* pass;
         const char* newPass;
-        const char* focus; // empty: accepted
+        TQuillonOperatorData::Field focus; // None: accepted
     };
+    using F = TQuillonOperatorData;
     const Case cases[] = {
-        {"Иван", "", "", "ed_OP_PASS_1"},
-        {"Иван", "123", "", "ed_OP_PASS_1"},
-        {"Иван", "123456789", "", "ed_OP_PASS_1"},
-        {"Иван", "1234", "12", "ed_OP_NEWPASS_1"},
-        {"Иван", "1234", "123456789", "ed_OP_NEWPASS_1"},
-        {"", "1234", "", "ed_OP_NAME_1"},
-        {"123456789012345678901234567890X", "1234", "", "ed_OP_NAME_1"},
-        {"Иван", "12,4", "", "ed_OP_PASS_1"}, // a separator would move the name
-        {"123456789012345678901234567890", "12345678", "", ""},
-        {"Иван", " 1234 ", "", ""},
+        {"Иван", "", "", F::Password},
+        {"Иван", "123", "", F::Password},
+        {"Иван", "123456789", "", F::Password},
+        {"Иван", "1234", "12", F::NewPassword},
+        {"Иван", "1234", "123456789", F::NewPassword},
+        {"", "1234", "", F::Name},
+        {"123456789012345678901234567890X", "1234", "", F::Name},
+        {"Иван", "12,4", "", F::Password}, // a separator would move the name
+        {"123456789012345678901234567890", "12345678", "", F::None},
+        {"Иван", " 1234 ", "", F::None},
     };
     for (const Case& c : cases) {
         type("1", c.name, c.pass, c.newPass);
-        EXPECT_EQ(operators().check_OperatorInput(), !*c.focus) << c.name << "/" << c.pass;
-        EXPECT_EQ(v().takeFocus(), QLatin1String(c.focus)) << c.name << "/" << c.pass;
+        EXPECT_EQ(operators().check_OperatorInput(), c.focus == F::None) << c.name << "/" << c.pass;
+        EXPECT_EQ(d().refused, c.focus) << c.name << "/" << c.pass;
     }
 }
 

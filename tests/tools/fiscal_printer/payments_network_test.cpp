@@ -12,10 +12,11 @@ class PaymentsTest : public QuillonTest {
 protected:
     TQuillonPayments& payments() { return logic<TQuillonPayments>(); }
     TQuillonNetwork& network() { return logic<TQuillonNetwork>(); }
+    QString& name(int i) { return context->payments.names[std::size_t(i)]; }
     void fill()
     {
         for (int i = 0; i < TQuillonPayments::kCount; ++i)
-            v().setText(TQuillonPayments::edit(i), QStringLiteral("Плащане ") + QString::number(i + 1));
+            name(i) = QStringLiteral("Плащане ") + QString::number(i + 1);
     }
 };
 
@@ -24,7 +25,7 @@ protected:
 TEST_F(PaymentsTest, NamesAreWrittenCutAndReadBack)
 {
     fill();
-    v().setText(TQuillonPayments::edit(0), QStringLiteral("   Тридесет знака за плащане номер 1"));
+    name(0) = QStringLiteral("   Тридесет знака за плащане номер 1");
     payments().btn_SAVE_ADDPAYMENTClick();
     const std::vector<QByteArray> bytes = sentBytes();
     ASSERT_EQ(bytes.size(), 11u);
@@ -34,22 +35,22 @@ TEST_F(PaymentsTest, NamesAreWrittenCutAndReadBack)
 
     simulator.clearRequests();
     for (int i = 0; i < TQuillonPayments::kCount; ++i)
-        v().setText(TQuillonPayments::edit(i), QString());
+        name(i) = QString();
     payments().btn_GET_ADDPAYMENTClick();
     EXPECT_EQ(sent().first(), "85:I");
     EXPECT_EQ(sent().last(), "85:s");
-    EXPECT_EQ(v().text(TQuillonPayments::edit(0)), "Тридесет знака за плащан");
-    EXPECT_EQ(v().text(TQuillonPayments::edit(10)), "Плащане 11");
+    EXPECT_EQ(name(0), "Тридесет знака за плащан");
+    EXPECT_EQ(name(10), "Плащане 11");
 }
 
 TEST_F(PaymentsTest, AnEmptyNameRefusesTheWriteWithTheLastEmptyFieldFocused)
 {
     fill();
-    v().setText(TQuillonPayments::edit(2), QStringLiteral(" "));
-    v().setText(TQuillonPayments::edit(8), QString());
+    name(2) = QStringLiteral(" ");
+    name(8) = QString();
     payments().btn_SAVE_ADDPAYMENTClick();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(v().takeFocus(), "ed_ADDPAYMENT_9");
+    EXPECT_EQ(context->payments.refused, 8); // ed_ADDPAYMENT_9 takes the focus
     EXPECT_EQ(alerts(),
               QStringList{"Липсващ пояснителен текст за допълнително плащане. Моля въведете текста! "});
 }
@@ -69,17 +70,17 @@ TEST_F(PaymentsTest, AFailedReadStopsThere)
     payments().btn_GET_ADDPAYMENTClick();
     simulator.clearFaults();
     EXPECT_EQ(alerts().size(), 1);
-    EXPECT_EQ(v().text(TQuillonPayments::edit(3)), "Плащане 4");
+    EXPECT_EQ(name(3), "Плащане 4");
     for (int i = 4; i < TQuillonPayments::kCount; ++i)
-        EXPECT_EQ(v().text(TQuillonPayments::edit(i)), "") << i;
+        EXPECT_EQ(name(i), "") << i;
 }
 
 TEST_F(PaymentsTest, DefaultNamesNeedNoPrinter)
 {
     simulator.stop();
     payments().btn_DEF_ADDPAYMENTClick();
-    EXPECT_EQ(v().text(TQuillonPayments::edit(0)), "ДОПЪЛНИТЕЛНО ПЛАЩАНЕ 1");
-    EXPECT_EQ(v().text(TQuillonPayments::edit(10)), "С ЧЕК");
+    EXPECT_EQ(name(0), "ДОПЪЛНИТЕЛНО ПЛАЩАНЕ 1");
+    EXPECT_EQ(name(10), "С ЧЕК");
 }
 
 // ---- Network ----------------------------------------------------------------------------

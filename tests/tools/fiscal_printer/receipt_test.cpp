@@ -40,7 +40,6 @@ TEST_F(ReceiptTest, TheTestReceiptOpensSellsTwiceTotalsAndCloses)
     EXPECT_TRUE(s[1].endsWith("KL000001-0001-0000001")) << s[1].toStdString();
     EXPECT_EQ(side.lastUNP(), "KL000001-0001-0000001");
     EXPECT_FALSE(side.receiptOpen());
-    EXPECT_TRUE(v().get(QStringLiteral("btn_TESTBON_2")).enabled);
     ASSERT_EQ(defaults().size(), 1);
     EXPECT_TRUE(defaults()[0]); // default Yes
 
@@ -93,8 +92,8 @@ TEST_F(ReceiptTest, AnUnexpectedSubtotalIsReportedAndTheReceiptLeftToTheEmergenc
         EXPECT_TRUE(alerts()[0].contains(QString::number(count)));
         EXPECT_TRUE(side.receiptOpen());
         EXPECT_EQ(commands().last(), "76"); // the status read that enables the emergency button
-        EXPECT_TRUE(v().get(QStringLiteral("btn_PANIC")).enabled);
-        EXPECT_EQ(v().text(QStringLiteral("lb_FTRAN_OPEN")), "Отворен е фискален бон.");
+        EXPECT_TRUE(context->panic.panicEnabled);
+        EXPECT_EQ(context->panic.open, "Отворен е фискален бон.");
         simulator.clearRequests();
     }
 }
@@ -138,7 +137,7 @@ TEST_F(ReceiptTest, RecoveryByTransactionStatus)
         QStringList expected{"76"};
         expected += c.commands;
         EXPECT_EQ(commands(), expected) << c.name;
-        EXPECT_FALSE(v().get(QStringLiteral("btn_PANIC")).enabled) << c.name;
+        EXPECT_FALSE(context->panic.panicEnabled) << c.name;
         if (c.refuseCancel) {
             EXPECT_EQ(alerts(), QStringList{"Програмата не успява да анулира фискалния бон."});
         }

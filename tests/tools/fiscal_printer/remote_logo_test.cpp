@@ -58,8 +58,8 @@ TEST_F(RemoteTest, ASessionPollsCountsDownAndStops)
     EXPECT_FALSE(treeEnabled);
     EXPECT_EQ(sent(), QStringList{"144:1,43,C"}); // one poll at once
     EXPECT_EQ(counter(), 42); // "P" keeps the session
-    EXPECT_EQ(v().text(QStringLiteral("lb_RemoteCounter_02")), "00000042");
-    EXPECT_EQ(v().text(QStringLiteral("btn_RemooteServiceOn")), "Отдалечен сервиз - стоп!");
+    EXPECT_EQ(context->remote.labels[TQuillonRemoteData::Counter].text, "00000042");
+    EXPECT_EQ(context->remote.button, "Отдалечен сервиз - стоп!");
     EXPECT_TRUE(poll().enabled() && countdown().enabled());
 
     for (int s = 14; s >= 0; --s) {
@@ -67,22 +67,22 @@ TEST_F(RemoteTest, ASessionPollsCountsDownAndStops)
         EXPECT_EQ(context->state.fRemote_NextSessionSec, s);
     }
     EXPECT_FALSE(countdown().enabled());
-    EXPECT_EQ(v().text(QStringLiteral("lb_RemooteSessionSecs")), "");
+    EXPECT_EQ(context->remote.labels[TQuillonRemoteData::Seconds].text, "");
 
     side.queueRemoteAnswers({"F"});
     poll().fire();
     EXPECT_EQ(counter(), 41);
-    EXPECT_EQ(remote().colour(QStringLiteral("lb_RemoteCounter_02")), TQuillonRemote::TColour::green);
+    EXPECT_EQ(remote().colour(TQuillonRemoteData::Counter), TQuillonRemote::TColour::green);
     countdown().fire();
-    EXPECT_EQ(v().text(QStringLiteral("lb_RemooteSessionSecs")), "00000014");
-    EXPECT_EQ(remote().colour(QStringLiteral("lb_RemooteSessionSecs")), TQuillonRemote::TColour::green);
+    EXPECT_EQ(context->remote.labels[TQuillonRemoteData::Seconds].text, "00000014");
+    EXPECT_EQ(remote().colour(TQuillonRemoteData::Seconds), TQuillonRemote::TColour::green);
 
     remote().btn_RemooteServiceOnClick(); // off during the countdown
     EXPECT_FALSE(poll().enabled() || countdown().enabled());
     EXPECT_EQ(counter(), 42);
     EXPECT_FALSE(windowFlag);
     EXPECT_TRUE(treeEnabled);
-    EXPECT_EQ(v().text(QStringLiteral("btn_RemooteServiceOn")), "Отдалечен сервиз - старт!");
+    EXPECT_EQ(context->remote.button, "Отдалечен сервиз - старт!");
 }
 
 TEST_F(RemoteTest, TheCounterColoursAndTheEndAfterFortyTwoRefusals)
@@ -91,7 +91,7 @@ TEST_F(RemoteTest, TheCounterColoursAndTheEndAfterFortyTwoRefusals)
     remote().btn_RemooteServiceOnClick();
     std::map<int, TQuillonRemote::TColour> seen;
     while (remote().serviceOn()) {
-        seen[counter()] = remote().colour(QStringLiteral("lb_RemoteCounter_02"));
+        seen[counter()] = remote().colour(TQuillonRemoteData::Counter);
         poll().fire();
     }
     EXPECT_EQ(simulator.requestCount(), 42u);
@@ -100,8 +100,8 @@ TEST_F(RemoteTest, TheCounterColoursAndTheEndAfterFortyTwoRefusals)
     EXPECT_EQ(seen[25], TQuillonRemote::TColour::maroon);
     EXPECT_EQ(seen[15], TQuillonRemote::TColour::red);
     EXPECT_FALSE(poll().enabled());
-    EXPECT_FALSE(v().get(QStringLiteral("lb_RemoteCounter_02")).visible);
-    EXPECT_EQ(v().text(QStringLiteral("btn_RemooteServiceOn")), "Отдалечен сервиз - старт!");
+    EXPECT_FALSE(context->remote.labels[TQuillonRemoteData::Counter].visible);
+    EXPECT_EQ(context->remote.button, "Отдалечен сервиз - старт!");
     EXPECT_TRUE(alerts().isEmpty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(RemoteTest, EmptyAnswersRaiseTheCounterAndAnyOtherResetsIt)
     for (int i = 0; i < 3; ++i)
         poll().fire();
     EXPECT_EQ(counter(), 43);
-    EXPECT_EQ(remote().colour(QStringLiteral("lb_RemoteCounter_02")), TQuillonRemote::TColour::green);
+    EXPECT_EQ(remote().colour(TQuillonRemoteData::Counter), TQuillonRemote::TColour::green);
     poll().fire();
     EXPECT_EQ(counter(), 42);
     EXPECT_TRUE(remote().serviceOn());

@@ -7,14 +7,6 @@
 
 using namespace fptest;
 
-namespace {
-
-const char* const kFlagLists[] = {"cbx_Sw_00_Display",    "cbx_Sw_01_DisplayCodePage", "cbx_Sw_02_Paper",
-                                  "cbx_Sw_03_CuttingType", "cbx_Sw_04_CodePage",        "cbx_Sw_08_PoluOtriaz",
-                                  "cbx_Sw_09_Presenter"};
-
-} // namespace
-
 class SwitchesTest : public FpTest {
 protected:
     TQuillonSwitches& sw() { return logic<TQuillonSwitches>(); }
@@ -26,12 +18,12 @@ TEST_F(SwitchesTest, ReadingSetsTheListsFromTheSwitchString)
     EXPECT_TRUE(sw().read_Switches());
     EXPECT_EQ(requests(), QStringList{"90:*1"});
     EXPECT_EQ(context->state.fullSwitches, QStringLiteral("0110111010000000"));
-    EXPECT_EQ(v().text("lb_Switches_2"), QStringLiteral("0110111010000000"));
-    EXPECT_EQ(v().index("cbx_Sw_00_Display"), 0);
-    EXPECT_EQ(v().index("cbx_Sw_01_DisplayCodePage"), 1);
-    EXPECT_EQ(v().index("cbx_Sw_02_Paper"), 1);
-    EXPECT_EQ(v().index("cbx_Sw_0567_BaudRate"), 3); // "110": 9600
-    EXPECT_EQ(v().index("cbx_Sw_08_PoluOtriaz"), 1);
+    EXPECT_EQ(context->switches.switches, QStringLiteral("0110111010000000"));
+    EXPECT_EQ(context->switches.flags[TQuillonSwitchesData::Display], 0);
+    EXPECT_EQ(context->switches.flags[TQuillonSwitchesData::DisplayCodePage], 1);
+    EXPECT_EQ(context->switches.flags[TQuillonSwitchesData::Paper], 1);
+    EXPECT_EQ(context->switches.speed, 3); // "110": 9600
+    EXPECT_EQ(context->switches.flags[TQuillonSwitchesData::PoluOtriaz], 1);
     EXPECT_EQ(dm->fCore().delimitersList, QStringList{","});
 }
 
@@ -40,7 +32,7 @@ TEST_F(SwitchesTest, AFailedReadingShowsTheIdentificationsSwitchesOnThePage)
     printer->refuse(90, "*1");
     sw().page_Shown();
     EXPECT_TRUE(context->state.fullSwitches.isEmpty());
-    EXPECT_EQ(v().text("lb_Switches_2"), dm->fCore().dd().i90().SoftwareSwitches());
+    EXPECT_EQ(context->switches.switches, dm->fCore().dd().i90().SoftwareSwitches());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -48,9 +40,8 @@ TEST_F(SwitchesTest, WritingBuildsTheSixteenCharacters)
 {
     printer->setSwitches("1000000000111111");
     ASSERT_TRUE(sw().read_Switches());
-    for (const char* list : kFlagLists)
-        v().setIndex(list, 0);
-    v().setIndex("cbx_Sw_0567_BaudRate", 3);
+    context->switches.flags.fill(0);
+    context->switches.speed = 3;
     clear();
     EXPECT_TRUE(sw().write_Switches());
     EXPECT_EQ(requests(), QStringList{"41:0000011000111111"}); // 11 to 16 as read
@@ -61,20 +52,20 @@ TEST_F(SwitchesTest, WritingBuildsTheSixteenCharacters)
 TEST_F(SwitchesTest, NoSpeedNoReadingOrNoToTheCodePageSendNothing)
 {
     // Without a reading positions 11 to 16 are unknown.
-    v().setIndex("cbx_Sw_0567_BaudRate", 3);
+    context->switches.speed = 3;
     EXPECT_FALSE(sw().write_Switches());
     EXPECT_TRUE(requests().isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);
 
     ASSERT_TRUE(sw().read_Switches());
-    v().setIndex("cbx_Sw_0567_BaudRate", -1);
+    context->switches.speed = -1;
     clear();
     EXPECT_FALSE(sw().write_Switches());
     EXPECT_EQ(messages.shown, QStringList{"alert: Моля посочете скорост на комуникация!"});
     EXPECT_TRUE(requests().isEmpty());
 
-    v().setIndex("cbx_Sw_0567_BaudRate", 7);
-    v().setIndex("cbx_Sw_04_CodePage", 1);
+    context->switches.speed = 7;
+    context->switches.flags[TQuillonSwitchesData::CodePage] = 1;
     messages.answer = false;
     clear();
     EXPECT_FALSE(sw().write_Switches());
@@ -86,7 +77,7 @@ TEST_F(SwitchesTest, NoSpeedNoReadingOrNoToTheCodePageSendNothing)
 TEST_F(SwitchesTest, AFailedWriteShowsTheStandardAlert)
 {
     ASSERT_TRUE(sw().read_Switches());
-    v().setIndex("cbx_Sw_0567_BaudRate", 7);
+    context->switches.speed = 7;
     printer->refuse(41, QByteArray(sw().speedBits(7).toLatin1()).prepend("00000").append("00000000"));
     clear();
     EXPECT_FALSE(sw().write_Switches());
@@ -98,7 +89,7 @@ TEST_F(SwitchesTest, APaperChangeOverTCPWaitsForTheActiveLinkAndNeedsNoConnectAc
 {
     printer->setSwitches("0000011100000000");
     ASSERT_TRUE(sw().read_Switches());
-    v().setIndex("cbx_Sw_02_Paper", 1);
+    context->switches.flags[TQuillonSwitchesData::Paper] = 1;
     int connectActions = 0;
     context->host.connectAction = [&connectActions] { ++connectActions; };
     clear();
@@ -115,7 +106,7 @@ TEST_F(SwitchesTest, APrinterThatDoesNotComeBackIsLeftToTheConnectAction)
 {
     printer->setSwitches("0000011100000000");
     ASSERT_TRUE(sw().read_Switches());
-    v().setIndex("cbx_Sw_02_Paper", 1);
+    context->switches.flags[TQuillonSwitchesData::Paper] = 1;
     printer->refuse(90, "*1"); // the printer never answers the switch reading again
     int connectActions = 0;
     bool connectedWhenCalled = true;
@@ -139,7 +130,7 @@ TEST_F(SerialSwitchesTest, ASpeedChangeSetsLinkSettingsAndWindowBeforeTheRestart
 {
     ASSERT_TRUE(dm->fCore().RS232().Active());
     ASSERT_TRUE(sw().read_Switches());
-    v().setIndex("cbx_Sw_0567_BaudRate", 3); // 9600
+    context->switches.speed = 3; // 9600
     QStringList seen;
     context->host.selectWindowSpeed = [&](int speed) {
         seen << QStringLiteral("window %1, link %2, settings %3, boxes %4")

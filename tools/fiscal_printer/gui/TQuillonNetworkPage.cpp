@@ -24,9 +24,7 @@ std::array<QLineEdit*, 4> TQuillonNetworkPage::fieldEdits() const
 void TQuillonNetworkPage::toData()
 {
     TQuillonNetworkData& d = context().network;
-    const auto edits = fieldEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        d.fields[i] = edits[i]->text();
+    takeTexts(fieldEdits(), d.fields);
     d.mac = ui.ed_MACAddr->text();
     d.dhcp = ui.chbx_DHCPEnabled->isChecked();
     d.refused = -1;
@@ -36,11 +34,8 @@ void TQuillonNetworkPage::fromData()
 {
     TQuillonNetworkData& d = context().network;
     const auto edits = fieldEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        if (edits[i]->text() != d.fields[i])
-            edits[i]->setText(d.fields[i]);
-    if (ui.ed_MACAddr->text() != d.mac)
-        ui.ed_MACAddr->setText(d.mac);
+    showTexts(edits, d.fields);
+    showText(ui.ed_MACAddr, d.mac);
     ui.chbx_DHCPEnabled->setChecked(d.dhcp);
     if (d.refused >= 0 && d.refused < int(edits.size()))
         edits[std::size_t(d.refused)]->setFocus();

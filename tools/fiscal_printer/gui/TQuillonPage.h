@@ -10,6 +10,7 @@
 // the page table (TQuillonPages.cpp).
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <span>
 
@@ -46,6 +47,33 @@ protected:
     void run(const QString& handler, std::function<void()> op);
     // Inside an operation: shows the values now and lets the window paint.
     void repaint_Now();
+
+    // A typed page's copies: a text or item shown only when it differs (no change
+    // signal, no caret jump for nothing), and rows of edits or labels to and from texts.
+    template <class W>
+    static void showText(W* w, const QString& text)
+    {
+        if (w->text() != text)
+            w->setText(text);
+    }
+    template <class L>
+    static void showIndex(L* list, int index)
+    {
+        if (list->currentIndex() != index)
+            list->setCurrentIndex(index);
+    }
+    template <class Ws, class Texts>
+    static void takeTexts(const Ws& widgets, Texts& texts)
+    {
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            texts[i] = widgets[i]->text();
+    }
+    template <class Ws, class Texts>
+    static void showTexts(const Ws& widgets, const Texts& texts)
+    {
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            showText(widgets[i], texts[i]);
+    }
 
     Tfm_Quillon& tool_;
 };

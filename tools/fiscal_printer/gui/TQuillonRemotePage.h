@@ -1,12 +1,24 @@
 #pragma once
 // The remote-service page (jvpg_RemmoteServices): the two timers' ticks run as
-// operations of the tool, the counter's and the countdown's colours are shown.
+// operations of the tool; the labels, their colours and the button are shown from the
+// context's TQuillonRemoteData.
 #include "tools/fiscal_printer/TQuillonRemote.h"
-#include "tools/fiscal_printer/gui/TQuillonUiPage.h"
+#include "tools/fiscal_printer/gui/TQuillonPage.h"
 
 #include "ui_jvpg_RemmoteServices.h"
 
-class TQuillonRemotePage : public TQuillonUiPage<Ui::jvpg_RemmoteServices, TQuillonRemote> {
+#include <array>
+
+class TQuillonRemotePage : public TQuillonPage {
 public:
     explicit TQuillonRemotePage(Tfm_Quillon& tool);
+
+    bool typed() const override { return true; }
+    void toData() override;
+    void fromData() override;
+
+private:
+    std::array<QLabel*, TQuillonRemoteData::LabelCount> labels() const;
+
+    Ui::jvpg_RemmoteServices ui;
 };

@@ -1,19 +1,18 @@
 #include "tools/fiscal_printer/gui/TQuillonServicePages.h"
 
-#include "tools/fiscal_printer/TQuillonDailyReports.h"
 #include "tools/fiscal_printer/TQuillonDepartments.h"
 #include "tools/fiscal_printer/TQuillonJournal.h"
-#include "tools/fiscal_printer/TQuillonOperators.h"
-#include "tools/fiscal_printer/TQuillonPayments.h"
-#include "tools/fiscal_printer/TQuillonReceipt.h"
 #include "tools/fiscal_printer/TQuillonReports.h"
 #include "tools/fiscal_printer/gui/TQuillonCashPage.h"
+#include "tools/fiscal_printer/gui/TQuillonDailyReportsPage.h"
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 #include "tools/fiscal_printer/gui/TQuillonNetworkPage.h"
+#include "tools/fiscal_printer/gui/TQuillonOperatorsPage.h"
+#include "tools/fiscal_printer/gui/TQuillonPanicPage.h"
+#include "tools/fiscal_printer/gui/TQuillonPaymentsPage.h"
 #include "tools/fiscal_printer/gui/TQuillonRemotePage.h"
 #include "tools/fiscal_printer/gui/TQuillonUiPage.h"
 
-#include "ui_jvpg_07_ZXReports.h"
 #include "ui_jvpg_08_Otcheti_01.h"
 #include "ui_jvpg_08_Otcheti_02.h"
 #include "ui_jvpg_08_Otcheti_03.h"
@@ -21,9 +20,6 @@
 #include "ui_jvpg_09_KLEN_02.h"
 #include "ui_jvpg_10_Other_01_Departments.h"
 #include "ui_jvpg_10_Other_02_Invoices.h"
-#include "ui_jvpg_10_Other_03_ExtPayments.h"
-#include "ui_jvpg_10_Other_04_Operators.h"
-#include "ui_jvpg_11_PanickOperation.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -38,7 +34,6 @@ void digitsOnly(QWidget* page, std::initializer_list<const char*> names)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
 }
 
-using Daily = TQuillonUiPage<Ui::jvpg_07_ZXReports, TQuillonDailyReports>;
 using Reports1 = TQuillonUiPage<Ui::jvpg_08_Otcheti_01, TQuillonReports>;
 using Reports2 = TQuillonUiPage<Ui::jvpg_08_Otcheti_02, TQuillonReports>;
 using Reports3 = TQuillonUiPage<Ui::jvpg_08_Otcheti_03, TQuillonReports>;
@@ -46,35 +41,13 @@ using Klen1 = TQuillonUiPage<Ui::jvpg_09_KLEN_01, TQuillonJournal>;
 using Klen2 = TQuillonUiPage<Ui::jvpg_09_KLEN_02, TQuillonJournal>;
 using Departments = TQuillonUiPage<Ui::jvpg_10_Other_01_Departments, TQuillonDepartments>;
 using Invoices = TQuillonUiPage<Ui::jvpg_10_Other_02_Invoices, TQuillonDepartments>;
-using Payments = TQuillonUiPage<Ui::jvpg_10_Other_03_ExtPayments, TQuillonPayments>;
-using Operators = TQuillonUiPage<Ui::jvpg_10_Other_04_Operators, TQuillonOperators>;
 
-// The emergency page: the frame reads the open receipt whenever it is shown; the
-// buttons recover the receipt or print the test receipt.
-class TQuillonPanicPage : public TQuillonUiPage<Ui::jvpg_11_PanickOperation, TQuillonReceipt> {
-public:
-    explicit TQuillonPanicPage(Tfm_Quillon& tool)
-        : TQuillonUiPage(tool, {{"btn_PANIC", [](TQuillonReceipt& r) { r.btn_PANICClick(); }},
-                                {"btn_TESTBON_2", [](TQuillonReceipt& r) { r.btn_TESTBON_2Click(); }}})
-    {
-    }
-};
 
 } // namespace
 
 TQuillonPage* make_ZXReportsPage(Tfm_Quillon& tool)
 {
-    std::initializer_list<Daily::Action> actions = {
-        {"btn_XREPORT", [](TQuillonDailyReports& d) { d.btn_Click(0); }},
-        {"btn_ZREPORT", [](TQuillonDailyReports& d) { d.btn_Click(1); }},
-        {"btn_XREP_ITEMS", [](TQuillonDailyReports& d) { d.btn_Click(2); }},
-        {"btn_ZREP_ITEMS", [](TQuillonDailyReports& d) { d.btn_Click(3); }},
-        {"btn_XREP_DEPARTMENTS", [](TQuillonDailyReports& d) { d.btn_Click(4); }},
-        {"btn_ZREP_DEPARTMENTS", [](TQuillonDailyReports& d) { d.btn_Click(5); }},
-        {"btn_XREP_EXT", [](TQuillonDailyReports& d) { d.btn_Click(6); }},
-        {"btn_ZREP_EXT", [](TQuillonDailyReports& d) { d.btn_Click(7); }},
-    };
-    return new Daily(tool, actions);
+    return new TQuillonDailyReportsPage(tool);
 }
 
 TQuillonPage* make_Otcheti01Page(Tfm_Quillon& tool)
@@ -146,16 +119,12 @@ TQuillonPage* make_InvoicesPage(Tfm_Quillon& tool)
 
 TQuillonPage* make_ExtPaymentsPage(Tfm_Quillon& tool)
 {
-    return new Payments(tool, {{"btn_GET_ADDPAYMENT", [](TQuillonPayments& p) { p.btn_GET_ADDPAYMENTClick(); }},
-                               {"btn_SAVE_ADDPAYMENT", [](TQuillonPayments& p) { p.btn_SAVE_ADDPAYMENTClick(); }},
-                               {"btn_DEF_ADDPAYMENT", [](TQuillonPayments& p) { p.btn_DEF_ADDPAYMENTClick(); }}});
+    return new TQuillonPaymentsPage(tool);
 }
 
 TQuillonPage* make_OperatorsPage(Tfm_Quillon& tool)
 {
-    // The frame shows the passwords as "*" unless chbx_ShowPasswords is ticked.
-    return new Operators(tool, {{"btn_GET_OPRTR", [](TQuillonOperators& o) { o.btn_GET_OPRTRClick(); }},
-                                {"btn_SET_OPRTR", [](TQuillonOperators& o) { o.btn_SET_OPRTRClick(); }}});
+    return new TQuillonOperatorsPage(tool);
 }
 
 TQuillonPage* make_TCPIPPage(Tfm_Quillon& tool)

@@ -8,7 +8,6 @@
 #include "tools/fiscal_printer/TQuillonFiscalization.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
-#include "tools/fiscal_printer/TQuillonSwitches.h"
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
@@ -237,8 +236,6 @@ void Tfm_Quillon::page_Reaction(const QString& name)
         set("dtp_119R_START_D12", now.addSecs(-3600));
         set("dtp_119R_END_D11", now);
         set("dtp_119R_END_D12", now);
-    } else if (name == QLatin1String("jvpg_10_Other_05_Switches")) {
-        c.logic<TQuillonSwitches>().page_Shown();
     } else if (name == QLatin1String("jvpg_11_PanickOperation")) {
         c.logic<TQuillonTransaction>().read_TransactionStatus();
     } else if (name == QLatin1String("jvpg_12_AutoZReports")) {
@@ -306,18 +303,6 @@ void Tfm_Quillon::wire_FrameReactions()
         connect(stop, &QAbstractButton::clicked, this, [this, stop] {
             work().requestStop(); // honoured between two steps of the running reading
             stop->setEnabled(false);
-        });
-    }
-    if (auto* box = findChild<QCheckBox*>(QStringLiteral("chbx_ShowPasswords"))) {
-        // The edits found once, here; the click only switches their echo.
-        std::vector<QPointer<QLineEdit>> passwords;
-        for (const char* name : {"ed_OP_PASS_1", "ed_OP_NEWPASS_1"})
-            if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
-                passwords.emplace_back(e);
-        connect(box, &QCheckBox::clicked, this, [passwords](bool shown) {
-            for (const QPointer<QLineEdit>& e : passwords)
-                if (e)
-                    e->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         });
     }
 }
