@@ -6,7 +6,7 @@
 // first one as read back from its file.
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/TCrCsv.h"
-#include "tools/cash_register/TLongWork.h"
+#include "tools/common/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/ka21/TKA21Columns.h"
 

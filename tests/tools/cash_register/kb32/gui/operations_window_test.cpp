@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -136,6 +137,9 @@ protected:
             if (now < done || acted)
                 return;
             acted = true;
+            // The next step lets the window work whatever the machine's speed: a run
+            // without exchanges (an import) may else end between two of its turns.
+            QThread::msleep(2 * TLongWork::kPumpMs);
             QTimer::singleShot(0, window.get(), [this] {
                 freeing.requestsAtClick = int(requests().size());
                 clickDisconnect();
