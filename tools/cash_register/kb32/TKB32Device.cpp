@@ -95,6 +95,15 @@ bool TKB32Device::readVariable(const QString& name, int index, QString& value) c
     const TToolReply reply = variable(name, index);
     if (!check(reply, name))
         return false;
+    if (reply.fields.size() < 2) {
+        // The code alone, or no TAB after it: no value to take, not an empty one.
+        const QString text = QStringLiteral("Неразбираем отговор на устройството за \"%1\": \"%2\"").arg(name, reply.answer);
+        if (ShowErr)
+            messages_.alert(text);
+        else
+            messages_.statusText(text);
+        return false;
+    }
     value = reply.field(1);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "tools/cash_register/kb32/TKB32Page.h"
 
+#include "support/IntegerText.h"
+
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
@@ -14,11 +16,10 @@ const QString& TKB32Page::msg_DataSavedToEcr()
 
 qint64 TKB32Page::toInt(const QString& text)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> value = numtext::toInt64(text.trimmed());
+    if (!value)
         throw TKB32Error(QStringLiteral("Стойността \"%1\" не е цяло число").arg(text));
-    return value;
+    return *value;
 }
 
 qint64 TKB32Page::scaledDown(const QString& text, int decimals)

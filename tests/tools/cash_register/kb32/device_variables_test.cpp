@@ -72,6 +72,27 @@ TEST_F(DeviceVariables, UnknownNameAndBadIndexFailWithTheDeviceCodeReported)
     }
 }
 
+// An answer without the value's field (the code alone, an empty answer, a NUL) is no
+// value: the read fails with the variable named, and the value is kept.
+TEST_F(DeviceVariables, AnAnswerWithoutTheValueFieldIsNoValue)
+{
+    for (const QByteArray& answer : {QByteArray("0"), QByteArray(""), QByteArray("\0", 1)}) {
+        SCOPED_TRACE(answer.toHex().toStdString());
+        simulator.setHandler([answer](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
+            if (cmd == 255)
+                return answer;
+            return std::nullopt;
+        });
+        messages.clear();
+        device->ShowErr = true;
+        QString value = QStringLiteral("kept");
+        EXPECT_FALSE(device->readVariable(QStringLiteral("CurrNameLocal"), TKB32Device::kNoIndex, value));
+        EXPECT_EQ(value, QStringLiteral("kept"));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_FALSE(messages.alerts[0].contains(QStringLiteral("успешно")));
+    }
+}
+
 TEST_F(DeviceVariables, TheScanCodesFailSilently)
 {
     for (const int code : {TKB32Device::kNoItem, TKB32Device::kNoClient}) {
