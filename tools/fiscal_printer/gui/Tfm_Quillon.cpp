@@ -101,7 +101,6 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
         if (!running)
             gau_->setValue(0);
     });
-    built_ = true;
 }
 
 Tfm_Quillon::~Tfm_Quillon()

@@ -57,12 +57,7 @@ public:
     QString saveTextFile(QWidget* owner);
 
 protected:
-    // Not while the pages are being added (the first one added becomes current).
-    void pageChanged() override
-    {
-        if (built_)
-            jvpl_RootQuillonChange();
-    }
+    void pageChanged() override { jvpl_RootQuillonChange(); }
     void firstShown() override { FormShow(); }
     void controlsSwitched(bool enabled) override;
 
@@ -84,7 +79,6 @@ private:
     std::shared_ptr<TQuillonShared> shared_;
     TQuillonControls controls_;
     bool seenEmbedded_ = false; // the window has held the tool
-    bool built_ = false;
     QPointer<TQuillonPage> collected_; // the page whose controls the values hold last
     bool offPending_ = false; // an operation runs; its page goes off at the window's next turn
     QPointer<TQuillonPage> offPage_; // the page switched off

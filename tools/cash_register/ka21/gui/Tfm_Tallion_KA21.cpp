@@ -46,7 +46,6 @@ Tfm_Tallion_KA21::Tfm_Tallion_KA21(const TDeviceToolContext& c, std::shared_ptr<
     build_Pages();
     buildTree(ka21TopNodes(), ka21Pages());
     FormCreate();
-    built_ = true;
 }
 
 Tfm_Tallion_KA21::~Tfm_Tallion_KA21() = default;
@@ -120,8 +119,6 @@ void Tfm_Tallion_KA21::firstShown()
 
 void Tfm_Tallion_KA21::pageChanged()
 {
-    if (!built_)
-        return;
     if (context_->dm.check_ForServiceFW())
         return; // every page may be shown; nothing is read automatically
     const QString name = activePage();

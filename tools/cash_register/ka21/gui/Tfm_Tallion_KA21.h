@@ -50,5 +50,4 @@ private:
     static void setFormats();
 
     std::shared_ptr<TKA21Context> context_;
-    bool built_ = false; // the pages that join the stack while it is built are no page change
 };
