@@ -4,6 +4,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/common/gui/TToolGauge.h"
 #include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
@@ -34,11 +35,7 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     mniSelectedItems->setEnabled(false);
 
     TLongWork& work = tool.context().work;
-    // A bar repaints itself on every value: it takes the progress only when the window gets its turn.
-    connect(&work, &TLongWork::pumping, ui_->gProgress, [bar = ui_->gProgress, &work] {
-        bar->setMaximum(work.total() > 0 ? work.total() : 100);
-        bar->setValue(work.done());
-    });
+    followWork(ui_->gProgress, work);
     connect(ui_->btnStopRead, &QPushButton::clicked, this, [this, &work] {
         work.requestStop();
         ui_->btnStopRead->setEnabled(false);
