@@ -1,9 +1,6 @@
 #include "tools/common/gui/TToolFrame.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -12,8 +9,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -145,31 +140,10 @@ void TToolFrame::stackChanged()
 
 void TToolFrame::finishTree()
 {
-    int widest = 0;
-    // Each caption as the item view lays it out: its icon (the window gives the images
-    // later; the view's default size when none is set), the margins, the indentation of
-    // its depth and the tree's frame.
-    const int icon = tree_->iconSize().isValid() ? tree_->iconSize().width()
-                                                  : tree_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree_);
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        item->setToolTip(0, item->text(0));
-        int depth = 0;
-        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
-            ++depth;
-        QStyleOptionViewItem option;
-        option.initFrom(tree_);
-        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-        option.text = item->text(0);
-        option.decorationSize = QSize(icon, icon);
-        option.font = tree_->font();
-        option.fontMetrics = QFontMetrics(option.font);
-        const int cell = tree_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), tree_).width();
-        const int width = cell + (depth + 1) * tree_->indentation() + 2 * tree_->frameWidth() + 4;
-        widest = std::max(widest, width);
-    }
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        (*it)->setToolTip(0, (*it)->text(0)); // the whole caption, should a narrowed tree cut it
     tree_->expandAll();
-    widest = std::max(widest, treeNeed());
+    const int widest = treeNeed();
     tree_->setMinimumWidth(std::min(widest, 200));
     tree_->resize(widest, tree_->height());
     splitter_->setSizes({widest, std::max(1, width() - widest)});
