@@ -13,6 +13,11 @@
 #include "tools/fiscal_printer/TQuillonRemoteData.h"
 #include "tools/fiscal_printer/TQuillonSwitchesData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
+// The tax rates, print options, automatic Z-report and logo pages.
+#include "tools/fiscal_printer/TQuillonAutoZData.h"
+#include "tools/fiscal_printer/TQuillonLogoData.h"
+#include "tools/fiscal_printer/TQuillonPrintOptionsData.h"
+#include "tools/fiscal_printer/TQuillonTaxRatesData.h"
 
 #include <QString>
 #include <functional>
@@ -91,6 +96,11 @@ struct TQuillonContext {
     TQuillonDailyReportsData daily; // the day's end page
     TQuillonRemoteData remote; // the remote-service page
     TQuillonPanicData panic; // the emergency page
+    // The tax rates, print options, automatic Z-report and logo pages.
+    TQuillonTaxRatesData taxRates; // jvpg_02_Vats
+    TQuillonPrintOptionsData printOptions; // jvpg_03_Params
+    TQuillonAutoZData autoZ; // jvpg_12_AutoZReports
+    TQuillonLogoData logo; // jvpg_04_Logo
     TQuillonState state;
     TQuillonHost host;
 

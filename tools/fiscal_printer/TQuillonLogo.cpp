@@ -49,17 +49,8 @@ int TQuillonLogo::rowBytes() const
 
 void TQuillonLogo::enable(bool on)
 {
-    for (const char* name : {"bbtn_BUL_73H", "bbtn_BUL_73H_2", "btn_SAVE_CURRENT_LOGO", "btn_SAVE_LOGOTOFILE",
-                             "cbx_PRINT_LOGO_02", "lb_PRINT_LOGO_02", "ed_GLHEIGHT_02", "lb_GLHEIGHT_02",
-                             "btn_SAVELOGOOPTIONS"})
-        v().setEnabled(QLatin1String(name), on);
+    c.logo.enable(on);
     repaint();
-}
-
-void TQuillonLogo::gauge(int position, bool visible)
-{
-    v()[QStringLiteral("gau_")].index = position;
-    v().setVisible(QStringLiteral("gau_"), visible);
 }
 
 void TQuillonLogo::clear_LogoImage()
@@ -73,7 +64,6 @@ bool TQuillonLogo::read_LogoFromPrinter()
 {
     const int bytes = rowBytes();
     bool result = true;
-    gauge(0);
     // The rows drawn and the gauge shown at the window's turns, not row by row.
     TLongWork::Run run(c.work, kRows);
     const QMetaObject::Connection drawn =
@@ -102,7 +92,6 @@ bool TQuillonLogo::read_LogoFromPrinter()
     }
     QObject::disconnect(drawn);
     img_BUL_LOGO.refresh();
-    gauge(0);
     return result;
 }
 
@@ -188,7 +177,6 @@ bool TQuillonLogo::write_LogoToPrinter()
     }
     repaint();
     bool result = true;
-    gauge(0);
     TLongWork::Run run(c.work, kRows);
     for (int row = 0; row < kRows; ++row) {
         if (run.next()) {
@@ -210,7 +198,6 @@ bool TQuillonLogo::write_LogoToPrinter()
         }
         run.step();
     }
-    gauge(0);
     return result;
 }
 

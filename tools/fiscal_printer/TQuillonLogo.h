@@ -1,7 +1,9 @@
 #pragma once
 // The printer's graphic logo (page jvpg_04_Logo): 96 dot rows read and written with
 // command 115 as hexadecimal text, a picture file turned into black and white dots
-// (grey values, then error diffusion), and the shown logo saved as BMP or JPEG.
+// (grey values, then error diffusion), and the shown logo saved as BMP or JPEG. The
+// page's buttons and logo option are in TQuillonLogoData; the tool's gauge follows the
+// long work of a row-by-row read or write.
 #include "loaders/TLogoImage.h"
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
@@ -53,5 +55,4 @@ public:
 
 private:
     void enable(bool on);
-    void gauge(int position, bool visible = true);
 };

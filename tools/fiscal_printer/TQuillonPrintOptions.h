@@ -1,10 +1,12 @@
 #pragma once
-// The print options (page jvpg_03_Params), the logo options (page jvpg_04_Logo) and
-// the automatic Z-report options (page jvpg_12_AutoZReports): sub-commands of
-// command 43, "I" + letter reads an option, letter + value sets it.
+// The print options (page jvpg_03_Params, its TQuillonPrintOptionsData), the logo
+// options (page jvpg_04_Logo, TQuillonLogoData) and the automatic Z-report options
+// (page jvpg_12_AutoZReports, TQuillonAutoZData): sub-commands of command 43,
+// "I" + letter reads an option, letter + value sets it.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 class TToolDecimal;
+struct TQuillonOptionList;
 
 class TQuillonPrintOptions : public TQuillonLogic {
 public:
@@ -36,12 +38,18 @@ private:
     void read_LinesOption();
     void read_PulseOption(const QString& f0);
     void read_UnpOption(const QString& answer, const QString& f0);
-    void label_On(const QString& list);
+    TQuillonOptionList& list(int which);
+    // The list's label on when "enabled" is chosen.
+    void label_On(int which);
+    // The K option's list off and unchosen: the printer does not know it.
+    void unp_Off();
     bool autoCut() const;
-    // The lists that must have a selection before a write; false after the alert.
-    bool lists_Chosen(const QStringList& lists);
+    // The write's checks, each false after its alert (a refused field takes the focus).
+    void refuse_Field(const QString& text, int field);
+    bool typed_Fields();
+    // The lists that must have a selection before a write.
+    bool lists_Chosen();
     void enable_AutoZBoxes(bool on);
     // The frame of both automatic Z-report buttons: firmware check, then the read or write.
     void run_AutoZ(bool write);
-    void enable_LogoControls(bool on);
 };

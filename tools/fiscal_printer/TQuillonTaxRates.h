@@ -1,6 +1,7 @@
 #pragma once
-// The decimals count, the currency and the eight tax groups (page jvpg_02_Vats),
-// read and written with command 83; reading also sets the tool's cDecimals and Stinki.
+// The decimals count, the currency and the eight tax groups (page jvpg_02_Vats, its
+// TQuillonTaxRatesData), read and written with command 83; reading also sets the
+// tool's cDecimals and Stinki.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 class TQuillonTaxRates : public TQuillonLogic {
@@ -14,12 +15,16 @@ public:
     void cbx_cTaxReg_A_BULChange();
     void calc_Stinki();
 
-    static QString listOf(int group);
-    static QString rateOf(int group);
-    static QString labelOf(int group);
-
 private:
     // The rates and lists as before a reading: all off, the default rates, "ЛЕВ".
     void reset_TaxRateView();
+    // The decimals, currency and mask of the answer; false (after the alert) when unread.
+    bool read_Answer(QString& mask, QStringList& rates);
     bool order_Checked();
+    // The write's checks, each false after its alert (a refused field takes the focus).
+    void refuse_Field(const QString& text, int field);
+    bool typed_Fields(int& decimals, QString& currency);
+    bool typed_Rates(int decimals, QStringList& rates);
+    // A rate of groups А to Г other than its default, asked about.
+    bool defaults_Confirmed();
 };

@@ -16,7 +16,13 @@ const QStringList kReads = {"43:IA", "43:IB", "43:IC", "43:ID", "43:IE", "43:IL"
 
 class PrintOptionsTest : public FpTest {
 protected:
+    using TData = TQuillonPrintOptionsData;
+
     TQuillonPrintOptions& po() { return logic<TQuillonPrintOptions>(); }
+    TData& d() { return context->printOptions; }
+    TQuillonOptionList& list(TData::TList which) { return d().lists[which]; }
+    TQuillonAutoZData& autoZ() { return context->autoZ; }
+    TQuillonLogoData& logoPage() { return context->logo; }
     // Every list chosen, the fields valid: what a reading leaves.
     void readFirst()
     {
@@ -35,45 +41,45 @@ TEST_F(PrintOptionsTest, ReadingAsksForEveryOptionInOrderAndShowsTheAnswers)
     printer->setOption('K', "1");
     EXPECT_TRUE(po().read_PrintOptions());
     EXPECT_EQ(requests(), kReads);
-    EXPECT_EQ(v().index("cbx_PLYTNOST_PRNT"), 2); // "Нормален"
-    EXPECT_EQ(v().index("cbx_PRINT_EURO"), 1);
-    EXPECT_EQ(v().text("ed_EURO_LEV"), QStringLiteral("1.95583"));
-    EXPECT_EQ(v().index("cbx_PRINT_LOGO_01"), 1);
-    EXPECT_EQ(v().index("cbx_PRINT_LOGO_02"), 1);
-    EXPECT_EQ(v().text("ed_GLHEIGHT_02"), QStringLiteral("120"));
-    EXPECT_EQ(v().text("ed_A_ILQ_Lines"), QStringLiteral("5"));
-    EXPECT_TRUE(v().get("lb_A_ILQ_Sec").enabled);
-    EXPECT_EQ(v().index("cbx_AVT_PULSE"), 1); // the device's 0 is "Разрешено"
-    EXPECT_EQ(v().index("cbx_UNP_FORB"), 1);
-    EXPECT_TRUE(v().get("lb_UNP_FORB").enabled);
-    EXPECT_EQ(v().text("ed_BARCODEHEGHT_BUL"), QStringLiteral("80"));
-    EXPECT_TRUE(v().get("btn_Get_Quillon_Params").enabled);
+    EXPECT_EQ(list(TData::kDensity).index, 2); // "Нормален"
+    EXPECT_EQ(list(TData::kEuro).index, 1);
+    EXPECT_EQ(d().rate, QStringLiteral("1.95583"));
+    EXPECT_EQ(list(TData::kLogo).index, 1);
+    EXPECT_EQ(logoPage().print, 1);
+    EXPECT_EQ(logoPage().height, QStringLiteral("120"));
+    EXPECT_EQ(d().lines, QStringLiteral("5"));
+    EXPECT_TRUE(list(TData::kSuppress).labelOn); // the lines' and seconds' labels too
+    EXPECT_EQ(list(TData::kPulse).index, 1); // the device's 0 is "Разрешено"
+    EXPECT_EQ(list(TData::kUnp).index, 1);
+    EXPECT_TRUE(list(TData::kUnp).labelOn);
+    EXPECT_EQ(d().barcode, QStringLiteral("80"));
+    EXPECT_FALSE(d().reading);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(PrintOptionsTest, AFailedOptionStopsTheReading)
 {
-    v().setIndex("cbx_PRINT_DDS", 0);
+    list(TData::kVat).index = 0;
     printer->setOption('T', "1");
     printer->refuse(43, "IE");
     EXPECT_FALSE(po().read_PrintOptions());
     EXPECT_EQ(requests().last(), QStringLiteral("43:IE")); // tried again by the core, then no further option
     EXPECT_EQ(requests().count(QStringLiteral("43:IL")), 0);
-    EXPECT_EQ(v().index("cbx_PRINT_DDS"), 0); // not read: unchanged
+    EXPECT_EQ(list(TData::kVat).index, 0); // not read: unchanged
     EXPECT_EQ(messages.shown.size(), 1);
 }
 
 TEST_F(PrintOptionsTest, AShortQAnswerChangesNothingAndAnEmptyKDisablesItsList)
 {
-    v().setIndex("cbx_A_ILQ_Enabled", 1);
-    v().setText("ed_A_ILQ_Lines", "7");
+    list(TData::kSuppress).index = 1;
+    d().lines = "7";
     printer->setOption('Q', "0,3");
     printer->setOption('K', "");
     EXPECT_TRUE(po().read_PrintOptions());
-    EXPECT_EQ(v().index("cbx_A_ILQ_Enabled"), 1);
-    EXPECT_EQ(v().text("ed_A_ILQ_Lines"), QStringLiteral("7"));
-    EXPECT_FALSE(v().get("cbx_UNP_FORB").enabled);
-    EXPECT_EQ(v().index("cbx_UNP_FORB"), -1);
+    EXPECT_EQ(list(TData::kSuppress).index, 1);
+    EXPECT_EQ(d().lines, QStringLiteral("7"));
+    EXPECT_FALSE(list(TData::kUnp).on);
+    EXPECT_EQ(list(TData::kUnp).index, -1);
 
     // Writing then sends no K text.
     clear();
@@ -85,10 +91,10 @@ TEST_F(PrintOptionsTest, AShortQAnswerChangesNothingAndAnEmptyKDisablesItsList)
 
 TEST_F(PrintOptionsTest, ANonIntegerEuroFlagAlertsAndTheReadingGoesOn)
 {
-    v().setText("ed_EURO_LEV", "2");
+    d().rate = "2";
     printer->setOption('E', "x,1.5");
     EXPECT_TRUE(po().read_PrintOptions());
-    EXPECT_EQ(v().text("ed_EURO_LEV"), QStringLiteral("2"));
+    EXPECT_EQ(d().rate, QStringLiteral("2"));
     EXPECT_EQ(requests(), kReads);
     EXPECT_EQ(messages.shown.size(), 1);
 }
@@ -96,19 +102,19 @@ TEST_F(PrintOptionsTest, ANonIntegerEuroFlagAlertsAndTheReadingGoesOn)
 TEST_F(PrintOptionsTest, WritingSendsEveryOptionThen41AndReadsAgain)
 {
     readFirst();
-    v().setIndex("cbx_PLYTNOST_PRNT", 2);
-    v().setIndex("cbx_AVT_PULSE", 0);
-    v().setText("ed_BARCODEHEGHT_BUL", "10");
-    v().setText("ed_EURO_LEV", "1.95583");
-    v().setIndex("cbx_A_ILQ_Enabled", 1);
-    v().setText("ed_A_ILQ_Lines", "4");
-    v().setText("ed_A_ILQ_Sec", "20");
+    list(TData::kDensity).index = 2;
+    list(TData::kPulse).index = 0;
+    d().barcode = "10";
+    d().rate = "1.95583";
+    list(TData::kSuppress).index = 1;
+    d().lines = "4";
+    d().seconds = "20";
     int refreshes = 0;
     context->host.refresh_PRINTER = [&refreshes](bool f5) { refreshes += f5 ? 1 : 100; };
     po().btn_PRINTER_OPTIONSClick();
     EXPECT_EQ(requests(), (QStringList{"43:A0", "43:B24", "43:C1", "43:D3", "43:E0,1.95583", "43:N0", "43:R0", "43:T1",
                                        "43:X1", "43:L1,96", "43:Q1,4,20", "43:K0", "41:"}));
-    EXPECT_EQ(v().text("ed_BARCODEHEGHT_BUL"), QStringLiteral("24"));
+    EXPECT_EQ(d().barcode, QStringLiteral("24"));
     EXPECT_EQ(messages.shown,
               (QStringList{"question(no): Сигурни ли сте?", "info: Операцията е успешна!"}));
     EXPECT_EQ(refreshes, 1);
@@ -122,27 +128,27 @@ TEST_F(PrintOptionsTest, TheChecksComeFirstAndSendNothing)
     struct Case {
         const char* barcode;
         const char* rate;
-        const char* field;
+        int field;
         const char* shows;
     };
     const Case cases[] = {
-        {"3", "1.5", "ed_BARCODEHEGHT_BUL", "80"},
-        {"abc", "1.5", "ed_BARCODEHEGHT_BUL", "80"},
-        {"80", "0", "ed_EURO_LEV", "1.99850"},
-        {"80", "0.000001", "ed_EURO_LEV", "1.99850"},
-        {"80", "x", "ed_EURO_LEV", "1.99850"},
-        {"80", "inf", "ed_EURO_LEV", "1.99850"}, // never sent as "E0,inf"
-        {"80", "1.955,5", "ed_EURO_LEV", "1.99850"}, // a thousands separator ("1,955" is 1.955)
-        {"80", "1.955831", "ed_EURO_LEV", "1.99850"}, // more decimals than the printer keeps
+        {"3", "1.5", TData::kBarcode, "80"},
+        {"abc", "1.5", TData::kBarcode, "80"},
+        {"80", "0", TData::kRate, "1.99850"},
+        {"80", "0.000001", TData::kRate, "1.99850"},
+        {"80", "x", TData::kRate, "1.99850"},
+        {"80", "inf", TData::kRate, "1.99850"}, // never sent as "E0,inf"
+        {"80", "1.955,5", TData::kRate, "1.99850"}, // a thousands separator ("1,955" is 1.955)
+        {"80", "1.955831", TData::kRate, "1.99850"}, // more decimals than the printer keeps
     };
     for (const Case& k : cases) {
         clear();
-        v().setText("ed_BARCODEHEGHT_BUL", k.barcode);
-        v().setText("ed_EURO_LEV", k.rate);
+        d().barcode = k.barcode;
+        d().rate = k.rate;
         po().btn_PRINTER_OPTIONSClick();
         EXPECT_TRUE(requests().isEmpty()) << k.barcode << " " << k.rate;
-        EXPECT_EQ(v().text(k.field), QLatin1String(k.shows));
-        EXPECT_EQ(v().takeFocus(), QLatin1String(k.field));
+        EXPECT_EQ(k.field == TData::kBarcode ? d().barcode : d().rate, QLatin1String(k.shows));
+        EXPECT_EQ(d().refused, k.field);
         ASSERT_EQ(messages.shown.size(), 1);
     }
 }
@@ -150,38 +156,38 @@ TEST_F(PrintOptionsTest, TheChecksComeFirstAndSendNothing)
 TEST_F(PrintOptionsTest, AListWithoutSelectionIsRefusedNotSentAsMinusOne)
 {
     readFirst();
-    for (const char* list : {"cbx_FAKTURA_BATE", "cbx_PLYTNOST_PRNT", "cbx_DOPRAZST"}) {
+    for (TData::TList which : {TData::kInvoice, TData::kDensity, TData::kSpacing}) {
         clear();
-        const int before = v().index(list);
-        v().setIndex(list, -1);
+        const int before = list(which).index;
+        list(which).index = -1;
         po().btn_PRINTER_OPTIONSClick();
-        EXPECT_TRUE(requests().isEmpty()) << list;
-        ASSERT_EQ(messages.shown.size(), 1) << list;
+        EXPECT_TRUE(requests().isEmpty()) << which;
+        ASSERT_EQ(messages.shown.size(), 1) << which;
         EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: Моля изберете стойност на полето:")));
-        EXPECT_EQ(v().takeFocus(), QLatin1String(list));
-        v().setIndex(list, before);
+        EXPECT_EQ(d().refused, int(which));
+        list(which).index = before;
     }
 }
 
 TEST_F(PrintOptionsTest, BigBarcodesAreClampedAndNoSendsNothing)
 {
     readFirst();
-    v().setText("ed_BARCODEHEGHT_BUL", "300");
+    d().barcode = "300";
     messages.answer = false;
     po().btn_PRINTER_OPTIONSClick();
     EXPECT_TRUE(requests().isEmpty());
     messages.answer = true;
     po().btn_PRINTER_OPTIONSClick();
     EXPECT_EQ(requests()[1], QStringLiteral("43:B240"));
-    EXPECT_EQ(v().text("ed_BARCODEHEGHT_BUL"), QStringLiteral("240"));
+    EXPECT_EQ(d().barcode, QStringLiteral("240"));
 }
 
 TEST_F(PrintOptionsTest, TheSuppressionLinesCannotCarryAComma)
 {
     readFirst();
-    v().setIndex("cbx_A_ILQ_Enabled", 1);
-    v().setText("ed_A_ILQ_Lines", "4,5");
-    v().setText("ed_A_ILQ_Sec", "20");
+    list(TData::kSuppress).index = 1;
+    d().lines = "4,5";
+    d().seconds = "20";
     po().btn_PRINTER_OPTIONSClick();
     EXPECT_TRUE(requests().isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);
@@ -200,14 +206,14 @@ TEST_F(PrintOptionsTest, TheRateHasFiveDecimalsAndAtMostEightDigits)
 
 TEST_F(PrintOptionsTest, LogoOptionsAreWrittenFromTheLogoPageAndReadBack)
 {
-    v().setIndex("cbx_PRINT_LOGO_02", 0);
-    v().setText("ed_GLHEIGHT_02", "64");
+    logoPage().print = 0;
+    logoPage().height = "64";
     po().btn_SAVELOGOOPTIONSClick();
     EXPECT_EQ(requests(), (QStringList{"43:L0,64", "43:IL"}));
     EXPECT_EQ(printer->option('L'), "0,64");
-    EXPECT_EQ(v().index("cbx_PRINT_LOGO_01"), 0);
-    EXPECT_EQ(v().text("ed_GLHEIGHT_01"), QStringLiteral("64"));
-    EXPECT_TRUE(v().get("btn_SAVELOGOOPTIONS").enabled);
+    EXPECT_EQ(list(TData::kLogo).index, 0);
+    EXPECT_EQ(d().logoHeight, QStringLiteral("64"));
+    EXPECT_TRUE(logoPage().controlsOn);
 }
 
 TEST_F(PrintOptionsTest, WithoutAutoCutTheCOptionIsNeverSent)
@@ -215,7 +221,7 @@ TEST_F(PrintOptionsTest, WithoutAutoCutTheCOptionIsNeverSent)
     dm->settings().Model = dm_KD61;
     EXPECT_TRUE(po().read_PrintOptions());
     EXPECT_EQ(requests().count(QStringLiteral("43:IC")), 0);
-    EXPECT_FALSE(v().get("cbx_AUTOCUTT").enabled);
+    EXPECT_FALSE(list(TData::kAutoCut).on);
     clear();
     po().btn_PRINTER_OPTIONSClick();
     for (const QString& r : requests())
@@ -229,18 +235,16 @@ TEST_F(PrintOptionsTest, TheAutoZAnswerSetsTheListAndTheBoxes)
     printer->setOption('H', "0");
     EXPECT_TRUE(po().read_AutoZOptions());
     EXPECT_EQ(requests(), QStringList{"43:IH"});
-    EXPECT_EQ(v().index("cbx_GrA_Enable_AutoZReports"), 0);
-    for (const char* b : {"chbx_GrA_p_AutoZReports", "chbx_GrA_AA_AutoZReports"}) {
-        EXPECT_FALSE(v().checked(b));
-        EXPECT_FALSE(v().get(b).enabled);
-    }
+    // The boxes p a d N AA DD, in the order of the option text.
+    EXPECT_EQ(autoZ().print, 0);
+    EXPECT_TRUE(autoZ().printOn);
+    EXPECT_EQ(autoZ().boxes, (std::array<bool, 6>{}));
+    EXPECT_FALSE(autoZ().boxesOn);
     printer->setOption('H', "1pA");
     EXPECT_TRUE(po().read_AutoZOptions());
-    EXPECT_EQ(v().index("cbx_GrA_Enable_AutoZReports"), 1);
-    EXPECT_TRUE(v().checked("chbx_GrA_p_AutoZReports"));
-    EXPECT_TRUE(v().checked("chbx_GrA_AA_AutoZReports"));
-    EXPECT_FALSE(v().checked("chbx_GrA_a_AutoZReports"));
-    EXPECT_TRUE(v().get("chbx_GrA_d_AutoZReports").enabled);
+    EXPECT_EQ(autoZ().print, 1);
+    EXPECT_EQ(autoZ().boxes, (std::array<bool, 6>{true, false, false, false, true, false}));
+    EXPECT_TRUE(autoZ().boxesOn);
 }
 
 TEST_F(PrintOptionsTest, OnOlderFirmwareTheAutoZButtonsSendOnlyCommand90)
@@ -257,9 +261,8 @@ TEST_F(PrintOptionsTest, OnOlderFirmwareTheAutoZButtonsSendOnlyCommand90)
 TEST_F(PrintOptionsTest, OnNewerFirmwareTheAutoZOptionsAreWrittenAndCommitted)
 {
     printer->setFirmware("2.00BG");
-    v().setIndex("cbx_GrA_Enable_AutoZReports", 1);
-    v().setChecked("chbx_GrA_p_AutoZReports", true);
-    v().setChecked("chbx_GrA_d_AutoZReports", true);
+    autoZ().print = 1;
+    autoZ().boxes = {true, false, true, false, false, false}; // p and d
     po().btn_Set_IH_OptionsClick();
     EXPECT_EQ(requests(), (QStringList{"90:1", "43:H1pd", "41:"}));
     EXPECT_EQ(printer->option('H'), "1pd");
@@ -267,12 +270,13 @@ TEST_F(PrintOptionsTest, OnNewerFirmwareTheAutoZOptionsAreWrittenAndCommitted)
     clear();
     po().btn_Get_IH_OptionsClick();
     EXPECT_EQ(requests(), (QStringList{"90:1", "43:IH"}));
-    EXPECT_TRUE(v().checked("chbx_GrA_d_AutoZReports"));
+    EXPECT_TRUE(autoZ().boxes[2]); // d
+    EXPECT_FALSE(autoZ().busy);
 }
 
 TEST_F(PrintOptionsTest, TheAutoZWriteIsTrueOnlyWhenCommand41WentThrough)
 {
-    v().setIndex("cbx_GrA_Enable_AutoZReports", 1);
+    autoZ().print = 1;
     printer->refuse(41, "");
     EXPECT_FALSE(po().write_AutoZOptions());
     EXPECT_EQ(requests().first(), QStringLiteral("43:H1"));
@@ -283,9 +287,10 @@ TEST_F(PrintOptionsTest, TheAutoZWriteIsTrueOnlyWhenCommand41WentThrough)
     EXPECT_TRUE(po().write_AutoZOptions());
     // No choice: refused before anything is sent.
     clear();
-    v().setIndex("cbx_GrA_Enable_AutoZReports", -1);
+    autoZ().print = -1;
     EXPECT_FALSE(po().write_AutoZOptions());
     EXPECT_TRUE(requests().isEmpty());
+    EXPECT_TRUE(autoZ().refused);
 }
 
 TEST_F(PrintOptionsTest, AFailedAutoZReadingExplainsByFirmware)
@@ -297,18 +302,18 @@ TEST_F(PrintOptionsTest, AFailedAutoZReadingExplainsByFirmware)
     EXPECT_EQ(requests().last(), QStringLiteral("90:1"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
-    EXPECT_FALSE(v().get("cbx_GrA_Enable_AutoZReports").enabled);
-    EXPECT_EQ(v().index("cbx_GrA_Enable_AutoZReports"), -1);
+    EXPECT_FALSE(autoZ().printOn);
+    EXPECT_EQ(autoZ().print, -1);
 }
 
 TEST_F(PrintOptionsTest, TheAutoZListEnablesItsBoxes)
 {
-    v().setIndex("cbx_GrA_Enable_AutoZReports", 1);
+    autoZ().print = 1;
     po().cbx_GrA_Enable_AutoZReportsClick();
-    EXPECT_TRUE(v().get("chbx_GrA_N_AutoZReports").enabled);
-    v().setChecked("chbx_GrA_N_AutoZReports", true);
-    v().setIndex("cbx_GrA_Enable_AutoZReports", 0);
+    EXPECT_TRUE(autoZ().boxesOn);
+    autoZ().boxes[3] = true; // N
+    autoZ().print = 0;
     po().cbx_GrA_Enable_AutoZReportsClick();
-    EXPECT_FALSE(v().get("chbx_GrA_N_AutoZReports").enabled);
-    EXPECT_FALSE(v().checked("chbx_GrA_N_AutoZReports"));
+    EXPECT_FALSE(autoZ().boxesOn);
+    EXPECT_FALSE(autoZ().boxes[3]);
 }

@@ -180,7 +180,7 @@ TEST_F(LogoTest, RowsOfEachWidthAreWrittenAndReadBack)
         ASSERT_EQ(w.size(), 96) << c.name;
         EXPECT_EQ(w.first(), "0," + QString(c.bytes * 2, u'f')) << c.name;
         EXPECT_EQ(w.last(), "95," + QString(c.bytes * 2, u'f')) << c.name;
-        EXPECT_EQ(v().get(QStringLiteral("gau_")).index, 0);
+        EXPECT_FALSE(work.running()); // the tool's gauge, following the long work, is back at 0
         EXPECT_TRUE(alerts().isEmpty()) << messages.shown.join('\n').toStdString();
 
         simulator.clearRequests();
@@ -206,7 +206,7 @@ TEST_F(LogoTest, ARefusedRowStopsTheWriting)
     EXPECT_EQ(writes().first(), "0," + QString(144, u'0'));
     // The exchange went through: the alert names the refused row, not an empty error.
     EXPECT_EQ(alerts(), QStringList{QStringLiteral("Принтерът не прие ред 10 на логото (отговор: \"F\").")});
-    EXPECT_TRUE(v().get(QStringLiteral("btn_SAVE_CURRENT_LOGO")).enabled);
+    EXPECT_TRUE(context->logo.controlsOn);
 }
 
 TEST_F(LogoTest, UniformGreyBecomesAPatternAndBlackAndWhiteStayUniform)

@@ -8,10 +8,11 @@ using namespace fptest;
 class TaxRatesTest : public FpTest {
 protected:
     TQuillonTaxRates& tr() { return logic<TQuillonTaxRates>(); }
+    TQuillonTaxRatesData& d() { return context->taxRates; }
     void enable(QList<int> groups)
     {
         for (int g = 0; g < 8; ++g)
-            v().setIndex(TQuillonTaxRates::listOf(g), groups.contains(g) ? 1 : 0);
+            d().groups[g].list = groups.contains(g) ? 1 : 0;
     }
     void readFirst()
     {
@@ -28,15 +29,15 @@ TEST_F(TaxRatesTest, ReadingShowsTheGroupsByTheirMask)
     EXPECT_EQ(requests(), QStringList{"83:"});
     EXPECT_EQ(context->state.cDecimals, QStringLiteral("0"));
     EXPECT_EQ(context->state.Stinki, 1);
-    EXPECT_EQ(v().text("ed_cDecimals_BUL"), QStringLiteral("0"));
-    EXPECT_EQ(v().text("ed_LEVA"), QStringLiteral("ЛВ"));
+    EXPECT_EQ(d().decimals, QStringLiteral("0"));
+    EXPECT_EQ(d().currency, QStringLiteral("ЛВ"));
     for (int g = 0; g < 8; ++g) {
-        EXPECT_EQ(v().index(TQuillonTaxRates::listOf(g)), g < 3 ? 1 : 0) << g;
-        EXPECT_EQ(v().get(TQuillonTaxRates::rateOf(g)).enabled, g < 3) << g;
-        EXPECT_TRUE(v().get(TQuillonTaxRates::listOf(g)).enabled);
+        EXPECT_EQ(d().groups[g].list, g < 3 ? 1 : 0) << g;
+        EXPECT_EQ(d().groups[g].rateOn, g < 3) << g;
+        EXPECT_TRUE(d().groups[g].listOn);
     }
-    EXPECT_EQ(v().text("ed_TAX_D"), QStringLiteral("0.00"));
-    EXPECT_EQ(v().text("ed_cTaxReg_H_BUL"), QStringLiteral("4.00"));
+    EXPECT_EQ(d().groups[3].rate, QStringLiteral("0.00"));
+    EXPECT_EQ(d().groups[7].rate, QStringLiteral("4.00"));
 
     printer->setTaxRates("0,2,LV,10000000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00");
     EXPECT_TRUE(tr().read_TaxRates());
@@ -50,13 +51,14 @@ TEST_F(TaxRatesTest, AFailedReadingAlertsAndTheWriteIsRefusedUntilAReading)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: Изпълнението на командата не премина успешно.")));
     EXPECT_TRUE(context->state.cDecimals.isEmpty());
-    EXPECT_EQ(v().text("ed_LEVA"), QStringLiteral("ЛЕВ"));
-    EXPECT_FALSE(v().get("cbx_cTaxReg_A_BUL").enabled);
+    EXPECT_EQ(d().currency, QStringLiteral("ЛЕВ"));
+    EXPECT_FALSE(d().groups[0].listOn);
+    EXPECT_FALSE(d().read);
 
     // The defaults shown are no reading: they are not written back.
     printer->clearRefusals();
     clear();
-    v().setText("ed_cDecimals_BUL", "2");
+    d().decimals = "2";
     EXPECT_FALSE(tr().write_TaxRates());
     EXPECT_TRUE(requests().isEmpty());
     EXPECT_EQ(messages.shown.size(), 1);
@@ -99,26 +101,26 @@ TEST_F(TaxRatesTest, WritingSendsTwelveFieldsAndReadsBack)
 {
     readFirst();
     enable({0, 1, 2, 3});
-    v().setText("ed_cDecimals_BUL", "2");
-    v().setText("ed_LEVA", " ЛВ ");
-    v().setText("ed_cTaxReg_A_BUL", "-1");
-    v().setText("ed_cTaxReg_B_BUL", "20.00");
-    v().setText("ed_cTaxReg_C_BUL", "20.00");
-    v().setText("ed_TAX_D", "9.00");
+    d().decimals = "2";
+    d().currency = " ЛВ ";
+    d().groups[0].rate = "-1";
+    d().groups[1].rate = "20.00";
+    d().groups[2].rate = "20.00";
+    d().groups[3].rate = "9.00";
     EXPECT_TRUE(tr().write_TaxRates());
     EXPECT_EQ(requests(), QStringList{"83:0,2,ЛВ,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"});
-    EXPECT_EQ(v().text("ed_cTaxReg_A_BUL"), QStringLiteral("0.00"));
+    EXPECT_EQ(d().groups[0].rate, QStringLiteral("0.00"));
     EXPECT_EQ(messages.shown.last(), QStringLiteral("info: Операцията премина успешно!"));
     clear();
     EXPECT_TRUE(tr().read_TaxRates());
-    EXPECT_EQ(v().text("ed_LEVA"), QStringLiteral("ЛВ"));
-    EXPECT_EQ(v().index("cbx_cTaxReg_D_BUL"), 1);
+    EXPECT_EQ(d().currency, QStringLiteral("ЛВ"));
+    EXPECT_EQ(d().groups[3].list, 1);
 
     // No decimals: the rates go without.
     clear();
     enable({0});
-    v().setText("ed_cDecimals_BUL", "0");
-    v().setText("ed_cTaxReg_A_BUL", "0.00");
+    d().decimals = "0";
+    d().groups[0].rate = "0.00";
     EXPECT_TRUE(tr().write_TaxRates());
     EXPECT_TRUE(requests()[0].startsWith(QStringLiteral("83:0,0,ЛВ,10000000,0,20,20,9,")));
 }
@@ -130,28 +132,29 @@ TEST_F(TaxRatesTest, DecimalsCurrencyAndRatesAreChecked)
     struct Case {
         const char* decimals;
         QString currency;
-        const char* refusedField; // nullptr: passes to the confirmation
+        int refusedField; // -1: passes to the confirmation
     };
     const Case cases[] = {
-        {"1", QStringLiteral("ЛВ"), "ed_cDecimals_BUL"},
-        {"3", QStringLiteral("ЛВ"), "ed_cDecimals_BUL"},
-        {"x", QStringLiteral("ЛВ"), "ed_cDecimals_BUL"},
-        {"2", QStringLiteral("ЛЕВОВЕ"), "ed_LEVA"},
-        {"2", QStringLiteral("   "), "ed_LEVA"},
-        {"2", QStringLiteral("Л,В"), nullptr},
-        {"0", QStringLiteral("ЛВ"), nullptr},
+        {"1", QStringLiteral("ЛВ"), TQuillonTaxRatesData::kDecimals},
+        {"3", QStringLiteral("ЛВ"), TQuillonTaxRatesData::kDecimals},
+        {"x", QStringLiteral("ЛВ"), TQuillonTaxRatesData::kDecimals},
+        {"2", QStringLiteral("ЛЕВОВЕ"), TQuillonTaxRatesData::kCurrency},
+        {"2", QStringLiteral("   "), TQuillonTaxRatesData::kCurrency},
+        {"2", QStringLiteral("Л,В"), -1},
+        {"0", QStringLiteral("ЛВ"), -1},
     };
     for (const Case& k : cases) {
         clear();
-        v().setText("ed_cDecimals_BUL", k.decimals);
-        v().setText("ed_LEVA", k.currency);
+        d().decimals = k.decimals;
+        d().currency = k.currency;
         messages.answer = false;
         tr().write_TaxRates();
         EXPECT_TRUE(requests().isEmpty());
         ASSERT_EQ(messages.shown.size(), 1) << k.decimals;
-        if (k.refusedField) {
-            EXPECT_EQ(v().takeFocus(), QLatin1String(k.refusedField));
-        } else if (k.currency.contains(u',')) {
+        EXPECT_EQ(d().refused, k.refusedField) << k.decimals;
+        if (k.refusedField >= 0)
+            continue;
+        if (k.currency.contains(u',')) {
             EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("Парична единица"))); // a comma would shift the fields
         } else {
             EXPECT_EQ(messages.shown[0], QStringLiteral("question(no): Сигурни ли сте?"));
@@ -163,12 +166,12 @@ TEST_F(TaxRatesTest, ARateOtherThanItsDefaultIsAskedAbout)
 {
     readFirst();
     enable({0, 1, 2, 3});
-    v().setText("ed_cDecimals_BUL", "2");
-    v().setText("ed_LEVA", "LV");
+    d().decimals = "2";
+    d().currency = "LV";
     const std::pair<const char*, bool> cases[] = {{"9", true}, {"09.00", false}, {"9.00", false}};
     for (const auto& [rate, asked] : cases) {
         clear();
-        v().setText("ed_TAX_D", rate);
+        d().groups[3].rate = rate;
         messages.answers = {false};
         tr().write_TaxRates();
         EXPECT_TRUE(requests().isEmpty());

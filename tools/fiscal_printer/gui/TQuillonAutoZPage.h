@@ -1,13 +1,21 @@
 #pragma once
-// The automatic Z-report options (jvpg_12_AutoZReports).
-#include "tools/fiscal_printer/gui/TQuillonPage.h"
+// The automatic Z-report options (jvpg_12_AutoZReports), shown from the context's
+// TQuillonAutoZData.
+#include "tools/fiscal_printer/TQuillonAutoZData.h"
+#include "tools/fiscal_printer/gui/TQuillonDataPage.h"
 
 #include "ui_jvpg_12_AutoZReports.h"
 
-class TQuillonAutoZPage : public TQuillonPage {
+#include <array>
+
+class TQuillonAutoZPage : public TQuillonDataPage<TQuillonAutoZData> {
 public:
     explicit TQuillonAutoZPage(Tfm_Quillon& tool);
 
 private:
+    void take(TQuillonAutoZData& d) override;
+    void show(TQuillonAutoZData& d) override;
+    std::array<QCheckBox*, 6> boxes() const;
+
     Ui::jvpg_12_AutoZReports ui;
 };

@@ -12,8 +12,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QUrl>
+#include <initializer_list>
 
-TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonPage(tool)
+TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::logo)
 {
     ui.setupUi(this);
     ui.ed_GLHEIGHT_02->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
@@ -21,9 +22,20 @@ TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonPage(tool)
     onClick(ui.btn_SAVELOGOOPTIONS, [&po] { po.btn_SAVELOGOOPTIONSClick(); });
 
     auto& logo = context().logic<TQuillonLogo>();
-    const auto show = [this, &logo] { ui.img_BUL_LOGO->setPixmap(QPixmap::fromImage(logo.img_BUL_LOGO.Picture())); };
-    connect(&logo.img_BUL_LOGO, &TLogoImage::changed, ui.img_BUL_LOGO, show);
-    show();
+    const auto draw = [this, &logo] { ui.img_BUL_LOGO->setPixmap(QPixmap::fromImage(logo.img_BUL_LOGO.Picture())); };
+    connect(&logo.img_BUL_LOGO, &TLogoImage::changed, ui.img_BUL_LOGO, draw);
+    draw();
+    wire_Dialogs();
+    onClick(ui.bbtn_BUL_73H, [&logo] { logo.bbtn_BUL_73HClick(); });
+    onClick(ui.bbtn_BUL_73H_2, [&logo] { logo.bbtn_BUL_73H_2Click(); });
+    onClick(ui.btn_SAVE_CURRENT_LOGO, [&logo] { logo.btn_SAVE_CURRENT_LOGOClick(); });
+    onClick(ui.btn_SAVE_LOGOTOFILE, [&logo] { logo.btn_SAVE_LOGOTOFILEClick(); });
+    taken();
+}
+
+void TQuillonLogoPage::wire_Dialogs()
+{
+    auto& logo = context().logic<TQuillonLogo>();
     // OPD_ and SPD_: in the settings' download folder, owned by the main window.
     const QString folder = context().dm.settings().download_Path;
     // The logic outlives the page while an operation holds the tool's context.
@@ -46,8 +58,26 @@ TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonPage(tool)
                                                                                        : QString();
     };
     logo.openInEditor = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    onClick(ui.bbtn_BUL_73H, [&logo] { logo.bbtn_BUL_73HClick(); });
-    onClick(ui.bbtn_BUL_73H_2, [&logo] { logo.bbtn_BUL_73H_2Click(); });
-    onClick(ui.btn_SAVE_CURRENT_LOGO, [&logo] { logo.btn_SAVE_CURRENT_LOGOClick(); });
-    onClick(ui.btn_SAVE_LOGOTOFILE, [&logo] { logo.btn_SAVE_LOGOTOFILEClick(); });
+}
+
+void TQuillonLogoPage::take(TQuillonLogoData& d)
+{
+    d.print = ui.cbx_PRINT_LOGO_02->currentIndex();
+    d.height = ui.ed_GLHEIGHT_02->text();
+    d.refused = false;
+}
+
+void TQuillonLogoPage::show(TQuillonLogoData& d)
+{
+    showIndex(ui.cbx_PRINT_LOGO_02, d.print);
+    showText(ui.ed_GLHEIGHT_02, d.height);
+    ui.cbx_PRINT_LOGO_02->setEnabled(d.optionOn);
+    ui.ed_GLHEIGHT_02->setEnabled(d.optionOn);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.bbtn_BUL_73H, ui.bbtn_BUL_73H_2, ui.btn_SAVE_CURRENT_LOGO,
+                                                      ui.btn_SAVE_LOGOTOFILE, ui.btn_SAVELOGOOPTIONS,
+                                                      ui.lb_PRINT_LOGO_02, ui.lb_GLHEIGHT_02})
+        w->setEnabled(d.controlsOn);
+    if (d.refused)
+        ui.cbx_PRINT_LOGO_02->setFocus();
+    d.refused = false;
 }

@@ -4,7 +4,7 @@
 
 #include <QRegularExpressionValidator>
 
-TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonPage(tool)
+TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::printOptions)
 {
     ui.setupUi(this);
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
@@ -13,4 +13,62 @@ TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonPage(tool)
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_Get_Quillon_Params, [&po] { po.read_PrintOptions(); });
     onClick(ui.btn_PRINTER_OPTIONS, [&po] { po.btn_PRINTER_OPTIONSClick(); });
+    taken();
+}
+
+std::array<TQuillonParamsPage::TListControls, TQuillonPrintOptionsData::kListCount> TQuillonParamsPage::lists() const
+{
+    return {{{ui.cbx_FAKTURA_BATE, ui.lb_FAKTURA_BATE},
+             {ui.cbx_AUTOCUTT, ui.lb_AUTOCUTT},
+             {ui.cbx_PLYTNOST_PRNT, ui.lb_PLYTNOST_PRNT},
+             {ui.cbx_PRINT_EURO, ui.lb_PRINT_EURO},
+             {ui.cbx_PRINT_LOGO_01, ui.lb_PRINT_LOGO},
+             {ui.cbx_PRINT_DEPARTMENT, ui.lb_PRINT_DEPARTMENT},
+             {ui.cbx_A_ILQ_Enabled, ui.lb_A_ILQ_Enabled},
+             {ui.cbx_DOPRAZST, ui.lb_DOPRAZST},
+             {ui.cbx_PRINT_DDS, ui.lb_PRINT_DDS},
+             {ui.cbx_AVT_PULSE, ui.lb_AVT_PULSE},
+             {ui.cbx_UNP_FORB, ui.lb_UNP_FORB}}};
+}
+
+void TQuillonParamsPage::take(TQuillonPrintOptionsData& d)
+{
+    const auto controls = lists();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        d.lists[i].index = controls[i].list->currentIndex();
+    d.barcode = ui.ed_BARCODEHEGHT_BUL->text();
+    d.rate = ui.ed_EURO_LEV->text();
+    d.logoHeight = ui.ed_GLHEIGHT_01->text();
+    d.lines = ui.ed_A_ILQ_Lines->text();
+    d.seconds = ui.ed_A_ILQ_Sec->text();
+    d.refused = -1;
+}
+
+void TQuillonParamsPage::show(TQuillonPrintOptionsData& d)
+{
+    const auto controls = lists();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        showIndex(controls[i].list, d.lists[i].index);
+        controls[i].list->setEnabled(d.lists[i].on);
+        controls[i].label->setEnabled(d.lists[i].labelOn);
+    }
+    // The lines and seconds are labelled as their list is.
+    const bool suppressed = d.lists[TQuillonPrintOptionsData::kSuppress].labelOn;
+    ui.lb_A_ILQ_Lines->setEnabled(suppressed);
+    ui.lb_A_ILQ_Sec->setEnabled(suppressed);
+    showText(ui.ed_BARCODEHEGHT_BUL, d.barcode);
+    showText(ui.ed_EURO_LEV, d.rate);
+    showText(ui.ed_GLHEIGHT_01, d.logoHeight);
+    ui.ed_GLHEIGHT_01->setEnabled(d.logoHeightOn);
+    showText(ui.ed_A_ILQ_Lines, d.lines);
+    showText(ui.ed_A_ILQ_Sec, d.seconds);
+    ui.btn_Get_Quillon_Params->setEnabled(!d.reading);
+    QWidget* refused = d.refused == TQuillonPrintOptionsData::kBarcode ? static_cast<QWidget*>(ui.ed_BARCODEHEGHT_BUL)
+                       : d.refused == TQuillonPrintOptionsData::kRate  ? static_cast<QWidget*>(ui.ed_EURO_LEV)
+                       : d.refused >= 0 && d.refused < int(controls.size())
+                           ? static_cast<QWidget*>(controls[std::size_t(d.refused)].list)
+                           : nullptr;
+    if (refused)
+        refused->setFocus();
+    d.refused = -1;
 }

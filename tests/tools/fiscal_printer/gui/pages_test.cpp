@@ -5,6 +5,7 @@
 
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -115,6 +116,73 @@ TEST_F(QuillonWindowTest, TaxRatesAreWrittenThroughThePage)
     QTest::mouseClick(child<QPushButton>("btn_SET_DECIMALS"), Qt::LeftButton);
     EXPECT_EQ(requests(), QList<QByteArray>{sim::SimFiscalPrinterSide::device(
                               QStringLiteral("83:0,2,ЛЕВА,11111000,0.00,20.00,20.00,9.00,5.00,0.00,0.00,0.00"))});
+}
+
+TEST_F(QuillonWindowTest, PrintOptionsReadOnTheLogoPageShowOnTheParamsPageAndRefusalsTakeTheFocus)
+{
+    printer->setOption('D', "3");
+    printer->setOption('L', "1,120");
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_04_Logo"));
+    EXPECT_EQ(child<QComboBox>("cbx_PRINT_LOGO_02")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>("ed_GLHEIGHT_02")->text(), QStringLiteral("120"));
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+
+    // What the logo page read is what the options page shows, not its controls' old values.
+    t->show_Page(QStringLiteral("jvpg_03_Params"));
+    EXPECT_EQ(child<QComboBox>("cbx_PLYTNOST_PRNT")->currentIndex(), 2);
+    EXPECT_EQ(child<QComboBox>("cbx_PRINT_LOGO_01")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>("ed_GLHEIGHT_01")->text(), QStringLiteral("120"));
+    EXPECT_TRUE(child<QPushButton>("btn_Get_Quillon_Params")->isEnabled());
+
+    auto* barcode = child<QLineEdit>("ed_BARCODEHEGHT_BUL");
+    barcode->setText(QStringLiteral("3"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btn_PRINTER_OPTIONS"), Qt::LeftButton);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(barcode->text(), QStringLiteral("80"));
+    EXPECT_TRUE(barcode->hasFocus());
+
+    // The list the logo page writes from, refused without a choice.
+    t->show_Page(QStringLiteral("jvpg_04_Logo"));
+    auto* logo = child<QComboBox>("cbx_PRINT_LOGO_02");
+    logo->setCurrentIndex(-1);
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btn_SAVELOGOOPTIONS"), Qt::LeftButton);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_TRUE(logo->hasFocus());
+    EXPECT_TRUE(child<QPushButton>("btn_SAVE_CURRENT_LOGO")->isEnabled());
+}
+
+TEST_F(QuillonWindowTest, TheAutoZPageShowsTheBoxesItReadsAndWritesTheChecked)
+{
+    printer->setFirmware("2.00BG");
+    printer->setOption('H', "1pA");
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_12_AutoZReports"));
+    auto* list = child<QComboBox>("cbx_GrA_Enable_AutoZReports");
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_TRUE(child<QCheckBox>("chbx_GrA_p_AutoZReports")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("chbx_GrA_AA_AutoZReports")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("chbx_GrA_a_AutoZReports")->isChecked());
+    child<QCheckBox>("chbx_GrA_d_AutoZReports")->setChecked(true);
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btn_Set_IH_Options"), Qt::LeftButton);
+    EXPECT_EQ(requests(), (QList<QByteArray>{"90:1", "43:H1pdA", "41:"}));
+    EXPECT_TRUE(child<QPushButton>("btn_Get_IH_Options")->isEnabled());
+
+    // Switched off, the boxes go off and unchecked.
+    list->setCurrentIndex(0);
+    Q_EMIT list->activated(0);
+    EXPECT_FALSE(child<QCheckBox>("chbx_GrA_p_AutoZReports")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>("chbx_GrA_p_AutoZReports")->isChecked());
 }
 
 TEST_F(QuillonWindowTest, APaperChangeWhoseReconnectFailsFreesTheToolSafely)
