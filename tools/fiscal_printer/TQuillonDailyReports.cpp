@@ -1,18 +1,21 @@
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 
+#include "tools/fiscal_printer/TQuillonCommands.h"
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
 #include <stdexcept>
 
+namespace command = quillon::command;
+
 const std::array<TQuillonDailyReports::Button, 8> TQuillonDailyReports::kButtons = {{
-    {"btn_XREPORT", "Х-отчет", 69, kindX},
-    {"btn_ZREPORT", "Z-отчет", 69, kindZ},
-    {"btn_XREP_ITEMS", "Х-отчет (с разпечатка на артикулите)", 108, kindX},
-    {"btn_ZREP_ITEMS", "Z-отчет (с разпечатка на артикулите)", 108, kindZ},
-    {"btn_XREP_DEPARTMENTS", "Х-отчет (с разпечатка на департаментите)", 117, kindX},
-    {"btn_ZREP_DEPARTMENTS", "Z-отчет (с разпечатка на департаментите)", 117, kindZ},
-    {"btn_XREP_EXT", "Х-отчет (разширен)", 118, kindX},
-    {"btn_ZREP_EXT", "Z-отчет (разширен)", 118, kindZ},
+    {"btn_XREPORT", "Х-отчет", command::kDailyClosure, kindX},
+    {"btn_ZREPORT", "Z-отчет", command::kDailyClosure, kindZ},
+    {"btn_XREP_ITEMS", "Х-отчет (с разпечатка на артикулите)", command::kExtDailyClosure, kindX},
+    {"btn_ZREP_ITEMS", "Z-отчет (с разпечатка на артикулите)", command::kExtDailyClosure, kindZ},
+    {"btn_XREP_DEPARTMENTS", "Х-отчет (с разпечатка на департаментите)", command::kDailyClosureByDepartments, kindX},
+    {"btn_ZREP_DEPARTMENTS", "Z-отчет (с разпечатка на департаментите)", command::kDailyClosureByDepartments, kindZ},
+    {"btn_XREP_EXT", "Х-отчет (разширен)", command::kDailyClosureByDepartmentsAndItems, kindX},
+    {"btn_ZREP_EXT", "Z-отчет (разширен)", command::kDailyClosureByDepartmentsAndItems, kindZ},
 }};
 
 namespace {
@@ -147,7 +150,7 @@ void TQuillonDailyReports::print_DailyReport(int command, int kind)
             return;
         }
         const bool fromFiscalMemory = output().isEmpty();
-        if (fromFiscalMemory && !rawSplit(64, QString(), kReportSeparators)) {
+        if (fromFiscalMemory && !rawSplit(command::kLastFiscRecord, QString(), kReportSeparators)) {
             // The printer answered the report without data: the totals come from command 64.
             alert_Error();
             return;

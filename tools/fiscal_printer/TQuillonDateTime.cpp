@@ -2,8 +2,11 @@
 
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -32,7 +35,7 @@ bool TQuillonDateTime::read_DateTime()
 {
     c.dm.set_FormatSettings();
     set_Pickers(QDateTime::currentDateTime());
-    if (!rawSplit(62, QString(), kClockSeparators)) {
+    if (!rawSplit(command::kGetDateTime, QString(), kClockSeparators)) {
         alert_Error();
         return false;
     }
@@ -80,7 +83,7 @@ bool TQuillonDateTime::write_DateTime()
     const QString text = get_DateTimeText();
     if (text.isEmpty())
         return false; // no date text could be made: nothing is sent
-    const bool ok = raw(61, text);
+    const bool ok = raw(command::kSetDateTime, text);
     if (ok)
         information(QStringLiteral("Операцията е успешна."));
     else

@@ -1,8 +1,12 @@
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
 
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -15,7 +19,7 @@ bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
     QStringList lines;
     bool allRead = true;
     for (int n = first; n < first + count; ++n) {
-        if (raw(43, QStringLiteral("I") + QString::number(n))) {
+        if (raw(command::kOptions, QStringLiteral("I") + QString::number(n))) {
             const QString text = output();
             lines << (text == QStringLiteral("\u0000") ? QString() : text);
         } else {
@@ -58,7 +62,7 @@ bool TQuillonHeaderFooter::write_Lines(QString& memo, int first, int count, int 
     }
     for (int k = 0; k < count; ++k) {
         const QString text = width > 0 ? lines.at(k).left(width) : lines.at(k);
-        if (!raw(43, QString::number(first + k) + text)) {
+        if (!raw(command::kOptions, QString::number(first + k) + text)) {
             if (alertEach)
                 alert_Error();
             return false;

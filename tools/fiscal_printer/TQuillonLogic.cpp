@@ -3,19 +3,22 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
-#include "support/IntegerText.h"
 #include "support/TFormatSettings.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+
+namespace command = quillon::command;
 
 TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w)
     : dm(d), sdm(s), messages(m), work(w), session(d)
@@ -113,7 +116,7 @@ bool TQuillonLogic::checked(uint16_t cmd, const QString& input, int minimumAnswe
 
 TQuillonLogic::TFirmware TQuillonLogic::firmwareCheck()
 {
-    if (!raw(90, QStringLiteral("1")))
+    if (!raw(command::kDiagnosticInfo, QStringLiteral("1")))
         return TFirmware::noAnswer;
     const QByteArray answer = TFDMisc::convert_WideString_ToAnsiString(output(), 1251);
     return answer.contains("2.00BG") ? TFirmware::newer : TFirmware::older;

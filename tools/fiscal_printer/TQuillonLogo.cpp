@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonLogo.h"
 
 #include "tools/common/TLongWork.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include "loaders/TLogoDots.h"
 #include "shell/ModelTraits.h"
@@ -12,6 +13,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+
+namespace command = quillon::command;
 
 int quillon_LogoRowBytes(int modelCode)
 {
@@ -73,7 +76,7 @@ bool TQuillonLogo::read_LogoFromPrinter()
             result = false; // the tool is going: the rest is not asked for
             break;
         }
-        if (!raw(115, QStringLiteral("R") + QString::number(row))) {
+        if (!raw(command::kLogoRow, QStringLiteral("R") + QString::number(row))) {
             alert_Error();
             result = false; // the rows read so far stay drawn
             break;
@@ -184,7 +187,7 @@ bool TQuillonLogo::write_LogoToPrinter()
             break;
         }
         // A row counts as accepted only when the printer answers with an empty text.
-        if (!raw(115, QString::number(row) + QLatin1Char(',') + rowHex(row))) {
+        if (!raw(command::kLogoRow, QString::number(row) + QLatin1Char(',') + rowHex(row))) {
             alert_Error();
             result = false;
             break;

@@ -1,5 +1,9 @@
 #include "tools/fiscal_printer/TQuillonNetwork.h"
 
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
+
 namespace {
 
 const QString kCaptions[] = {QStringLiteral("IP Address:"), QStringLiteral("SubnetMask:"), QStringLiteral("TCPPort:"),
@@ -34,7 +38,7 @@ void TQuillonNetwork::btn_GET_TCPIPClick()
 {
     clear_NetworkView();
     repaint();
-    if (!raw(36, QString()))
+    if (!raw(command::kLAN, QString()))
         alert_Failure();
     else
         parse_NetworkAnswer();
@@ -64,6 +68,6 @@ void TQuillonNetwork::btn_SET_TCPIPClick()
 {
     if (!check_NetworkInput())
         return;
-    if (!raw(36, QString()) || !raw(36, build_NetworkInput()))
+    if (!raw(command::kLAN, QString()) || !raw(command::kLAN, build_NetworkInput()))
         alert_Failure();
 }

@@ -3,6 +3,9 @@
 #include "core/TExchange.h"
 #include "core/TFiscalDevice.h"
 #include "shell/Tsdm.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -78,7 +81,8 @@ bool TQuillonOperators::read_Operator()
             clear_OperatorView();
             // The answer's fields are split at "," and ";"; it carries the password in
             // field 10: hidden in the traffic.
-            if (!rawSplit(112, c.operatorData.code, QStringLiteral(",;"), {TToolAnswerSecret{10, 0, -1}})) {
+            if (!rawSplit(command::kOperatorsData, c.operatorData.code, QStringLiteral(",;"),
+                          {TToolAnswerSecret{10, 0, -1}})) {
                 alert_Failure();
             } else {
                 TOPERATOR_INFO& info = c.sdm.myOperatorInfo;
@@ -153,11 +157,14 @@ bool TQuillonOperators::write_Operator()
     const QString pass = c.operatorData.password.trimmed();
     const QString name = c.operatorData.name.trimmed();
     const QString newPass = c.operatorData.newPassword.trimmed();
-    if (!name.isEmpty() && !raw(102, code + QLatin1Char(',') + pass + QLatin1Char(',') + name, {pass})) {
+    if (!name.isEmpty() &&
+        !raw(command::kSetOperatorName, code + QLatin1Char(',') + pass + QLatin1Char(',') + name, {pass})) {
         alert_Failure();
         return false; // no password change after a failed rename
     }
-    if (!newPass.isEmpty() && !raw(101, code + QLatin1Char(',') + pass + QLatin1Char(',') + newPass, {pass, newPass})) {
+    if (!newPass.isEmpty() &&
+        !raw(command::kSetOperatorPassword, code + QLatin1Char(',') + pass + QLatin1Char(',') + newPass,
+             {pass, newPass})) {
         alert_Failure();
         return false;
     }

@@ -1,5 +1,9 @@
 #include "tools/fiscal_printer/TQuillonPayments.h"
 
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
+
 const std::array<TQuillonPayments::Payment, TQuillonPayments::kCount> TQuillonPayments::kPayments = {{
     {'I', "ДОПЪЛНИТЕЛНО ПЛАЩАНЕ 1"},
     {'J', "ДОПЪЛНИТЕЛНО ПЛАЩАНЕ 2"},
@@ -24,7 +28,7 @@ bool TQuillonPayments::read_ExtraPayments()
 {
     clear_PaymentView();
     for (int i = 0; i < kCount; ++i) {
-        if (!raw(85, QString(QLatin1Char(kPayments[std::size_t(i)].letter)))) {
+        if (!raw(command::kAdditionalPaymentName, QString(QLatin1Char(kPayments[std::size_t(i)].letter)))) {
             alert_Failure();
             return false; // the later fields stay empty
         }
@@ -76,7 +80,7 @@ bool TQuillonPayments::write_ExtraPayments()
     for (int i = 0; i < kCount; ++i) {
         if (name(i).trimmed().isEmpty())
             continue;
-        if (!raw(85, build_ExtraPaymentInput(i))) {
+        if (!raw(command::kAdditionalPaymentName, build_ExtraPaymentInput(i))) {
             alert_Failure();
             return false; // the payments before stay written
         }

@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
 
 #include "tools/common/TToolDecimal.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
@@ -9,6 +10,8 @@
 
 #include <cmath>
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -82,7 +85,7 @@ bool TQuillonPrintOptions::read_Step(char letter)
         list(TData::kAutoCut).on = false;
         return true;
     }
-    if (!rawPrepared(43, QStringLiteral("I") + QChar::fromLatin1(letter))) {
+    if (!rawPrepared(command::kOptions, QStringLiteral("I") + QChar::fromLatin1(letter))) {
         if (letter == 'K') {
             unp_Off();
             return false;
@@ -261,7 +264,8 @@ bool TQuillonPrintOptions::typed_Fields()
     TData& d = c.printOptions;
     int height = 0;
     if (!toInt(d.barcode, height) || height < 4) {
-        refuse_Field(QStringLiteral("Моля попълнете правилно полето:\"Височина на баркода в пиксели\"!"), TData::kBarcode);
+        refuse_Field(QStringLiteral("Моля попълнете правилно полето:\"Височина на баркода в пиксели\"!"),
+                     TData::kBarcode);
         d.barcode = QStringLiteral("80");
         return false;
     }
@@ -276,8 +280,8 @@ bool TQuillonPrintOptions::typed_Fields()
     if (!lists_Chosen())
         return false;
     return list(TData::kSuppress).index != 1 ||
-           fieldsJoinable({{QStringLiteral("Подтискане на печата - линии"), d.lines},
-                           {QStringLiteral("Подтискане на печата - секунди"), d.seconds}});
+        fieldsJoinable({{QStringLiteral("Подтискане на печата - линии"), d.lines},
+                        {QStringLiteral("Подтискане на печата - секунди"), d.seconds}});
 }
 
 void TQuillonPrintOptions::btn_PRINTER_OPTIONSClick()
@@ -286,7 +290,7 @@ void TQuillonPrintOptions::btn_PRINTER_OPTIONSClick()
     if (!typed_Fields() || !confirm(false))
         return;
     if (write_PrintOptions()) {
-        if (raw(41, QString()))
+        if (raw(command::kSwitches, QString()))
             information(QStringLiteral("Операцията е успешна!"));
         else
             alert_Error();
@@ -324,14 +328,13 @@ bool TQuillonPrintOptions::write_PrintOptions()
           << QStringLiteral("T") + idx(TData::kVat)
           << (list(TData::kPulse).index == 1 ? QStringLiteral("X0") : QStringLiteral("X1"))
           << QStringLiteral("L") + idx(TData::kLogo) + QStringLiteral(",") + d.logoHeight
-          << (list(TData::kSuppress).index == 1
-                  ? QStringLiteral("Q1,") + d.lines + QStringLiteral(",") + d.seconds
-                  : QStringLiteral("Q0"));
+          << (list(TData::kSuppress).index == 1 ? QStringLiteral("Q1,") + d.lines + QStringLiteral(",") + d.seconds
+                                                : QStringLiteral("Q0"));
     const int k = list(TData::kUnp).index;
     if (k >= 0)
         texts << QStringLiteral("K") + QString::number(k);
     for (const QString& text : texts) {
-        if (!raw(43, text)) {
+        if (!raw(command::kOptions, text)) {
             alert_Error();
             return false;
         }
@@ -350,7 +353,7 @@ void TQuillonPrintOptions::btn_SAVELOGOOPTIONSClick()
     }
     c.logo.enable(false);
     repaint();
-    if (!raw(43, QStringLiteral("L") + QString::number(d.print) + QStringLiteral(",") + d.height))
+    if (!raw(command::kOptions, QStringLiteral("L") + QString::number(d.print) + QStringLiteral(",") + d.height))
         alert_Error();
     read_LogoOptions();
     c.logo.enable(true);
@@ -368,7 +371,7 @@ void TQuillonPrintOptions::enable_AutoZBoxes(bool on)
 bool TQuillonPrintOptions::read_AutoZOptions()
 {
     TQuillonAutoZData& d = c.autoZ;
-    if (rawPrepared(43, QStringLiteral("IH"))) {
+    if (rawPrepared(command::kOptions, QStringLiteral("IH"))) {
         const QString answer = output();
         d.printOn = true;
         const bool on = !answer.contains(u'0');
@@ -410,10 +413,10 @@ bool TQuillonPrintOptions::write_AutoZOptions()
     for (std::size_t b = 0; b < d.boxes.size(); ++b)
         if (d.boxes[b])
             text += QChar::fromLatin1(kAutoZLetters[b]);
-    bool ok = rawPrepared(43, text);
+    bool ok = rawPrepared(command::kOptions, text);
     if (ok) {
         // Only a command 41 that went through makes the options stay.
-        ok = checked(41, QString(), 1, true);
+        ok = checked(command::kSwitches, QString(), 1, true);
         if (ok && !output().isEmpty())
             ok = output().startsWith(u'P');
     }

@@ -8,7 +8,10 @@
 #include "shell/Tsdm.h"
 #include "support/IntegerText.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 #include "tools/fiscal_printer/TQuillonTransaction.h"
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -33,7 +36,7 @@ void TQuillonReceipt::btn_PANICClick()
         if (st.vOpen == 0)
             return;
         if (st.vBON_TARGET == 1) {
-            if (!raw(39, QString()))
+            if (!raw(command::kNonFiscalClose, QString()))
                 alert_Failure();
         } else if (st.vBON_TARGET == 2) {
             finish_OpenFiscalReceipt();
@@ -93,17 +96,18 @@ bool TQuillonReceipt::send_Alone(uint16_t command, const QString& failure)
 
 bool TQuillonReceipt::pay_RestInCash()
 {
-    return send_Alone(53, QStringLiteral("Програмата не успява да извърши плащане на цялата сума в брой."));
+    return send_Alone(command::kTotal,
+                      QStringLiteral("Програмата не успява да извърши плащане на цялата сума в брой."));
 }
 
 bool TQuillonReceipt::close_FiscalReceipt()
 {
-    return send_Alone(56, QStringLiteral("Програмата не успява да затвори фискалния бон."));
+    return send_Alone(command::kFiscalClose, QStringLiteral("Програмата не успява да затвори фискалния бон."));
 }
 
 bool TQuillonReceipt::cancel_FiscalReceipt()
 {
-    return send_Alone(60, QStringLiteral("Програмата не успява да анулира фискалния бон."));
+    return send_Alone(command::kFiscalCancel, QStringLiteral("Програмата не успява да анулира фискалния бон."));
 }
 
 // ---- Test receipt ------------------------------------------------------------------------------
@@ -197,7 +201,7 @@ bool TQuillonReceipt::ask_TestReceipt()
 
 bool TQuillonReceipt::prepare_TestUNP()
 {
-    if (!raw(48, QString())) {
+    if (!raw(command::kFiscalOpen, QString())) {
         alert_Error();
         information(QStringLiteral("Може би фискалното устройство има нужда от проверка на работния "
                                    "фирмуер? (фискален център)"));
@@ -228,7 +232,7 @@ void TQuillonReceipt::print_TestReceipt()
             return;
         }
     }
-    if (!raw(51, QStringLiteral("00"))) {
+    if (!raw(command::kSubtotal, QStringLiteral("00"))) {
         alert_Error();
         return;
     }

@@ -1,6 +1,10 @@
 #include "tools/fiscal_printer/TQuillonRemote.h"
 
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
 #include <QTimer>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -142,7 +146,7 @@ void TQuillonRemote::tmr_RemooteServiceTimer()
     bool linkFailed = true;
     try {
         // Only the answer text counts; a failed exchange leaves it empty.
-        linkFailed = !raw(144, QStringLiteral("1,43,C"));
+        linkFailed = !raw(command::kRemoteService, QStringLiteral("1,43,C"));
         const QString answer = output();
         if (answer.isEmpty())
             ++counter;

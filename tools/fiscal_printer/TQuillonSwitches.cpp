@@ -6,8 +6,11 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -39,7 +42,7 @@ bool TQuillonSwitches::read_Switches()
     state().fullSwitches.clear();
     bool ok = false;
     try {
-        if (raw(90, QStringLiteral("*1"))) {
+        if (raw(command::kDiagnosticInfo, QStringLiteral("*1"))) {
             if (fieldCount() < 4)
                 throw std::out_of_range("List index out of bounds (3)");
             const QString s = field(3);
@@ -110,7 +113,7 @@ bool TQuillonSwitches::write_Switches()
     TRS232Connector& serial = core().RS232();
     const bool speedChanged = serial.Active() && speed != serial.baudRate();
     s += flag(Flag::PoluOtriaz) + flag(Flag::Presenter) + read.mid(10, 6);
-    if (!raw(41, s)) {
+    if (!raw(command::kSwitches, s)) {
         alert_Failure();
         return false;
     }

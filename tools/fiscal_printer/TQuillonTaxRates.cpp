@@ -2,8 +2,11 @@
 
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -64,7 +67,7 @@ bool TQuillonTaxRates::read_TaxRates()
     reset_TaxRateView();
     QString mask;
     QStringList rates;
-    if (!raw(83, QString())) {
+    if (!raw(command::kDecimalsAndTaxRates, QString())) {
         // Not silent: the defaults on the page are no reading, and the write stays refused.
         alert_Failure();
         d.read = false;
@@ -131,13 +134,15 @@ bool TQuillonTaxRates::typed_Fields(int& decimals, QString& currency)
 {
     TQuillonTaxRatesData& d = c.taxRates;
     if (!toInt(d.decimals, decimals) || (decimals != 0 && decimals != 2)) {
-        refuse_Field(QStringLiteral("Моля въведете правилно полето \"Десеттични знаци\""), TQuillonTaxRatesData::kDecimals);
+        refuse_Field(QStringLiteral("Моля въведете правилно полето \"Десеттични знаци\""),
+                     TQuillonTaxRatesData::kDecimals);
         return false;
     }
     state().cDecimals = QString::number(decimals);
     currency = d.currency.trimmed();
     if (currency.isEmpty() || currency.size() > 5) {
-        refuse_Field(QStringLiteral("Моля въведете правилно полето \"Парична единица\""), TQuillonTaxRatesData::kCurrency);
+        refuse_Field(QStringLiteral("Моля въведете правилно полето \"Парична единица\""),
+                     TQuillonTaxRatesData::kCurrency);
         return false;
     }
     return fieldsJoinable({{QStringLiteral("Парична единица"), currency}, {QString(), QString()}});
@@ -198,7 +203,7 @@ bool TQuillonTaxRates::write_TaxRates()
     // The currency goes as checked: trimmed.
     const QString input = QStringLiteral("0,") + QString::number(decimals) + QStringLiteral(",") + currency +
                           QStringLiteral(",") + mask + QStringLiteral(",") + rates.join(u',');
-    if (!raw(83, input)) {
+    if (!raw(command::kDecimalsAndTaxRates, input)) {
         alert_Error();
         return false;
     }

@@ -1,6 +1,9 @@
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 
 #include "shell/Tsdm.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
 
 bool TQuillonTransaction::read_TransactionStatus()
 {
@@ -13,7 +16,7 @@ bool TQuillonTransaction::read_TransactionStatus()
         c.panic.items = QStringLiteral("0");
         c.panic.amount = QStringLiteral("0.00");
         c.panic.tender = QStringLiteral("0.00");
-        if (!raw(76, QStringLiteral("T"))) {
+        if (!raw(command::kFTransactionStatus, QStringLiteral("T"))) {
             alert_Failure();
         } else {
             int n = 0;
