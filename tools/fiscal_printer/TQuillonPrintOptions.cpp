@@ -246,14 +246,20 @@ void TQuillonPrintOptions::refuse_Field(const QString& text, int field)
     c.printOptions.refused = field;
 }
 
+bool TQuillonPrintOptions::chosen(int index, const char16_t* caption)
+{
+    if (index >= 0)
+        return true;
+    alert(QStringLiteral("Моля изберете стойност на полето:\"") + QString::fromUtf16(caption) + QStringLiteral("\"!"));
+    return false;
+}
+
 bool TQuillonPrintOptions::lists_Chosen()
 {
     for (const TOptionList& o : kLists) {
-        if ((o.list == TData::kAutoCut && !autoCut()) || list(o.list).index >= 0)
+        if ((o.list == TData::kAutoCut && !autoCut()) || chosen(list(o.list).index, o.caption))
             continue;
-        refuse_Field(QStringLiteral("Моля изберете стойност на полето:\"") + QString::fromUtf16(o.caption) +
-                         QStringLiteral("\"!"),
-                     o.list);
+        c.printOptions.refused = o.list;
         return false;
     }
     return true;
@@ -345,12 +351,9 @@ bool TQuillonPrintOptions::write_PrintOptions()
 void TQuillonPrintOptions::btn_SAVELOGOOPTIONSClick()
 {
     TQuillonLogoData& d = c.logo;
-    d.refused = false;
-    if (d.print < 0) {
-        alert(QStringLiteral("Моля изберете стойност на полето:\"Печат на графичното лого\"!"));
-        d.refused = true;
+    d.refused = !chosen(d.print, u"Печат на графичното лого");
+    if (d.refused)
         return;
-    }
     c.logo.enable(false);
     repaint();
     if (!raw(command::kOptions, QStringLiteral("L") + QString::number(d.print) + QStringLiteral(",") + d.height))
@@ -403,12 +406,9 @@ bool TQuillonPrintOptions::read_AutoZOptions()
 bool TQuillonPrintOptions::write_AutoZOptions()
 {
     TQuillonAutoZData& d = c.autoZ;
-    d.refused = false;
-    if (d.print < 0) {
-        alert(QStringLiteral("Моля изберете стойност на полето:\"Автоматичен печат\"!"));
-        d.refused = true;
+    d.refused = !chosen(d.print, u"Автоматичен печат");
+    if (d.refused)
         return false;
-    }
     QString text = QStringLiteral("H") + QString::number(d.print);
     for (std::size_t b = 0; b < d.boxes.size(); ++b)
         if (d.boxes[b])

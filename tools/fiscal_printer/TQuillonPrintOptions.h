@@ -47,6 +47,8 @@ private:
     // The write's checks, each false after its alert (a refused field takes the focus).
     void refuse_Field(const QString& text, int field);
     bool typed_Fields();
+    // A list's choice; without one the no-selection alert naming it, and false.
+    bool chosen(int index, const char16_t* caption);
     // The lists that must have a selection before a write.
     bool lists_Chosen();
     void enable_AutoZBoxes(bool on);

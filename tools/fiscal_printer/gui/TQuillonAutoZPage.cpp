@@ -4,7 +4,6 @@
 
 TQuillonAutoZPage::TQuillonAutoZPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::autoZ)
 {
-    ui.setupUi(this);
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_Get_IH_Options, [&po] { po.btn_Get_IH_OptionsClick(); });
     onClick(ui.btn_Set_IH_Options, [&po] { po.btn_Set_IH_OptionsClick(); });
@@ -14,8 +13,8 @@ TQuillonAutoZPage::TQuillonAutoZPage(Tfm_Quillon& tool) : TQuillonDataPage(tool,
 
 std::array<QCheckBox*, 6> TQuillonAutoZPage::boxes() const
 {
-    return {ui.chbx_GrA_p_AutoZReports,  ui.chbx_GrA_a_AutoZReports,  ui.chbx_GrA_d_AutoZReports,
-            ui.chbx_GrA_N_AutoZReports,  ui.chbx_GrA_AA_AutoZReports, ui.chbx_GrA_DD_AutoZReports};
+    return {ui.chbx_GrA_p_AutoZReports, ui.chbx_GrA_a_AutoZReports,  ui.chbx_GrA_d_AutoZReports,
+            ui.chbx_GrA_N_AutoZReports, ui.chbx_GrA_AA_AutoZReports, ui.chbx_GrA_DD_AutoZReports};
 }
 
 void TQuillonAutoZPage::take(TQuillonAutoZData& d)

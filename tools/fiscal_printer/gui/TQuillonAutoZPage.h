@@ -8,7 +8,7 @@
 
 #include <array>
 
-class TQuillonAutoZPage : public TQuillonDataPage<TQuillonAutoZData> {
+class TQuillonAutoZPage : public TQuillonDataPage<Ui::jvpg_12_AutoZReports, TQuillonAutoZData> {
 public:
     explicit TQuillonAutoZPage(Tfm_Quillon& tool);
 
@@ -16,6 +16,4 @@ private:
     void take(TQuillonAutoZData& d) override;
     void show(TQuillonAutoZData& d) override;
     std::array<QCheckBox*, 6> boxes() const;
-
-    Ui::jvpg_12_AutoZReports ui;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A typed page whose controls show one plain struct of the context: taken into it
-// before an operation (take), shown from it afterwards (show).
+// A typed page: its .ui file's controls show one plain struct of the context, taken
+// into it before an operation (take) and shown from it afterwards (show).
 //
 // An operation run from another page may change the struct too (the print options
 // read from the logo page): a page whose struct changed since it last showed it
@@ -8,10 +8,24 @@
 #include "tools/fiscal_printer/TQuillonContext.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
-template <class Data>
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// A list of a page with its label and, where it has one, the edit it enables.
+struct TQuillonListRow {
+    QLabel* label;
+    QComboBox* list;
+    QLineEdit* edit = nullptr;
+};
+
+template <class Ui, class Data>
 class TQuillonDataPage : public TQuillonPage {
 public:
-    TQuillonDataPage(Tfm_Quillon& tool, Data TQuillonContext::*member) : TQuillonPage(tool), member_(member) {}
+    TQuillonDataPage(Tfm_Quillon& tool, Data TQuillonContext::*member) : TQuillonPage(tool), member_(member)
+    {
+        ui.setupUi(this);
+    }
 
     bool typed() const final { return true; }
     void toData() final
@@ -39,6 +53,8 @@ protected:
         take(data());
         shown_ = data();
     }
+
+    Ui ui;
 
 private:
     Data TQuillonContext::*member_;

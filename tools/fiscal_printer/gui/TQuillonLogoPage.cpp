@@ -16,7 +16,6 @@
 
 TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::logo)
 {
-    ui.setupUi(this);
     ui.ed_GLHEIGHT_02->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_SAVELOGOOPTIONS, [&po] { po.btn_SAVELOGOOPTIONSClick(); });

@@ -7,7 +7,7 @@
 
 #include "ui_jvpg_04_Logo.h"
 
-class TQuillonLogoPage : public TQuillonDataPage<TQuillonLogoData> {
+class TQuillonLogoPage : public TQuillonDataPage<Ui::jvpg_04_Logo, TQuillonLogoData> {
 public:
     explicit TQuillonLogoPage(Tfm_Quillon& tool);
 
@@ -16,6 +16,4 @@ private:
     void show(TQuillonLogoData& d) override;
     // The page's dialogs and the desktop's open, for the logic.
     void wire_Dialogs();
-
-    Ui::jvpg_04_Logo ui;
 };

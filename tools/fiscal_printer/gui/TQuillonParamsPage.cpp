@@ -6,7 +6,6 @@
 
 TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::printOptions)
 {
-    ui.setupUi(this);
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     for (QLineEdit* e : {ui.ed_BARCODEHEGHT_BUL, ui.ed_GLHEIGHT_01, ui.ed_A_ILQ_Lines, ui.ed_A_ILQ_Sec})
         e->setValidator(digits);
@@ -16,26 +15,35 @@ TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonDataPage(too
     taken();
 }
 
-std::array<TQuillonParamsPage::TListControls, TQuillonPrintOptionsData::kListCount> TQuillonParamsPage::lists() const
+std::array<TQuillonListRow, TQuillonPrintOptionsData::kListCount> TQuillonParamsPage::lists() const
 {
-    return {{{ui.cbx_FAKTURA_BATE, ui.lb_FAKTURA_BATE},
-             {ui.cbx_AUTOCUTT, ui.lb_AUTOCUTT},
-             {ui.cbx_PLYTNOST_PRNT, ui.lb_PLYTNOST_PRNT},
-             {ui.cbx_PRINT_EURO, ui.lb_PRINT_EURO},
-             {ui.cbx_PRINT_LOGO_01, ui.lb_PRINT_LOGO},
-             {ui.cbx_PRINT_DEPARTMENT, ui.lb_PRINT_DEPARTMENT},
-             {ui.cbx_A_ILQ_Enabled, ui.lb_A_ILQ_Enabled},
-             {ui.cbx_DOPRAZST, ui.lb_DOPRAZST},
-             {ui.cbx_PRINT_DDS, ui.lb_PRINT_DDS},
-             {ui.cbx_AVT_PULSE, ui.lb_AVT_PULSE},
-             {ui.cbx_UNP_FORB, ui.lb_UNP_FORB}}};
+    return {{{ui.lb_FAKTURA_BATE, ui.cbx_FAKTURA_BATE},
+             {ui.lb_AUTOCUTT, ui.cbx_AUTOCUTT},
+             {ui.lb_PLYTNOST_PRNT, ui.cbx_PLYTNOST_PRNT},
+             {ui.lb_PRINT_EURO, ui.cbx_PRINT_EURO},
+             {ui.lb_PRINT_LOGO, ui.cbx_PRINT_LOGO_01},
+             {ui.lb_PRINT_DEPARTMENT, ui.cbx_PRINT_DEPARTMENT},
+             {ui.lb_A_ILQ_Enabled, ui.cbx_A_ILQ_Enabled},
+             {ui.lb_DOPRAZST, ui.cbx_DOPRAZST},
+             {ui.lb_PRINT_DDS, ui.cbx_PRINT_DDS},
+             {ui.lb_AVT_PULSE, ui.cbx_AVT_PULSE},
+             {ui.lb_UNP_FORB, ui.cbx_UNP_FORB}}};
+}
+
+QWidget* TQuillonParamsPage::refusedControl(int field) const
+{
+    if (field == TQuillonPrintOptionsData::kBarcode)
+        return ui.ed_BARCODEHEGHT_BUL;
+    if (field == TQuillonPrintOptionsData::kRate)
+        return ui.ed_EURO_LEV;
+    return field >= 0 && field < TQuillonPrintOptionsData::kListCount ? lists()[std::size_t(field)].list : nullptr;
 }
 
 void TQuillonParamsPage::take(TQuillonPrintOptionsData& d)
 {
-    const auto controls = lists();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        d.lists[i].index = controls[i].list->currentIndex();
+    const auto rows = lists();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        d.lists[i].index = rows[i].list->currentIndex();
     d.barcode = ui.ed_BARCODEHEGHT_BUL->text();
     d.rate = ui.ed_EURO_LEV->text();
     d.logoHeight = ui.ed_GLHEIGHT_01->text();
@@ -46,11 +54,11 @@ void TQuillonParamsPage::take(TQuillonPrintOptionsData& d)
 
 void TQuillonParamsPage::show(TQuillonPrintOptionsData& d)
 {
-    const auto controls = lists();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        showIndex(controls[i].list, d.lists[i].index);
-        controls[i].list->setEnabled(d.lists[i].on);
-        controls[i].label->setEnabled(d.lists[i].labelOn);
+    const auto rows = lists();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        showIndex(rows[i].list, d.lists[i].index);
+        rows[i].list->setEnabled(d.lists[i].on);
+        rows[i].label->setEnabled(d.lists[i].labelOn);
     }
     // The lines and seconds are labelled as their list is.
     const bool suppressed = d.lists[TQuillonPrintOptionsData::kSuppress].labelOn;
@@ -63,12 +71,7 @@ void TQuillonParamsPage::show(TQuillonPrintOptionsData& d)
     showText(ui.ed_A_ILQ_Lines, d.lines);
     showText(ui.ed_A_ILQ_Sec, d.seconds);
     ui.btn_Get_Quillon_Params->setEnabled(!d.reading);
-    QWidget* refused = d.refused == TQuillonPrintOptionsData::kBarcode ? static_cast<QWidget*>(ui.ed_BARCODEHEGHT_BUL)
-                       : d.refused == TQuillonPrintOptionsData::kRate  ? static_cast<QWidget*>(ui.ed_EURO_LEV)
-                       : d.refused >= 0 && d.refused < int(controls.size())
-                           ? static_cast<QWidget*>(controls[std::size_t(d.refused)].list)
-                           : nullptr;
-    if (refused)
+    if (QWidget* refused = refusedControl(d.refused))
         refused->setFocus();
     d.refused = -1;
 }

@@ -7,20 +7,14 @@
 
 #include <array>
 
-class TQuillonParamsPage : public TQuillonDataPage<TQuillonPrintOptionsData> {
+class TQuillonParamsPage : public TQuillonDataPage<Ui::jvpg_03_Params, TQuillonPrintOptionsData> {
 public:
     explicit TQuillonParamsPage(Tfm_Quillon& tool);
 
 private:
     void take(TQuillonPrintOptionsData& d) override;
     void show(TQuillonPrintOptionsData& d) override;
-
-    // Each list of TQuillonPrintOptionsData::TList with its label.
-    struct TListControls {
-        QComboBox* list;
-        QLabel* label;
-    };
-    std::array<TListControls, TQuillonPrintOptionsData::kListCount> lists() const;
-
-    Ui::jvpg_03_Params ui;
+    // The lists of TQuillonPrintOptionsData::TList with their labels.
+    std::array<TQuillonListRow, TQuillonPrintOptionsData::kListCount> lists() const;
+    QWidget* refusedControl(int field) const;
 };

@@ -2,9 +2,12 @@
 
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 TQuillonVatsPage::TQuillonVatsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::taxRates)
 {
-    ui.setupUi(this);
     auto& tr = context().logic<TQuillonTaxRates>();
     TQuillonTaxRatesData& d = data();
     onClick(ui.btn_Get_Stavki, [this, &tr, &d] {
@@ -14,12 +17,12 @@ TQuillonVatsPage::TQuillonVatsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &
         d.reading = false;
     });
     onClick(ui.btn_SET_DECIMALS, [&tr] { tr.write_TaxRates(); });
-    for (const TGroupControls& g : groups())
+    for (const TQuillonListRow& g : groups())
         onActivated(g.list, [&tr] { tr.cbx_cTaxReg_A_BULChange(); });
     taken();
 }
 
-std::array<TQuillonVatsPage::TGroupControls, 8> TQuillonVatsPage::groups() const
+std::array<TQuillonListRow, 8> TQuillonVatsPage::groups() const
 {
     return {{{ui.lb_cTaxReg_A_BUL, ui.cbx_cTaxReg_A_BUL, ui.ed_cTaxReg_A_BUL},
              {ui.lb_cTaxReg_B_BUL, ui.cbx_cTaxReg_B_BUL, ui.ed_cTaxReg_B_BUL},
@@ -31,14 +34,23 @@ std::array<TQuillonVatsPage::TGroupControls, 8> TQuillonVatsPage::groups() const
              {ui.lb_cTaxReg_H_BUL, ui.cbx_cTaxReg_H_BUL, ui.ed_cTaxReg_H_BUL}}};
 }
 
+QWidget* TQuillonVatsPage::refusedControl(int field) const
+{
+    if (field == TQuillonTaxRatesData::kDecimals)
+        return ui.ed_cDecimals_BUL;
+    if (field == TQuillonTaxRatesData::kCurrency)
+        return ui.ed_LEVA;
+    return field >= 0 && field < 8 ? groups()[std::size_t(field)].edit : nullptr;
+}
+
 void TQuillonVatsPage::take(TQuillonTaxRatesData& d)
 {
     d.decimals = ui.ed_cDecimals_BUL->text();
     d.currency = ui.ed_LEVA->text();
-    const auto controls = groups();
-    for (std::size_t g = 0; g < controls.size(); ++g) {
-        d.groups[g].list = controls[g].list->currentIndex();
-        d.groups[g].rate = controls[g].rate->text();
+    const auto rows = groups();
+    for (std::size_t g = 0; g < rows.size(); ++g) {
+        d.groups[g].list = rows[g].list->currentIndex();
+        d.groups[g].rate = rows[g].edit->text();
     }
     d.refused = -1;
 }
@@ -47,22 +59,18 @@ void TQuillonVatsPage::show(TQuillonTaxRatesData& d)
 {
     showText(ui.ed_cDecimals_BUL, d.decimals);
     showText(ui.ed_LEVA, d.currency);
-    const auto controls = groups();
-    for (std::size_t g = 0; g < controls.size(); ++g) {
+    const auto rows = groups();
+    for (std::size_t g = 0; g < rows.size(); ++g) {
         const TQuillonTaxGroup& group = d.groups[g];
-        showIndex(controls[g].list, group.list);
-        showText(controls[g].rate, group.rate);
-        controls[g].list->setEnabled(group.listOn);
-        controls[g].label->setEnabled(group.rateOn);
-        controls[g].rate->setEnabled(group.rateOn);
+        showIndex(rows[g].list, group.list);
+        showText(rows[g].edit, group.rate);
+        rows[g].list->setEnabled(group.listOn);
+        rows[g].label->setEnabled(group.rateOn);
+        rows[g].edit->setEnabled(group.rateOn);
     }
     ui.btn_Get_Stavki->setEnabled(!d.reading);
     ui.btn_SET_DECIMALS->setEnabled(d.read && !d.reading);
-    QWidget* refused = d.refused == TQuillonTaxRatesData::kDecimals   ? static_cast<QWidget*>(ui.ed_cDecimals_BUL)
-                       : d.refused == TQuillonTaxRatesData::kCurrency ? static_cast<QWidget*>(ui.ed_LEVA)
-                       : d.refused >= 0 && d.refused < 8              ? controls[std::size_t(d.refused)].rate
-                                                                       : nullptr;
-    if (refused)
+    if (QWidget* refused = refusedControl(d.refused))
         refused->setFocus();
     d.refused = -1;
 }

@@ -8,25 +8,14 @@
 
 #include <array>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
-class TQuillonVatsPage : public TQuillonDataPage<TQuillonTaxRatesData> {
+class TQuillonVatsPage : public TQuillonDataPage<Ui::jvpg_02_Vats, TQuillonTaxRatesData> {
 public:
     explicit TQuillonVatsPage(Tfm_Quillon& tool);
 
 private:
     void take(TQuillonTaxRatesData& d) override;
     void show(TQuillonTaxRatesData& d) override;
-
-    // The label, list and rate of each group, А .. З.
-    struct TGroupControls {
-        QLabel* label;
-        QComboBox* list;
-        QLineEdit* rate;
-    };
-    std::array<TGroupControls, 8> groups() const;
-
-    Ui::jvpg_02_Vats ui;
+    // Each group's label, list and rate, А .. З.
+    std::array<TQuillonListRow, 8> groups() const;
+    QWidget* refusedControl(int field) const;
 };
