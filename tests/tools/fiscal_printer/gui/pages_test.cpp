@@ -118,13 +118,26 @@ TEST_F(QuillonWindowTest, TaxRatesAreWrittenThroughThePage)
                               QStringLiteral("83:0,2,ЛЕВА,11111000,0.00,20.00,20.00,9.00,5.00,0.00,0.00,0.00"))});
 }
 
-TEST_F(QuillonWindowTest, PrintOptionsReadOnTheLogoPageShowOnTheParamsPageAndRefusalsTakeTheFocus)
+namespace {
+
+// The option pages, each shown from its struct: the tool opened and connected first.
+class OptionPagesTest : public QuillonWindowTest {
+protected:
+    Tfm_Quillon* connected()
+    {
+        open();
+        connectDevice();
+        return tool();
+    }
+};
+
+} // namespace
+
+TEST_F(OptionPagesTest, PrintOptionsReadOnTheLogoPageShowOnTheParamsPageAndRefusalsTakeTheFocus)
 {
     printer->setOption('D', "3");
     printer->setOption('L', "1,120");
-    open();
-    connectDevice();
-    Tfm_Quillon* t = tool();
+    Tfm_Quillon* t = connected();
     ASSERT_NE(t, nullptr);
     t->show_Page(QStringLiteral("jvpg_04_Logo"));
     EXPECT_EQ(child<QComboBox>("cbx_PRINT_LOGO_02")->currentIndex(), 1);
@@ -157,13 +170,11 @@ TEST_F(QuillonWindowTest, PrintOptionsReadOnTheLogoPageShowOnTheParamsPageAndRef
     EXPECT_TRUE(child<QPushButton>("btn_SAVE_CURRENT_LOGO")->isEnabled());
 }
 
-TEST_F(QuillonWindowTest, TheAutoZPageShowsTheBoxesItReadsAndWritesTheChecked)
+TEST_F(OptionPagesTest, TheAutoZPageShowsTheBoxesItReadsAndWritesTheChecked)
 {
     printer->setFirmware("2.00BG");
     printer->setOption('H', "1pA");
-    open();
-    connectDevice();
-    Tfm_Quillon* t = tool();
+    Tfm_Quillon* t = connected();
     ASSERT_NE(t, nullptr);
     t->show_Page(QStringLiteral("jvpg_12_AutoZReports"));
     auto* list = child<QComboBox>("cbx_GrA_Enable_AutoZReports");
