@@ -8,6 +8,8 @@
 #include "tools/fiscal_printer/TQuillonContext.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include <QRegularExpressionValidator>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,11 @@ protected:
     virtual void take(Data& d) = 0;
     virtual void show(Data& d) = 0;
     Data& data() const { return context().*member_; }
+    // A validator of the page that lets only digits be typed.
+    QValidator* digitsOnly()
+    {
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    }
     // The end of the page's set-up: the struct starts as the controls do.
     void taken()
     {

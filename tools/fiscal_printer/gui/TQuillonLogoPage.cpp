@@ -10,13 +10,12 @@
 #include <QFileDialog>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QUrl>
 #include <initializer_list>
 
 TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::logo)
 {
-    ui.ed_GLHEIGHT_02->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
+    ui.ed_GLHEIGHT_02->setValidator(digitsOnly());
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_SAVELOGOOPTIONS, [&po] { po.btn_SAVELOGOOPTIONSClick(); });
 

@@ -2,11 +2,9 @@
 
 #include "tools/fiscal_printer/TQuillonPrintOptions.h"
 
-#include <QRegularExpressionValidator>
-
 TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::printOptions)
 {
-    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    QValidator* digits = digitsOnly();
     for (QLineEdit* e : {ui.ed_BARCODEHEGHT_BUL, ui.ed_GLHEIGHT_01, ui.ed_A_ILQ_Lines, ui.ed_A_ILQ_Sec})
         e->setValidator(digits);
     auto& po = context().logic<TQuillonPrintOptions>();
