@@ -13,6 +13,16 @@
 #include "tools/fiscal_printer/TQuillonRemoteData.h"
 #include "tools/fiscal_printer/TQuillonSwitchesData.h"
 #include "tools/fiscal_printer/TQuillonValues.h"
+// The fiscalisation, report, journal, department and invoice pages.
+#include "tools/fiscal_printer/TQuillonContractsData.h"
+#include "tools/fiscal_printer/TQuillonDepartmentData.h"
+#include "tools/fiscal_printer/TQuillonFiscalizationData.h"
+#include "tools/fiscal_printer/TQuillonInvoicesData.h"
+#include "tools/fiscal_printer/TQuillonItemReportsData.h"
+#include "tools/fiscal_printer/TQuillonJournalInfoData.h"
+#include "tools/fiscal_printer/TQuillonJournalPrintData.h"
+#include "tools/fiscal_printer/TQuillonJournalReadData.h"
+#include "tools/fiscal_printer/TQuillonMemoryReportsData.h"
 
 #include <QString>
 #include <functional>
@@ -91,6 +101,16 @@ struct TQuillonContext {
     TQuillonDailyReportsData daily; // the day's end page
     TQuillonRemoteData remote; // the remote-service page
     TQuillonPanicData panic; // the emergency page
+    // The fiscalisation, report, journal, department and invoice pages.
+    TQuillonFiscalizationData fiscalization; // jvpg_05_Fiscalization
+    TQuillonContractsData contracts; // jvpg_08_Otcheti_01
+    TQuillonMemoryReportsData memoryReports; // jvpg_08_Otcheti_02
+    TQuillonItemReportsData itemReports; // jvpg_08_Otcheti_03
+    TQuillonJournalInfoData journalInfo; // jvpg_09_KLEN_01
+    TQuillonJournalPrintData journalPrint; // jvpg_09_KLEN_02
+    TQuillonJournalReadData journalRead; // jvpg_09_KLEN_03
+    TQuillonDepartmentData department; // jvpg_10_Other_01_Departments
+    TQuillonInvoicesData invoices; // jvpg_10_Other_02_Invoices
     TQuillonState state;
     TQuillonHost host;
 

@@ -30,4 +30,8 @@ public:
     // The confirmation's text: the count is the numbers the range holds, both ends included.
     QString invoiceQuestion();
     bool write_InvoiceRange();
+
+private:
+    void refuseField(const QString& text, TQuillonDepartmentData::Field field);
+    void refuseField(const QString& text, TQuillonInvoicesData::Field field);
 };

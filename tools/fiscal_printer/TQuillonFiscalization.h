@@ -23,6 +23,8 @@ public:
     void print_Diagnostics();
 
 private:
+    TQuillonFiscalizationData& d();
+    void refuseField(const QString& text, TQuillonFiscalizationData::Field field);
     bool read_EIK();
     void read_SerialNumbers();
     bool check_SerialNumberEntered();

@@ -61,13 +61,13 @@ public:
     const QString& marker() const { return marker_; }
 
 private:
-    QDateTime joined(const char* datePicker, const char* timePicker) const;
-    QString typeCode(const char* list) const;
+    static QString typeCode(int item);
     QString fontSign() const;
     bool read_Loop(const QString& input);
     void add_Line(const QString& line);
     void show_NewLines();
-    void enable(const QStringList& controls, bool on);
+    void enable(bool& idle, bool on);
+    void enable_Information(bool on);
 
     QString marker_;
     QStringList pending_; // read, not yet given to the form

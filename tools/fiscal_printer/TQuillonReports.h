@@ -36,10 +36,12 @@ public:
     static QString format_CashAnswer(const QString& value);
     static QString build_DateRangeInput(const QDateTime& start, const QDateTime& end);
     static QString date_Text(const QDateTime& value);
-    // The chosen item of a radio group rg_x (its buttons rg_x_0, rg_x_1); -1 none.
-    int radioIndex(const QString& group) const;
 
 private:
     QString cashInput_; // the cash amount checked last
-    void enable(const QStringList& controls, bool on);
+    // A page's controls off or on again around a report, shown now.
+    void enable(bool& idle, bool on);
+    void enable_Items(bool on);
+    void refuseField(const QString& text, TQuillonMemoryReportsData::Field field);
+    void refuseField(const QString& text, TQuillonItemReportsData::Field field);
 };
