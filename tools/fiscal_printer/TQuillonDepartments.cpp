@@ -6,18 +6,6 @@
 const QString TQuillonDepartments::kTaxGroups = QStringLiteral("АБВГДЕЖЗ");
 
 
-void TQuillonDepartments::refuseField(const QString& text, TQuillonDepartmentData::Field field)
-{
-    alert(text);
-    c.department.refused = field;
-}
-
-void TQuillonDepartments::refuseField(const QString& text, TQuillonInvoicesData::Field field)
-{
-    alert(text);
-    c.invoices.refused = field;
-}
-
 QString TQuillonDepartments::cyrillic_TaxGroup(const QString& latin)
 {
     if (latin.size() == 1 && latin[0] >= u'A' && latin[0] <= u'H')
@@ -35,7 +23,7 @@ bool TQuillonDepartments::check_DepartmentNumber()
         return true;
     refuseField(QStringLiteral("Моля подайте правилна стойност на номера на департамента!\r\n") +
                     QStringLiteral("Възможни стойности: ") + QStringLiteral("(1 - 1200)"),
-                TQuillonDepartmentData::Number);
+                c.department.refused, TQuillonDepartmentData::Number);
     if (d.numberEditable)
         d.number = QStringLiteral("1");
     return false;
@@ -113,12 +101,12 @@ bool TQuillonDepartments::check_DepartmentInput()
     TQuillonDepartmentData& d = c.department;
     if (d.group < 0 || d.group >= kTaxGroups.size()) {
         refuseField(QStringLiteral("Моля подайте правилна стойност на асоциираната с департамента данъчна група!"),
-                    TQuillonDepartmentData::Group);
+                    c.department.refused, TQuillonDepartmentData::Group);
         return false;
     }
     if (d.line1.trimmed().isEmpty()) {
         refuseField(QStringLiteral("Моля въведете правилна стойност на \"Поясняващ текст за департамента\"!"),
-                    TQuillonDepartmentData::Line1);
+                    c.department.refused, TQuillonDepartmentData::Line1);
         return false;
     }
     // Line 1 ends at a line feed before line 2: neither carries a control character.
@@ -130,7 +118,7 @@ bool TQuillonDepartments::check_DepartmentInput()
         for (const QChar ch : *line) {
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
                 refuseField(QStringLiteral("Полето \"") + caption + QStringLiteral("\" не може да съдържа управляващ знак."),
-                            field);
+                            d.refused, field);
                 return false;
             }
         }
@@ -205,7 +193,7 @@ bool TQuillonDepartments::check_InvoiceRangeInput()
     const QString forEnd = QStringLiteral("Моля въведете правилна стойност за край на интервала!");
     const QString forStart = QStringLiteral("Моля въведете правилна стойност за начало на интервала!");
     const auto no = [this](const QString& text, TQuillonInvoicesData::Field focus) {
-        refuseField(text, focus);
+        refuseField(text, c.invoices.refused, focus);
         return false;
     };
     if (end < start)

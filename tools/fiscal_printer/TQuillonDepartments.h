@@ -32,6 +32,11 @@ public:
     bool write_InvoiceRange();
 
 private:
-    void refuseField(const QString& text, TQuillonDepartmentData::Field field);
-    void refuseField(const QString& text, TQuillonInvoicesData::Field field);
+    // A validation alert; the refused field's control takes the focus afterwards.
+    template <class F>
+    void refuseField(const QString& text, F& refused, F field)
+    {
+        alert(text);
+        refused = field;
+    }
 };

@@ -23,35 +23,29 @@ bool checkDigit(int digit, int first, int second)
 
 } // namespace
 
-bool TQuillonFiscalization::is_Fiscalized()
+bool TQuillonFiscalization::statusBitAlerted(int byteIndex, int bitIndex)
 {
     try {
-        return statusBit(5, 3);
+        return statusBit(byteIndex, bitIndex);
     } catch (const std::exception& e) {
         alert_Exception(e);
         return false;
     }
 }
 
+bool TQuillonFiscalization::is_Fiscalized()
+{
+    return statusBitAlerted(5, 3);
+}
+
 bool TQuillonFiscalization::is_SerialNumberSet()
 {
-    try {
-        return statusBit(4, 2);
-    } catch (const std::exception& e) {
-        alert_Exception(e);
-        return false;
-    }
+    return statusBitAlerted(4, 2);
 }
 
 TQuillonFiscalizationData& TQuillonFiscalization::d()
 {
     return c.fiscalization;
-}
-
-void TQuillonFiscalization::refuseField(const QString& text, TQuillonFiscalizationData::Field field)
-{
-    alert(text);
-    d().refused = field;
 }
 
 void TQuillonFiscalization::enable_Buttons()
@@ -113,7 +107,7 @@ bool TQuillonFiscalization::check_SerialNumberEntered()
 {
     if (!d().serial.trimmed().isEmpty())
         return true;
-    refuseField(QStringLiteral("Моля въведете правилно \"Сериен номер\""), TQuillonFiscalizationData::Serial);
+    refuseField(QStringLiteral("Моля въведете правилно \"Сериен номер\""), d().refused, TQuillonFiscalizationData::Serial);
     return false;
 }
 
@@ -208,7 +202,7 @@ bool TQuillonFiscalization::validate_EIK()
                          false))
                 return true;
             d().valueEnabled = true;
-            refuseField(kWrongValue, TQuillonFiscalizationData::Value);
+            refuseField(kWrongValue, d().refused, TQuillonFiscalizationData::Value);
             return false;
         case 1:
             if (check_EGN(value))
@@ -223,7 +217,7 @@ bool TQuillonFiscalization::validate_EIK()
                                             "документи на клиента?"),
                          false))
                 return true;
-            refuseField(kWrongValue, TQuillonFiscalizationData::Value);
+            refuseField(kWrongValue, d().refused, TQuillonFiscalizationData::Value);
             return false;
         default:
             return !value.isEmpty();
@@ -236,11 +230,11 @@ bool TQuillonFiscalization::validate_EIK()
 bool TQuillonFiscalization::check_EIKInput()
 {
     if (d().name.trimmed().isEmpty()) {
-        refuseField(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), TQuillonFiscalizationData::Name);
+        refuseField(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), d().refused, TQuillonFiscalizationData::Name);
         return false;
     }
     if (d().value.trimmed().isEmpty()) {
-        refuseField(QStringLiteral("Моля въведете правилно \"Идент. №\""), TQuillonFiscalizationData::Value);
+        refuseField(QStringLiteral("Моля въведете правилно \"Идент. №\""), d().refused, TQuillonFiscalizationData::Value);
         return false;
     }
     // The number and its designation travel as one "," joined text.

@@ -29,74 +29,41 @@ const QString kNotFound = QStringLiteral("Не са намерени данни 
 // optional from and to numbers; without it a from number and an optional to number.
 enum class TNumbersFault { none, z, from, to, toBelowFrom };
 
-TNumbersFault check_Numbers(bool withZ, const QString& z, const QString& from, const QString& to)
+TNumbersFault check_Numbers(const TQuillonJournalNumbers& n)
 {
     qlonglong zv = 0, fv = 0, tv = 0;
-    if (withZ) {
-        if (!toLong(z, zv) || zv < 0)
+    if (n.withZ) {
+        if (!toLong(n.zNumber, zv) || zv < 0)
             return TNumbersFault::z;
-        if (from.trimmed().isEmpty())
+        if (n.from.trimmed().isEmpty())
             return TNumbersFault::none;
-        if (!toLong(from, fv))
+        if (!toLong(n.from, fv))
             return TNumbersFault::from;
-        if (to.trimmed().isEmpty())
+        if (n.to.trimmed().isEmpty())
             return TNumbersFault::none;
-        return !toLong(to, tv) || tv < fv ? TNumbersFault::to : TNumbersFault::none;
+        return !toLong(n.to, tv) || tv < fv ? TNumbersFault::to : TNumbersFault::none;
     }
-    if (!toLong(from, fv))
+    if (!toLong(n.from, fv))
         return TNumbersFault::from;
-    if (to.trimmed().isEmpty())
+    if (n.to.trimmed().isEmpty())
         return TNumbersFault::none;
-    if (!toLong(to, tv))
+    if (!toLong(n.to, tv))
         return TNumbersFault::to;
     return tv < fv ? TNumbersFault::toBelowFrom : TNumbersFault::none;
 }
 
 // The numbers part of a print or read input: each part only when the edit before it is not empty.
-QString numbersTail(bool withZ, const QString& z, const QString& from, const QString& to)
+QString numbersTail(const TQuillonJournalNumbers& n)
 {
     QString tail;
-    if (withZ)
-        tail = QLatin1Char('*') + z.trimmed();
-    if (!from.trimmed().isEmpty()) {
-        tail += (withZ ? QStringLiteral(",") : QString()) + from.trimmed();
-        if (!to.trimmed().isEmpty())
-            tail += QLatin1Char(',') + to.trimmed();
+    if (n.withZ)
+        tail = QLatin1Char('*') + n.zNumber.trimmed();
+    if (!n.from.trimmed().isEmpty()) {
+        tail += (n.withZ ? QStringLiteral(",") : QString()) + n.from.trimmed();
+        if (!n.to.trimmed().isEmpty())
+            tail += QLatin1Char(',') + n.to.trimmed();
     }
     return tail;
-}
-
-// The alert of a number check and the field it names: the To field, the From field
-// or the Z number (the fields' order in both pages' data). Reading has its own alert
-// for a To number below the From number.
-static_assert(int(TQuillonJournalPrintData::ZNumber) == int(TQuillonJournalReadData::ZNumber) &&
-              int(TQuillonJournalPrintData::From) == int(TQuillonJournalReadData::From) &&
-              int(TQuillonJournalPrintData::To) == int(TQuillonJournalReadData::To));
-
-struct TNumbersRefusal {
-    QString text;
-    int field;
-};
-
-TNumbersRefusal numbersRefusal(TNumbersFault fault, bool reading)
-{
-    switch (fault) {
-    case TNumbersFault::z:
-        return {kZAlert, TQuillonJournalPrintData::ZNumber};
-    case TNumbersFault::from:
-        return {kFromAlert, TQuillonJournalPrintData::From};
-    case TNumbersFault::toBelowFrom:
-        if (reading)
-            return {QStringLiteral("Полето \"До документ номер:\" не може да бъде с по-малка стойност от ") +
-                        QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") +
-                        kToAlert,
-                    TQuillonJournalPrintData::To};
-        [[fallthrough]];
-    case TNumbersFault::to:
-    case TNumbersFault::none:
-        break;
-    }
-    return {kToAlert, TQuillonJournalPrintData::To};
 }
 
 } // namespace
@@ -268,16 +235,50 @@ QString TQuillonJournal::build_PrintByDatesInput()
         QLatin1Char(',') + format_JournalDateTime(d.range.end());
 }
 
+bool TQuillonJournal::rangeConfirmed(const TQuillonJournalRange& range, TQuillonJournalField& refused)
+{
+    const QDateTime start = range.start(), end = range.end();
+    if (start > end) {
+        alert(kDatesAlert);
+        refused = TQuillonJournalField::RangeEnd;
+        return false;
+    }
+    return datesWritable(start.date(), end.date()) && confirm();
+}
+
+bool TQuillonJournal::numbersAccepted(const TQuillonJournalNumbers& numbers, bool reading,
+                                      TQuillonJournalField& refused)
+{
+    switch (check_Numbers(numbers)) {
+    case TNumbersFault::none:
+        return true;
+    case TNumbersFault::z:
+        alert(kZAlert);
+        refused = TQuillonJournalField::ZNumber;
+        return false;
+    case TNumbersFault::from:
+        alert(kFromAlert);
+        refused = TQuillonJournalField::From;
+        return false;
+    case TNumbersFault::toBelowFrom:
+        // Reading has its own alert for a to number below the from number.
+        alert(reading ? QStringLiteral("Полето \"До документ номер:\" не може да бъде с по-малка стойност от ") +
+                      QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") +
+                      kToAlert
+                      : kToAlert);
+        break;
+    case TNumbersFault::to:
+        alert(kToAlert);
+        break;
+    }
+    refused = TQuillonJournalField::To;
+    return false;
+}
+
 void TQuillonJournal::btn_119PDATESClick()
 {
     TQuillonJournalPrintData& d = c.journalPrint;
-    const QDateTime start = d.range.start(), end = d.range.end();
-    if (start > end) {
-        alert(kDatesAlert);
-        d.refused = TQuillonJournalPrintData::EndDate;
-        return;
-    }
-    if (!datesWritable(start.date(), end.date()) || !confirm())
+    if (!rangeConfirmed(d.range, d.refused))
         return;
     enable(d.datesIdle, false);
     if (!raw(119, build_PrintByDatesInput()))
@@ -287,20 +288,13 @@ void TQuillonJournal::btn_119PDATESClick()
 
 bool TQuillonJournal::check_PrintByNumbersInput()
 {
-    TQuillonJournalPrintData& d = c.journalPrint;
-    const TNumbersFault fault = check_Numbers(d.withZ, d.zNumber, d.from, d.to);
-    if (fault == TNumbersFault::none)
-        return true;
-    const TNumbersRefusal r = numbersRefusal(fault, false);
-    alert(r.text);
-    d.refused = TQuillonJournalPrintData::Field(r.field);
-    return false;
+    return numbersAccepted(c.journalPrint.numbers, false, c.journalPrint.refused);
 }
 
 QString TQuillonJournal::build_PrintByNumbersInput()
 {
     const TQuillonJournalPrintData& d = c.journalPrint;
-    const QString tail = numbersTail(d.withZ, d.zNumber, d.from, d.to);
+    const QString tail = numbersTail(d.numbers);
     return QStringLiteral("P,") + (tail.isEmpty() ? QString() : fontSign() + tail);
 }
 
@@ -326,19 +320,12 @@ QString TQuillonJournal::build_ReadByDatesInput()
 QString TQuillonJournal::build_ReadByNumbersInput()
 {
     const TQuillonJournalReadData& d = c.journalRead;
-    return QStringLiteral("R,#") + typeCode(d.type) + numbersTail(d.withZ, d.zNumber, d.from, d.to);
+    return QStringLiteral("R,#") + typeCode(d.type) + numbersTail(d.numbers);
 }
 
 bool TQuillonJournal::check_ReadByNumbersInput()
 {
-    TQuillonJournalReadData& d = c.journalRead;
-    const TNumbersFault fault = check_Numbers(d.withZ, d.zNumber, d.from, d.to);
-    if (fault == TNumbersFault::none)
-        return true;
-    const TNumbersRefusal r = numbersRefusal(fault, true);
-    alert(r.text);
-    d.refused = TQuillonJournalReadData::Field(r.field);
-    return false;
+    return numbersAccepted(c.journalRead.numbers, true, c.journalRead.refused);
 }
 
 void TQuillonJournal::enable_JournalReadControls(bool enable)
@@ -437,13 +424,8 @@ bool TQuillonJournal::read_Journal()
     try {
         TQuillonJournalReadData& d = c.journalRead;
         if (d.tab != 1) {
-            const QDateTime start = d.range.start(), end = d.range.end();
-            if (start > end) {
-                alert(kDatesAlert);
-                d.refused = TQuillonJournalReadData::EndTime;
-            } else if (datesWritable(start.date(), end.date()) && confirm()) {
+            if (rangeConfirmed(d.range, d.refused))
                 result = read_Loop(build_ReadByDatesInput());
-            }
         } else if (check_ReadByNumbersInput() && confirm()) {
             result = read_Loop(build_ReadByNumbersInput());
         }

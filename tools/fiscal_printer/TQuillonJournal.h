@@ -62,6 +62,9 @@ public:
 
 private:
     static QString typeCode(int item);
+    // A range whose start is after its end is refused; one the printer keeps is confirmed.
+    bool rangeConfirmed(const TQuillonJournalRange& range, TQuillonJournalField& refused);
+    bool numbersAccepted(const TQuillonJournalNumbers& numbers, bool reading, TQuillonJournalField& refused);
     QString fontSign() const;
     bool read_Loop(const QString& input);
     void add_Line(const QString& line);

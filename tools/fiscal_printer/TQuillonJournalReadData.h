@@ -3,19 +3,14 @@
 // date-times or by numbers) with its range, and which of its controls take input. The lines
 // read are the logic's (TQuillonJournal::lines). The page copies its controls into it
 // before an operation and shows it afterwards.
-#include "tools/fiscal_printer/TQuillonJournalRange.h"
-
-#include <QString>
+#include "tools/fiscal_printer/TQuillonJournalChoice.h"
 
 struct TQuillonJournalReadData {
-    enum Field { None, EndTime, ZNumber, From, To };
-
     int type = -1; // cbx_119R_TYPE
     int tab = 0; // pc_GET_KLEN: 0 by date-times, 1 by numbers
     TQuillonJournalRange range; // dtp_119R_START_D11 and _D12, dtp_119R_END_D11 and _D12
-    bool withZ = false; // chbx_119RZNUM
-    QString zNumber, from, to; // ed_119R_ZNUM, ed_119R_D1, ed_119R_D2
+    TQuillonJournalNumbers numbers; // chbx_119RZNUM, ed_119R_ZNUM, ed_119R_D1, ed_119R_D2
     bool idle = true; // the read, save and delete buttons, the type and the date-times
     bool stopEnabled = false; // btn_STOP_THIS_1: on while a reading runs
-    Field refused = None; // the field refused by the last check: its control takes the focus
+    TQuillonJournalField refused = TQuillonJournalField::None; // the range's end: dtp_119R_END_D12
 };

@@ -19,23 +19,17 @@ void TQuillonReports::enable(bool& idle, bool on)
     repaint();
 }
 
-void TQuillonReports::enable_Items(bool on)
+void TQuillonReports::print_ItemReport(uint16_t command, const QString& input)
 {
-    c.itemReports.groupOnlyEnabled = on; // the group box goes with the report's controls
-    enable(c.itemReports.idle, on);
+    // The group box goes off and on with the report's controls.
+    c.itemReports.groupOnlyEnabled = false;
+    enable(c.itemReports.idle, false);
+    if (!raw(command, input))
+        alert_Failure();
+    c.itemReports.groupOnlyEnabled = true;
+    enable(c.itemReports.idle, true);
 }
 
-void TQuillonReports::refuseField(const QString& text, TQuillonMemoryReportsData::Field field)
-{
-    alert(text);
-    c.memoryReports.refused = field;
-}
-
-void TQuillonReports::refuseField(const QString& text, TQuillonItemReportsData::Field field)
-{
-    alert(text);
-    c.itemReports.refused = field;
-}
 
 QString TQuillonReports::date_Text(const QDateTime& value)
 {
@@ -116,12 +110,12 @@ bool TQuillonReports::check_BlockRange(int& start, int& end)
         return false;
     if (start < 1) {
         refuseField(QStringLiteral("Стартовата стойност не може да е с такава стойност!"),
-                    TQuillonMemoryReportsData::BlockStart);
+                    c.memoryReports.refused, TQuillonMemoryReportsData::BlockStart);
         return false;
     }
     if (end < start) {
         refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"),
-                    TQuillonMemoryReportsData::BlockEnd);
+                    c.memoryReports.refused, TQuillonMemoryReportsData::BlockEnd);
         return false;
     }
     return true;
@@ -143,7 +137,7 @@ bool TQuillonReports::check_FMDateRange()
 {
     if (c.memoryReports.dateStart.date() > c.memoryReports.dateEnd.date()) {
         refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"),
-                    TQuillonMemoryReportsData::DateEnd);
+                    c.memoryReports.refused, TQuillonMemoryReportsData::DateEnd);
         return false;
     }
     return true;
@@ -171,19 +165,19 @@ bool TQuillonReports::check_ItemReportInput()
     };
     if (!inRange(d.group, 1, 99)) {
         refuseField(QStringLiteral("Разрешените стойности на група са между 1 и 99. Моля въведете правилна стойност!"),
-                    TQuillonItemReportsData::Group);
+                    c.itemReports.refused, TQuillonItemReportsData::Group);
         return false;
     }
     if (!inRange(d.rangeStart, 1, 999999999)) {
         refuseField(QStringLiteral("Разрешените стойности за начален номер на артикул са между 1 и 999999999. \r\n") +
                         QStringLiteral(" Моля въведете правилна стойност!"),
-                    TQuillonItemReportsData::RangeStart);
+                    c.itemReports.refused, TQuillonItemReportsData::RangeStart);
         return false;
     }
     if (!inRange(d.rangeEnd, 1, 999999999)) {
         refuseField(QStringLiteral("Разрешените стойности за краен номер на артикул са между 1 и 999999999.\r\n") +
                         QStringLiteral(" Моля въведете правилна стойност!"),
-                    TQuillonItemReportsData::RangeEnd);
+                    c.itemReports.refused, TQuillonItemReportsData::RangeEnd);
         return false;
     }
     int start = 0, end = 0;
@@ -192,7 +186,7 @@ bool TQuillonReports::check_ItemReportInput()
     if (end < start) {
         refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната. \r\n") +
                         QStringLiteral(" Моля въведете правилна стойност!"),
-                    TQuillonItemReportsData::RangeEnd);
+                    c.itemReports.refused, TQuillonItemReportsData::RangeEnd);
         return false;
     }
     return true;
@@ -219,20 +213,14 @@ void TQuillonReports::btn_6FH_REPORTClick()
                                  "време и хартия.\r\nСигурни ли сте?"),
                   false))
         return;
-    enable_Items(false);
-    if (!raw(111, build_ItemReportInput()))
-        alert_Failure();
-    enable_Items(true);
+    print_ItemReport(111, build_ItemReportInput());
 }
 
 void TQuillonReports::btn_68H_REPORTClick()
 {
     if (!confirm())
         return;
-    enable_Items(false);
-    if (!raw(105, QString()))
-        alert_Failure();
-    enable_Items(true);
+    print_ItemReport(105, QString());
 }
 
 void TQuillonReports::chbx_6FH_RANGEONLYClick()

@@ -41,7 +41,13 @@ private:
     QString cashInput_; // the cash amount checked last
     // A page's controls off or on again around a report, shown now.
     void enable(bool& idle, bool on);
-    void enable_Items(bool on);
-    void refuseField(const QString& text, TQuillonMemoryReportsData::Field field);
-    void refuseField(const QString& text, TQuillonItemReportsData::Field field);
+    // An item or operator report with the page's controls off meanwhile; its failure alerted.
+    void print_ItemReport(uint16_t command, const QString& input);
+    // A validation alert; the refused field's control takes the focus afterwards.
+    template <class F>
+    void refuseField(const QString& text, F& refused, F field)
+    {
+        alert(text);
+        refused = field;
+    }
 };

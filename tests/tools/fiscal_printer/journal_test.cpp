@@ -107,13 +107,13 @@ TEST_F(JournalTest, PrintingByDatesAndNumbers)
     p.type = 6; // the Cyrillic О
     journal().btn_119PDATESClick();
     p.smallFont = false;
-    p.withZ = true;
-    p.zNumber = QStringLiteral("7");
+    p.numbers.withZ = true;
+    p.numbers.zNumber = QStringLiteral("7");
     journal().btn_119PNUMSClick();
-    p.from = QStringLiteral("3");
-    p.to = QStringLiteral("9");
+    p.numbers.from = QStringLiteral("3");
+    p.numbers.to = QStringLiteral("9");
     journal().btn_119PNUMSClick();
-    p.withZ = false;
+    p.numbers.withZ = false;
     journal().btn_119PNUMSClick();
     const std::vector<QByteArray> bytes = sentBytes();
     ASSERT_EQ(bytes.size(), 5u);
@@ -126,41 +126,38 @@ TEST_F(JournalTest, PrintingByDatesAndNumbers)
 
 TEST_F(JournalTest, RefusedInputsSendNothing)
 {
-    using P = TQuillonJournalPrintData;
-    P& p = journalPrint();
+    using F = TQuillonJournalField;
+    TQuillonJournalPrintData& p = journalPrint();
     set(p.range, "2024-03-01T00:00:00", "2024-03-01T00:30:00", "2024-03-01T00:00:00", "2024-03-01T00:10:00");
     journal().btn_119PDATESClick();
     EXPECT_EQ(alerts(), QStringList{"Крайната стойност датата не може да е по-малка от началната!"});
-    EXPECT_EQ(std::exchange(p.refused, P::None), P::EndDate); // dtp_119PEND_D21
+    EXPECT_EQ(std::exchange(p.refused, F::None), F::RangeEnd); // dtp_119PEND_D21
 
     struct Case {
         bool z;
         const char* zNumber;
         const char* from;
         const char* to;
-        P::Field focus;
+        F focus;
     };
     const Case cases[] = {
-        {false, "1", "", "", P::From},   {false, "1", "x", "", P::From}, {false, "1", "5", "3", P::To},
-        {true, "-1", "", "", P::ZNumber}, {true, "1", "5", "3", P::To},
+        {false, "1", "", "", F::From},   {false, "1", "x", "", F::From}, {false, "1", "5", "3", F::To},
+        {true, "-1", "", "", F::ZNumber}, {true, "1", "5", "3", F::To},
     };
     for (const Case& c : cases) {
-        p.withZ = c.z;
-        p.zNumber = QLatin1String(c.zNumber);
-        p.from = QLatin1String(c.from);
-        p.to = QLatin1String(c.to);
+        p.numbers = {c.z, QLatin1String(c.zNumber), QLatin1String(c.from), QLatin1String(c.to)};
         journal().btn_119PNUMSClick();
-        EXPECT_EQ(std::exchange(p.refused, P::None), c.focus) << c.from << "-" << c.to;
+        EXPECT_EQ(std::exchange(p.refused, F::None), c.focus) << c.from << "-" << c.to;
     }
     // Reading: a to number below the from number has its own alert.
     journalRead().tab = 1;
-    journalRead().from = QStringLiteral("20");
-    journalRead().to = QStringLiteral("10");
+    journalRead().numbers.from = QStringLiteral("20");
+    journalRead().numbers.to = QStringLiteral("10");
     messages.shown.clear();
     journal().read_Journal();
     ASSERT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts()[0].startsWith("Полето \"До документ номер:\" не може да бъде с по-малка стойност"));
-    EXPECT_EQ(journalRead().refused, TQuillonJournalReadData::To); // ed_119R_D2
+    EXPECT_EQ(journalRead().refused, F::To); // ed_119R_D2
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -169,8 +166,8 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     side.makeJournal(30, 3);
     journalRead().tab = 1;
     journalRead().type = 1;
-    journalRead().from = QStringLiteral("10");
-    journalRead().to = QStringLiteral("20");
+    journalRead().numbers.from = QStringLiteral("10");
+    journalRead().numbers.to = QStringLiteral("20");
     std::vector<bool> stopEnabled;
     journal().onLines = [&](const QStringList&) { stopEnabled.push_back(journalRead().stopEnabled); };
     ASSERT_TRUE(journal().read_Journal());
@@ -224,7 +221,7 @@ TEST_F(JournalTest, AFailedPortionSaysSoAndKeepsTheLinesRead)
     side.makeJournal(10, 2);
     side.failPortionAt(6);
     journalRead().tab = 1;
-    journalRead().from = QStringLiteral("1");
+    journalRead().numbers.from = QStringLiteral("1");
     EXPECT_FALSE(journal().read_Journal());
     simulator.clearFaults();
     ASSERT_EQ(alerts().size(), 1);
@@ -237,7 +234,7 @@ TEST_F(JournalTest, NoDocumentsFound)
 {
     side.setJournal({});
     journalRead().tab = 1;
-    journalRead().from = QStringLiteral("1");
+    journalRead().numbers.from = QStringLiteral("1");
     journal().read_Journal();
     EXPECT_EQ(sent(), QStringList{"119:R,#A,1"});
     EXPECT_EQ(infos(), QStringList{"Няма намерени документи в посочения интервал."});

@@ -23,6 +23,19 @@ void showRange(const TRangePickers& p, const TQuillonJournalRange& r)
             p[i]->setDateTime(*values[i]);
 }
 
+// The number controls: the Z box, the Z number, the from and to numbers.
+struct TNumberControls {
+    QAbstractButton* withZ;
+    QLineEdit* zNumber;
+    QLineEdit* from;
+    QLineEdit* to;
+};
+
+void takeNumbers(const TNumberControls& c, TQuillonJournalNumbers& n)
+{
+    n = {c.withZ->isChecked(), c.zNumber->text(), c.from->text(), c.to->text()};
+}
+
 // A new page shown: both dates today, the range from an hour ago to now.
 void startRange(TQuillonJournalRange& r)
 {
@@ -105,13 +118,10 @@ void TQuillonJournalPrintPage::toData()
     d.type = ui.cbx_119PTYPE->currentIndex();
     d.smallFont = ui.chbx_119FONT->isChecked();
     takeRange(rangePickers(), d.range);
-    d.withZ = ui.chbx_119P_ZNUM->isChecked();
-    d.zNumber = ui.ed_119P_ZNUM->text();
-    d.from = ui.ed_119P_D1->text();
-    d.to = ui.ed_119P_D2->text();
+    takeNumbers({ui.chbx_119P_ZNUM, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2}, d.numbers);
     d.datesIdle = ownEnabled(ui.btn_119PDATES);
     d.numbersIdle = ownEnabled(ui.btn_119PNUMS);
-    d.refused = TQuillonJournalPrintData::None;
+    d.refused = TQuillonJournalField::None;
 }
 
 void TQuillonJournalPrintPage::fromData()
@@ -182,13 +192,10 @@ void TQuillonJournalPage::toData()
     d.type = ui.cbx_119R_TYPE->currentIndex();
     d.tab = ui.pc_GET_KLEN->currentIndex();
     takeRange(rangePickers(), d.range);
-    d.withZ = ui.chbx_119RZNUM->isChecked();
-    d.zNumber = ui.ed_119R_ZNUM->text();
-    d.from = ui.ed_119R_D1->text();
-    d.to = ui.ed_119R_D2->text();
+    takeNumbers({ui.chbx_119RZNUM, ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2}, d.numbers);
     d.idle = ownEnabled(ui.btn_119R_DATES);
     d.stopEnabled = ownEnabled(ui.btn_STOP_THIS_1);
-    d.refused = TQuillonJournalReadData::None;
+    d.refused = TQuillonJournalField::None;
 }
 
 void TQuillonJournalPage::fromData()
