@@ -21,7 +21,7 @@ public:
     };
     static const std::array<DocumentType, 12> kDocumentTypes;
 
-    // The reading view mem_KLEN: the lines read (the values do not carry them, so a
+    // The reading view mem_KLEN: the lines read (the page's data does not carry them, so a
     // long reading appends in constant time). The form is given the new lines as they
     // come, gathered until the window's next turn (the long work's pump), so that the
     // view is not laid out for each line.

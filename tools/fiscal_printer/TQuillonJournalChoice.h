@@ -1,7 +1,7 @@
 #pragma once
-// What the journal's print and reading pages both hold: the date-time range (a date
-// picker and a time picker at each end), the document numbers (optionally of one Z
-// report) and the field a check refused.
+// What the journal's print and reading pages both hold: the document type, the
+// date-time range (a date picker and a time picker at each end), the document numbers
+// (optionally of one Z report) and the field a check refused.
 #include <QDateTime>
 #include <QString>
 
@@ -18,4 +18,11 @@ struct TQuillonJournalRange {
 struct TQuillonJournalNumbers {
     bool withZ = false; // the Z box: the documents of that Z report
     QString zNumber, from, to; // the Z report's number, the from and to document numbers
+};
+
+struct TQuillonJournalChoice {
+    int type = -1; // the document type list: the place in TQuillonJournal::kDocumentTypes
+    TQuillonJournalRange range;
+    TQuillonJournalNumbers numbers;
+    TQuillonJournalField refused = TQuillonJournalField::None; // its control takes the focus
 };

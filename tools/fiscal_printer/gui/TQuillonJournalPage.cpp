@@ -36,6 +36,47 @@ void takeNumbers(const TNumberControls& c, TQuillonJournalNumbers& n)
     n = {c.withZ->isChecked(), c.zNumber->text(), c.from->text(), c.to->text()};
 }
 
+// The controls of what the print and reading pages both hold; `rangeEnd` is the picker
+// a refused range's end focuses.
+struct TChoiceControls {
+    QComboBox* type;
+    TRangePickers range;
+    TNumberControls numbers;
+    QWidget* rangeEnd;
+};
+
+TChoiceControls controlsOf(const Ui::jvpg_09_KLEN_02& ui)
+{
+    return {ui.cbx_119PTYPE,
+            {ui.dtp_119PSTART_D11, ui.dtp_119PSTART_D12, ui.dtp_119PEND_D21, ui.dtp_119PEND_D22},
+            {ui.chbx_119P_ZNUM, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2},
+            ui.dtp_119PEND_D21};
+}
+
+TChoiceControls controlsOf(const Ui::jvpg_09_KLEN_03& ui)
+{
+    return {ui.cbx_119R_TYPE,
+            {ui.dtp_119R_START_D11, ui.dtp_119R_START_D12, ui.dtp_119R_END_D11, ui.dtp_119R_END_D12},
+            {ui.chbx_119RZNUM, ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2},
+            ui.dtp_119R_END_D12};
+}
+
+void takeChoice(const TChoiceControls& c, TQuillonJournalChoice& d)
+{
+    d.type = c.type->currentIndex();
+    takeRange(c.range, d.range);
+    takeNumbers(c.numbers, d.numbers);
+    d.refused = TQuillonJournalField::None;
+}
+
+// Shows the range; the control of the field a check refused (the refusal spent), or none.
+QWidget* showChoice(const TChoiceControls& c, TQuillonJournalChoice& d)
+{
+    showRange(c.range, d.range);
+    QWidget* const byField[] = {nullptr, c.rangeEnd, c.numbers.zNumber, c.numbers.from, c.numbers.to};
+    return byField[std::size_t(std::exchange(d.refused, TQuillonJournalField::None))];
+}
+
 // A new page shown: both dates today, the range from an hour ago to now.
 void startRange(TQuillonJournalRange& r)
 {
@@ -95,11 +136,6 @@ void TQuillonJournalInfoPage::fromData()
 
 // ---- Printing ----------------------------------------------------------------------------
 
-std::array<QDateTimeEdit*, 4> TQuillonJournalPrintPage::rangePickers() const
-{
-    return {ui.dtp_119PSTART_D11, ui.dtp_119PSTART_D12, ui.dtp_119PEND_D21, ui.dtp_119PEND_D22};
-}
-
 TQuillonJournalPrintPage::TQuillonJournalPrintPage(Tfm_Quillon& tool) : TQuillonUiPage(tool)
 {
     onClicks({{ui.btn_119PDATES, &TQuillonJournal::btn_119PDATESClick},
@@ -115,33 +151,25 @@ void TQuillonJournalPrintPage::shown()
 void TQuillonJournalPrintPage::toData()
 {
     TQuillonJournalPrintData& d = context().journalPrint;
-    d.type = ui.cbx_119PTYPE->currentIndex();
+    takeChoice(controlsOf(ui), d);
     d.smallFont = ui.chbx_119FONT->isChecked();
-    takeRange(rangePickers(), d.range);
-    takeNumbers({ui.chbx_119P_ZNUM, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2}, d.numbers);
     d.datesIdle = ownEnabled(ui.btn_119PDATES);
     d.numbersIdle = ownEnabled(ui.btn_119PNUMS);
-    d.refused = TQuillonJournalField::None;
 }
 
 void TQuillonJournalPrintPage::fromData()
 {
     TQuillonJournalPrintData& d = context().journalPrint;
-    showRange(rangePickers(), d.range);
+    QWidget* const refused = showChoice(controlsOf(ui), d);
     showEnabled({ui.btn_119PDATES, ui.cbx_119PTYPE, ui.dtp_119PSTART_D11, ui.dtp_119PSTART_D12, ui.dtp_119PEND_D21,
                  ui.dtp_119PEND_D22},
                 d.datesIdle);
     showEnabled({ui.chbx_119P_ZNUM, ui.btn_119PNUMS, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2}, d.numbersIdle);
     showEnabled({ui.chbx_119FONT}, d.datesIdle && d.numbersIdle); // in both groups
-    focusRefused(d.refused, {nullptr, ui.dtp_119PEND_D21, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2});
+    focus(refused); // once the controls are back
 }
 
 // ---- Reading ------------------------------------------------------------------------------
-
-std::array<QDateTimeEdit*, 4> TQuillonJournalPage::rangePickers() const
-{
-    return {ui.dtp_119R_START_D11, ui.dtp_119R_START_D12, ui.dtp_119R_END_D11, ui.dtp_119R_END_D12};
-}
 
 TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool) : TQuillonUiPage(tool)
 {
@@ -189,23 +217,20 @@ void TQuillonJournalPage::setBusy(bool busy)
 void TQuillonJournalPage::toData()
 {
     TQuillonJournalReadData& d = context().journalRead;
-    d.type = ui.cbx_119R_TYPE->currentIndex();
+    takeChoice(controlsOf(ui), d);
     d.tab = ui.pc_GET_KLEN->currentIndex();
-    takeRange(rangePickers(), d.range);
-    takeNumbers({ui.chbx_119RZNUM, ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2}, d.numbers);
     d.idle = ownEnabled(ui.btn_119R_DATES);
     d.stopEnabled = ownEnabled(ui.btn_STOP_THIS_1);
-    d.refused = TQuillonJournalField::None;
 }
 
 void TQuillonJournalPage::fromData()
 {
     TQuillonJournalReadData& d = context().journalRead;
-    showRange(rangePickers(), d.range);
+    QWidget* const refused = showChoice(controlsOf(ui), d);
     showEnabled({ui.btn_119R_DATES, ui.btn_SAVE_KLEN, ui.btn_DeleteKLEN, ui.lb_119R_TYPE, ui.cbx_119R_TYPE,
                  ui.lb_119R_START_D11, ui.dtp_119R_START_D11, ui.dtp_119R_START_D12, ui.lb_119R_END_D11,
                  ui.dtp_119R_END_D11, ui.dtp_119R_END_D12},
                 d.idle);
     showEnabled({ui.btn_STOP_THIS_1}, d.stopEnabled);
-    focusRefused(d.refused, {nullptr, ui.dtp_119R_END_D12, ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2});
+    focus(refused); // once the controls are back
 }

@@ -33,9 +33,6 @@ public:
     void shown() override;
     void toData() override;
     void fromData() override;
-
-private:
-    std::array<QDateTimeEdit*, 4> rangePickers() const;
 };
 
 class TQuillonJournalPage : public TQuillonUiPage<Ui::jvpg_09_KLEN_03, TQuillonJournal> {
@@ -46,7 +43,4 @@ public:
     void setBusy(bool busy) override;
     void toData() override;
     void fromData() override;
-
-private:
-    std::array<QDateTimeEdit*, 4> rangePickers() const;
 };
