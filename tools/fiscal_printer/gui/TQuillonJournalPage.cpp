@@ -69,12 +69,12 @@ void takeChoice(const TChoiceControls& c, TQuillonJournalChoice& d)
     d.refused = TQuillonJournalField::None;
 }
 
-// Shows the range; the control of the field a check refused (the refusal spent), or none.
-QWidget* showChoice(const TChoiceControls& c, TQuillonJournalChoice& d)
+// Shows the range; the control of the field a check refused, or none.
+QWidget* showChoice(const TChoiceControls& c, const TQuillonJournalChoice& d)
 {
     showRange(c.range, d.range);
     QWidget* const byField[] = {nullptr, c.rangeEnd, c.numbers.zNumber, c.numbers.from, c.numbers.to};
-    return byField[std::size_t(std::exchange(d.refused, TQuillonJournalField::None))];
+    return byField[std::size_t(d.refused)];
 }
 
 // A new page shown: both dates today, the range from an hour ago to now.
@@ -130,8 +130,8 @@ void TQuillonJournalInfoPage::fromData()
     showEnabled({ui.btn_119I, ui.btn_119_CP}, d.infoIdle);
     showEnabled({ui.btn_FORMAT_KLEN}, d.formatEnabled);
     showEnabled({ui.btn_119_CRZ}, d.checkIdle);
-    if (std::exchange(d.zNumberRefused, false))
-        focus(ui.ed_119CRZ);
+    if (d.zNumberRefused && focus(ui.ed_119CRZ)) // kept until the controls are back
+        d.zNumberRefused = false;
 }
 
 // ---- Printing ----------------------------------------------------------------------------
@@ -166,7 +166,8 @@ void TQuillonJournalPrintPage::fromData()
                 d.datesIdle);
     showEnabled({ui.chbx_119P_ZNUM, ui.btn_119PNUMS, ui.ed_119P_ZNUM, ui.ed_119P_D1, ui.ed_119P_D2}, d.numbersIdle);
     showEnabled({ui.chbx_119FONT}, d.datesIdle && d.numbersIdle); // in both groups
-    focus(refused); // once the controls are back
+    if (!refused || focus(refused)) // kept until the controls are back
+        d.refused = TQuillonJournalField::None;
 }
 
 // ---- Reading ------------------------------------------------------------------------------
@@ -232,5 +233,6 @@ void TQuillonJournalPage::fromData()
                  ui.dtp_119R_END_D11, ui.dtp_119R_END_D12},
                 d.idle);
     showEnabled({ui.btn_STOP_THIS_1}, d.stopEnabled);
-    focus(refused); // once the controls are back
+    if (!refused || focus(refused)) // kept until the controls are back
+        d.refused = TQuillonJournalField::None;
 }

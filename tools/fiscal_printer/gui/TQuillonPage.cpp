@@ -39,12 +39,6 @@ void TQuillonPage::repaint_Now()
         repaint();
 }
 
-void TQuillonPage::showChecked(QAbstractButton* button, bool checked)
-{
-    if (button->isChecked() != checked)
-        button->setChecked(checked);
-}
-
 void TQuillonPage::showDateTime(QDateTimeEdit* picker, const QDateTime& when)
 {
     if (picker->dateTime() != when)
@@ -65,10 +59,12 @@ void TQuillonPage::showVisible(std::initializer_list<QWidget*> widgets, bool sho
             w->setVisible(shown);
 }
 
-void TQuillonPage::focus(QWidget* w)
+bool TQuillonPage::focus(QWidget* w)
 {
-    if (w && w->isEnabled() && w->isVisibleTo(w->window()))
-        w->setFocus();
+    if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
+        return false;
+    w->setFocus();
+    return true;
 }
 
 void TQuillonPage::digitsOnly(std::initializer_list<QLineEdit*> edits)

@@ -80,23 +80,24 @@ protected:
         for (std::size_t i = 0; i < widgets.size(); ++i)
             showText(widgets[i], texts[i]);
     }
-    static void showChecked(QAbstractButton* button, bool checked);
     static void showDateTime(QDateTimeEdit* picker, const QDateTime& when);
     // Each widget on or off, and shown or hidden, by its own state (whatever its parents').
     static void showEnabled(std::initializer_list<QWidget*> widgets, bool on);
     static void showVisible(std::initializer_list<QWidget*> widgets, bool shown);
     static bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_Disabled); }
-    // The control of the field a check refused takes the focus (when it can); the
-    // refusal is then spent. `byField[f]` is the control of field f, 0 being none.
+    // The control of the field a check refused takes the focus; the refusal is spent
+    // then, and kept while the control is off (the page is off during the operation:
+    // the focus comes when the controls are back). `byField[f]` is the control of
+    // field f, 0 being none.
     template <class F>
     static void focusRefused(F& refused, std::initializer_list<QWidget*> byField)
     {
         const auto field = std::size_t(refused);
-        refused = F{};
-        if (field > 0 && field < byField.size())
-            focus(byField.begin()[field]);
+        if (field == 0 || field >= byField.size() || focus(byField.begin()[field]))
+            refused = F{};
     }
-    static void focus(QWidget* w);
+    // True when the widget took the focus (it is on and shown).
+    static bool focus(QWidget* w);
     // The number edits take digits only.
     static void digitsOnly(std::initializer_list<QLineEdit*> edits);
 
