@@ -2,6 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/gui/TConnectionPage.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
 #include "tools/fiscal_printer/TQuillonCodec.h"
@@ -130,11 +131,10 @@ void Tfm_Quillon::set_Host()
     h.refresh_PRINTER = [this](bool f5pressed) { do_Refresh(f5pressed); };
     TfmMainForm* window = &mainForm_;
     h.selectWindowSpeed = [window](int speed) {
-        if (auto* list = window->findChild<QComboBox*>(QStringLiteral("cbx_Baudrate"))) {
-            const int i = list->findText(QString::number(speed));
-            if (i >= 0)
-                list->setCurrentIndex(i);
-        }
+        QComboBox* list = window->connectionPage->cbx_Baudrate;
+        const int i = list->findText(QString::number(speed));
+        if (i >= 0)
+            list->setCurrentIndex(i);
     };
     h.connectAction = [window] { window->btn_ConnectToDeviceClick(); };
     h.toolAlive = [this] { return alive(); };
