@@ -3,16 +3,6 @@
 // sink, the controls' values, the tool's own fields and the few things the window
 // above the logic does for it.
 #include "tools/common/TToolSession.h"
-#include "tools/fiscal_printer/TQuillonCashData.h"
-#include "tools/fiscal_printer/TQuillonClisheData.h"
-#include "tools/fiscal_printer/TQuillonDailyReportsData.h"
-#include "tools/fiscal_printer/TQuillonNetworkData.h"
-#include "tools/fiscal_printer/TQuillonOperatorData.h"
-#include "tools/fiscal_printer/TQuillonPanicData.h"
-#include "tools/fiscal_printer/TQuillonPaymentsData.h"
-#include "tools/fiscal_printer/TQuillonRemoteData.h"
-#include "tools/fiscal_printer/TQuillonSwitchesData.h"
-#include "tools/fiscal_printer/TQuillonValues.h"
 // The fiscalisation, report, journal, department and invoice pages.
 #include "tools/fiscal_printer/TQuillonContractsData.h"
 #include "tools/fiscal_printer/TQuillonDepartmentData.h"
@@ -23,6 +13,16 @@
 #include "tools/fiscal_printer/TQuillonJournalPrintData.h"
 #include "tools/fiscal_printer/TQuillonJournalReadData.h"
 #include "tools/fiscal_printer/TQuillonMemoryReportsData.h"
+#include "tools/fiscal_printer/TQuillonCashData.h"
+#include "tools/fiscal_printer/TQuillonClisheData.h"
+#include "tools/fiscal_printer/TQuillonDailyReportsData.h"
+#include "tools/fiscal_printer/TQuillonNetworkData.h"
+#include "tools/fiscal_printer/TQuillonOperatorData.h"
+#include "tools/fiscal_printer/TQuillonPanicData.h"
+#include "tools/fiscal_printer/TQuillonPaymentsData.h"
+#include "tools/fiscal_printer/TQuillonRemoteData.h"
+#include "tools/fiscal_printer/TQuillonSwitchesData.h"
+#include "tools/fiscal_printer/TQuillonValues.h"
 
 #include <QString>
 #include <functional>
@@ -101,6 +101,8 @@ struct TQuillonContext {
     TQuillonDailyReportsData daily; // the day's end page
     TQuillonRemoteData remote; // the remote-service page
     TQuillonPanicData panic; // the emergency page
+    TQuillonState state;
+    TQuillonHost host;
     // The fiscalisation, report, journal, department and invoice pages.
     TQuillonFiscalizationData fiscalization; // jvpg_05_Fiscalization
     TQuillonContractsData contracts; // jvpg_08_Otcheti_01
@@ -111,8 +113,6 @@ struct TQuillonContext {
     TQuillonJournalReadData journalRead; // jvpg_09_KLEN_03
     TQuillonDepartmentData department; // jvpg_10_Other_01_Departments
     TQuillonInvoicesData invoices; // jvpg_10_Other_02_Invoices
-    TQuillonState state;
-    TQuillonHost host;
 
     // A new operation starts: an earlier link failure no longer stops it.
     void beginOperation() { link = {}; }
