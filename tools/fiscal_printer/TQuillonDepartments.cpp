@@ -101,12 +101,12 @@ bool TQuillonDepartments::check_DepartmentInput()
     TQuillonDepartmentData& d = c.department;
     if (d.group < 0 || d.group >= kTaxGroups.size()) {
         refuseField(QStringLiteral("Моля подайте правилна стойност на асоциираната с департамента данъчна група!"),
-                    c.department.refused, TQuillonDepartmentData::Group);
+                    d.refused, TQuillonDepartmentData::Group);
         return false;
     }
     if (d.line1.trimmed().isEmpty()) {
         refuseField(QStringLiteral("Моля въведете правилна стойност на \"Поясняващ текст за департамента\"!"),
-                    c.department.refused, TQuillonDepartmentData::Line1);
+                    d.refused, TQuillonDepartmentData::Line1);
         return false;
     }
     // Line 1 ends at a line feed before line 2: neither carries a control character.
