@@ -3,6 +3,7 @@
 // sink, the controls' values, the tool's own fields and the few things the window
 // above the logic does for it.
 #include "tools/common/TToolSession.h"
+
 // The fiscalisation, report, journal, department and invoice pages.
 #include "tools/fiscal_printer/TQuillonContractsData.h"
 #include "tools/fiscal_printer/TQuillonDepartmentData.h"
@@ -13,6 +14,7 @@
 #include "tools/fiscal_printer/TQuillonJournalPrintData.h"
 #include "tools/fiscal_printer/TQuillonJournalReadData.h"
 #include "tools/fiscal_printer/TQuillonMemoryReportsData.h"
+
 #include "tools/fiscal_printer/TQuillonCashData.h"
 #include "tools/fiscal_printer/TQuillonClisheData.h"
 #include "tools/fiscal_printer/TQuillonDailyReportsData.h"

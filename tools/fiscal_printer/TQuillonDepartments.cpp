@@ -5,7 +5,6 @@
 
 const QString TQuillonDepartments::kTaxGroups = QStringLiteral("АБВГДЕЖЗ");
 
-
 QString TQuillonDepartments::cyrillic_TaxGroup(const QString& latin)
 {
     if (latin.size() == 1 && latin[0] >= u'A' && latin[0] <= u'H')
@@ -110,14 +109,15 @@ bool TQuillonDepartments::check_DepartmentInput()
         return false;
     }
     // Line 1 ends at a line feed before line 2: neither carries a control character.
-    const std::pair<const QString*, TQuillonDepartmentData::Field> lines[] = {{&d.line1, TQuillonDepartmentData::Line1},
-                                                                             {&d.line2, TQuillonDepartmentData::Line2}};
+    const std::pair<const QString*, TQuillonDepartmentData::Field> lines[] = {
+        {&d.line1, TQuillonDepartmentData::Line1}, {&d.line2, TQuillonDepartmentData::Line2}};
     for (const auto& [line, field] : lines) {
-        const QString caption =
-            field == TQuillonDepartmentData::Line1 ? QStringLiteral("Поясняващ ред №1:") : QStringLiteral("Поясняващ ред №2:");
+        const QString caption = field == TQuillonDepartmentData::Line1 ? QStringLiteral("Поясняващ ред №1:")
+                                                                       : QStringLiteral("Поясняващ ред №2:");
         for (const QChar ch : *line) {
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
-                refuseField(QStringLiteral("Полето \"") + caption + QStringLiteral("\" не може да съдържа управляващ знак."),
+                refuseField(QStringLiteral("Полето \"") + caption +
+                                QStringLiteral("\" не може да съдържа управляващ знак."),
                             d.refused, field);
                 return false;
             }
@@ -198,7 +198,8 @@ bool TQuillonDepartments::check_InvoiceRangeInput()
     };
     if (end < start)
         return no(QStringLiteral("Крайната стойност на интервала от допустими номера ") +
-                      QStringLiteral("на фактури не може да е по-малка от началната.") + QStringLiteral("\r\n") + forEnd,
+                      QStringLiteral("на фактури не може да е по-малка от началната.") + QStringLiteral("\r\n") +
+                      forEnd,
                   TQuillonInvoicesData::End);
     if (startText == QLatin1String("0000000000"))
         return no(QStringLiteral("Началната стойност на интервала от допустими номера ") +

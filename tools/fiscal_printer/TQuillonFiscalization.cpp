@@ -107,7 +107,8 @@ bool TQuillonFiscalization::check_SerialNumberEntered()
 {
     if (!d().serial.trimmed().isEmpty())
         return true;
-    refuseField(QStringLiteral("Моля въведете правилно \"Сериен номер\""), d().refused, TQuillonFiscalizationData::Serial);
+    refuseField(QStringLiteral("Моля въведете правилно \"Сериен номер\""), d().refused,
+                TQuillonFiscalizationData::Serial);
     return false;
 }
 
@@ -230,11 +231,13 @@ bool TQuillonFiscalization::validate_EIK()
 bool TQuillonFiscalization::check_EIKInput()
 {
     if (d().name.trimmed().isEmpty()) {
-        refuseField(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), d().refused, TQuillonFiscalizationData::Name);
+        refuseField(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), d().refused,
+                    TQuillonFiscalizationData::Name);
         return false;
     }
     if (d().value.trimmed().isEmpty()) {
-        refuseField(QStringLiteral("Моля въведете правилно \"Идент. №\""), d().refused, TQuillonFiscalizationData::Value);
+        refuseField(QStringLiteral("Моля въведете правилно \"Идент. №\""), d().refused,
+                    TQuillonFiscalizationData::Value);
         return false;
     }
     // The number and its designation travel as one "," joined text.

@@ -263,8 +263,7 @@ bool TQuillonJournal::numbersAccepted(const TQuillonJournalNumbers& numbers, boo
     case TNumbersFault::toBelowFrom:
         // Reading has its own alert for a to number below the from number.
         alert(reading ? QStringLiteral("Полето \"До документ номер:\" не може да бъде с по-малка стойност от ") +
-                      QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") +
-                      kToAlert
+                      QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") + kToAlert
                       : kToAlert);
         break;
     case TNumbersFault::to:
@@ -313,8 +312,8 @@ void TQuillonJournal::btn_119PNUMSClick()
 QString TQuillonJournal::build_ReadByDatesInput()
 {
     const TQuillonJournalReadData& d = c.journalRead;
-    return QStringLiteral("R,") + typeCode(d.type) + format_JournalDateTime(d.range.start()) +
-        QLatin1Char(',') + format_JournalDateTime(d.range.end());
+    return QStringLiteral("R,") + typeCode(d.type) + format_JournalDateTime(d.range.start()) + QLatin1Char(',') +
+        format_JournalDateTime(d.range.end());
 }
 
 QString TQuillonJournal::build_ReadByNumbersInput()

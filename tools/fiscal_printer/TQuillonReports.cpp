@@ -30,7 +30,6 @@ void TQuillonReports::print_ItemReport(uint16_t command, const QString& input)
     enable(c.itemReports.idle, true);
 }
 
-
 QString TQuillonReports::date_Text(const QDateTime& value)
 {
     const QDate d = value.date();
@@ -109,13 +108,13 @@ bool TQuillonReports::check_BlockRange(int& start, int& end)
     if (!toInt(d.blockStart, start) || !toInt(d.blockEnd, end))
         return false;
     if (start < 1) {
-        refuseField(QStringLiteral("Стартовата стойност не може да е с такава стойност!"),
-                    c.memoryReports.refused, TQuillonMemoryReportsData::BlockStart);
+        refuseField(QStringLiteral("Стартовата стойност не може да е с такава стойност!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::BlockStart);
         return false;
     }
     if (end < start) {
-        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"),
-                    c.memoryReports.refused, TQuillonMemoryReportsData::BlockEnd);
+        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::BlockEnd);
         return false;
     }
     return true;
@@ -136,8 +135,8 @@ void TQuillonReports::btn_49HClick()
 bool TQuillonReports::check_FMDateRange()
 {
     if (c.memoryReports.dateStart.date() > c.memoryReports.dateEnd.date()) {
-        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"),
-                    c.memoryReports.refused, TQuillonMemoryReportsData::DateEnd);
+        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::DateEnd);
         return false;
     }
     return true;

@@ -10,7 +10,6 @@ namespace {
 class DepartmentsTest : public QuillonTest {
 protected:
     TQuillonDepartments& departments() { return logic<TQuillonDepartments>(); }
-
 };
 
 } // namespace

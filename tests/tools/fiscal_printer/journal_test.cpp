@@ -141,7 +141,7 @@ TEST_F(JournalTest, RefusedInputsSendNothing)
         F focus;
     };
     const Case cases[] = {
-        {false, "1", "", "", F::From},   {false, "1", "x", "", F::From}, {false, "1", "5", "3", F::To},
+        {false, "1", "", "", F::From},    {false, "1", "x", "", F::From}, {false, "1", "5", "3", F::To},
         {true, "-1", "", "", F::ZNumber}, {true, "1", "5", "3", F::To},
     };
     for (const Case& c : cases) {
@@ -190,7 +190,8 @@ TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
 {
     side.makeJournal(1000, 3); // 3000 lines
     journalRead().tab = 0;
-    set(journalRead().range, "2024-03-01T00:00:00", "2024-03-01T09:00:00", "2024-03-01T00:00:00", "2024-03-01T10:00:00");
+    set(journalRead().range, "2024-03-01T00:00:00", "2024-03-01T09:00:00", "2024-03-01T00:00:00",
+        "2024-03-01T10:00:00");
     stopAfter = 1200;
     ASSERT_TRUE(journal().read_Journal());
     EXPECT_EQ(sent().first(), "119:R,A,010324090000,010324100000");

@@ -57,7 +57,8 @@ TEST_F(ReportsTest, DateAndBlockReportsSendTheirRanges)
 {
     dates(contracts().start, contracts().end, QStringLiteral("2024-03-31T10:00:00|2024-03-01T10:00:00"));
     reports().btn_32H_REPORTClick(); // no order check, no question
-    dates(memoryReports().dateStart, memoryReports().dateEnd, QStringLiteral("2024-03-01T10:00:00|2024-03-31T09:00:00"));
+    dates(memoryReports().dateStart, memoryReports().dateEnd,
+          QStringLiteral("2024-03-01T10:00:00|2024-03-31T09:00:00"));
     reports().btn_5EH_REPORTClick();
     memoryReports().dateKind = 1;
     reports().btn_5EH_REPORTClick();
@@ -87,9 +88,11 @@ TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
         reports().btn_49HClick();
         EXPECT_EQ(alerts(), *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList{}) << c.start;
     }
-    dates(memoryReports().dateStart, memoryReports().dateEnd, QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
+    dates(memoryReports().dateStart, memoryReports().dateEnd,
+          QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
     reports().btn_5EH_REPORTClick();
-    EXPECT_EQ(std::exchange(memoryReports().refused, TQuillonMemoryReportsData::None), TQuillonMemoryReportsData::DateEnd);
+    EXPECT_EQ(std::exchange(memoryReports().refused, TQuillonMemoryReportsData::None),
+              TQuillonMemoryReportsData::DateEnd);
     // Confirmation answered No.
     memoryReports().blockStart = QStringLiteral("1");
     messages.answers = {false};

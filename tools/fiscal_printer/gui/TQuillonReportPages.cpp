@@ -55,7 +55,8 @@ void TQuillonContractsPage::fromData()
 
 TQuillonMemoryReportsPage::TQuillonMemoryReportsPage(Tfm_Quillon& tool) : TQuillonUiPage(tool)
 {
-    onClicks({{ui.btn_49H, &TQuillonReports::btn_49HClick}, {ui.btn_5EH_REPORT, &TQuillonReports::btn_5EH_REPORTClick}});
+    onClicks(
+        {{ui.btn_49H, &TQuillonReports::btn_49HClick}, {ui.btn_5EH_REPORT, &TQuillonReports::btn_5EH_REPORTClick}});
     digitsOnly({ui.ed_49H_START, ui.ed_49H_END});
 }
 

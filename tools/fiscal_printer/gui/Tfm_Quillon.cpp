@@ -1,7 +1,7 @@
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
-#include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/Tdm.h"
 #include "shell/gui/TConnectionPage.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
