@@ -81,10 +81,10 @@ void BM_QuillonJournal10000Lines_Pty(benchmark::State& state)
         return;
     }
     TQuillonJournal& journal = p.context->logic<TQuillonJournal>();
-    TQuillonValues& v = p.context->values;
-    v.setIndex(QStringLiteral("pc_GET_KLEN"), 1);
-    v.setIndex(QStringLiteral("cbx_119R_TYPE"), 0);
-    v.setText(QStringLiteral("ed_119R_D1"), QStringLiteral("1"));
+    TQuillonJournalReadData& reading = p.context->journalRead; // by numbers, all types, from document 1
+    reading.tab = 1;
+    reading.type = 0;
+    reading.numbers.from = QStringLiteral("1");
     QPlainTextEdit memo;
     memo.setLineWrapMode(QPlainTextEdit::NoWrap);
     memo.setUndoRedoEnabled(false);

@@ -3,6 +3,18 @@
 // sink, the controls' values, the tool's own fields and the few things the window
 // above the logic does for it.
 #include "tools/common/TToolSession.h"
+
+// The fiscalisation, report, journal, department and invoice pages.
+#include "tools/fiscal_printer/TQuillonContractsData.h"
+#include "tools/fiscal_printer/TQuillonDepartmentData.h"
+#include "tools/fiscal_printer/TQuillonFiscalizationData.h"
+#include "tools/fiscal_printer/TQuillonInvoicesData.h"
+#include "tools/fiscal_printer/TQuillonItemReportsData.h"
+#include "tools/fiscal_printer/TQuillonJournalInfoData.h"
+#include "tools/fiscal_printer/TQuillonJournalPrintData.h"
+#include "tools/fiscal_printer/TQuillonJournalReadData.h"
+#include "tools/fiscal_printer/TQuillonMemoryReportsData.h"
+
 #include "tools/fiscal_printer/TQuillonCashData.h"
 #include "tools/fiscal_printer/TQuillonClisheData.h"
 #include "tools/fiscal_printer/TQuillonDailyReportsData.h"
@@ -103,6 +115,16 @@ struct TQuillonContext {
     TQuillonLogoData logo; // jvpg_04_Logo
     TQuillonState state;
     TQuillonHost host;
+    // The fiscalisation, report, journal, department and invoice pages.
+    TQuillonFiscalizationData fiscalization; // jvpg_05_Fiscalization
+    TQuillonContractsData contracts; // jvpg_08_Otcheti_01
+    TQuillonMemoryReportsData memoryReports; // jvpg_08_Otcheti_02
+    TQuillonItemReportsData itemReports; // jvpg_08_Otcheti_03
+    TQuillonJournalInfoData journalInfo; // jvpg_09_KLEN_01
+    TQuillonJournalPrintData journalPrint; // jvpg_09_KLEN_02
+    TQuillonJournalReadData journalRead; // jvpg_09_KLEN_03
+    TQuillonDepartmentData department; // jvpg_10_Other_01_Departments
+    TQuillonInvoicesData invoices; // jvpg_10_Other_02_Invoices
 
     // A new operation starts: an earlier link failure no longer stops it.
     void beginOperation() { link = {}; }

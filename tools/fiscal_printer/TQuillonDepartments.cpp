@@ -5,18 +5,6 @@
 
 const QString TQuillonDepartments::kTaxGroups = QStringLiteral("АБВГДЕЖЗ");
 
-namespace {
-
-const QString kNumber = QStringLiteral("ed_DEPT_NUMB");
-const QString kGroup = QStringLiteral("cbx_DEPT_TOTAX");
-const QString kLine1 = QStringLiteral("ed_DEPNAME_1");
-const QString kLine2 = QStringLiteral("ed_DEPNAME_2");
-const QString kStart = QStringLiteral("ed_FAKTURI_START");
-const QString kEnd = QStringLiteral("ed_FAKTURI_END");
-const QString kCurrent = QStringLiteral("ed_FAKTURI_CURRENT");
-
-} // namespace
-
 QString TQuillonDepartments::cyrillic_TaxGroup(const QString& latin)
 {
     if (latin.size() == 1 && latin[0] >= u'A' && latin[0] <= u'H')
@@ -26,32 +14,35 @@ QString TQuillonDepartments::cyrillic_TaxGroup(const QString& latin)
 
 bool TQuillonDepartments::check_DepartmentNumber()
 {
-    const std::optional<int> parsed = numtext::toInt32(v().text(kNumber).trimmed()); // sent trimmed
+    TQuillonDepartmentData& d = c.department;
+    const std::optional<int> parsed = numtext::toInt32(d.number.trimmed()); // sent trimmed
     const int number = parsed.value_or(0);
     c.sdm.fTmpInt = number;
     if (parsed && number >= 1 && number <= kMaxDepartment)
         return true;
-    refuse(QStringLiteral("Моля подайте правилна стойност на номера на департамента!\r\n") +
-               QStringLiteral("Възможни стойности: ") + QStringLiteral("(1 - 1200)"),
-           kNumber);
-    if (c.values.get(kNumber).enabled && c.values.get(kNumber).visible)
-        v().setText(kNumber, QStringLiteral("1"));
+    refuseField(QStringLiteral("Моля подайте правилна стойност на номера на департамента!\r\n") +
+                    QStringLiteral("Възможни стойности: ") + QStringLiteral("(1 - 1200)"),
+                c.department.refused, TQuillonDepartmentData::Number);
+    if (d.numberEditable)
+        d.number = QStringLiteral("1");
     return false;
 }
 
 void TQuillonDepartments::clear_DepartmentView()
 {
-    v().setText(kLine1, QString());
-    v().setText(kLine2, QString());
-    v().setText(QStringLiteral("lb_DEP_RecSum_1"), QStringLiteral("0"));
-    v().setText(QStringLiteral("lb_DEP_TotSum_1"), QStringLiteral("0.00"));
-    v().setIndex(kGroup, -1);
+    TQuillonDepartmentData& d = c.department;
+    d.line1.clear();
+    d.line2.clear();
+    d.sales = QStringLiteral("0");
+    d.sum = QStringLiteral("0.00");
+    d.group = -1;
     repaint();
 }
 
 bool TQuillonDepartments::read_Department()
 {
-    if (!raw(88, v().text(kNumber))) {
+    TQuillonDepartmentData& d = c.department;
+    if (!raw(88, d.number)) {
         alert_Failure();
         repaint();
         return false;
@@ -81,13 +72,13 @@ bool TQuillonDepartments::read_Department()
             information(QStringLiteral("Департамент с такъв номер не е програмиран в принтера."));
             return true;
         }
-        v().setText(kLine1, line1);
-        v().setText(kLine2, line2);
-        v().setIndex(kGroup, group.size() == 1 ? int(kTaxGroups.indexOf(group)) : -1);
+        d.line1 = line1;
+        d.line2 = line2;
+        d.group = group.size() == 1 ? int(kTaxGroups.indexOf(group)) : -1;
         if (!sales.isEmpty())
-            v().setText(QStringLiteral("lb_DEP_RecSum_1"), sales);
+            d.sales = sales;
         if (!sum.isEmpty())
-            v().setText(QStringLiteral("lb_DEP_TotSum_1"), sum);
+            d.sum = sum;
     } catch (const std::exception&) {
         // what was shown stays
     }
@@ -106,29 +97,33 @@ bool TQuillonDepartments::check_DepartmentInput()
 {
     if (!check_DepartmentNumber())
         return false;
-    const int group = v().index(kGroup);
-    if (group < 0 || group >= kTaxGroups.size()) {
-        refuse(QStringLiteral("Моля подайте правилна стойност на асоциираната с департамента данъчна група!"), kGroup);
+    TQuillonDepartmentData& d = c.department;
+    if (d.group < 0 || d.group >= kTaxGroups.size()) {
+        refuseField(QStringLiteral("Моля подайте правилна стойност на асоциираната с департамента данъчна група!"),
+                    d.refused, TQuillonDepartmentData::Group);
         return false;
     }
-    if (v().text(kLine1).trimmed().isEmpty()) {
-        refuse(QStringLiteral("Моля въведете правилна стойност на \"Поясняващ текст за департамента\"!"), kLine1);
+    if (d.line1.trimmed().isEmpty()) {
+        refuseField(QStringLiteral("Моля въведете правилна стойност на \"Поясняващ текст за департамента\"!"),
+                    d.refused, TQuillonDepartmentData::Line1);
         return false;
     }
     // Line 1 ends at a line feed before line 2: neither carries a control character.
-    for (const QString& line : {kLine1, kLine2}) {
-        for (const QChar ch : v().text(line)) {
+    const std::pair<const QString*, TQuillonDepartmentData::Field> lines[] = {
+        {&d.line1, TQuillonDepartmentData::Line1}, {&d.line2, TQuillonDepartmentData::Line2}};
+    for (const auto& [line, field] : lines) {
+        const QString caption = field == TQuillonDepartmentData::Line1 ? QStringLiteral("Поясняващ ред №1:")
+                                                                       : QStringLiteral("Поясняващ ред №2:");
+        for (const QChar ch : *line) {
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
-                refuse(QStringLiteral("Полето \"") +
-                           (line == kLine1 ? QStringLiteral("Поясняващ ред №1:") : QStringLiteral("Поясняващ ред №2:")) +
-                           QStringLiteral("\" не може да съдържа управляващ знак."),
-                       line);
+                refuseField(QStringLiteral("Полето \"") + caption +
+                                QStringLiteral("\" не може да съдържа управляващ знак."),
+                            d.refused, field);
                 return false;
             }
         }
-        const QString caption = line == kLine1 ? QStringLiteral("Поясняващ ред №1:") : QStringLiteral("Поясняващ ред №2:");
-        if (!fieldsJoinable({{caption, v().text(line).left(kLineLength).trimmed()}})) {
-            v().setFocus(line);
+        if (!fieldsJoinable({{caption, line->left(kLineLength).trimmed()}})) {
+            d.refused = field;
             return false;
         }
     }
@@ -137,10 +132,11 @@ bool TQuillonDepartments::check_DepartmentInput()
 
 QString TQuillonDepartments::build_DepartmentInput()
 {
-    QString input = v().text(kNumber).trimmed() + QLatin1Char(',') + kTaxGroups[v().index(kGroup)] +
-        QLatin1Char(',') + v().text(kLine1).left(kLineLength).trimmed();
-    if (!v().text(kLine2).trimmed().isEmpty())
-        input += QChar(10) + v().text(kLine2).left(kLineLength).trimmed();
+    const TQuillonDepartmentData& d = c.department;
+    QString input = d.number.trimmed() + QLatin1Char(',') + kTaxGroups[d.group] + QLatin1Char(',') +
+        d.line1.left(kLineLength).trimmed();
+    if (!d.line2.trimmed().isEmpty())
+        input += QChar(10) + d.line2.left(kLineLength).trimmed();
     return input;
 }
 
@@ -162,8 +158,8 @@ void TQuillonDepartments::btn_SAVE_DEPTINFOClick()
 
 void TQuillonDepartments::clear_InvoiceView()
 {
-    for (const QString& name : {kStart, kEnd, kCurrent})
-        v().setText(name, QStringLiteral("0"));
+    TQuillonInvoicesData& d = c.invoices;
+    d.start = d.end = d.current = QStringLiteral("0");
 }
 
 bool TQuillonDepartments::read_InvoiceRange()
@@ -172,11 +168,11 @@ bool TQuillonDepartments::read_InvoiceRange()
         alert_Failure();
         return false;
     }
-    const QString shown[] = {kStart, kEnd, kCurrent};
+    QString* const shown[] = {&c.invoices.start, &c.invoices.end, &c.invoices.current};
     const QStringList& f = fields();
     for (int i = 0; i < f.size() && i < 3; ++i)
         if (!f[i].isEmpty())
-            v().setText(shown[i], f[i]);
+            *shown[i] = f[i];
     return true;
 }
 
@@ -189,52 +185,53 @@ void TQuillonDepartments::btn_GET_INVOICESClick()
 
 bool TQuillonDepartments::check_InvoiceRangeInput()
 {
-    const QString startText = v().text(kStart), endText = v().text(kEnd);
+    const QString startText = c.invoices.start, endText = c.invoices.end;
     const std::optional<qint64> startRead = numtext::toInt64(startText), endRead = numtext::toInt64(endText);
     if (!startRead || !endRead)
         return false;
     const qint64 start = *startRead, end = *endRead;
     const QString forEnd = QStringLiteral("Моля въведете правилна стойност за край на интервала!");
     const QString forStart = QStringLiteral("Моля въведете правилна стойност за начало на интервала!");
-    const auto no = [this](const QString& text, const QString& focus) {
-        refuse(text, focus);
+    const auto no = [this](const QString& text, TQuillonInvoicesData::Field focus) {
+        refuseField(text, c.invoices.refused, focus);
         return false;
     };
     if (end < start)
         return no(QStringLiteral("Крайната стойност на интервала от допустими номера ") +
-                      QStringLiteral("на фактури не може да е по-малка от началната.") + QStringLiteral("\r\n") + forEnd,
-                  kEnd);
+                      QStringLiteral("на фактури не може да е по-малка от началната.") + QStringLiteral("\r\n") +
+                      forEnd,
+                  TQuillonInvoicesData::End);
     if (startText == QLatin1String("0000000000"))
         return no(QStringLiteral("Началната стойност на интервала от допустими номера ") +
                       QStringLiteral("на фактури не може да е \"0000000000\".") + QStringLiteral("\r\n") + forStart,
-                  kStart);
+                  TQuillonInvoicesData::Start);
     if (end == start)
         return no(QStringLiteral("Крайната стойност на интервала от допустими номера ") +
                       QStringLiteral("на фактури не може да е равна на началната.") + QStringLiteral("\r\n") + forEnd,
-                  kEnd);
+                  TQuillonInvoicesData::End);
     if (startText.size() > 10)
-        return no(forStart, kStart);
+        return no(forStart, TQuillonInvoicesData::Start);
     if (endText.size() > 10)
-        return no(forEnd, kEnd);
+        return no(forEnd, TQuillonInvoicesData::End);
     return true;
 }
 
 QString TQuillonDepartments::invoiceQuestion()
 {
     const qint64 count =
-        numtext::toInt64(v().text(kEnd)).value_or(0) - numtext::toInt64(v().text(kStart)).value_or(0) + 1;
+        numtext::toInt64(c.invoices.end).value_or(0) - numtext::toInt64(c.invoices.start).value_or(0) + 1;
     QString text = QStringLiteral("Програмата засича, че сте задали интервал от ") + QString::number(count) +
         QStringLiteral(" допустими номера на фактура.") + QStringLiteral("\r\n");
     if (count > 100000)
         text += QStringLiteral("[повече от 100000]") + QStringLiteral("\r\n");
-    return text + QStringLiteral("Начален номер: ") + v().text(kStart) + QStringLiteral("\r\n") +
-        QStringLiteral("Краен номер: ") + v().text(kEnd) + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+    return text + QStringLiteral("Начален номер: ") + c.invoices.start + QStringLiteral("\r\n") +
+        QStringLiteral("Краен номер: ") + c.invoices.end + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
         QStringLiteral("Сигурни ли сте, че зададения интервал е валиден?");
 }
 
 bool TQuillonDepartments::write_InvoiceRange()
 {
-    if (raw(66, v().text(kStart).trimmed() + QLatin1Char(',') + v().text(kEnd).trimmed()))
+    if (raw(66, c.invoices.start.trimmed() + QLatin1Char(',') + c.invoices.end.trimmed()))
         return true;
     alert_Failure();
     return false;

@@ -30,4 +30,13 @@ public:
     // The confirmation's text: the count is the numbers the range holds, both ends included.
     QString invoiceQuestion();
     bool write_InvoiceRange();
+
+private:
+    // A validation alert; the refused field's control takes the focus afterwards.
+    template <class F>
+    void refuseField(const QString& text, F& refused, F field)
+    {
+        alert(text);
+        refused = field;
+    }
 };

@@ -8,13 +8,6 @@
 
 namespace {
 
-const QString kSerial = QStringLiteral("ed_SERNUM_BUL");
-const QString kMemory = QStringLiteral("ed_FMNumber_BUL");
-const QString kKind = QStringLiteral("cbx_EIK_TYPE");
-const QString kValue = QStringLiteral("ed_EIK_VALUE");
-const QString kName = QStringLiteral("ed_EIK_NAME");
-const QString kFiscalize = QStringLiteral("bbtn_Fiscalization_BUL");
-const QString kSetBulstat = QStringLiteral("bbtn_SET_BULSTAT");
 const QString kWrongValue = QStringLiteral("Моля въведете правилна стойност!");
 
 // r = s mod 11; below 10 the check digit must be r, else the second sum decides,
@@ -30,54 +23,59 @@ bool checkDigit(int digit, int first, int second)
 
 } // namespace
 
-bool TQuillonFiscalization::is_Fiscalized()
+bool TQuillonFiscalization::statusBitAlerted(int byteIndex, int bitIndex)
 {
     try {
-        return statusBit(5, 3);
+        return statusBit(byteIndex, bitIndex);
     } catch (const std::exception& e) {
         alert_Exception(e);
         return false;
     }
 }
 
+bool TQuillonFiscalization::is_Fiscalized()
+{
+    return statusBitAlerted(5, 3);
+}
+
 bool TQuillonFiscalization::is_SerialNumberSet()
 {
-    try {
-        return statusBit(4, 2);
-    } catch (const std::exception& e) {
-        alert_Exception(e);
-        return false;
-    }
+    return statusBitAlerted(4, 2);
+}
+
+TQuillonFiscalizationData& TQuillonFiscalization::d()
+{
+    return c.fiscalization;
 }
 
 void TQuillonFiscalization::enable_Buttons()
 {
     const bool open = !is_Fiscalized();
-    v().setEnabled(kFiscalize, open);
-    v().setEnabled(kSetBulstat, open);
+    d().fiscalizeEnabled = open;
+    d().setNumberEnabled = open;
 }
 
 bool TQuillonFiscalization::read_EIK()
 {
-    v().setText(kName, QString());
-    v().setText(kValue, QString());
+    d().name.clear();
+    d().value.clear();
     if (!raw(99, QString()))
         return false;
     if (!field(0).isEmpty())
-        v().setText(kValue, field(0));
+        d().value = field(0);
     if (!field(1).isEmpty())
-        v().setText(kName, field(1));
+        d().name = field(1);
     return true;
 }
 
 void TQuillonFiscalization::read_SerialNumbers()
 {
-    v().setText(kSerial, QString());
-    v().setText(kMemory, QString());
+    d().serial.clear();
+    d().memory.clear();
     TI90& id = core().dd().i90();
     id.getFromDevice();
-    v().setText(kSerial, id.SerialNumber());
-    v().setText(kMemory, id.FiscalMemoryNumber());
+    d().serial = id.SerialNumber();
+    d().memory = id.FiscalMemoryNumber();
 }
 
 bool TQuillonFiscalization::read_FiscalData()
@@ -99,23 +97,24 @@ bool TQuillonFiscalization::read_FiscalData()
 
 void TQuillonFiscalization::btn_ReadFiscalizeClick()
 {
-    v().setEnabled(QStringLiteral("btn_ReadFiscalize"), false);
+    d().readEnabled = false;
     read_FiscalData();
-    v().setEnabled(QStringLiteral("btn_ReadFiscalize"), true);
+    d().readEnabled = true;
     repaint();
 }
 
 bool TQuillonFiscalization::check_SerialNumberEntered()
 {
-    if (!v().text(kSerial).trimmed().isEmpty())
+    if (!d().serial.trimmed().isEmpty())
         return true;
-    refuse(QStringLiteral("Моля въведете правилно \"Сериен номер\""), kSerial);
+    refuseField(QStringLiteral("Моля въведете правилно \"Сериен номер\""), d().refused,
+                TQuillonFiscalizationData::Serial);
     return false;
 }
 
 bool TQuillonFiscalization::do_Fiscalization(QString& answer)
 {
-    const bool ok = raw(72, v().text(kSerial).trimmed());
+    const bool ok = raw(72, d().serial.trimmed());
     answer = output();
     return ok;
 }
@@ -141,7 +140,7 @@ void TQuillonFiscalization::bbtn_Fiscalization_BULClick()
             const bool ok = do_Fiscalization(answer);
             if (ok) {
                 enable_Buttons();
-                if (!v().get(kFiscalize).enabled) {
+                if (!d().fiscalizeEnabled) {
                     information(QStringLiteral("Командата премина успешно."));
                     if (c.host.refresh_PRINTER)
                         c.host.refresh_PRINTER(true);
@@ -193,9 +192,9 @@ bool TQuillonFiscalization::check_EGN(const QString& text)
 bool TQuillonFiscalization::validate_EIK()
 {
     try {
-        const QString value = v().text(kValue).trimmed();
-        v().setText(kValue, value);
-        switch (v().index(kKind)) {
+        const QString value = d().value.trimmed();
+        d().value = value;
+        switch (d().kind) {
         case 0:
             if (check_BULSTAT(value))
                 return true;
@@ -203,8 +202,8 @@ bool TQuillonFiscalization::validate_EIK()
                              QStringLiteral("Сигурен ли сте, че въведеното от Вас е правилно?"),
                          false))
                 return true;
-            v().setEnabled(kValue, true);
-            refuse(kWrongValue, kValue);
+            d().valueEnabled = true;
+            refuseField(kWrongValue, d().refused, TQuillonFiscalizationData::Value);
             return false;
         case 1:
             if (check_EGN(value))
@@ -219,7 +218,7 @@ bool TQuillonFiscalization::validate_EIK()
                                             "документи на клиента?"),
                          false))
                 return true;
-            refuse(kWrongValue, kValue);
+            refuseField(kWrongValue, d().refused, TQuillonFiscalizationData::Value);
             return false;
         default:
             return !value.isEmpty();
@@ -231,22 +230,24 @@ bool TQuillonFiscalization::validate_EIK()
 
 bool TQuillonFiscalization::check_EIKInput()
 {
-    if (v().text(kName).trimmed().isEmpty()) {
-        refuse(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), kName);
+    if (d().name.trimmed().isEmpty()) {
+        refuseField(QStringLiteral("Моля въведете правилно \"Название на идент. №\""), d().refused,
+                    TQuillonFiscalizationData::Name);
         return false;
     }
-    if (v().text(kValue).trimmed().isEmpty()) {
-        refuse(QStringLiteral("Моля въведете правилно \"Идент. №\""), kValue);
+    if (d().value.trimmed().isEmpty()) {
+        refuseField(QStringLiteral("Моля въведете правилно \"Идент. №\""), d().refused,
+                    TQuillonFiscalizationData::Value);
         return false;
     }
     // The number and its designation travel as one "," joined text.
-    return fieldsJoinable({{QStringLiteral("Идент. №"), v().text(kValue).trimmed().left(14)},
-                           {QStringLiteral("Название на идент. №"), v().text(kName).trimmed()}});
+    return fieldsJoinable({{QStringLiteral("Идент. №"), d().value.trimmed().left(14)},
+                           {QStringLiteral("Название на идент. №"), d().name.trimmed()}});
 }
 
 bool TQuillonFiscalization::write_EIK(QString& answer)
 {
-    const bool ok = raw(98, v().text(kValue).trimmed().left(14) + QStringLiteral(",") + v().text(kName).trimmed());
+    const bool ok = raw(98, d().value.trimmed().left(14) + QStringLiteral(",") + d().name.trimmed());
     answer = output();
     return ok;
 }

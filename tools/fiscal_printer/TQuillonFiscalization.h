@@ -23,6 +23,16 @@ public:
     void print_Diagnostics();
 
 private:
+    // The status bit; false after the alert of an exception.
+    bool statusBitAlerted(int byteIndex, int bitIndex);
+    TQuillonFiscalizationData& d();
+    // A validation alert; the refused field's control takes the focus afterwards.
+    template <class F>
+    void refuseField(const QString& text, F& refused, F field)
+    {
+        alert(text);
+        refused = field;
+    }
     bool read_EIK();
     void read_SerialNumbers();
     bool check_SerialNumberEntered();

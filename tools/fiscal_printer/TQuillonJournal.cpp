@@ -25,55 +25,43 @@ const QString kZAlert = QStringLiteral("Моля въведете правилн
 const QString kDatesAlert = QStringLiteral("Крайната стойност датата не може да е по-малка от началната!");
 const QString kNotFound = QStringLiteral("Не са намерени данни в КЛЕН за този Z-отчет.");
 
-const QStringList kInfoLabels = {QStringLiteral("lb_119I_TOT"), QStringLiteral("lb_119I_USED"),
-                                 QStringLiteral("lb_119I_C1"),  QStringLiteral("lb_119I_C2"),
-                                 QStringLiteral("lb_119I_D1"),  QStringLiteral("lb_119I_D2")};
-const QStringList kCheckLabels = {QStringLiteral("lb_119CRZ_FDOCS"), QStringLiteral("lb_119CRZ_DT"),
-                                  QStringLiteral("lb_119CRZ_DOCSNUM"), QStringLiteral("lb_119CRZ_BUFSIZE"),
-                                  QStringLiteral("lb_119CRZ_SK"), QStringLiteral("lb_119CRZ_SZ")};
-const QStringList kReadControls = {
-    QStringLiteral("btn_119R_DATES"),     QStringLiteral("btn_SAVE_KLEN"),      QStringLiteral("btn_DeleteKLEN"),
-    QStringLiteral("lb_119R_TYPE"),       QStringLiteral("cbx_119R_TYPE"),      QStringLiteral("lb_119R_START_D11"),
-    QStringLiteral("dtp_119R_START_D11"), QStringLiteral("dtp_119R_START_D12"), QStringLiteral("lb_119R_END_D11"),
-    QStringLiteral("dtp_119R_END_D11"),   QStringLiteral("dtp_119R_END_D12")};
-
 // The number checks of printing and reading: with the Z box the Z number, then the
 // optional from and to numbers; without it a from number and an optional to number.
 enum class TNumbersFault { none, z, from, to, toBelowFrom };
 
-TNumbersFault check_Numbers(bool withZ, const QString& z, const QString& from, const QString& to)
+TNumbersFault check_Numbers(const TQuillonJournalNumbers& n)
 {
     qlonglong zv = 0, fv = 0, tv = 0;
-    if (withZ) {
-        if (!toLong(z, zv) || zv < 0)
+    if (n.withZ) {
+        if (!toLong(n.zNumber, zv) || zv < 0)
             return TNumbersFault::z;
-        if (from.trimmed().isEmpty())
+        if (n.from.trimmed().isEmpty())
             return TNumbersFault::none;
-        if (!toLong(from, fv))
+        if (!toLong(n.from, fv))
             return TNumbersFault::from;
-        if (to.trimmed().isEmpty())
+        if (n.to.trimmed().isEmpty())
             return TNumbersFault::none;
-        return !toLong(to, tv) || tv < fv ? TNumbersFault::to : TNumbersFault::none;
+        return !toLong(n.to, tv) || tv < fv ? TNumbersFault::to : TNumbersFault::none;
     }
-    if (!toLong(from, fv))
+    if (!toLong(n.from, fv))
         return TNumbersFault::from;
-    if (to.trimmed().isEmpty())
+    if (n.to.trimmed().isEmpty())
         return TNumbersFault::none;
-    if (!toLong(to, tv))
+    if (!toLong(n.to, tv))
         return TNumbersFault::to;
     return tv < fv ? TNumbersFault::toBelowFrom : TNumbersFault::none;
 }
 
 // The numbers part of a print or read input: each part only when the edit before it is not empty.
-QString numbersTail(bool withZ, const QString& z, const QString& from, const QString& to)
+QString numbersTail(const TQuillonJournalNumbers& n)
 {
     QString tail;
-    if (withZ)
-        tail = QLatin1Char('*') + z.trimmed();
-    if (!from.trimmed().isEmpty()) {
-        tail += (withZ ? QStringLiteral(",") : QString()) + from.trimmed();
-        if (!to.trimmed().isEmpty())
-            tail += QLatin1Char(',') + to.trimmed();
+    if (n.withZ)
+        tail = QLatin1Char('*') + n.zNumber.trimmed();
+    if (!n.from.trimmed().isEmpty()) {
+        tail += (n.withZ ? QStringLiteral(",") : QString()) + n.from.trimmed();
+        if (!n.to.trimmed().isEmpty())
+            tail += QLatin1Char(',') + n.to.trimmed();
     }
     return tail;
 }
@@ -114,48 +102,47 @@ QString TQuillonJournal::format_JournalDateTime(const QDateTime& value)
     return two(d.day()) + two(d.month()) + y + two(t.hour()) + two(t.minute()) + two(t.second());
 }
 
-QDateTime TQuillonJournal::joined(const char* datePicker, const char* timePicker) const
+QString TQuillonJournal::typeCode(int item)
 {
-    return QDateTime(c.values.get(QLatin1String(datePicker)).dateTime.date(),
-                     c.values.get(QLatin1String(timePicker)).dateTime.time());
-}
-
-QString TQuillonJournal::typeCode(const char* list) const
-{
-    const int item = c.values.index(QLatin1String(list));
     return item >= 0 && item < int(kDocumentTypes.size()) ? QString::fromUtf8(kDocumentTypes[std::size_t(item)].code)
                                                            : QString();
 }
 
 QString TQuillonJournal::fontSign() const
 {
-    return c.values.checked(QStringLiteral("chbx_119FONT")) ? QStringLiteral("<") : QStringLiteral(">");
+    return c.journalPrint.smallFont ? QStringLiteral("<") : QStringLiteral(">");
 }
 
-void TQuillonJournal::enable(const QStringList& controls, bool on)
+void TQuillonJournal::enable(bool& idle, bool on)
 {
-    for (const QString& name : controls)
-        v().setEnabled(name, on);
+    idle = on;
     repaint();
+}
+
+void TQuillonJournal::enable_Information(bool on)
+{
+    if (!on)
+        c.journalInfo.formatEnabled = false; // never on again: the tool does not format the journal
+    enable(c.journalInfo.infoIdle, on);
 }
 
 // ---- General information, differences, Z-report check ---------------------------------
 
 void TQuillonJournal::btn_119IClick()
 {
-    for (const QString& l : kInfoLabels)
-        v().setText(l, QStringLiteral("......."));
-    enable({QStringLiteral("btn_119I"), QStringLiteral("btn_FORMAT_KLEN"), QStringLiteral("btn_119_CP")}, false);
+    c.journalInfo.info.fill(QStringLiteral("......."));
+    enable_Information(false);
     if (!raw(119, QStringLiteral("I")))
         alert_Failure();
     else
         parse_JournalInfo();
-    enable({QStringLiteral("btn_119I"), QStringLiteral("btn_119_CP")}, true);
+    enable_Information(true);
 }
 
 bool TQuillonJournal::parse_JournalInfo()
 {
     const QStringList& f = fields();
+    std::array<QString, 6>& info = c.journalInfo.info;
     qlonglong total = 0;
     for (int i = 0; i < f.size() && i < 7; ++i) {
         if (f[i].isEmpty())
@@ -164,18 +151,17 @@ bool TQuillonJournal::parse_JournalInfo()
             if (f[i] == QLatin1String("F"))
                 alert(QStringLiteral("Принтера не връща данни за тази команда."));
         } else if (i == 1) {
-            v().setText(kInfoLabels[0], f[i]);
+            info[0] = f[i];
             if (!toLong(f[i], total))
                 return false;
         } else if (i == 2) {
             qlonglong used = 0;
             if (!toLong(f[i], used) || total == 0)
                 return false; // a total of 0 leaves the rest at "......."
-            v().setText(kInfoLabels[1], f[i] + QStringLiteral(" [") +
-                                            QString::number(double(used) / double(total) * 100.0, 'f', 8) +
-                                            QStringLiteral("%]"));
+            info[1] = f[i] + QStringLiteral(" [") + QString::number(double(used) / double(total) * 100.0, 'f', 8) +
+                QStringLiteral("%]");
         } else {
-            v().setText(kInfoLabels[i - 1], f[i]);
+            info[std::size_t(i - 1)] = f[i];
         }
     }
     return true;
@@ -183,32 +169,32 @@ bool TQuillonJournal::parse_JournalInfo()
 
 void TQuillonJournal::btn_119_CPClick()
 {
-    enable({QStringLiteral("btn_119I"), QStringLiteral("btn_FORMAT_KLEN"), QStringLiteral("btn_119_CP")}, false);
+    enable_Information(false);
     if (!raw(119, QStringLiteral("C,P")))
         alert_Failure();
-    enable({QStringLiteral("btn_119I"), QStringLiteral("btn_119_CP")}, true);
+    enable_Information(true);
 }
 
 bool TQuillonJournal::check_ZReportNumber()
 {
     qlonglong number = 0;
-    if (toLong(v().text(QStringLiteral("ed_119CRZ")), number) && number >= 0)
+    if (toLong(c.journalInfo.zNumber, number) && number >= 0)
         return true;
-    refuse(QStringLiteral("Моля въведете правилен номер на Z-отчет!"), QStringLiteral("ed_119CRZ"));
+    alert(QStringLiteral("Моля въведете правилен номер на Z-отчет!"));
+    c.journalInfo.zNumberRefused = true;
     return false;
 }
 
 void TQuillonJournal::btn_119_CRZClick()
 {
-    for (const QString& l : kCheckLabels)
-        v().setText(l, QStringLiteral("......."));
-    v().setVisible(QStringLiteral("lb_119CRZ_SZ_0"), false);
-    v().setVisible(QStringLiteral("lb_119CRZ_SZ"), false);
+    TQuillonJournalInfoData& d = c.journalInfo;
+    d.check.fill(QStringLiteral("......."));
+    d.checksumShown = false;
     repaint();
     if (!check_ZReportNumber() || !confirm())
         return;
-    enable({QStringLiteral("btn_119_CRZ")}, false);
-    const QString number = v().text(QStringLiteral("ed_119CRZ")).trimmed();
+    enable(d.checkIdle, false);
+    const QString number = d.zNumber.trimmed();
     [&] {
         if (!raw(119, QStringLiteral("C,R") + number)) {
             alert_Failure();
@@ -220,7 +206,7 @@ void TQuillonJournal::btn_119_CRZClick()
         }
         for (int i = 1; i <= 2; ++i)
             if (!field(i).isEmpty())
-                v().setText(kCheckLabels[i - 1], field(i));
+                d.check[std::size_t(i - 1)] = field(i);
         if (!raw(119, QStringLiteral("C,Z") + number)) {
             alert_Failure();
             return;
@@ -231,70 +217,83 @@ void TQuillonJournal::btn_119_CRZClick()
         }
         if (output().startsWith(u'F')) {
             information(QStringLiteral("ВНИМАНИЕ - контролната сума е невалидна!!!"));
-            v().setVisible(QStringLiteral("lb_119CRZ_SZ_0"), true);
-            v().setVisible(QStringLiteral("lb_119CRZ_SZ"), true);
+            d.checksumShown = true;
         }
         for (int i = 1; i <= 4; ++i)
             if (!field(i).isEmpty())
-                v().setText(kCheckLabels[i + 1], field(i));
+                d.check[std::size_t(i + 1)] = field(i);
     }();
-    enable({QStringLiteral("btn_119_CRZ")}, true);
+    enable(d.checkIdle, true);
 }
 
 // ---- Printing ----------------------------------------------------------------------------
 
 QString TQuillonJournal::build_PrintByDatesInput()
 {
-    return QStringLiteral("P,") + fontSign() + typeCode("cbx_119PTYPE") +
-        format_JournalDateTime(joined("dtp_119PSTART_D11", "dtp_119PSTART_D12")) + QLatin1Char(',') +
-        format_JournalDateTime(joined("dtp_119PEND_D21", "dtp_119PEND_D22"));
+    const TQuillonJournalPrintData& d = c.journalPrint;
+    return QStringLiteral("P,") + fontSign() + typeCode(d.type) + format_JournalDateTime(d.range.start()) +
+        QLatin1Char(',') + format_JournalDateTime(d.range.end());
+}
+
+bool TQuillonJournal::rangeConfirmed(const TQuillonJournalRange& range, TQuillonJournalField& refused)
+{
+    const QDateTime start = range.start(), end = range.end();
+    if (start > end) {
+        alert(kDatesAlert);
+        refused = TQuillonJournalField::RangeEnd;
+        return false;
+    }
+    return datesWritable(start.date(), end.date()) && confirm();
+}
+
+bool TQuillonJournal::numbersAccepted(const TQuillonJournalNumbers& numbers, bool reading,
+                                      TQuillonJournalField& refused)
+{
+    switch (check_Numbers(numbers)) {
+    case TNumbersFault::none:
+        return true;
+    case TNumbersFault::z:
+        alert(kZAlert);
+        refused = TQuillonJournalField::ZNumber;
+        return false;
+    case TNumbersFault::from:
+        alert(kFromAlert);
+        refused = TQuillonJournalField::From;
+        return false;
+    case TNumbersFault::toBelowFrom:
+        // Reading has its own alert for a to number below the from number.
+        alert(reading ? QStringLiteral("Полето \"До документ номер:\" не може да бъде с по-малка стойност от ") +
+                      QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") + kToAlert
+                      : kToAlert);
+        break;
+    case TNumbersFault::to:
+        alert(kToAlert);
+        break;
+    }
+    refused = TQuillonJournalField::To;
+    return false;
 }
 
 void TQuillonJournal::btn_119PDATESClick()
 {
-    if (joined("dtp_119PSTART_D11", "dtp_119PSTART_D12") > joined("dtp_119PEND_D21", "dtp_119PEND_D22")) {
-        refuse(kDatesAlert, QStringLiteral("dtp_119PEND_D21"));
+    TQuillonJournalPrintData& d = c.journalPrint;
+    if (!rangeConfirmed(d.range, d.refused))
         return;
-    }
-    if (!datesWritable(joined("dtp_119PSTART_D11", "dtp_119PSTART_D12").date(),
-                       joined("dtp_119PEND_D21", "dtp_119PEND_D22").date()) ||
-        !confirm())
-        return;
-    const QStringList controls = {QStringLiteral("btn_119PDATES"),     QStringLiteral("cbx_119PTYPE"),
-                                  QStringLiteral("chbx_119FONT"),      QStringLiteral("dtp_119PSTART_D11"),
-                                  QStringLiteral("dtp_119PSTART_D12"), QStringLiteral("dtp_119PEND_D21"),
-                                  QStringLiteral("dtp_119PEND_D22")};
-    enable(controls, false);
+    enable(d.datesIdle, false);
     if (!raw(119, build_PrintByDatesInput()))
         alert_Failure();
-    enable(controls, true);
+    enable(d.datesIdle, true);
 }
 
 bool TQuillonJournal::check_PrintByNumbersInput()
 {
-    switch (check_Numbers(v().checked(QStringLiteral("chbx_119P_ZNUM")), v().text(QStringLiteral("ed_119P_ZNUM")),
-                          v().text(QStringLiteral("ed_119P_D1")), v().text(QStringLiteral("ed_119P_D2")))) {
-    case TNumbersFault::none:
-        return true;
-    case TNumbersFault::z:
-        refuse(kZAlert, QStringLiteral("ed_119P_ZNUM"));
-        return false;
-    case TNumbersFault::from:
-        refuse(kFromAlert, QStringLiteral("ed_119P_D1"));
-        return false;
-    case TNumbersFault::to:
-    case TNumbersFault::toBelowFrom:
-        refuse(kToAlert, QStringLiteral("ed_119P_D2"));
-        return false;
-    }
-    return false;
+    return numbersAccepted(c.journalPrint.numbers, false, c.journalPrint.refused);
 }
 
 QString TQuillonJournal::build_PrintByNumbersInput()
 {
-    const QString tail = numbersTail(v().checked(QStringLiteral("chbx_119P_ZNUM")),
-                                     v().text(QStringLiteral("ed_119P_ZNUM")), v().text(QStringLiteral("ed_119P_D1")),
-                                     v().text(QStringLiteral("ed_119P_D2")));
+    const TQuillonJournalPrintData& d = c.journalPrint;
+    const QString tail = numbersTail(d.numbers);
     return QStringLiteral("P,") + (tail.isEmpty() ? QString() : fontSign() + tail);
 }
 
@@ -302,67 +301,42 @@ void TQuillonJournal::btn_119PNUMSClick()
 {
     if (!check_PrintByNumbersInput() || !confirm())
         return;
-    const QStringList controls = {QStringLiteral("chbx_119P_ZNUM"), QStringLiteral("btn_119PNUMS"),
-                                  QStringLiteral("ed_119P_ZNUM"),   QStringLiteral("ed_119P_D1"),
-                                  QStringLiteral("ed_119P_D2"),     QStringLiteral("chbx_119FONT")};
-    enable(controls, false);
+    enable(c.journalPrint.numbersIdle, false);
     if (!raw(119, build_PrintByNumbersInput()))
         alert_Failure();
-    enable(controls, true);
+    enable(c.journalPrint.numbersIdle, true);
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
 
 QString TQuillonJournal::build_ReadByDatesInput()
 {
-    return QStringLiteral("R,") + typeCode("cbx_119R_TYPE") +
-        format_JournalDateTime(joined("dtp_119R_START_D11", "dtp_119R_START_D12")) + QLatin1Char(',') +
-        format_JournalDateTime(joined("dtp_119R_END_D11", "dtp_119R_END_D12"));
+    const TQuillonJournalReadData& d = c.journalRead;
+    return QStringLiteral("R,") + typeCode(d.type) + format_JournalDateTime(d.range.start()) + QLatin1Char(',') +
+        format_JournalDateTime(d.range.end());
 }
 
 QString TQuillonJournal::build_ReadByNumbersInput()
 {
-    return QStringLiteral("R,#") + typeCode("cbx_119R_TYPE") +
-        numbersTail(v().checked(QStringLiteral("chbx_119RZNUM")), v().text(QStringLiteral("ed_119R_ZNUM")),
-                    v().text(QStringLiteral("ed_119R_D1")), v().text(QStringLiteral("ed_119R_D2")));
+    const TQuillonJournalReadData& d = c.journalRead;
+    return QStringLiteral("R,#") + typeCode(d.type) + numbersTail(d.numbers);
 }
 
 bool TQuillonJournal::check_ReadByNumbersInput()
 {
-    switch (check_Numbers(v().checked(QStringLiteral("chbx_119RZNUM")), v().text(QStringLiteral("ed_119R_ZNUM")),
-                          v().text(QStringLiteral("ed_119R_D1")), v().text(QStringLiteral("ed_119R_D2")))) {
-    case TNumbersFault::none:
-        return true;
-    case TNumbersFault::z:
-        refuse(kZAlert, QStringLiteral("ed_119R_ZNUM"));
-        return false;
-    case TNumbersFault::from:
-        refuse(kFromAlert, QStringLiteral("ed_119R_D1"));
-        return false;
-    case TNumbersFault::to:
-        refuse(kToAlert, QStringLiteral("ed_119R_D2"));
-        return false;
-    case TNumbersFault::toBelowFrom:
-        refuse(QStringLiteral("Полето \"До документ номер:\" не може да бъде с по-малка стойност от ") +
-                   QStringLiteral("стойността на полето \"От документ номер:\".") + QStringLiteral("\r\n") + kToAlert,
-               QStringLiteral("ed_119R_D2"));
-        return false;
-    }
-    return false;
+    return numbersAccepted(c.journalRead.numbers, true, c.journalRead.refused);
 }
 
 void TQuillonJournal::enable_JournalReadControls(bool enable)
 {
-    for (const QString& name : kReadControls)
-        v().setEnabled(name, enable);
-    v().setEnabled(QStringLiteral("btn_STOP_THIS_1"), !enable);
-    repaint();
+    c.journalRead.stopEnabled = !enable;
+    this->enable(c.journalRead.idle, enable);
 }
 
 void TQuillonJournal::btn_STOP_THIS_1Click()
 {
     c.work.requestStop();
-    v().setEnabled(QStringLiteral("btn_STOP_THIS_1"), false);
+    c.journalRead.stopEnabled = false;
 }
 
 void TQuillonJournal::add_Line(const QString& line)
@@ -447,12 +421,9 @@ bool TQuillonJournal::read_Journal()
     enable_JournalReadControls(false);
     bool result = false;
     try {
-        if (v().index(QStringLiteral("pc_GET_KLEN")) != 1) {
-            if (joined("dtp_119R_START_D11", "dtp_119R_START_D12") > joined("dtp_119R_END_D11", "dtp_119R_END_D12"))
-                refuse(kDatesAlert, QStringLiteral("dtp_119R_END_D12"));
-            else if (datesWritable(joined("dtp_119R_START_D11", "dtp_119R_START_D12").date(),
-                                   joined("dtp_119R_END_D11", "dtp_119R_END_D12").date()) &&
-                     confirm())
+        TQuillonJournalReadData& d = c.journalRead;
+        if (d.tab != 1) {
+            if (rangeConfirmed(d.range, d.refused))
                 result = read_Loop(build_ReadByDatesInput());
         } else if (check_ReadByNumbersInput() && confirm()) {
             result = read_Loop(build_ReadByNumbersInput());

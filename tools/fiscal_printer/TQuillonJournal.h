@@ -21,7 +21,7 @@ public:
     };
     static const std::array<DocumentType, 12> kDocumentTypes;
 
-    // The reading view mem_KLEN: the lines read (the values do not carry them, so a
+    // The reading view mem_KLEN: the lines read (the page's data does not carry them, so a
     // long reading appends in constant time). The form is given the new lines as they
     // come, gathered until the window's next turn (the long work's pump), so that the
     // view is not laid out for each line.
@@ -61,13 +61,16 @@ public:
     const QString& marker() const { return marker_; }
 
 private:
-    QDateTime joined(const char* datePicker, const char* timePicker) const;
-    QString typeCode(const char* list) const;
+    static QString typeCode(int item);
+    // A range whose start is after its end is refused; one the printer keeps is confirmed.
+    bool rangeConfirmed(const TQuillonJournalRange& range, TQuillonJournalField& refused);
+    bool numbersAccepted(const TQuillonJournalNumbers& numbers, bool reading, TQuillonJournalField& refused);
     QString fontSign() const;
     bool read_Loop(const QString& input);
     void add_Line(const QString& line);
     void show_NewLines();
-    void enable(const QStringList& controls, bool on);
+    void enable(bool& idle, bool on);
+    void enable_Information(bool on);
 
     QString marker_;
     QStringList pending_; // read, not yet given to the form

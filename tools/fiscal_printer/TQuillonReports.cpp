@@ -11,34 +11,23 @@ QString two(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-const QStringList k22H = {QStringLiteral("chbx_22H_TOPRINT"), QStringLiteral("btn_22H_REPORT"),
-                          QStringLiteral("dtp_32H_REPSTART"), QStringLiteral("dtp_32H_REPEND"),
-                          QStringLiteral("btn_32H_REPORT")};
-const QStringList kFiscalMemory = {QStringLiteral("btn_49H"),        QStringLiteral("rg_49H"),
-                                   QStringLiteral("ed_49H_START"),   QStringLiteral("ed_49H_END"),
-                                   QStringLiteral("btn_5EH_REPORT"), QStringLiteral("rg_5EH"),
-                                   QStringLiteral("dtp_5EH_START"),  QStringLiteral("dtp_5EH_END")};
-const QStringList kItems = {QStringLiteral("cbx_6FH_ReportType"), QStringLiteral("chbx_6FH_RANGEONLY"),
-                            QStringLiteral("chbx_6FH_GROUPONLY"), QStringLiteral("btn_6FH_REPORT"),
-                            QStringLiteral("btn_68H_REPORT")};
-const QStringList kContractLabels = {QStringLiteral("lb_22H_LEFT_1"), QStringLiteral("lb_22H_REGDATE_1"),
-                                     QStringLiteral("lb_22H_EIK_1"), QStringLiteral("lb_22H_END_DATE_1")};
-
 } // namespace
 
-void TQuillonReports::enable(const QStringList& controls, bool on)
+void TQuillonReports::enable(bool& idle, bool on)
 {
-    for (const QString& name : controls)
-        v().setEnabled(name, on);
+    idle = on;
     repaint();
 }
 
-int TQuillonReports::radioIndex(const QString& group) const
+void TQuillonReports::print_ItemReport(uint16_t command, const QString& input)
 {
-    for (int i = 0; i < 2; ++i)
-        if (c.values.checked(group + QLatin1Char('_') + QString::number(i)))
-            return i;
-    return -1;
+    // The group box goes off and on with the report's controls.
+    c.itemReports.groupOnlyEnabled = false;
+    enable(c.itemReports.idle, false);
+    if (!raw(command, input))
+        alert_Failure();
+    c.itemReports.groupOnlyEnabled = true;
+    enable(c.itemReports.idle, true);
 }
 
 QString TQuillonReports::date_Text(const QDateTime& value)
@@ -59,8 +48,7 @@ QString TQuillonReports::build_DateRangeInput(const QDateTime& start, const QDat
 
 void TQuillonReports::clear_ServiceContractsView()
 {
-    for (const QString& l : kContractLabels)
-        v().setText(l, QStringLiteral("......."));
+    c.contracts.contract.fill(QStringLiteral("......."));
     repaint();
 }
 
@@ -76,15 +64,15 @@ bool TQuillonReports::read_ServiceContracts(bool toPrint, int command)
     const QStringList& f = fields();
     for (int i = 0; i < f.size() && i < 4; ++i)
         if (!f[i].isEmpty())
-            v().setText(kContractLabels[i], f[i]);
+            c.contracts.contract[std::size_t(i)] = f[i];
     return true;
 }
 
 void TQuillonReports::btn_22H_REPORTClick()
 {
-    enable(k22H, false);
-    read_ServiceContracts(v().checked(QStringLiteral("chbx_22H_TOPRINT")), 34);
-    enable(k22H, true);
+    enable(c.contracts.idle, false);
+    read_ServiceContracts(c.contracts.toPrint, 34);
+    enable(c.contracts.idle, true);
 }
 
 bool TQuillonReports::print_DateRangeReport(int command, const QDateTime& start, const QDateTime& end)
@@ -99,10 +87,9 @@ bool TQuillonReports::print_DateRangeReport(int command, const QDateTime& start,
 
 void TQuillonReports::btn_32H_REPORTClick()
 {
-    enable(k22H, false);
-    print_DateRangeReport(50, c.values.get(QStringLiteral("dtp_32H_REPSTART")).dateTime,
-                          c.values.get(QStringLiteral("dtp_32H_REPEND")).dateTime);
-    enable(k22H, true);
+    enable(c.contracts.idle, false);
+    print_DateRangeReport(50, c.contracts.start, c.contracts.end);
+    enable(c.contracts.idle, true);
 }
 
 // ---- Fiscal memory -------------------------------------------------------------------------
@@ -117,14 +104,17 @@ bool TQuillonReports::print_BlockRangeReport(int start, int end, int command)
 
 bool TQuillonReports::check_BlockRange(int& start, int& end)
 {
-    if (!toInt(v().text(QStringLiteral("ed_49H_START")), start) || !toInt(v().text(QStringLiteral("ed_49H_END")), end))
+    const TQuillonMemoryReportsData& d = c.memoryReports;
+    if (!toInt(d.blockStart, start) || !toInt(d.blockEnd, end))
         return false;
     if (start < 1) {
-        refuse(QStringLiteral("Стартовата стойност не може да е с такава стойност!"), QStringLiteral("ed_49H_START"));
+        refuseField(QStringLiteral("Стартовата стойност не може да е с такава стойност!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::BlockStart);
         return false;
     }
     if (end < start) {
-        refuse(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), QStringLiteral("ed_49H_END"));
+        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::BlockEnd);
         return false;
     }
     return true;
@@ -135,17 +125,18 @@ void TQuillonReports::btn_49HClick()
     int start = 0, end = 0;
     if (!check_BlockRange(start, end) || !confirm())
         return;
-    enable(kFiscalMemory, false);
-    const int item = radioIndex(QStringLiteral("rg_49H"));
+    enable(c.memoryReports.idle, false);
+    const int item = c.memoryReports.blockKind;
     if (item == 0 || item == 1)
         print_BlockRangeReport(start, end, item == 0 ? 73 : 95);
-    enable(kFiscalMemory, true);
+    enable(c.memoryReports.idle, true);
 }
 
 bool TQuillonReports::check_FMDateRange()
 {
-    if (v().get(QStringLiteral("dtp_5EH_START")).dateTime.date() > v().get(QStringLiteral("dtp_5EH_END")).dateTime.date()) {
-        refuse(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), QStringLiteral("dtp_5EH_END"));
+    if (c.memoryReports.dateStart.date() > c.memoryReports.dateEnd.date()) {
+        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната!"), c.memoryReports.refused,
+                    TQuillonMemoryReportsData::DateEnd);
         return false;
     }
     return true;
@@ -155,46 +146,46 @@ void TQuillonReports::btn_5EH_REPORTClick()
 {
     if (!check_FMDateRange() || !confirm())
         return;
-    enable(kFiscalMemory, false);
-    const int item = radioIndex(QStringLiteral("rg_5EH"));
+    enable(c.memoryReports.idle, false);
+    const int item = c.memoryReports.dateKind;
     if (item == 0 || item == 1)
-        print_DateRangeReport(item == 0 ? 94 : 79, v().get(QStringLiteral("dtp_5EH_START")).dateTime,
-                              v().get(QStringLiteral("dtp_5EH_END")).dateTime);
-    enable(kFiscalMemory, true);
+        print_DateRangeReport(item == 0 ? 94 : 79, c.memoryReports.dateStart, c.memoryReports.dateEnd);
+    enable(c.memoryReports.idle, true);
 }
 
 // ---- Items and operators ---------------------------------------------------------------------
 
 bool TQuillonReports::check_ItemReportInput()
 {
-    const auto inRange = [this](const char* control, int low, int high) {
+    const TQuillonItemReportsData& d = c.itemReports;
+    const auto inRange = [](const QString& text, int low, int high) {
         int value = 0;
-        return toInt(v().text(QLatin1String(control)), value) && value >= low && value <= high;
+        return toInt(text, value) && value >= low && value <= high;
     };
-    if (!inRange("ed_6FH_GROUP", 1, 99)) {
-        refuse(QStringLiteral("Разрешените стойности на група са между 1 и 99. Моля въведете правилна стойност!"),
-               QStringLiteral("ed_6FH_GROUP"));
+    if (!inRange(d.group, 1, 99)) {
+        refuseField(QStringLiteral("Разрешените стойности на група са между 1 и 99. Моля въведете правилна стойност!"),
+                    c.itemReports.refused, TQuillonItemReportsData::Group);
         return false;
     }
-    if (!inRange("ed_6FH_RANGE_START", 1, 999999999)) {
-        refuse(QStringLiteral("Разрешените стойности за начален номер на артикул са между 1 и 999999999. \r\n") +
-                   QStringLiteral(" Моля въведете правилна стойност!"),
-               QStringLiteral("ed_6FH_RANGE_START"));
+    if (!inRange(d.rangeStart, 1, 999999999)) {
+        refuseField(QStringLiteral("Разрешените стойности за начален номер на артикул са между 1 и 999999999. \r\n") +
+                        QStringLiteral(" Моля въведете правилна стойност!"),
+                    c.itemReports.refused, TQuillonItemReportsData::RangeStart);
         return false;
     }
-    if (!inRange("ed_6FH_RANGE_END", 1, 999999999)) {
-        refuse(QStringLiteral("Разрешените стойности за краен номер на артикул са между 1 и 999999999.\r\n") +
-                   QStringLiteral(" Моля въведете правилна стойност!"),
-               QStringLiteral("ed_6FH_RANGE_END"));
+    if (!inRange(d.rangeEnd, 1, 999999999)) {
+        refuseField(QStringLiteral("Разрешените стойности за краен номер на артикул са между 1 и 999999999.\r\n") +
+                        QStringLiteral(" Моля въведете правилна стойност!"),
+                    c.itemReports.refused, TQuillonItemReportsData::RangeEnd);
         return false;
     }
     int start = 0, end = 0;
-    toInt(v().text(QStringLiteral("ed_6FH_RANGE_START")), start);
-    toInt(v().text(QStringLiteral("ed_6FH_RANGE_END")), end);
+    toInt(d.rangeStart, start);
+    toInt(d.rangeEnd, end);
     if (end < start) {
-        refuse(QStringLiteral("Крайната стойност не може да е по-малка от началната. \r\n") +
-                   QStringLiteral(" Моля въведете правилна стойност!"),
-               QStringLiteral("ed_6FH_RANGE_END"));
+        refuseField(QStringLiteral("Крайната стойност не може да е по-малка от началната. \r\n") +
+                        QStringLiteral(" Моля въведете правилна стойност!"),
+                    c.itemReports.refused, TQuillonItemReportsData::RangeEnd);
         return false;
     }
     return true;
@@ -202,13 +193,12 @@ bool TQuillonReports::check_ItemReportInput()
 
 QString TQuillonReports::build_ItemReportInput()
 {
-    const int type = v().index(QStringLiteral("cbx_6FH_ReportType"));
-    QString input = type == 0 ? QStringLiteral("S") : type == 1 ? QStringLiteral("P") : QString();
-    if (v().checked(QStringLiteral("chbx_6FH_RANGEONLY"))) {
-        input += v().text(QStringLiteral("ed_6FH_RANGE_START")).trimmed() + QLatin1Char(',') +
-            v().text(QStringLiteral("ed_6FH_RANGE_END")).trimmed();
-        if (v().checked(QStringLiteral("chbx_6FH_GROUPONLY")))
-            input += QLatin1Char(',') + v().text(QStringLiteral("ed_6FH_GROUP")).trimmed();
+    const TQuillonItemReportsData& d = c.itemReports;
+    QString input = d.type == 0 ? QStringLiteral("S") : d.type == 1 ? QStringLiteral("P") : QString();
+    if (d.rangeOnly) {
+        input += d.rangeStart.trimmed() + QLatin1Char(',') + d.rangeEnd.trimmed();
+        if (d.groupOnly)
+            input += QLatin1Char(',') + d.group.trimmed();
     }
     return input;
 }
@@ -217,40 +207,31 @@ void TQuillonReports::btn_6FH_REPORTClick()
 {
     if (!check_ItemReportInput() || !confirm())
         return;
-    if (v().index(QStringLiteral("cbx_6FH_ReportType")) == 1 &&
+    if (c.itemReports.type == 1 &&
         !question(QStringLiteral("Желаете да отпечатате всички програмирани артикули и това може да отнеме много "
                                  "време и хартия.\r\nСигурни ли сте?"),
                   false))
         return;
-    enable(kItems, false);
-    if (!raw(111, build_ItemReportInput()))
-        alert_Failure();
-    enable(kItems, true);
+    print_ItemReport(111, build_ItemReportInput());
 }
 
 void TQuillonReports::btn_68H_REPORTClick()
 {
     if (!confirm())
         return;
-    enable(kItems, false);
-    if (!raw(105, QString()))
-        alert_Failure();
-    enable(kItems, true);
+    print_ItemReport(105, QString());
 }
 
 void TQuillonReports::chbx_6FH_RANGEONLYClick()
 {
-    const bool on = v().checked(QStringLiteral("chbx_6FH_RANGEONLY"));
-    for (const char* name :
-         {"lb_6FH_RANGE_START", "ed_6FH_RANGE_START", "lb_6FH_RANGE_END", "ed_6FH_RANGE_END", "chbx_6FH_GROUPONLY"})
-        v().setEnabled(QLatin1String(name), on);
+    TQuillonItemReportsData& d = c.itemReports;
+    d.rangeEnabled = d.rangeOnly;
+    d.groupOnlyEnabled = d.rangeOnly;
 }
 
 void TQuillonReports::chbx_6FH_GROUPONLYClick()
 {
-    const bool on = v().checked(QStringLiteral("chbx_6FH_GROUPONLY"));
-    v().setEnabled(QStringLiteral("lb_6FH_GROUP"), on);
-    v().setEnabled(QStringLiteral("ed_6FH_GROUP"), on);
+    c.itemReports.groupEnabled = c.itemReports.groupOnly;
 }
 
 // ---- Cash in and out -------------------------------------------------------------------------

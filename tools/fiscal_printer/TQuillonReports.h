@@ -36,10 +36,18 @@ public:
     static QString format_CashAnswer(const QString& value);
     static QString build_DateRangeInput(const QDateTime& start, const QDateTime& end);
     static QString date_Text(const QDateTime& value);
-    // The chosen item of a radio group rg_x (its buttons rg_x_0, rg_x_1); -1 none.
-    int radioIndex(const QString& group) const;
 
 private:
     QString cashInput_; // the cash amount checked last
-    void enable(const QStringList& controls, bool on);
+    // A page's controls off or on again around a report, shown now.
+    void enable(bool& idle, bool on);
+    // An item or operator report with the page's controls off meanwhile; its failure alerted.
+    void print_ItemReport(uint16_t command, const QString& input);
+    // A validation alert; the refused field's control takes the focus afterwards.
+    template <class F>
+    void refuseField(const QString& text, F& refused, F field)
+    {
+        alert(text);
+        refused = field;
+    }
 };

@@ -68,6 +68,15 @@ protected:
     }
     TQuillonValues& v() { return context->values; }
     TQuillonClisheData& clishe() { return context->clishe; }
+    TQuillonFiscalizationData& fiscalization() { return context->fiscalization; }
+    TQuillonContractsData& contracts() { return context->contracts; }
+    TQuillonMemoryReportsData& memoryReports() { return context->memoryReports; }
+    TQuillonItemReportsData& itemReports() { return context->itemReports; }
+    TQuillonJournalInfoData& journalInfo() { return context->journalInfo; }
+    TQuillonJournalPrintData& journalPrint() { return context->journalPrint; }
+    TQuillonJournalReadData& journalRead() { return context->journalRead; }
+    TQuillonDepartmentData& department() { return context->department; }
+    TQuillonInvoicesData& invoices() { return context->invoices; }
     template <class L>
     L& logic()
     {

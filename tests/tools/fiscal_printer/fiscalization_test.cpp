@@ -39,8 +39,8 @@ TEST_F(FiscalizationTest, TheNumberChecksByKind)
     for (const Case& k : cases) {
         messages.shown.clear();
         messages.answer = false;
-        v().setIndex("cbx_EIK_TYPE", k.kind);
-        v().setText("ed_EIK_VALUE", QLatin1String(k.value));
+        fiscalization().kind = k.kind;
+        fiscalization().value = QLatin1String(k.value);
         EXPECT_EQ(fz().validate_EIK(), k.passes) << k.kind << " " << k.value;
         if (!k.passes) {
             ASSERT_GE(messages.shown.size(), 2);
@@ -53,8 +53,8 @@ TEST_F(FiscalizationTest, TheNumberChecksByKind)
 
 TEST_F(FiscalizationTest, AWrongNumberMayBeAcceptedAndALetterIsAConversionError)
 {
-    v().setIndex("cbx_EIK_TYPE", 0);
-    v().setText("ed_EIK_VALUE", "12345A789");
+    fiscalization().kind = 0;
+    fiscalization().value = QStringLiteral("12345A789");
     messages.answer = true;
     EXPECT_TRUE(fz().validate_EIK());
     ASSERT_EQ(messages.shown.size(), 2);
@@ -63,17 +63,17 @@ TEST_F(FiscalizationTest, AWrongNumberMayBeAcceptedAndALetterIsAConversionError)
 
     // ЛНЧ with nothing typed: refused without a word.
     messages.shown.clear();
-    v().setIndex("cbx_EIK_TYPE", 2);
-    v().setText("ed_EIK_VALUE", "   ");
+    fiscalization().kind = 2;
+    fiscalization().value = QStringLiteral("   ");
     EXPECT_FALSE(fz().validate_EIK());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(FiscalizationTest, TheNumberIsWrittenCutToFourteenAndReadBack)
 {
-    v().setIndex("cbx_EIK_TYPE", 3);
-    v().setText("ed_EIK_VALUE", " 1234567890123456 ");
-    v().setText("ed_EIK_NAME", " ФИРМА ООД ");
+    fiscalization().kind = 3;
+    fiscalization().value = QStringLiteral(" 1234567890123456 ");
+    fiscalization().name = QStringLiteral(" ФИРМА ООД ");
     int refreshes = 0;
     context->host.refresh_PRINTER = [&refreshes](bool) { ++refreshes; };
     fz().bbtn_SET_BULSTATClick();
@@ -82,27 +82,27 @@ TEST_F(FiscalizationTest, TheNumberIsWrittenCutToFourteenAndReadBack)
     EXPECT_EQ(refreshes, 1);
     clear();
     ASSERT_TRUE(fz().read_FiscalData());
-    EXPECT_EQ(v().text("ed_EIK_VALUE"), QStringLiteral("12345678901234"));
-    EXPECT_EQ(v().text("ed_EIK_NAME"), QStringLiteral("ФИРМА ООД"));
-    EXPECT_EQ(v().text("ed_SERNUM_BUL"), QStringLiteral("KL000001"));
-    EXPECT_EQ(v().text("ed_FMNumber_BUL"), QStringLiteral("50000001"));
+    EXPECT_EQ(fiscalization().value, QStringLiteral("12345678901234"));
+    EXPECT_EQ(fiscalization().name, QStringLiteral("ФИРМА ООД"));
+    EXPECT_EQ(fiscalization().serial, QStringLiteral("KL000001"));
+    EXPECT_EQ(fiscalization().memory, QStringLiteral("50000001"));
     EXPECT_EQ(requests().first(), QStringLiteral("99:"));
     EXPECT_TRUE(requests().contains(QStringLiteral("90:"))); // the identification
-    EXPECT_TRUE(v().get("bbtn_Fiscalization_BUL").enabled);
+    EXPECT_TRUE(fiscalization().fiscalizeEnabled);
 }
 
 TEST_F(FiscalizationTest, TheDesignationIsCheckedFirstAndTheNumberMayCarryNoComma)
 {
-    v().setIndex("cbx_EIK_TYPE", 3);
-    v().setText("ed_EIK_VALUE", "123");
-    v().setText("ed_EIK_NAME", "  ");
+    fiscalization().kind = 3;
+    fiscalization().value = QStringLiteral("123");
+    fiscalization().name = QStringLiteral("  ");
     fz().bbtn_SET_BULSTATClick();
     EXPECT_EQ(messages.shown, QStringList{"alert: Моля въведете правилно \"Название на идент. №\""});
-    EXPECT_EQ(v().takeFocus(), QStringLiteral("ed_EIK_NAME"));
+    EXPECT_EQ(std::exchange(fiscalization().refused, TQuillonFiscalizationData::None), TQuillonFiscalizationData::Name);
 
     clear();
-    v().setText("ed_EIK_VALUE", "12,3");
-    v().setText("ed_EIK_NAME", "ФИРМА");
+    fiscalization().value = QStringLiteral("12,3");
+    fiscalization().name = QStringLiteral("ФИРМА");
     fz().bbtn_SET_BULSTATClick();
     EXPECT_TRUE(requests().isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);
@@ -110,7 +110,7 @@ TEST_F(FiscalizationTest, TheDesignationIsCheckedFirstAndTheNumberMayCarryNoComm
 
     // An answer other than "P" is a failure.
     clear();
-    v().setText("ed_EIK_VALUE", "123");
+    fiscalization().value = QStringLiteral("123");
     printer->failNext(98);
     fz().bbtn_SET_BULSTATClick();
     EXPECT_EQ(messages.shown, QStringList{"alert: Неуспешно изпълнение на командата."});
@@ -118,7 +118,7 @@ TEST_F(FiscalizationTest, TheDesignationIsCheckedFirstAndTheNumberMayCarryNoComm
 
 TEST_F(FiscalizationTest, FiscalisingSendsTheTrimmedSerialNumber)
 {
-    v().setText("ed_SERNUM_BUL", "  ");
+    fiscalization().serial = QStringLiteral("  ");
     fz().bbtn_Fiscalization_BULClick();
     EXPECT_TRUE(requests().isEmpty());
     EXPECT_EQ(messages.shown.last(), QStringLiteral("alert: Моля въведете правилно \"Сериен номер\""));
@@ -126,21 +126,21 @@ TEST_F(FiscalizationTest, FiscalisingSendsTheTrimmedSerialNumber)
     clear();
     int refreshes = 0;
     context->host.refresh_PRINTER = [&refreshes](bool) { ++refreshes; };
-    v().setText("ed_SERNUM_BUL", " KL123456 ");
+    fiscalization().serial = QStringLiteral(" KL123456 ");
     fz().bbtn_Fiscalization_BULClick();
     EXPECT_EQ(requests(), QStringList{"72:KL123456"});
     EXPECT_EQ(messages.shown, (QStringList{"question(no): Сигурни ли сте?", "info: Командата премина успешно."}));
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(printer->fiscalised());
-    EXPECT_FALSE(v().get("bbtn_Fiscalization_BUL").enabled);
-    EXPECT_FALSE(v().get("bbtn_SET_BULSTAT").enabled);
+    EXPECT_FALSE(fiscalization().fiscalizeEnabled);
+    EXPECT_FALSE(fiscalization().setNumberEnabled);
 }
 
 TEST_F(FiscalizationTest, AFailedFiscalisationShowsCommand32sOwnFields)
 {
     printer->setLastError("72,-12");
     printer->failNext(72);
-    v().setText("ed_SERNUM_BUL", "KL1");
+    fiscalization().serial = QStringLiteral("KL1");
     fz().bbtn_Fiscalization_BULClick();
     EXPECT_EQ(requests(), (QStringList{"72:KL1", "32:"}));
     EXPECT_EQ(messages.shown.last(),
@@ -159,10 +159,10 @@ TEST_F(FiscalizationTest, APWithoutTheFiscalBitShowsNothing)
     sim.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
         return cmd == 72 ? std::optional<QByteArray>("P") : std::nullopt;
     });
-    v().setText("ed_SERNUM_BUL", "KL1");
+    fiscalization().serial = QStringLiteral("KL1");
     fz().bbtn_Fiscalization_BULClick();
     EXPECT_EQ(messages.shown, QStringList{"question(no): Сигурни ли сте?"});
-    EXPECT_TRUE(v().get("bbtn_Fiscalization_BUL").enabled);
+    EXPECT_TRUE(fiscalization().fiscalizeEnabled);
 }
 
 TEST_F(FiscalizationTest, ReadingWarnsAboutAMissingSerialNumber)

@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         QuillonTest::SetUp();
-        v().setIndex(QStringLiteral("cbx_119PTYPE"), 0);
-        v().setIndex(QStringLiteral("cbx_119R_TYPE"), 0);
+        journalPrint().type = 0;
+        journalRead().type = 0;
         // The window's turn during a reading: the user's click on the stop button.
         QObject::connect(&work, &TLongWork::pumping, [this] {
             ++pumps;
@@ -26,11 +26,19 @@ protected:
         });
     }
     TQuillonJournal& journal() { return logic<TQuillonJournal>(); }
-    void set(const char* picker, const char* when)
+    // The pickers of a range: the date and time at its start, then at its end.
+    static void set(TQuillonJournalRange& range, const char* startDate, const char* startTime, const char* endDate,
+                    const char* endTime)
     {
-        v()[QLatin1String(picker)].dateTime = QDateTime::fromString(QLatin1String(when), Qt::ISODate);
+        const auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate); };
+        range = {at(startDate), at(startTime), at(endDate), at(endTime)};
     }
-    QString text(const char* name) { return v().text(QLatin1String(name)); }
+    // The information labels lb_119I_TOT, _USED, _C1, _C2, _D1, _D2.
+    enum { TOT, USED, C1, C2, D1, D2 };
+    QString info(int label) { return journalInfo().info[std::size_t(label)]; }
+    // The check labels lb_119CRZ_FDOCS, _DT, _DOCSNUM, _BUFSIZE, _SK, _SZ.
+    enum { FDOCS, DT, DOCSNUM, BUFSIZE, SK, SZ };
+    QString check(int label) { return journalInfo().check[std::size_t(label)]; }
     int pumps = 0;
     int stopAfter = 0;
     int stoppedAt = -1; // the lines read when the stop was asked for
@@ -44,17 +52,17 @@ TEST_F(JournalTest, GeneralInformationShowsTheUsedShare)
     simulator.setAnswer(119, "P,3000,1000,1,12,1,3400");
     journal().btn_119IClick();
     EXPECT_EQ(sent(), QStringList{"119:I"});
-    EXPECT_EQ(text("lb_119I_TOT"), "3000");
-    EXPECT_EQ(text("lb_119I_USED"), "1000 [33.33333333%]");
-    EXPECT_EQ(text("lb_119I_C2"), "12");
-    EXPECT_EQ(text("lb_119I_D2"), "3400");
-    EXPECT_FALSE(v().get(QStringLiteral("btn_FORMAT_KLEN")).enabled);
-    EXPECT_TRUE(v().get(QStringLiteral("btn_119I")).enabled);
+    EXPECT_EQ(info(TOT), "3000");
+    EXPECT_EQ(info(USED), "1000 [33.33333333%]");
+    EXPECT_EQ(info(C2), "12");
+    EXPECT_EQ(info(D2), "3400");
+    EXPECT_FALSE(journalInfo().formatEnabled);
+    EXPECT_TRUE(journalInfo().infoIdle); // btn_119I
 
     simulator.setAnswer(119, "P,0,1000,1,12,1,3400");
     journal().btn_119IClick();
-    EXPECT_EQ(text("lb_119I_USED"), ".......");
-    EXPECT_EQ(text("lb_119I_C1"), ".......");
+    EXPECT_EQ(info(USED), ".......");
+    EXPECT_EQ(info(C1), ".......");
 
     journal().btn_119_CPClick();
     EXPECT_EQ(sent().last(), "119:C,P");
@@ -69,45 +77,43 @@ TEST_F(JournalTest, ZReportCheck)
             return QByteArray("F");
         return QByteArray("F,12,3400,A1B2,A1B3");
     });
-    v().setText(QStringLiteral("ed_119CRZ"), QStringLiteral("5"));
+    journalInfo().zNumber = QStringLiteral("5");
     journal().btn_119_CRZClick();
     EXPECT_EQ(sent(), (QStringList{"119:C,R5", "119:C,Z5"}));
     EXPECT_EQ(infos(), QStringList{"Не са намерени данни в КЛЕН за този Z-отчет."});
-    EXPECT_EQ(text("lb_119CRZ_FDOCS"), "50");
+    EXPECT_EQ(check(FDOCS), "50");
 
     messages.shown.clear();
-    v().setText(QStringLiteral("ed_119CRZ"), QStringLiteral("6"));
+    journalInfo().zNumber = QStringLiteral("6");
     journal().btn_119_CRZClick();
     EXPECT_EQ(infos(), QStringList{"ВНИМАНИЕ - контролната сума е невалидна!!!"});
-    EXPECT_TRUE(v().get(QStringLiteral("lb_119CRZ_SZ")).visible);
-    EXPECT_EQ(text("lb_119CRZ_SK"), "A1B2");
-    EXPECT_EQ(text("lb_119CRZ_SZ"), "A1B3");
+    EXPECT_TRUE(journalInfo().checksumShown); // lb_119CRZ_SZ
+    EXPECT_EQ(check(SK), "A1B2");
+    EXPECT_EQ(check(SZ), "A1B3");
 
     simulator.clearRequests();
-    v().setText(QStringLiteral("ed_119CRZ"), QStringLiteral("-1"));
+    journalInfo().zNumber = QStringLiteral("-1");
     journal().btn_119_CRZClick();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(v().takeFocus(), "ed_119CRZ");
+    EXPECT_TRUE(std::exchange(journalInfo().zNumberRefused, false)); // ed_119CRZ takes the focus
 }
 
 TEST_F(JournalTest, PrintingByDatesAndNumbers)
 {
-    set("dtp_119PSTART_D11", "2024-03-01T08:00:00");
-    set("dtp_119PSTART_D12", "2020-01-01T10:15:30");
-    set("dtp_119PEND_D21", "2024-03-01T00:00:00");
-    set("dtp_119PEND_D22", "2020-01-01T11:45:20");
+    TQuillonJournalPrintData& p = journalPrint();
+    set(p.range, "2024-03-01T08:00:00", "2020-01-01T10:15:30", "2024-03-01T00:00:00", "2020-01-01T11:45:20");
     journal().btn_119PDATESClick();
-    v().setChecked(QStringLiteral("chbx_119FONT"), true);
-    v().setIndex(QStringLiteral("cbx_119PTYPE"), 6); // the Cyrillic О
+    p.smallFont = true;
+    p.type = 6; // the Cyrillic О
     journal().btn_119PDATESClick();
-    v().setChecked(QStringLiteral("chbx_119FONT"), false);
-    v().setChecked(QStringLiteral("chbx_119P_ZNUM"), true);
-    v().setText(QStringLiteral("ed_119P_ZNUM"), QStringLiteral("7"));
+    p.smallFont = false;
+    p.numbers.withZ = true;
+    p.numbers.zNumber = QStringLiteral("7");
     journal().btn_119PNUMSClick();
-    v().setText(QStringLiteral("ed_119P_D1"), QStringLiteral("3"));
-    v().setText(QStringLiteral("ed_119P_D2"), QStringLiteral("9"));
+    p.numbers.from = QStringLiteral("3");
+    p.numbers.to = QStringLiteral("9");
     journal().btn_119PNUMSClick();
-    v().setChecked(QStringLiteral("chbx_119P_ZNUM"), false);
+    p.numbers.withZ = false;
     journal().btn_119PNUMSClick();
     const std::vector<QByteArray> bytes = sentBytes();
     ASSERT_EQ(bytes.size(), 5u);
@@ -120,53 +126,50 @@ TEST_F(JournalTest, PrintingByDatesAndNumbers)
 
 TEST_F(JournalTest, RefusedInputsSendNothing)
 {
-    set("dtp_119PSTART_D11", "2024-03-01T00:00:00");
-    set("dtp_119PSTART_D12", "2024-03-01T00:30:00");
-    set("dtp_119PEND_D21", "2024-03-01T00:00:00");
-    set("dtp_119PEND_D22", "2024-03-01T00:10:00");
+    using F = TQuillonJournalField;
+    TQuillonJournalPrintData& p = journalPrint();
+    set(p.range, "2024-03-01T00:00:00", "2024-03-01T00:30:00", "2024-03-01T00:00:00", "2024-03-01T00:10:00");
     journal().btn_119PDATESClick();
     EXPECT_EQ(alerts(), QStringList{"Крайната стойност датата не може да е по-малка от началната!"});
-    EXPECT_EQ(v().takeFocus(), "dtp_119PEND_D21");
+    EXPECT_EQ(std::exchange(p.refused, F::None), F::RangeEnd); // dtp_119PEND_D21
 
     struct Case {
         bool z;
         const char* zNumber;
         const char* from;
         const char* to;
-        const char* focus;
+        F focus;
     };
     const Case cases[] = {
-        {false, "1", "", "", "ed_119P_D1"},  {false, "1", "x", "", "ed_119P_D1"}, {false, "1", "5", "3", "ed_119P_D2"},
-        {true, "-1", "", "", "ed_119P_ZNUM"}, {true, "1", "5", "3", "ed_119P_D2"},
+        {false, "1", "", "", F::From},    {false, "1", "x", "", F::From}, {false, "1", "5", "3", F::To},
+        {true, "-1", "", "", F::ZNumber}, {true, "1", "5", "3", F::To},
     };
     for (const Case& c : cases) {
-        v().setChecked(QStringLiteral("chbx_119P_ZNUM"), c.z);
-        v().setText(QStringLiteral("ed_119P_ZNUM"), QLatin1String(c.zNumber));
-        v().setText(QStringLiteral("ed_119P_D1"), QLatin1String(c.from));
-        v().setText(QStringLiteral("ed_119P_D2"), QLatin1String(c.to));
+        p.numbers = {c.z, QLatin1String(c.zNumber), QLatin1String(c.from), QLatin1String(c.to)};
         journal().btn_119PNUMSClick();
-        EXPECT_EQ(v().takeFocus(), QLatin1String(c.focus)) << c.from << "-" << c.to;
+        EXPECT_EQ(std::exchange(p.refused, F::None), c.focus) << c.from << "-" << c.to;
     }
     // Reading: a to number below the from number has its own alert.
-    v().setIndex(QStringLiteral("pc_GET_KLEN"), 1);
-    v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("20"));
-    v().setText(QStringLiteral("ed_119R_D2"), QStringLiteral("10"));
+    journalRead().tab = 1;
+    journalRead().numbers.from = QStringLiteral("20");
+    journalRead().numbers.to = QStringLiteral("10");
     messages.shown.clear();
     journal().read_Journal();
     ASSERT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts()[0].startsWith("Полето \"До документ номер:\" не може да бъде с по-малка стойност"));
+    EXPECT_EQ(journalRead().refused, F::To); // ed_119R_D2
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
 {
     side.makeJournal(30, 3);
-    v().setIndex(QStringLiteral("pc_GET_KLEN"), 1);
-    v().setIndex(QStringLiteral("cbx_119R_TYPE"), 1);
-    v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("10"));
-    v().setText(QStringLiteral("ed_119R_D2"), QStringLiteral("20"));
+    journalRead().tab = 1;
+    journalRead().type = 1;
+    journalRead().numbers.from = QStringLiteral("10");
+    journalRead().numbers.to = QStringLiteral("20");
     std::vector<bool> stopEnabled;
-    journal().onLines = [&](const QStringList&) { stopEnabled.push_back(v().get(QStringLiteral("btn_STOP_THIS_1")).enabled); };
+    journal().onLines = [&](const QStringList&) { stopEnabled.push_back(journalRead().stopEnabled); };
     ASSERT_TRUE(journal().read_Journal());
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 11 * 3 + 1); // the first portion, "N" for the rest and the "F" that ends
@@ -176,8 +179,8 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     EXPECT_EQ(journal().lines[0], "");
     EXPECT_EQ(journal().lines[1], "Документ 10,ред 1,0.01 Б");
     EXPECT_TRUE(std::all_of(stopEnabled.begin(), stopEnabled.end(), [](bool b) { return b; }));
-    EXPECT_FALSE(v().get(QStringLiteral("btn_STOP_THIS_1")).enabled);
-    EXPECT_TRUE(v().get(QStringLiteral("btn_119R_DATES")).enabled);
+    EXPECT_FALSE(journalRead().stopEnabled);
+    EXPECT_TRUE(journalRead().idle); // btn_119R_DATES
     // The window gets its turn (at most every 25 ms, not once per portion).
     EXPECT_GE(pumps, 1);
     EXPECT_LT(pumps, 11 * 3);
@@ -186,11 +189,9 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
 TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
 {
     side.makeJournal(1000, 3); // 3000 lines
-    v().setIndex(QStringLiteral("pc_GET_KLEN"), 0);
-    set("dtp_119R_START_D11", "2024-03-01T00:00:00");
-    set("dtp_119R_START_D12", "2024-03-01T09:00:00");
-    set("dtp_119R_END_D11", "2024-03-01T00:00:00");
-    set("dtp_119R_END_D12", "2024-03-01T10:00:00");
+    journalRead().tab = 0;
+    set(journalRead().range, "2024-03-01T00:00:00", "2024-03-01T09:00:00", "2024-03-01T00:00:00",
+        "2024-03-01T10:00:00");
     stopAfter = 1200;
     ASSERT_TRUE(journal().read_Journal());
     EXPECT_EQ(sent().first(), "119:R,A,010324090000,010324100000");
@@ -199,7 +200,7 @@ TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
     EXPECT_EQ(read, stoppedAt); // nothing asked for after the stop
     EXPECT_LT(read, 3000);
     EXPECT_FALSE(work.stopRequested());
-    EXPECT_TRUE(v().get(QStringLiteral("btn_SAVE_KLEN")).enabled);
+    EXPECT_TRUE(journalRead().idle); // btn_SAVE_KLEN
     EXPECT_TRUE(messages.shown.filter("alert").isEmpty());
 
     const QString file = folders.file(QStringLiteral("journal.txt"));
@@ -220,21 +221,21 @@ TEST_F(JournalTest, AFailedPortionSaysSoAndKeepsTheLinesRead)
 {
     side.makeJournal(10, 2);
     side.failPortionAt(6);
-    v().setIndex(QStringLiteral("pc_GET_KLEN"), 1);
-    v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("1"));
+    journalRead().tab = 1;
+    journalRead().numbers.from = QStringLiteral("1");
     EXPECT_FALSE(journal().read_Journal());
     simulator.clearFaults();
     ASSERT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts()[0].startsWith("Изпълнението на командата не премина успешно."));
     EXPECT_EQ(journal().lines.size(), 5 + 3); // five rows in three documents
-    EXPECT_TRUE(v().get(QStringLiteral("btn_119R_DATES")).enabled);
+    EXPECT_TRUE(journalRead().idle); // btn_119R_DATES
 }
 
 TEST_F(JournalTest, NoDocumentsFound)
 {
     side.setJournal({});
-    v().setIndex(QStringLiteral("pc_GET_KLEN"), 1);
-    v().setText(QStringLiteral("ed_119R_D1"), QStringLiteral("1"));
+    journalRead().tab = 1;
+    journalRead().numbers.from = QStringLiteral("1");
     journal().read_Journal();
     EXPECT_EQ(sent(), QStringList{"119:R,#A,1"});
     EXPECT_EQ(infos(), QStringList{"Няма намерени документи в посочения интервал."});

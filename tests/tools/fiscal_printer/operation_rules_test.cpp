@@ -107,10 +107,10 @@ TEST_F(OperationRulesTest, ACharacterThePrinterCannotCarryIsRefusedInEveryWriteA
          }},
         {"department line 2",
          [this] {
-             v().setText(QStringLiteral("ed_DEPT_NUMB"), QStringLiteral("3"));
-             v().setIndex(QStringLiteral("cbx_DEPT_TOTAX"), 1);
-             v().setText(QStringLiteral("ed_DEPNAME_1"), QStringLiteral("Мляко"));
-             v().setText(QStringLiteral("ed_DEPNAME_2"), QStringLiteral("прясно 中"));
+             department().number = QStringLiteral("3");
+             department().group = 1;
+             department().line1 = QStringLiteral("Мляко");
+             department().line2 = QStringLiteral("прясно 中");
              logic<TQuillonDepartments>().btn_SAVE_DEPTINFOClick();
          }},
         {"the last extra payment",
@@ -122,8 +122,8 @@ TEST_F(OperationRulesTest, ACharacterThePrinterCannotCarryIsRefusedInEveryWriteA
          }},
         {"designation of the tax number",
          [this] {
-             v().setText(QStringLiteral("ed_EIK_VALUE"), QStringLiteral("123456789"));
-             v().setText(QStringLiteral("ed_EIK_NAME"), QStringLiteral("ЕИК 中"));
+             fiscalization().value = QStringLiteral("123456789");
+             fiscalization().name = QStringLiteral("ЕИК 中");
              logic<TQuillonFiscalization>().bbtn_SET_BULSTATClick();
          }},
     };
@@ -155,14 +155,14 @@ TEST_F(OperationRulesTest, DatesOutsideTheTwoDigitYearsAreRefusedBeforeSending)
         EXPECT_FALSE(logic<TQuillonDateTime>().write_DateTime());
         refused("clock");
 
-        v()[QStringLiteral("dtp_32H_REPSTART")].dateTime = QDateTime(d, QTime(10, 0, 0));
-        v()[QStringLiteral("dtp_32H_REPEND")].dateTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+        contracts().start = QDateTime(d, QTime(10, 0, 0));
+        contracts().end = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
         logic<TQuillonReports>().btn_32H_REPORTClick();
         refused("report");
 
-        v().setIndex(QStringLiteral("cbx_119PTYPE"), 0);
-        for (const char* p : {"dtp_119PSTART_D11", "dtp_119PSTART_D12", "dtp_119PEND_D21", "dtp_119PEND_D22"})
-            v()[QLatin1String(p)].dateTime = QDateTime(d, QTime(10, 0, 0));
+        journalPrint().type = 0;
+        const QDateTime at(d, QTime(10, 0, 0));
+        journalPrint().range = {at, at, at, at};
         logic<TQuillonJournal>().btn_119PDATESClick();
         refused("journal");
     }

@@ -12,20 +12,20 @@ protected:
     void SetUp() override
     {
         QuillonTest::SetUp();
-        v().setText(QStringLiteral("ed_49H_START"), QStringLiteral("1"));
-        v().setText(QStringLiteral("ed_49H_END"), QStringLiteral("10"));
-        v().setChecked(QStringLiteral("rg_49H_0"), true);
-        v().setChecked(QStringLiteral("rg_5EH_0"), true);
-        v().setIndex(QStringLiteral("cbx_6FH_ReportType"), 0);
-        v().setText(QStringLiteral("ed_6FH_RANGE_START"), QStringLiteral("1"));
-        v().setText(QStringLiteral("ed_6FH_RANGE_END"), QStringLiteral("999999999"));
-        v().setText(QStringLiteral("ed_6FH_GROUP"), QStringLiteral("1"));
+        memoryReports().blockStart = QStringLiteral("1");
+        memoryReports().blockEnd = QStringLiteral("10");
+        memoryReports().blockKind = 0;
+        memoryReports().dateKind = 0;
+        itemReports().type = 0;
+        itemReports().rangeStart = QStringLiteral("1");
+        itemReports().rangeEnd = QStringLiteral("999999999");
+        itemReports().group = QStringLiteral("1");
     }
     TQuillonReports& reports() { return logic<TQuillonReports>(); }
-    void dates(const char* start, const char* end, const QString& date)
+    static void dates(QDateTime& start, QDateTime& end, const QString& date)
     {
-        v()[QLatin1String(start)].dateTime = QDateTime::fromString(date.section('|', 0, 0), Qt::ISODate);
-        v()[QLatin1String(end)].dateTime = QDateTime::fromString(date.section('|', 1, 1), Qt::ISODate);
+        start = QDateTime::fromString(date.section('|', 0, 0), Qt::ISODate);
+        end = QDateTime::fromString(date.section('|', 1, 1), Qt::ISODate);
     }
 };
 
@@ -34,13 +34,13 @@ protected:
 TEST_F(ReportsTest, ServiceContractsAreShownAndPrintedOnRequest)
 {
     reports().btn_22H_REPORTClick();
-    v().setChecked(QStringLiteral("chbx_22H_TOPRINT"), true);
+    contracts().toPrint = true;
     reports().btn_22H_REPORTClick();
     EXPECT_EQ(sent(), (QStringList{"34:", "34:P"}));
-    EXPECT_EQ(v().text(QStringLiteral("lb_22H_LEFT_1")), "3");
-    EXPECT_EQ(v().text(QStringLiteral("lb_22H_EIK_1")), "123456789");
-    EXPECT_EQ(v().text(QStringLiteral("lb_22H_END_DATE_1")), "01.03.2025");
-    EXPECT_TRUE(v().get(QStringLiteral("btn_32H_REPORT")).enabled);
+    EXPECT_EQ(contracts().contract[0], "3"); // lb_22H_LEFT_1
+    EXPECT_EQ(contracts().contract[2], "123456789"); // lb_22H_EIK_1
+    EXPECT_EQ(contracts().contract[3], "01.03.2025"); // lb_22H_END_DATE_1
+    EXPECT_TRUE(contracts().idle);
 
     sim::SimFaults nak;
     nak.nak = true;
@@ -50,21 +50,20 @@ TEST_F(ReportsTest, ServiceContractsAreShownAndPrintedOnRequest)
     ASSERT_EQ(alerts().size(), 1);
     EXPECT_TRUE(alerts()[0].startsWith("Изпълнението на командата не премина успешно.\r\nПоследен код на грешка: "));
     EXPECT_FALSE(alerts()[0].endsWith("\r\n"));
-    EXPECT_EQ(v().text(QStringLiteral("lb_22H_LEFT_1")), ".......");
+    EXPECT_EQ(contracts().contract[0], ".......");
 }
 
 TEST_F(ReportsTest, DateAndBlockReportsSendTheirRanges)
 {
-    dates("dtp_32H_REPSTART", "dtp_32H_REPEND", QStringLiteral("2024-03-31T10:00:00|2024-03-01T10:00:00"));
+    dates(contracts().start, contracts().end, QStringLiteral("2024-03-31T10:00:00|2024-03-01T10:00:00"));
     reports().btn_32H_REPORTClick(); // no order check, no question
-    dates("dtp_5EH_START", "dtp_5EH_END", QStringLiteral("2024-03-01T10:00:00|2024-03-31T09:00:00"));
+    dates(memoryReports().dateStart, memoryReports().dateEnd,
+          QStringLiteral("2024-03-01T10:00:00|2024-03-31T09:00:00"));
     reports().btn_5EH_REPORTClick();
-    v().setChecked(QStringLiteral("rg_5EH_0"), false);
-    v().setChecked(QStringLiteral("rg_5EH_1"), true);
+    memoryReports().dateKind = 1;
     reports().btn_5EH_REPORTClick();
     reports().btn_49HClick();
-    v().setChecked(QStringLiteral("rg_49H_0"), false);
-    v().setChecked(QStringLiteral("rg_49H_1"), true);
+    memoryReports().blockKind = 1;
     reports().btn_49HClick();
     EXPECT_EQ(sent(), (QStringList{"50:310324,010324", "94:010324,310324", "79:010324,310324", "73:1,10", "95:1,10"}));
     EXPECT_EQ(questions().size(), 4);
@@ -84,16 +83,18 @@ TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
     };
     for (const Case& c : cases) {
         messages.shown.clear();
-        v().setText(QStringLiteral("ed_49H_START"), QLatin1String(c.start));
-        v().setText(QStringLiteral("ed_49H_END"), QLatin1String(c.end));
+        memoryReports().blockStart = QLatin1String(c.start);
+        memoryReports().blockEnd = QLatin1String(c.end);
         reports().btn_49HClick();
         EXPECT_EQ(alerts(), *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList{}) << c.start;
     }
-    dates("dtp_5EH_START", "dtp_5EH_END", QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
+    dates(memoryReports().dateStart, memoryReports().dateEnd,
+          QStringLiteral("2024-03-02T00:00:00|2024-03-01T23:59:59"));
     reports().btn_5EH_REPORTClick();
-    EXPECT_EQ(v().takeFocus(), "dtp_5EH_END");
+    EXPECT_EQ(std::exchange(memoryReports().refused, TQuillonMemoryReportsData::None),
+              TQuillonMemoryReportsData::DateEnd);
     // Confirmation answered No.
-    v().setText(QStringLiteral("ed_49H_START"), QStringLiteral("1"));
+    memoryReports().blockStart = QStringLiteral("1");
     messages.answers = {false};
     reports().btn_49HClick();
     EXPECT_TRUE(sent().isEmpty());
@@ -102,23 +103,23 @@ TEST_F(ReportsTest, RefusedRangesAndNoSendNothing)
 TEST_F(ReportsTest, ItemAndOperatorReports)
 {
     reports().btn_6FH_REPORTClick();
-    v().setChecked(QStringLiteral("chbx_6FH_GROUPONLY"), true); // without the range box: nothing added
+    itemReports().groupOnly = true; // without the range box: nothing added
     reports().btn_6FH_REPORTClick();
-    v().setChecked(QStringLiteral("chbx_6FH_RANGEONLY"), true);
-    v().setText(QStringLiteral("ed_6FH_GROUP"), QStringLiteral("5"));
+    itemReports().rangeOnly = true;
+    itemReports().group = QStringLiteral("5");
     reports().btn_6FH_REPORTClick();
-    v().setIndex(QStringLiteral("cbx_6FH_ReportType"), 1);
+    itemReports().type = 1;
     reports().btn_6FH_REPORTClick(); // two questions
     reports().btn_68H_REPORTClick();
     EXPECT_EQ(sent(), (QStringList{"111:S", "111:S", "111:S1,999999999,5", "111:P1,999999999,5", "105:"}));
-    EXPECT_TRUE(v().get(QStringLiteral("chbx_6FH_RANGEONLY")).enabled);
+    EXPECT_TRUE(itemReports().idle); // chbx_6FH_RANGEONLY and the rest on again
 
     // Group 100 or 0 is refused even with its box unchecked.
     simulator.clearRequests();
     for (const char* group : {"100", "0"}) {
         messages.shown.clear();
-        v().setChecked(QStringLiteral("chbx_6FH_GROUPONLY"), false);
-        v().setText(QStringLiteral("ed_6FH_GROUP"), QLatin1String(group));
+        itemReports().groupOnly = false;
+        itemReports().group = QLatin1String(group);
         reports().btn_6FH_REPORTClick();
         EXPECT_EQ(alerts(), QStringList{"Разрешените стойности на група са между 1 и 99. Моля въведете правилна "
                                                  "стойност!"});

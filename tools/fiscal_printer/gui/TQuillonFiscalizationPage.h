@@ -1,13 +1,16 @@
 #pragma once
-// Fiscalisation and the tax identification number (jvpg_05_Fiscalization).
-#include "tools/fiscal_printer/gui/TQuillonPage.h"
+// Fiscalisation and the tax identification number (jvpg_05_Fiscalization): the numbers
+// copied into the context's TQuillonFiscalizationData before an operation and shown from
+// it afterwards. Its SIM card group is not offered.
+#include "tools/fiscal_printer/TQuillonFiscalization.h"
+#include "tools/fiscal_printer/gui/TQuillonUiPage.h"
 
 #include "ui_jvpg_05_Fiscalization.h"
 
-class TQuillonFiscalizationPage : public TQuillonPage {
+class TQuillonFiscalizationPage : public TQuillonUiPage<Ui::jvpg_05_Fiscalization, TQuillonFiscalization> {
 public:
     explicit TQuillonFiscalizationPage(Tfm_Quillon& tool);
 
-private:
-    Ui::jvpg_05_Fiscalization ui;
+    void toData() override;
+    void fromData() override;
 };

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 TQuillonPage::TQuillonPage(Tfm_Quillon& tool) : tool_(tool) {}
 
@@ -34,4 +37,38 @@ void TQuillonPage::repaint_Now()
 {
     if (const auto& repaint = context().host.repaint)
         repaint();
+}
+
+void TQuillonPage::showDateTime(QDateTimeEdit* picker, const QDateTime& when)
+{
+    if (picker->dateTime() != when)
+        picker->setDateTime(when);
+}
+
+void TQuillonPage::showEnabled(std::initializer_list<QWidget*> widgets, bool on)
+{
+    for (QWidget* w : widgets)
+        if (ownEnabled(w) != on)
+            w->setEnabled(on);
+}
+
+void TQuillonPage::showVisible(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        if (w->isHidden() == shown)
+            w->setVisible(shown);
+}
+
+bool TQuillonPage::focus(QWidget* w)
+{
+    if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
+        return false;
+    w->setFocus();
+    return true;
+}
+
+void TQuillonPage::digitsOnly(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* e : edits)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
 }

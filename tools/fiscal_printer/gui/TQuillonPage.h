@@ -2,21 +2,27 @@
 // One page of the fiscal-printer tool: a widget laid out by its .ui file whose
 // buttons run operations of the page's logic through the tool.
 //
-// A page is three pieces: <page>.ui (top widget named as the page, controls named
-// as the device logic reads them), a page class here in gui/ that sets the .ui up
-// and wires its buttons with onClick to its logic (context().logic<L>()), and a
-// logic class in tools/fiscal_printer/ derived from TQuillonLogic that works on
-// context().values by control name. The page joins the tool through its maker in
-// the page table (TQuillonPages.cpp).
+// A page is four pieces: <page>.ui (top widget named as the page), a plain struct of
+// what the page holds in the context (e.g. TQuillonCashData), a page class here in
+// gui/ that sets the .ui up, wires its buttons with onClick to its logic
+// (context().logic<L>()) and copies its controls into the struct and back (toData,
+// fromData), and a logic class in tools/fiscal_printer/ derived from TQuillonLogic
+// that works on the struct. The page joins the tool through its maker in the page
+// table (TQuillonPages.cpp).
 #include <QWidget>
+
+#include <QDateTime>
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 class Tfm_Quillon;
 class QAbstractButton;
 class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
 struct TQuillonContext;
 
 class TQuillonPage : public QWidget {
@@ -74,6 +80,26 @@ protected:
         for (std::size_t i = 0; i < widgets.size(); ++i)
             showText(widgets[i], texts[i]);
     }
+    static void showDateTime(QDateTimeEdit* picker, const QDateTime& when);
+    // Each widget on or off, and shown or hidden, by its own state (whatever its parents').
+    static void showEnabled(std::initializer_list<QWidget*> widgets, bool on);
+    static void showVisible(std::initializer_list<QWidget*> widgets, bool shown);
+    static bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_Disabled); }
+    // The control of the field a check refused takes the focus; the refusal is spent
+    // then, and kept while the control is off (the page is off during the operation:
+    // the focus comes when the controls are back). `byField[f]` is the control of
+    // field f, 0 being none.
+    template <class F>
+    static void focusRefused(F& refused, std::initializer_list<QWidget*> byField)
+    {
+        const auto field = std::size_t(refused);
+        if (field == 0 || field >= byField.size() || focus(byField.begin()[field]))
+            refused = F{};
+    }
+    // True when the widget took the focus (it is on and shown).
+    static bool focus(QWidget* w);
+    // The number edits take digits only.
+    static void digitsOnly(std::initializer_list<QLineEdit*> edits);
 
     Tfm_Quillon& tool_;
 };

@@ -1,7 +1,8 @@
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
-#include "shell/Tdm.h"
 #include "shell/TTilset_GlobalSettings.h"
+#include "shell/Tdm.h"
+#include "shell/gui/TConnectionPage.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
 #include "tools/fiscal_printer/TQuillonCodec.h"
@@ -12,12 +13,9 @@
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -89,7 +87,6 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
     build_Pages();
     buildTree(quillonTopNodes(), quillonPages());
     set_Host();
-    wire_FrameReactions();
     FormCreate();
     connect(&work(), &TLongWork::pumping, this, [this] { controlsOffNow(); });
     // The gauge takes the long work's progress at the window's turns only.
@@ -134,11 +131,10 @@ void Tfm_Quillon::set_Host()
     h.refresh_PRINTER = [this](bool f5pressed) { do_Refresh(f5pressed); };
     TfmMainForm* window = &mainForm_;
     h.selectWindowSpeed = [window](int speed) {
-        if (auto* list = window->findChild<QComboBox*>(QStringLiteral("cbx_Baudrate"))) {
-            const int i = list->findText(QString::number(speed));
-            if (i >= 0)
-                list->setCurrentIndex(i);
-        }
+        QComboBox* list = window->connectionPage->cbx_Baudrate;
+        const int i = list->findText(QString::number(speed));
+        if (i >= 0)
+            list->setCurrentIndex(i);
     };
     h.connectAction = [window] { window->btn_ConnectToDeviceClick(); };
     h.toolAlive = [this] { return alive(); };
@@ -164,11 +160,6 @@ void Tfm_Quillon::FormCreate()
     c.state.pageListCahnged = false;
     c.state.fLast_LogoFile.clear();
     controls_.collect(c.values);
-    if (c.values.has(QStringLiteral("btn_FORMAT_KLEN")))
-        c.values.setEnabled(QStringLiteral("btn_FORMAT_KLEN"), false);
-    if (c.values.has(QStringLiteral("grbx_SIMCards_GrA")))
-        c.values.setVisible(QStringLiteral("grbx_SIMCards_GrA"), false);
-    controls_.publish(c.values);
 }
 
 void Tfm_Quillon::apply_Settings(const TTilset_GlobalSettings& settings)
@@ -206,35 +197,13 @@ void Tfm_Quillon::jvpl_RootQuillonChange()
 
 void Tfm_Quillon::page_Reaction(const QString& name)
 {
+    // The report and journal pages set their date pickers themselves (their shown()).
     TQuillonContext& c = shared_->context;
-    TQuillonValues& v = c.values;
-    const QDateTime now = QDateTime::currentDateTime();
-    // The report pages' date pickers, when those pages carry them.
-    auto set = [&v](const char* control, const QDateTime& when) {
-        if (v.has(QLatin1String(control)))
-            v[QLatin1String(control)].dateTime = when;
-    };
     if (name == QLatin1String("jvpg_01_Clishe") || name == QLatin1String("jvpg_02_Vats") ||
         name == QLatin1String("jvpg_03_Params")) {
         do_Refresh(false);
     } else if (name == QLatin1String("jvpg_04_Logo")) {
         c.logic<TQuillonPrintOptions>().read_LogoOptions();
-    } else if (name == QLatin1String("jvpg_08_Otcheti_01")) {
-        set("dtp_32H_REPSTART", now.addMonths(-1));
-        set("dtp_32H_REPEND", now);
-    } else if (name == QLatin1String("jvpg_08_Otcheti_02")) {
-        set("dtp_5EH_START", now.addSecs(-24 * 3600));
-        set("dtp_5EH_END", now);
-    } else if (name == QLatin1String("jvpg_09_KLEN_02")) {
-        set("dtp_119PSTART_D11", now);
-        set("dtp_119PSTART_D12", now.addSecs(-3600));
-        set("dtp_119PEND_D21", now);
-        set("dtp_119PEND_D22", now);
-    } else if (name == QLatin1String("jvpg_09_KLEN_03")) {
-        set("dtp_119R_START_D11", now);
-        set("dtp_119R_START_D12", now.addSecs(-3600));
-        set("dtp_119R_END_D11", now);
-        set("dtp_119R_END_D12", now);
     } else if (name == QLatin1String("jvpg_11_PanickOperation")) {
         c.logic<TQuillonTransaction>().read_TransactionStatus();
     } else if (name == QLatin1String("jvpg_12_AutoZReports")) {
@@ -293,17 +262,6 @@ void Tfm_Quillon::controlsOffNow()
     offPage_ = page(activePage());
     if (offPage_)
         offPage_->setBusy(true);
-}
-
-void Tfm_Quillon::wire_FrameReactions()
-{
-    // Controls of pages the frame does not lay out: wired when the pages carry them.
-    if (auto* stop = findChild<QAbstractButton*>(QStringLiteral("btn_STOP_THIS_1"))) {
-        connect(stop, &QAbstractButton::clicked, this, [this, stop] {
-            work().requestStop(); // honoured between two steps of the running reading
-            stop->setEnabled(false);
-        });
-    }
 }
 
 QString Tfm_Quillon::openTextFile(QWidget* owner)

@@ -69,7 +69,6 @@ private:
     void jvpl_RootQuillonChange();
     void do_Refresh(bool f5pressed); // refresh_PRINTER inside an operation
     void page_Reaction(const QString& name);
-    void wire_FrameReactions();
     void set_Host();
     bool alive();
     void repaint_Now();

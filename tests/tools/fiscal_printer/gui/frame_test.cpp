@@ -1,9 +1,12 @@
 // The tool in the main window: embedded for a "KC-49", its page tree and page list,
-// the page-change reactions and the freeing on disconnect.
+// the page-change reactions, the freeing on disconnect and the speed it sets in the window.
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include "shell/gui/TConnectionPage.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -87,4 +90,18 @@ TEST_F(QuillonWindowTest, DisconnectingFreesTheTool)
     EXPECT_EQ(tool(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(t);
+}
+
+TEST_F(QuillonWindowTest, ASpeedTheToolSetsIsSelectedInTheWindowsSpeedList)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    QComboBox* speeds = window->connectionPage->cbx_Baudrate;
+    const QString before = speeds->currentText();
+    tool()->context().host.selectWindowSpeed(9600);
+    EXPECT_EQ(speeds->currentText(), QStringLiteral("9600"));
+    tool()->context().host.selectWindowSpeed(12345); // a speed the list does not offer: left as it is
+    EXPECT_EQ(speeds->currentText(), QStringLiteral("9600"));
+    speeds->setCurrentText(before);
 }

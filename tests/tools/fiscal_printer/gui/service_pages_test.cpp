@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -216,6 +218,52 @@ TEST_F(ServicePagesTest, OperatorAndNetworkPages)
     child<QCheckBox>("chbx_ServiceMode")->click(); // the service jumper opens the MAC address
     EXPECT_TRUE(child<QLineEdit>("ed_MACAddr")->isEnabled());
     screenshot("jvpg_10_Other_06_TCPIP");
+}
+
+TEST_F(ServicePagesTest, ShownPagesTakeTheirDateRangesAndARefusedFieldTakesTheFocus)
+{
+    // The ranges end now: a month, a day, an hour back from their ends (whatever the clock says).
+    const QDate today = QDate::currentDate();
+    const auto hourBefore = [this](const char* start, const char* end) {
+        return (child<QTimeEdit>(start)->time().secsTo(child<QTimeEdit>(end)->time()) + 86400) % 86400;
+    };
+    show("jvpg_08_Otcheti_01");
+    EXPECT_EQ(child<QDateEdit>("dtp_32H_REPSTART")->date(), child<QDateEdit>("dtp_32H_REPEND")->date().addMonths(-1));
+    EXPECT_LE(std::abs(child<QDateEdit>("dtp_32H_REPEND")->date().daysTo(today)), 1);
+    show("jvpg_08_Otcheti_02");
+    EXPECT_EQ(child<QDateEdit>("dtp_5EH_START")->date(), child<QDateEdit>("dtp_5EH_END")->date().addDays(-1));
+    show("jvpg_09_KLEN_02");
+    EXPECT_EQ(child<QDateEdit>("dtp_119PSTART_D11")->date(), child<QDateEdit>("dtp_119PEND_D21")->date());
+    EXPECT_EQ(hourBefore("dtp_119PSTART_D12", "dtp_119PEND_D22"), 3600);
+    show("jvpg_09_KLEN_03");
+    EXPECT_EQ(child<QDateEdit>("dtp_119R_START_D11")->date(), child<QDateEdit>("dtp_119R_END_D11")->date());
+    EXPECT_EQ(hourBefore("dtp_119R_START_D12", "dtp_119R_END_D12"), 3600);
+
+    // A reading whose end is before its start: nothing sent, the end's time takes the focus.
+    child<QTimeEdit>("dtp_119R_START_D12")->setTime(QTime(12, 0));
+    child<QTimeEdit>("dtp_119R_END_D12")->setTime(QTime(11, 0));
+    click("btn_119R_DATES");
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(child<QTimeEdit>("dtp_119R_END_D12")->hasFocus());
+    EXPECT_TRUE(child<QPushButton>("btn_119R_DATES")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btn_STOP_THIS_1")->isEnabled());
+
+    // A department number out of range is reset to 1 and takes the focus.
+    show("jvpg_10_Other_01_Departments");
+    type("ed_DEPT_NUMB", QStringLiteral("0"));
+    child<QLineEdit>("ed_DEPNAME_1")->setFocus();
+    click("btn_GET_DEPTINFO");
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(child<QLineEdit>("ed_DEPT_NUMB")->text(), "1");
+    EXPECT_TRUE(child<QLineEdit>("ed_DEPT_NUMB")->hasFocus());
+
+    // An invoice range that ends before it starts: its end takes the focus.
+    show("jvpg_10_Other_02_Invoices");
+    type("ed_FAKTURI_START", QStringLiteral("10"));
+    type("ed_FAKTURI_END", QStringLiteral("5"));
+    click("btn_SAVE_INVOICES");
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("ed_FAKTURI_END")->hasFocus());
 }
 
 TEST_F(ServicePagesTest, EmergencyPageFinishesAnOpenReceipt)
