@@ -24,7 +24,6 @@
 #include "tools/fiscal_printer/TQuillonPaymentsData.h"
 #include "tools/fiscal_printer/TQuillonRemoteData.h"
 #include "tools/fiscal_printer/TQuillonSwitchesData.h"
-#include "tools/fiscal_printer/TQuillonValues.h"
 // The tax rates, print options, automatic Z-report and logo pages.
 #include "tools/fiscal_printer/TQuillonAutoZData.h"
 #include "tools/fiscal_printer/TQuillonLogoData.h"
@@ -98,7 +97,6 @@ struct TQuillonContext {
     TToolMessages& messages;
     TLongWork& work; // the long work's progress, stop and the one pump
     TToolSession session; // every exchange of the tool
-    TQuillonValues values; // the pages not yet typed, by control name
     TQuillonClisheData clishe; // the header page
     TQuillonCashData cash; // the cash in and out page
     TQuillonNetworkData network; // the TCP/IP page

@@ -2,6 +2,9 @@
 
 #include "shell/Tsdm.h"
 #include "support/IntegerText.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
 
 const QString TQuillonDepartments::kTaxGroups = QStringLiteral("АБВГДЕЖЗ");
 
@@ -42,7 +45,7 @@ void TQuillonDepartments::clear_DepartmentView()
 bool TQuillonDepartments::read_Department()
 {
     TQuillonDepartmentData& d = c.department;
-    if (!raw(88, d.number)) {
+    if (!raw(command::kDepartmentInfo, d.number)) {
         alert_Failure();
         repaint();
         return false;
@@ -142,7 +145,7 @@ QString TQuillonDepartments::build_DepartmentInput()
 
 bool TQuillonDepartments::write_Department()
 {
-    if (raw(87, build_DepartmentInput()))
+    if (raw(command::kSetDepartmentName, build_DepartmentInput()))
         return true;
     alert_Failure();
     return false;
@@ -164,7 +167,7 @@ void TQuillonDepartments::clear_InvoiceView()
 
 bool TQuillonDepartments::read_InvoiceRange()
 {
-    if (!raw(66, QString())) {
+    if (!raw(command::kInvoiceRange, QString())) {
         alert_Failure();
         return false;
     }
@@ -231,7 +234,7 @@ QString TQuillonDepartments::invoiceQuestion()
 
 bool TQuillonDepartments::write_InvoiceRange()
 {
-    if (raw(66, c.invoices.start.trimmed() + QLatin1Char(',') + c.invoices.end.trimmed()))
+    if (raw(command::kInvoiceRange, c.invoices.start.trimmed() + QLatin1Char(',') + c.invoices.end.trimmed()))
         return true;
     alert_Failure();
     return false;

@@ -3,8 +3,11 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <stdexcept>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -59,7 +62,7 @@ bool TQuillonFiscalization::read_EIK()
 {
     d().name.clear();
     d().value.clear();
-    if (!raw(99, QString()))
+    if (!raw(command::kGetEIK, QString()))
         return false;
     if (!field(0).isEmpty())
         d().value = field(0);
@@ -114,7 +117,7 @@ bool TQuillonFiscalization::check_SerialNumberEntered()
 
 bool TQuillonFiscalization::do_Fiscalization(QString& answer)
 {
-    const bool ok = raw(72, d().serial.trimmed());
+    const bool ok = raw(command::kFiscalization, d().serial.trimmed());
     answer = output();
     return ok;
 }
@@ -123,7 +126,7 @@ void TQuillonFiscalization::report_Failure()
 {
     QString text = QStringLiteral("Командата не премина успешно!\r\n");
     // Only the fields of command 32's own answer: a failed exchange leaves none.
-    raw(32, QString());
+    raw(command::kLastError, QString());
     const char16_t* const labels[] = {u"Команда: ", u"Код на грешка: ", u"Дата и час: ", u"Описание: "};
     for (int i = 0; i < 4 && i < fieldCount(); ++i)
         text += QString::fromUtf16(labels[i]) + field(i) + QStringLiteral("\r\n");
@@ -247,7 +250,7 @@ bool TQuillonFiscalization::check_EIKInput()
 
 bool TQuillonFiscalization::write_EIK(QString& answer)
 {
-    const bool ok = raw(98, d().value.trimmed().left(14) + QStringLiteral(",") + d().name.trimmed());
+    const bool ok = raw(command::kSetEIK, d().value.trimmed().left(14) + QStringLiteral(",") + d().name.trimmed());
     answer = output();
     return ok;
 }
@@ -275,7 +278,7 @@ void TQuillonFiscalization::bbtn_SET_BULSTATClick()
 void TQuillonFiscalization::print_Diagnostics()
 {
     try {
-        raw(71, QString());
+        raw(command::kPrintDiagnostic, QString());
     } catch (const std::exception& e) {
         alert_Exception(e);
     }

@@ -1,9 +1,12 @@
 #include "tools/fiscal_printer/TQuillonJournal.h"
 
-#include "tools/common/TLongWork.h"
 #include "support/IntegerText.h"
+#include "tools/common/TLongWork.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <QSaveFile>
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -132,7 +135,7 @@ void TQuillonJournal::btn_119IClick()
 {
     c.journalInfo.info.fill(QStringLiteral("......."));
     enable_Information(false);
-    if (!raw(119, QStringLiteral("I")))
+    if (!raw(command::kKLEN, QStringLiteral("I")))
         alert_Failure();
     else
         parse_JournalInfo();
@@ -170,7 +173,7 @@ bool TQuillonJournal::parse_JournalInfo()
 void TQuillonJournal::btn_119_CPClick()
 {
     enable_Information(false);
-    if (!raw(119, QStringLiteral("C,P")))
+    if (!raw(command::kKLEN, QStringLiteral("C,P")))
         alert_Failure();
     enable_Information(true);
 }
@@ -196,7 +199,7 @@ void TQuillonJournal::btn_119_CRZClick()
     enable(d.checkIdle, false);
     const QString number = d.zNumber.trimmed();
     [&] {
-        if (!raw(119, QStringLiteral("C,R") + number)) {
+        if (!raw(command::kKLEN, QStringLiteral("C,R") + number)) {
             alert_Failure();
             return;
         }
@@ -207,7 +210,7 @@ void TQuillonJournal::btn_119_CRZClick()
         for (int i = 1; i <= 2; ++i)
             if (!field(i).isEmpty())
                 d.check[std::size_t(i - 1)] = field(i);
-        if (!raw(119, QStringLiteral("C,Z") + number)) {
+        if (!raw(command::kKLEN, QStringLiteral("C,Z") + number)) {
             alert_Failure();
             return;
         }
@@ -280,7 +283,7 @@ void TQuillonJournal::btn_119PDATESClick()
     if (!rangeConfirmed(d.range, d.refused))
         return;
     enable(d.datesIdle, false);
-    if (!raw(119, build_PrintByDatesInput()))
+    if (!raw(command::kKLEN, build_PrintByDatesInput()))
         alert_Failure();
     enable(d.datesIdle, true);
 }
@@ -302,7 +305,7 @@ void TQuillonJournal::btn_119PNUMSClick()
     if (!check_PrintByNumbersInput() || !confirm())
         return;
     enable(c.journalPrint.numbersIdle, false);
-    if (!raw(119, build_PrintByNumbersInput()))
+    if (!raw(command::kKLEN, build_PrintByNumbersInput()))
         alert_Failure();
     enable(c.journalPrint.numbersIdle, true);
 }
@@ -394,7 +397,7 @@ bool TQuillonJournal::read_Loop(const QString& input)
 {
     btn_DeleteKLENClick();
     TLongWork::Run run(c.work, 0);
-    if (!raw(119, input)) {
+    if (!raw(command::kKLEN, input)) {
         alert_Failure();
         return false;
     }
@@ -406,7 +409,7 @@ bool TQuillonJournal::read_Loop(const QString& input)
     // The window gets its turn (and the lines read) at most every 25 ms; a stop is
     // seen between any two portions.
     while (marker_ != QLatin1String("F") && !run.next()) {
-        if (!raw(119, QStringLiteral("N"))) {
+        if (!raw(command::kKLEN, QStringLiteral("N"))) {
             // A lost portion must not pass for the journal's end: say so, keep what was read.
             alert_Failure();
             return false;

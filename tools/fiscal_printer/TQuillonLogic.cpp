@@ -188,13 +188,6 @@ bool TQuillonLogic::question(const QString& text, bool defaultYes)
     return c.messages.question(text, defaultYes);
 }
 
-void TQuillonLogic::refuse(const QString& text, const QString& focusControl)
-{
-    alert(text);
-    if (!focusControl.isEmpty())
-        v().setFocus(focusControl);
-}
-
 bool TQuillonLogic::datesWritable(const QDate& start, const QDate& end)
 {
     QString refusal = quillon::dateRefusal(QStringLiteral("Начална дата"), start);

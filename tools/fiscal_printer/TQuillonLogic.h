@@ -33,7 +33,6 @@ public:
 
 protected:
     TFiscalDevice& core() const;
-    TQuillonValues& v() { return c.values; }
     TQuillonState& state() { return c.state; }
 
     // One exchange through the session: the reply of this exchange alone, its answer
@@ -83,8 +82,6 @@ protected:
     void information(const QString& text);
     bool question(const QString& text, bool defaultYes);
     bool confirm(bool defaultYes = false) { return question(QString::fromUtf16(kSure), defaultYes); }
-    // A validation alert: the text, the control gets the focus.
-    void refuse(const QString& text, const QString& focusControl);
 
     // The dates of a range the printer keeps with a two-digit year: false after the
     // alert of the first it cannot keep (nothing is to be sent then).

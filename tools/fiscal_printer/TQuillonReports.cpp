@@ -1,8 +1,11 @@
 #include "tools/fiscal_printer/TQuillonReports.h"
 
+#include "support/IntegerText.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
-#include "support/IntegerText.h"
+#include "tools/fiscal_printer/TQuillonCommands.h"
+
+namespace command = quillon::command;
 
 namespace {
 
@@ -71,7 +74,7 @@ bool TQuillonReports::read_ServiceContracts(bool toPrint, int command)
 void TQuillonReports::btn_22H_REPORTClick()
 {
     enable(c.contracts.idle, false);
-    read_ServiceContracts(c.contracts.toPrint, 34);
+    read_ServiceContracts(c.contracts.toPrint, command::kServiceContracts);
     enable(c.contracts.idle, true);
 }
 
@@ -88,7 +91,7 @@ bool TQuillonReports::print_DateRangeReport(int command, const QDateTime& start,
 void TQuillonReports::btn_32H_REPORTClick()
 {
     enable(c.contracts.idle, false);
-    print_DateRangeReport(50, c.contracts.start, c.contracts.end);
+    print_DateRangeReport(command::kTaxRatesByPeriod, c.contracts.start, c.contracts.end);
     enable(c.contracts.idle, true);
 }
 
@@ -128,7 +131,7 @@ void TQuillonReports::btn_49HClick()
     enable(c.memoryReports.idle, false);
     const int item = c.memoryReports.blockKind;
     if (item == 0 || item == 1)
-        print_BlockRangeReport(start, end, item == 0 ? 73 : 95);
+        print_BlockRangeReport(start, end, item == 0 ? command::kFMByNumRange : command::kFMByNumRangeShort);
     enable(c.memoryReports.idle, true);
 }
 
@@ -149,7 +152,7 @@ void TQuillonReports::btn_5EH_REPORTClick()
     enable(c.memoryReports.idle, false);
     const int item = c.memoryReports.dateKind;
     if (item == 0 || item == 1)
-        print_DateRangeReport(item == 0 ? 94 : 79, c.memoryReports.dateStart, c.memoryReports.dateEnd);
+        print_DateRangeReport(item == 0 ? command::kFMByDateRange : command::kFMByDateRangeShort, c.memoryReports.dateStart, c.memoryReports.dateEnd);
     enable(c.memoryReports.idle, true);
 }
 
@@ -212,14 +215,14 @@ void TQuillonReports::btn_6FH_REPORTClick()
                                  "време и хартия.\r\nСигурни ли сте?"),
                   false))
         return;
-    print_ItemReport(111, build_ItemReportInput());
+    print_ItemReport(command::kItemsReport, build_ItemReportInput());
 }
 
 void TQuillonReports::btn_68H_REPORTClick()
 {
     if (!confirm())
         return;
-    print_ItemReport(105, QString());
+    print_ItemReport(command::kOperatorsReport, QString());
 }
 
 void TQuillonReports::chbx_6FH_RANGEONLYClick()
@@ -264,7 +267,7 @@ QString TQuillonReports::format_CashAnswer(const QString& value)
 
 bool TQuillonReports::do_CashInOut()
 {
-    if (!raw(70, cashInput_)) {
+    if (!raw(command::kCashInOut, cashInput_)) {
         alert_Failure();
         return false;
     }

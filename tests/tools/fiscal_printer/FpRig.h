@@ -66,7 +66,6 @@ protected:
         sim.clearRequests();
         messages.shown.clear();
     }
-    TQuillonValues& v() { return context->values; }
     TQuillonClisheData& clishe() { return context->clishe; }
     TQuillonFiscalizationData& fiscalization() { return context->fiscalization; }
     TQuillonContractsData& contracts() { return context->contracts; }

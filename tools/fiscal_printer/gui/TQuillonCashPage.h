@@ -9,7 +9,6 @@ class TQuillonCashPage : public TQuillonPage {
 public:
     explicit TQuillonCashPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

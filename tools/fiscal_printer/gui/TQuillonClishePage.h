@@ -10,7 +10,6 @@ class TQuillonClishePage : public TQuillonPage {
 public:
     explicit TQuillonClishePage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
     // F5 (or the page's auto-refresh): header, footer and clock; the memos show their

@@ -12,7 +12,6 @@ class TQuillonDailyReportsPage : public TQuillonPage {
 public:
     explicit TQuillonDailyReportsPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

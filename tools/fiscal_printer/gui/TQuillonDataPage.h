@@ -8,8 +8,6 @@
 #include "tools/fiscal_printer/TQuillonContext.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
-#include <QRegularExpressionValidator>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +27,6 @@ public:
         ui.setupUi(this);
     }
 
-    bool typed() const final { return true; }
     void toData() final
     {
         Data& d = data();
@@ -49,11 +46,6 @@ protected:
     virtual void take(Data& d) = 0;
     virtual void show(Data& d) = 0;
     Data& data() const { return context().*member_; }
-    // A validator of the page that lets only digits be typed.
-    QValidator* digitsOnly()
-    {
-        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
-    }
     // The end of the page's set-up: the struct starts as the controls do.
     void taken()
     {

@@ -15,7 +15,7 @@
 
 TQuillonLogoPage::TQuillonLogoPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::logo)
 {
-    ui.ed_GLHEIGHT_02->setValidator(digitsOnly());
+    digitsOnly({ui.ed_GLHEIGHT_02});
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_SAVELOGOOPTIONS, [&po] { po.btn_SAVELOGOOPTIONSClick(); });
 

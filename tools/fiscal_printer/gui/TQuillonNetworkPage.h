@@ -14,7 +14,6 @@ class TQuillonNetworkPage : public TQuillonPage {
 public:
     explicit TQuillonNetworkPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

@@ -15,7 +15,6 @@ class TQuillonOperatorsPage : public TQuillonPage {
 public:
     explicit TQuillonOperatorsPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

@@ -36,9 +36,8 @@ public:
     // While an operation runs the page takes no input (busy); pages that offer a stop
     // keep it live.
     virtual void setBusy(bool busy) { setEnabled(!busy); }
-    // A typed page copies its controls into its data before an operation (toData) and
-    // shows the data afterwards (fromData); its controls are not in the values.
-    virtual bool typed() const { return false; }
+    // The page copies its controls into its data before an operation (toData) and
+    // shows the data afterwards (fromData).
     virtual void toData() {}
     virtual void fromData() {}
 

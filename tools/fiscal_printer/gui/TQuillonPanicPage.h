@@ -10,7 +10,6 @@ class TQuillonPanicPage : public TQuillonPage {
 public:
     explicit TQuillonPanicPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void fromData() override;
 
 private:

@@ -4,9 +4,7 @@
 
 TQuillonParamsPage::TQuillonParamsPage(Tfm_Quillon& tool) : TQuillonDataPage(tool, &TQuillonContext::printOptions)
 {
-    QValidator* digits = digitsOnly();
-    for (QLineEdit* e : {ui.ed_BARCODEHEGHT_BUL, ui.ed_GLHEIGHT_01, ui.ed_A_ILQ_Lines, ui.ed_A_ILQ_Sec})
-        e->setValidator(digits);
+    digitsOnly({ui.ed_BARCODEHEGHT_BUL, ui.ed_GLHEIGHT_01, ui.ed_A_ILQ_Lines, ui.ed_A_ILQ_Sec});
     auto& po = context().logic<TQuillonPrintOptions>();
     onClick(ui.btn_Get_Quillon_Params, [&po] { po.read_PrintOptions(); });
     onClick(ui.btn_PRINTER_OPTIONS, [&po] { po.btn_PRINTER_OPTIONSClick(); });

@@ -13,7 +13,6 @@ class TQuillonPaymentsPage : public TQuillonPage {
 public:
     explicit TQuillonPaymentsPage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

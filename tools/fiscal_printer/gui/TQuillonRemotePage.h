@@ -13,7 +13,6 @@ class TQuillonRemotePage : public TQuillonPage {
 public:
     explicit TQuillonRemotePage(Tfm_Quillon& tool);
 
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

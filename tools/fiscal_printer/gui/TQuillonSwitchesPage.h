@@ -15,7 +15,6 @@ public:
 
     // The page-change reaction: the switches read, else those of the identification.
     void shown() override;
-    bool typed() const override { return true; }
     void toData() override;
     void fromData() override;
 

@@ -15,7 +15,6 @@ class TQuillonUiPage : public TQuillonPage {
 public:
     explicit TQuillonUiPage(Tfm_Quillon& tool) : TQuillonPage(tool) { ui.setupUi(this); }
 
-    bool typed() const override { return true; }
 
 protected:
     using Action = std::pair<QAbstractButton*, void (L::*)()>;

@@ -116,8 +116,6 @@ void Tfm_Quillon::build_Pages()
     for (const TQuillonPageRow& row : quillonPages()) {
         TQuillonPage* p = row.make ? row.make(*this) : new TQuillonPage(*this);
         addPage(p, QLatin1String(row.name));
-        if (!p->typed())
-            controls_.attach(p);
         // The printers keep dates with a two-digit year.
         for (QDateTimeEdit* d : p->findChildren<QDateTimeEdit*>())
             d->setDateRange(QDate(quillon::kFirstYear, 1, 1), QDate(quillon::kLastYear, 12, 31));
@@ -159,7 +157,6 @@ void Tfm_Quillon::FormCreate()
     c.state.AppCase = ac_Plugin;
     c.state.pageListCahnged = false;
     c.state.fLast_LogoFile.clear();
-    controls_.collect(c.values);
 }
 
 void Tfm_Quillon::apply_Settings(const TTilset_GlobalSettings& settings)
@@ -284,7 +281,6 @@ QString Tfm_Quillon::saveTextFile(QWidget* owner)
 
 void Tfm_Quillon::repaint_Now()
 {
-    controls_.publish(shared_->context.values);
     if (TQuillonPage* p = page(activePage()))
         p->fromData();
     work().pump();
@@ -296,23 +292,16 @@ void Tfm_Quillon::run(const QString& handler, const std::function<void()>& op)
         return; // one operation at a time: a second one touches nothing
     const std::shared_ptr<TQuillonShared> keep = shared_; // lives on if the window frees the tool meanwhile
     TQuillonContext& c = keep->context;
-    // The user edits only the page shown: its controls, and those of the page just
-    // left, are what may have changed since the values were taken.
-    TQuillonPage* shown = page(activePage());
-    if (collected_ && collected_ != shown)
-        controls_.collect(c.values, collected_);
-    if (shown) {
-        controls_.collect(c.values, shown);
+    // The user edits only the page shown: its controls are what may have changed
+    // since its data was taken.
+    if (TQuillonPage* shown = page(activePage()))
         shown->toData();
-    }
-    collected_ = shown;
     c.beginOperation();
     const QPointer<Tfm_Quillon> self(this);
     TToolFrame::run(handler, op);
     // After the controls are back, so that a focus the logic asked for can be taken.
     if (!self || !c.host.toolAlive || !c.host.toolAlive())
         return;
-    controls_.publish(c.values);
     if (TQuillonPage* now = page(activePage()))
         now->fromData();
 }

@@ -5,7 +5,6 @@
 // a running operation (so an operation that makes the window free the tool ends safely).
 #include "tools/common/gui/TToolFrame.h"
 #include "tools/fiscal_printer/TQuillonContext.h"
-#include "tools/fiscal_printer/gui/TQuillonControls.h"
 
 #include <QPointer>
 
@@ -36,11 +35,10 @@ public:
     bool pageListCahnged() const { return shared_->context.state.pageListCahnged; }
 
     // Runs one operation: refused (nothing touched) while another runs; the controls
-    // copied into the values first, the values shown afterwards unless the tool went.
+    // copied into the page's data first, the data shown afterwards unless the tool went.
     void run(const QString& handler, const std::function<void()>& op);
 
     TQuillonContext& context() { return shared_->context; }
-    TQuillonControls& controls() { return controls_; }
     TfmMainForm& mainForm() const { return mainForm_; }
 
     QTreeWidget* jtrv_Quillon = nullptr;
@@ -76,9 +74,7 @@ private:
 
     TfmMainForm& mainForm_;
     std::shared_ptr<TQuillonShared> shared_;
-    TQuillonControls controls_;
     bool seenEmbedded_ = false; // the window has held the tool
-    QPointer<TQuillonPage> collected_; // the page whose controls the values hold last
     bool offPending_ = false; // an operation runs; its page goes off at the window's next turn
     QPointer<TQuillonPage> offPage_; // the page switched off
 };

@@ -54,10 +54,12 @@ TEST_F(QuillonWindowTest, EveryPageFitsTheWindowAtItsDesignSize)
                         if (design) {
                             EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << page;
                             // Every button shows its whole caption.
-                            for (QAbstractButton* b : t->page(QLatin1String(page))->findChildren<QAbstractButton*>())
-                                if (b->isVisibleTo(t) && !b->text().isEmpty())
+                            for (QAbstractButton* b : t->page(QLatin1String(page))->findChildren<QAbstractButton*>()) {
+                                if (b->isVisibleTo(t) && !b->text().isEmpty()) {
                                     EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8)
                                         << page << " " << b->objectName().toStdString();
+                                }
+                            }
                         }
                         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
                     });

@@ -42,7 +42,6 @@ TEST_F(QuillonWindowTest, F5OnTheHeaderPageReadsHeaderFooterAndClock)
     EXPECT_EQ(child<QTimeEdit>("dtp_BUL_TIME")->time().hour(), 8);
     EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->textCursor().position(), 0);
     EXPECT_TRUE(tool()->pageListCahnged());
-    EXPECT_TRUE(tool()->controls().unknownNames().isEmpty()) << tool()->controls().unknownNames().join(' ').toStdString();
 }
 
 TEST_F(QuillonWindowTest, TheHeaderPageWritesWhatIsTyped)
@@ -89,7 +88,6 @@ TEST_F(QuillonWindowTest, ShowingPagesRunsTheirReactionsAndTheFiscalisationPageS
     sim.clearRequests();
     QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
     EXPECT_EQ(requests().size(), 12);
-    EXPECT_TRUE(t->controls().unknownNames().isEmpty()) << t->controls().unknownNames().join(' ').toStdString();
 
     sim.clearRequests();
     t->show_Page(QStringLiteral("jvpg_11_PanickOperation"));

@@ -304,7 +304,6 @@ TEST_F(ServicePagesTest, RemoteServicePollsOnItsTimersAndLocksTheTree)
     click("btn_RemooteServiceOn");
     EXPECT_FALSE(window->RemooteServiceTimer());
     EXPECT_TRUE(tool()->jtrv_Quillon->isEnabled());
-    EXPECT_TRUE(tool()->controls().unknownNames().isEmpty()) << tool()->controls().unknownNames().join(' ').toStdString();
 }
 
 TEST_F(ServicePagesTest, LogoPageReadsLoadsWritesAndSavesThePicture)
