@@ -8,8 +8,9 @@
 #include "support/TFDMisc.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -34,19 +35,49 @@ TSniffer* recordingSniffer(TConnector* link)
 }
 
 // The stamp reads as the short date, a blank and the time with milliseconds
-// ("dd.MM.yyyy hh:mm:ss:zzz"). Every exchange takes three, so the local time comes
-// from localtime_r (the zone is read once) and the digits are written by hand.
+// ("dd.MM.yyyy hh:mm:ss:zzz"). Every exchange takes three, so the local time of a
+// second is worked out once (localtime_r costs more than the rest of the stamp)
+// and only the milliseconds are written anew within it.
 QString stampNow()
 {
+    struct TSecondText {
+        time_t second = -1;
+        char16_t text[20] = {}; // "dd.MM.yyyy hh:mm:ss:"
+    };
+    thread_local TSecondText last;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    char text[32];
-    const int n = std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d:%03d", local.tm_mday,
-                                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec,
-                                int(now.tv_nsec / 1000000));
-    return QString::fromLatin1(text, n);
+    const auto put2 = [](char16_t* at, int value) {
+        at[0] = char16_t(u'0' + value / 10 % 10);
+        at[1] = char16_t(u'0' + value % 10);
+    };
+    if (now.tv_sec != last.second) {
+        tm local{};
+        localtime_r(&now.tv_sec, &local);
+        char16_t* t = last.text;
+        put2(t, local.tm_mday);
+        t[2] = u'.';
+        put2(t + 3, local.tm_mon + 1);
+        t[5] = u'.';
+        const int year = local.tm_year + 1900;
+        put2(t + 6, year / 100);
+        put2(t + 8, year % 100);
+        t[10] = u' ';
+        put2(t + 11, local.tm_hour);
+        t[13] = u':';
+        put2(t + 14, local.tm_min);
+        t[16] = u':';
+        put2(t + 17, local.tm_sec);
+        t[19] = u':';
+        last.second = now.tv_sec;
+    }
+    const int ms = int(now.tv_nsec / 1000000);
+    QString stamp(23, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(stamp.data());
+    std::copy(std::begin(last.text), std::end(last.text), out);
+    out[20] = char16_t(u'0' + ms / 100);
+    put2(out + 21, ms % 100);
+    return stamp;
 }
 
 } // namespace
@@ -150,12 +181,39 @@ void TFiscalDevice::next_ExchangeID()
     ++sniffer->snifferUIDRec.Value;
 }
 
+// The monitor's hex texts of a direction emptied but kept with room for a usual
+// packet: they grow three characters a byte, and growing them from nothing took
+// several reallocations each exchange.
+static void clearForPacket(TSniffer& sniffer, TDataDirection direction)
+{
+    const bool to = direction == toDevice;
+    THexPacket& p = sniffer.hexPacket;
+    QString* const hex[] = {&(to ? p.header.toDeviceValue : p.header.fromDevceValue),
+                            &(to ? p.data.toDeviceValue : p.data.fromDevceValue),
+                            &(to ? p.footer.toDeviceValue : p.footer.fromDevceValue),
+                            &(to ? sniffer.values.cHEX.toDeviceValue : sniffer.values.cHEX.fromDeviceValue)};
+    QString kept[std::size(hex)];
+    for (std::size_t i = 0; i < std::size(hex); ++i)
+        kept[i] = std::move(*hex[i]);
+    sniffer.clearDirection(direction);
+    if (!sniffer.Active())
+        return;
+    constexpr qsizetype usualData = 3 * 256, usualFrame = 3 * 16;
+    constexpr qsizetype room[] = {usualFrame, usualData, usualFrame, usualData + 2 * usualFrame};
+    for (std::size_t i = 0; i < std::size(hex); ++i) {
+        *hex[i] = std::move(kept[i]);
+        hex[i]->resize(0); // keeps its buffer unless it is shared
+        if (hex[i]->capacity() < room[i])
+            hex[i]->reserve(room[i]);
+    }
+}
+
 void TFiscalDevice::clear_SnifferDirection(TDataDirection direction)
 {
     if (direction == fromDevice)
         fAnsiTextOutput.clear();
     if (TSniffer* sniffer = activeSniffer())
-        sniffer->clearDirection(direction);
+        clearForPacket(*sniffer, direction);
 }
 
 // The request's packet parts, loaded anew for each attempt: whatever ran on the
@@ -166,7 +224,7 @@ void TFiscalDevice::load_RequestIntoSniffer(const TExchange& exchange)
     TSniffer* sniffer = activeSniffer();
     if (!sniffer)
         return;
-    sniffer->clearDirection(toDevice);
+    clearForPacket(*sniffer, toDevice);
     if (sniffer->Active())
         exchange.frame.feed(*sniffer);
 }
@@ -216,10 +274,14 @@ void TFiscalDevice::build_AnswerRows(const TExchange& exchange)
     };
     // Located in the data bytes the monitor holds, so an answer that failed half-way
     // is masked too; the event shows the hex parts even when the link closed meanwhile.
-    const QByteArray shown = QByteArray::fromHex(sniffer->hexPacket.data.fromDevceValue.toLatin1());
+    std::vector<TByteRange> hidden;
+    // Without secret parts nothing is located (most exchanges have none).
     const TTrafficMasks& masks = *exchange.masks;
-    const std::vector<TByteRange> hidden = secretRanges(asText(shown), masks.answerDelimiters.isEmpty() ? masks.delimiters : masks.answerDelimiters, masks.answerParts);
-    maskHexParts(*sniffer, shown, hidden);
+    if (!masks.answerParts.empty()) {
+        const QByteArray shown = QByteArray::fromHex(sniffer->hexPacket.data.fromDevceValue.toLatin1());
+        hidden = secretRanges(asText(shown), masks.answerDelimiters.isEmpty() ? masks.delimiters : masks.answerDelimiters, masks.answerParts);
+        maskHexParts(*sniffer, shown, hidden);
+    }
     QByteArray data = fAnsiTextOutput;
     maskRanges(data, hidden);
     if (!masks.texts.empty()) {

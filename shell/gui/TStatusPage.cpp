@@ -108,6 +108,7 @@ bool TStatusPage::set_StatusBit(int byteIndex, int bitIndex, bool checked)
     QCheckBox* b = box(byteIndex, bitIndex);
     if (!b)
         return false;
-    b->setChecked(checked);
+    if (b->isChecked() != checked) // every answer sets all 64: most are as they were
+        b->setChecked(checked);
     return true;
 }

@@ -348,6 +348,32 @@ TEST_P(Exchange, EventsCarryTheRowsOfEachAttempt)
     EXPECT_TRUE(sniffer.toDevice_HumanTextHeader().endsWith(QStringLiteral("[text]")));
 }
 
+// The stamps read the local clock, also in the next second (the date and time of a
+// second are worked out once for all its stamps).
+TEST_P(Exchange, StampsFollowTheLocalClockIntoTheNextSecond)
+{
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    TSniffer& sniffer = rig.core.activeLink()->Sniffer();
+    sniffer.initSniffer();
+    sniffer.set_Active(true);
+    QString stamp;
+    rig.core.OnSendCommand = [&stamp](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
+                                      const QString&, const QString&, const QString& dateTime,
+                                      const QString&) { stamp = dateTime; };
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0)
+            QThread::msleep(1000);
+        const QDateTime before = QDateTime::currentDateTime();
+        ASSERT_TRUE(send(74));
+        const QDateTime after = QDateTime::currentDateTime();
+        const QDateTime stamped = QDateTime::fromString(stamp, QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz"));
+        ASSERT_TRUE(stamped.isValid()) << stamp.toStdString();
+        EXPECT_GE(stamped, before.addMSecs(-1)) << stamp.toStdString();
+        EXPECT_LE(stamped, after.addMSecs(1)) << stamp.toStdString();
+    }
+}
+
 TEST_P(Exchange, FailedAttemptsFireWithTheirNumbers)
 {
     start(protocol_Type1);
