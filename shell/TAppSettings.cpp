@@ -437,7 +437,11 @@ void TAppSettings::computeFolders()
 
 int TAppSettings::load_AppSettings()
 {
-    const TIniFile ini(iniFileName());
+    return load_AppSettings(TIniFile(iniFileName()));
+}
+
+int TAppSettings::load_AppSettings(const TIniFile& ini)
+{
     S& s = settings;
     const QString personal = withSlash(KnownFolders::personal());
     s.Show_TrayIcon = ini.ReadBool(kTilset, "Show_TrayIcon", true);
@@ -507,7 +511,11 @@ int TAppSettings::save_AppSettings()
 
 int TAppSettings::load_FDConnection()
 {
-    const TIniFile ini(iniFileName());
+    return load_FDConnection(TIniFile(iniFileName()));
+}
+
+int TAppSettings::load_FDConnection(const TIniFile& ini)
+{
     S& s = settings;
     readBools(ini, kTilset, s, kConnectionFlags);
     // A relative tracking folder is taken inside the program's data folder.
@@ -550,7 +558,8 @@ int TAppSettings::save_FDConnection()
 
 int TAppSettings::load_Settings()
 {
-    if (load_AppSettings() != 0 || load_FDConnection() != 0)
+    const TIniFile ini(iniFileName());
+    if (load_AppSettings(ini) != 0 || load_FDConnection(ini) != 0)
         return report(rc::FileAccessDenied);
     return 0;
 }

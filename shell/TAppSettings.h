@@ -44,6 +44,9 @@ private:
     int report(int code) const;
     bool updated(TIniFile& ini); // UpdateFile, keeping the reason of a failure
 
+    // The two halves of a load, from one reading of the file.
+    int load_AppSettings(const TIniFile& ini);
+    int load_FDConnection(const TIniFile& ini);
     void readHeaderSettings(const TIniFile& ini);
     void writeHeaderSettings(TIniFile& ini);
     void computeFolders();
