@@ -2,6 +2,7 @@
 
 #include "shell/gui/NamedWidget.h"
 #include "shell/gui/TLogSettingsPage.h"
+#include "shell/gui/TPageStack.h"
 #include "shell/gui/TScriptSettingsPage.h"
 
 #include <QCheckBox>
@@ -72,7 +73,7 @@ std::array<std::span<const TItemDefaultRow>, 2> allItemDefaults()
 
 TSettingsPage::TSettingsPage(QWidget* parent)
     : QWidget(parent), jtrv_Settings(named<QTreeWidget>("jtrv_Settings")),
-      jvpl_AppSettings(named<QStackedWidget>("jvpl_AppSettings"))
+      jvpl_AppSettings(named<TPageStack>("jvpl_AppSettings"))
 {
     jvpl_AppSettings->addWidget(userInfoPage());
     jvpl_AppSettings->addWidget(page("jvpg_News"));

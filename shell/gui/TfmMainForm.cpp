@@ -8,6 +8,7 @@
 #include "shell/Tsdm.h"
 #include "shell/gui/TConnectionPage.h"
 #include "shell/gui/TLogSettingsPage.h"
+#include "shell/gui/TPageStack.h"
 #include "shell/gui/TRichLogPane.h"
 #include "shell/gui/TScriptPage.h"
 #include "shell/gui/TSettingsPage.h"
@@ -96,7 +97,7 @@ void TfmMainForm::build_Pages()
 {
     chrt_Global = new QTabBar;
     chrt_Global->setObjectName(QStringLiteral("chrt_Global"));
-    jvpl_Global = new QStackedWidget;
+    jvpl_Global = new TPageStack;
     jvpl_Global->setObjectName(QStringLiteral("jvpl_Global"));
     settingsPage = new TSettingsPage;
     settingsPage->setObjectName(QStringLiteral("jvpg_202_AppSettings"));
