@@ -41,7 +41,18 @@ TStatusPage::TStatusPage(QWidget* parent) : QWidget(parent), scrlbx_Statuses(new
     scrlbx_Statuses->setWidget(inner);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scrlbx_Statuses);
-    arrange_Groups();
+    // One column until the page is shown: the groups are measured for the columns
+    // only then, at the page's own width, not while the window is built.
+    place_Groups(1);
+}
+
+void TStatusPage::place_Groups(int columns)
+{
+    fColumns = columns;
+    for (QGroupBox* group : fGroups)
+        fGrid->removeWidget(group);
+    for (int byte = 0; byte < 8; ++byte)
+        fGrid->addWidget(fGroups[byte], byte / columns, byte % columns);
 }
 
 void TStatusPage::arrange_Groups()
@@ -54,19 +65,15 @@ void TStatusPage::arrange_Groups()
     const int room = scrlbx_Statuses->width() - 2 * scrlbx_Statuses->frameWidth() -
                      scrlbx_Statuses->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
     const int columns = room >= 2 * widest + fGrid->horizontalSpacing() ? 2 : 1;
-    if (columns == fColumns)
-        return;
-    fColumns = columns;
-    for (QGroupBox* group : fGroups)
-        fGrid->removeWidget(group);
-    for (int byte = 0; byte < 8; ++byte)
-        fGrid->addWidget(fGroups[byte], byte / columns, byte % columns);
+    if (columns != fColumns)
+        place_Groups(columns);
 }
 
 void TStatusPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    arrange_Groups();
+    if (isVisible()) // a hidden page is arranged when it is shown
+        arrange_Groups();
 }
 
 void TStatusPage::showEvent(QShowEvent* event)

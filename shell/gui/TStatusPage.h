@@ -34,6 +34,7 @@ protected:
 
 private:
     void arrange_Groups();
+    void place_Groups(int columns);
 
     QGridLayout* fGrid = nullptr;
     int fColumns = 0;
