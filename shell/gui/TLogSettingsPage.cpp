@@ -74,8 +74,11 @@ TLogSettingsPage::TLogSettingsPage(QWidget* parent) : QWidget(parent), scrlbx_Lo
 {
     scrlbx_Log->setObjectName(QStringLiteral("scrlbx_Log"));
     scrlbx_Log->setWidgetResizable(true);
+    // The content joins its scroll area while it is empty: joining measures it, and
+    // the filled page is measured when it is first shown instead.
     auto* inner = new QWidget;
     auto* grid = new QGridLayout(inner);
+    scrlbx_Log->setWidget(inner);
     int row = 0;
 
     tsw_EnableLogging = named<QPushButton>("tsw_EnableLogging");
@@ -152,7 +155,6 @@ TLogSettingsPage::TLogSettingsPage(QWidget* parent) : QWidget(parent), scrlbx_Lo
     grid->addWidget(btn_DefaultLogValues, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
 
-    scrlbx_Log->setWidget(inner);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrlbx_Log);
