@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
+#include "support/TFDMisc.h"
 #include "tools/common/TToolFields.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
@@ -212,18 +213,55 @@ TCommandsItem* TKA21Access::named(const QString& humanName3)
     return dm_.fCore().findBy_HumanName_3(humanName3);
 }
 
-bool TKA21Access::execute(TCommandsItem& command, const QStringList& inputs)
+bool TKA21Access::execute(TCommandsItem& command, const QStringList& inputs, std::span<const TKA21Input> captions)
 {
     for (qsizetype i = 0; i < inputs.size() && i < command.iParams.Count(); ++i)
         if (!inputs[i].isNull())
             command.iParams[static_cast<int>(i)].Value = inputs[i];
-    return StatusUpdate(executeReply(command));
+    return StatusUpdate(executeReply(command, captions));
 }
 
-TToolReply TKA21Access::executeReply(TCommandsItem& command)
+TToolReply TKA21Access::executeReply(TCommandsItem& command, std::span<const TKA21Input> captions)
 {
+    if (const QString refusal = inputsRefusal(command, captions); !refusal.isEmpty()) {
+        messages_.alert(refusal);
+        last_ = TToolReply{};
+        return last_;
+    }
     last_ = session_.execute(command);
     return last_;
+}
+
+QString TKA21Access::inputsRefusal(const TCommandsItem& command, std::span<const TKA21Input> captions)
+{
+    QString separators;
+    for (const TIOItem& item : command.iParams)
+        separators += TFDMisc::prepare_SpecialSymbol(item.Delimiter.Value);
+    for (int i = 0; i < command.iParams.Count(); ++i) {
+        const TIOItem& item = command.iParams[i];
+        TToolField f{item.Name, item.Value};
+        const bool real = item.Properties.ValueType == ptRealForCurrency ||
+                          item.Properties.ValueType == ptRealForQuantity || item.Properties.ValueType == ptRealForExchange;
+        if (real) // the core writes a real's decimal comma as a point
+            f.value.replace(QLatin1Char(','), QLatin1Char('.'));
+        for (const TKA21Input& c : captions)
+            if (c.position == i || (!c.name.isEmpty() && c.name == item.Name)) {
+                f.caption = c.caption;
+                f.maxLength = c.maxLength;
+                f.row = c.row;
+            }
+        // the description's bound, where it is the tighter one, is named before anything goes
+        const int bound = item.Properties.MaxLengthValue;
+        if (bound > 0 && (f.maxLength == 0 || bound < f.maxLength))
+            f.maxLength = bound;
+        const QString typed = f.value;
+        f.value = TFDMisc::prepare_InputForSpecialSymbols(typed); // as the request carries it
+        if (QString refusal = toolFieldRefusal(f, separators); !refusal.isEmpty())
+            return refusal;
+        if (f.value != typed) // a bracketed symbol would change the text: refused at its "["
+            return toolFieldRefusal({f.caption, QStringLiteral("["), 0, f.row}, QStringLiteral("["));
+    }
+    return {};
 }
 
 void TKA21Access::addBoolToStr(QString& s, bool value)

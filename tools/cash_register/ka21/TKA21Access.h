@@ -12,10 +12,29 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
+#include <utility>
 
 class Tdm;
 class TCommandsItem;
 class TToolMessages;
+
+// How the user knows an input of a description command: the caption of the field it was
+// typed in (and its row, for a list) and the most the field holds (0: any length).
+struct TKA21Input {
+    TKA21Input(int position, QString caption, int maxLength = 0, int row = 0)
+        : position(position), caption(std::move(caption)), maxLength(maxLength), row(row)
+    {
+    }
+    // The input found by its name in the description.
+    TKA21Input(QString name, QString caption) : caption(std::move(caption)), name(std::move(name)) {}
+
+    int position = -1; // the input's position in the command, from 0
+    QString caption;
+    int maxLength = 0;
+    int row = 0;
+    QString name;
+};
 
 class TKA21Access {
 public:
@@ -79,9 +98,18 @@ public:
     // core's -10526) when there is none.
     TCommandsItem* named(const QString& humanName3);
     // Fills the inputs by position, executes, checks the status.
-    bool execute(TCommandsItem& command, const QStringList& inputs = {});
-    // Executes and gives the reply, nothing judged.
-    TToolReply executeReply(TCommandsItem& command);
+    bool execute(TCommandsItem& command, const QStringList& inputs = {}, std::span<const TKA21Input> captions = {});
+    // Executes and gives the reply, nothing judged. Every input is checked first
+    // (inputsRefusal): a refusal is shown as an alert and nothing is sent (the reply
+    // is not exchanged and carries no message).
+    TToolReply executeReply(TCommandsItem& command, std::span<const TKA21Input> captions = {});
+    // The refusal of the first input of the command that may not be sent, empty when
+    // all may: each value as the request will carry it (a decimal comma of a real
+    // made a point, bracketed symbols expanded) may hold no separator of the command's
+    // form, no control character, nothing code page 1251 cannot carry, and no more
+    // than its field holds, nor change by its bracketed symbols. An input without a caption
+    // is named as the description names it.
+    static QString inputsRefusal(const TCommandsItem& command, std::span<const TKA21Input> captions = {});
 
     // "1;" or "0;" appended to a row text.
     static void addBoolToStr(QString& s, bool value);

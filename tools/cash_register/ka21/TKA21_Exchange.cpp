@@ -112,7 +112,7 @@ bool TKA21_Exchange::refused(const std::vector<TKA21_Field>& fields)
 {
     std::vector<TToolField> checks;
     for (const TKA21_Field& f : fields)
-        checks.push_back({f.caption, f.value});
+        checks.push_back({f.caption, f.value, f.maxLength});
     const QString refusal = toolFieldsRefusal(checks, QString(ka21codec::kTableSeparator));
     if (refusal.isEmpty())
         return false;
@@ -144,14 +144,14 @@ TCommandsItem* TKA21_Exchange::byCode(int code, std::uint16_t variant, std::uint
     return core().find(code, variant, version);
 }
 
-bool TKA21_Exchange::run(TCommandsItem& command)
+bool TKA21_Exchange::run(TCommandsItem& command, std::span<const TKA21Input> captions)
 {
-    return StatusUpdate(execute(command));
+    return StatusUpdate(execute(command, captions));
 }
 
-TToolReply TKA21_Exchange::execute(TCommandsItem& command)
+TToolReply TKA21_Exchange::execute(TCommandsItem& command, std::span<const TKA21Input> captions)
 {
-    return context_.access.executeReply(command);
+    return context_.access.executeReply(command, captions);
 }
 
 void TKA21_Exchange::setInput(TCommandsItem& command, int position, const QString& value)

@@ -3,6 +3,7 @@
 // (TKA21Access, on the tool's context): the same checks and forms, with the answer
 // left to the page where the page looks at it itself, fields refused by name before
 // anything is sent, and the pages' number conversions.
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21Codec.h"
 #include "tools/common/TToolSession.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <stdexcept>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@ public:
 struct TKA21_Field {
     QString caption;
     QString value;
+    int maxLength = 0; // the most the field holds; 0: any length
 };
 
 class TKA21_Exchange {
@@ -80,10 +83,11 @@ public:
     TCommandsItem* named(const QString& humanName3);
     // A command by code, variant and version.
     TCommandsItem* byCode(int code, std::uint16_t variant, std::uint16_t version);
-    // Execute, then StatusUpdate of its reply.
-    bool run(TCommandsItem& command);
-    // Execute; the reply, nothing judged.
-    TToolReply execute(TCommandsItem& command);
+    // Execute, then StatusUpdate of its reply. Every input is checked before anything
+    // is sent (TKA21Access::inputsRefusal), named by its caption where one is given.
+    bool run(TCommandsItem& command, std::span<const TKA21Input> captions = {});
+    // Execute; the reply, nothing judged (the inputs checked as for run).
+    TToolReply execute(TCommandsItem& command, std::span<const TKA21Input> captions = {});
     // Input or output by position or by name; throws TKA21_Error when missing.
     static void setInput(TCommandsItem& command, int position, const QString& value);
     static bool setInput(TCommandsItem& command, const QString& name, const QString& value);

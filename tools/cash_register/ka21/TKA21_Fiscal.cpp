@@ -6,6 +6,8 @@
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
+#include <array>
+
 namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
@@ -52,7 +54,7 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
         if (!c)
             return false;
         TKA21_Exchange::setInput(*c, 0, v.ledSerial.trimmed());
-        if (!x_.run(*c))
+        if (!x_.run(*c, std::array{TKA21Input{0, QStringLiteral("Сериен номер:"), kSerialLength}}))
             return false;
         if (TKA21_Exchange::output(*c, 0) == QLatin1String("P")) {
             x_.showInfo(kSaved);
@@ -69,13 +71,13 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
     });
 }
 
-bool TKA21_Fiscal::cash(const QString& name, const QString& amount, TKA21_CashValues& v)
+bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v)
 {
     return x_.guarded(name, [&] {
         TCommandsItem* c = x_.named(QStringLiteral("CashIn_CashOut"));
         if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("Amount"), amount))
             return false;
-        if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
+        if (!x_.run(*c, std::array{TKA21Input{QStringLiteral("Amount"), caption}}) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
             return false;
         const QString sum = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 1));
         const QString in = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 2));
@@ -89,12 +91,12 @@ bool TKA21_Fiscal::cash(const QString& name, const QString& amount, TKA21_CashVa
 
 bool TKA21_Fiscal::btnCashInClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashInClick"), v.ledCashIn, v);
+    return cash(QStringLiteral("btnCashInClick"), QStringLiteral("Сума за внос:"), v.ledCashIn, v);
 }
 
 bool TKA21_Fiscal::btnCashOutClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("-") + v.ledCashOut, v);
+    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("Сума за износ:"), QStringLiteral("-") + v.ledCashOut, v);
 }
 
 bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)

@@ -17,6 +17,8 @@ struct TKA21_CashValues {
 
 class TKA21_Fiscal {
 public:
+    static constexpr int kSerialLength = 8; // the most `ledSerial` holds
+
     explicit TKA21_Fiscal(TKA21_Exchange& x) : x_(x) { }
 
     bool readFiscTab(TKA21_FiscalValues& v);
@@ -29,7 +31,8 @@ public:
 
 private:
     void cmd99(TKA21_FiscalValues& v);
-    bool cash(const QString& name, const QString& amount, TKA21_CashValues& v);
+    // `caption`: the amount's field, named when the amount may not be sent.
+    bool cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v);
 
     TKA21_Exchange& x_;
 };

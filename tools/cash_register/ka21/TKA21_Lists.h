@@ -59,6 +59,9 @@ public:
     static constexpr int kDepartments = 9;
     static constexpr int kKeys = 8;
     static constexpr int kStockGroups = 9;
+    // The most the lists' texts hold.
+    static constexpr int kOperatorNameLength = 30, kOperatorPasswordLength = 8, kPaymentTextLength = 10,
+                         kDepartmentNameLength = 22, kStockGroupNameLength = 22, kCurrencyLength = 3;
 
     explicit TKA21_Lists(TKA21_Exchange& x) : x_(x) { }
 
@@ -89,6 +92,10 @@ public:
     static int fieldNumber(const QStringList& fields, int k);
 
 private:
+    // Fills the two commands of an operator's row and names its typed inputs; false (and
+    // an alert naming the field and the operator) when an input may not be sent.
+    bool fillOperator(TCommandsItem& pass, TCommandsItem& name, const TKA21_Operator& op,
+                      std::vector<TKA21Input>& passFields, std::vector<TKA21Input>& nameFields);
     // True (and an alert) when a payment's text of these rows may not be sent.
     bool paymentsRefused(const std::vector<TKA21_Payment>& rows, const QString& caption);
     bool savePaymentsOld(const std::vector<TKA21_Payment>& rows);

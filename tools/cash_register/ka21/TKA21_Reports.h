@@ -68,8 +68,13 @@ public:
     static QStringList departmentEntries();
     static QStringList stornoEntries();
 
+    // The end-of-day answer (the report number, the total and the eight groups' sums in
+    // hundredths, ten whole numbers between ","s) into `v`; else the alert's text naming
+    // what failed, `v` as it was.
+    static QString endOfDayRefusal(const QString& answer, const QString& what, TKA21_EndOfDayValues& v);
+
 private:
-    bool endOfDay(const QString& name, const QString& input, TKA21_EndOfDayValues& v, bool z);
+    bool endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v);
 
     TKA21_Exchange& x_;
 };

@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/ModelTraits.h"
 #include "support/IntegerText.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
@@ -137,7 +138,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
 bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
 {
     return x_.guarded(QStringLiteral("btnSetParametersClick"), [&] {
-        std::vector<TKA21_Field> row{{QStringLiteral("Логически номер:"), v.ledLogical},
+        std::vector<TKA21_Field> row{{QStringLiteral("Логически номер:"), v.ledLogical, kLogicalLength},
                                      {QString(), QStringLiteral("0")},
                                      {QString(), flag(!v.chbxOpenDrawer)},
                                      {QString(), flag(v.chbxExtendedBon)},
@@ -154,7 +155,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
                                      {QString(), flag(v.chbxRemindReport)},
                                      {QString(), flag(v.chbxOfferReport)}};
         if (modelTraits(x_.model()).autoPowerOff)
-            row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF});
+            row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF, kTimeToOffLength});
         if (x_.refused(row))
             return false;
         if (!written(x_.writeRow(ka21table::kParameters, 1, row))) // table 26 alone would be reported as the parameters saved
@@ -225,8 +226,8 @@ bool TKA21_Settings::servicePassword(const TKA21_ServiceValues& v, bool test)
         return false;
     }
     if (!v.password.isEmpty()) {
-        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("Парола за промяна на дата:"), v.password,
-                                                           QStringLiteral(","));
+        const QString refusal =
+            toolFieldRefusal({QStringLiteral("Парола за промяна на дата:"), v.password, kPasswordLength}, QStringLiteral(","));
         if (!refusal.isEmpty()) {
             x_.messages().alert(refusal);
             return false;

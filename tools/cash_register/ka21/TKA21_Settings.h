@@ -44,6 +44,9 @@ struct TKA21_ServiceValues {
 
 class TKA21_Settings {
 public:
+    // The most the pages' fields hold.
+    static constexpr int kLogicalLength = 2, kTimeToOffLength = 3, kPasswordLength = 8;
+
     explicit TKA21_Settings(TKA21_Exchange& x) : x_(x) { }
 
     bool readVATs(TKA21_VatValues& v);

@@ -24,6 +24,9 @@ struct TKA21_EikValues {
 class TKA21_Singles {
 public:
     static constexpr int kWarningItems = 23;
+    // The most the page's fields hold.
+    static constexpr int kInvoiceNumberLength = 10, kIntervalDaysLength = 2, kEikLength = 13, kEikNameLength = 30,
+                         kMolLength = 36;
 
     explicit TKA21_Singles(TKA21_Exchange& x) : x_(x) { }
 
