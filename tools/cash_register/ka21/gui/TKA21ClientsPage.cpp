@@ -16,6 +16,8 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClientsPage>()), clients_(tool.context())
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadClientInfo, ui_->btnWriteClientInfo, ui_->btnDelClients, ui_->btnMOL,
+                       ui_->btnClearClient, ui_->btnExportClients, ui_->btnImportClients});
     TRecordGrid::attach(ui_->dbgClientInfo, clients_.table(), ka21columns::gridOrder(ka21columns::clients()),
                         tool.messages());
     popmClients = new QMenu(this);

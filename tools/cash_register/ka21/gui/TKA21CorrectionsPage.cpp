@@ -10,6 +10,8 @@ TKA21CorrectionsPage::TKA21CorrectionsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CorrectionsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSaveCorrections});
+    setReadButton(ui_->btnReadCorrections);
     connect(ui_->chbxSurchEnabled, &QCheckBox::toggled, this, [this] { valueBoxes(); });
     connect(ui_->chbxDiscEnabled, &QCheckBox::toggled, this, [this] { valueBoxes(); });
     onClick(ui_->btnReadCorrections, QStringLiteral("readCorrections"), [this] { read(); });

@@ -8,6 +8,8 @@ TKA21CurrencyPage::TKA21CurrencyPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadCurrency, ui_->btnSetCurrency});
+    setReadButton(ui_->btnReadCurrency);
     onClick(ui_->btnReadCurrency, QStringLiteral("readCurrency"), [this] { read(); });
     onClick(ui_->btnSetCurrency, QStringLiteral("btnSetCurrencyClick"), [this] { logic_.btnSetCurrencyClick(values()); });
 }

@@ -23,6 +23,8 @@ TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadDept, ui_->btnSetDept});
+    setReadButton(ui_->btnReadDept);
     limitText(ui_->dbgDepartment, 1, 22);
     // A price holds two decimals: a typed 0.999 shows as the 0.99 the device gets.
     connect(ui_->dbgDepartment, &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {

@@ -38,6 +38,8 @@ TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
       singles_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetEIK, ui_->btnPrintDiag2, ui_->btnFiscalize});
+    setReadButton(ui_->btnReadFiscalize);
     ui_->grbx_SIMCards_GrB->setVisible(false);
     ui_->ledSerial->setValidator(new TTrimmedLength(ui_->ledSerial->maxLength(), ui_->ledSerial));
     ui_->ledSerial->setMaxLength(32767); // the validator holds the limit, on the trimmed text

@@ -16,6 +16,8 @@ TKA21InvoicesPage::TKA21InvoicesPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21InvoicesPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSaveInvRange});
+    setReadButton(ui_->btnReadInvoice);
     onClick(ui_->btnReadInvoice, QStringLiteral("readInvoice"), [this] { read(); });
     onClick(ui_->btnSaveInvRange, QStringLiteral("btnSaveInvRangeClick"), [this] {
         TKA21_InvoiceValues v = values();

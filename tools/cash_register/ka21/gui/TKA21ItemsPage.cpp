@@ -20,6 +20,8 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ItemsPage>()), items_(tool.context())
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadItems, ui_->btnSendItems, ui_->btnDelete, ui_->btnClear, ui_->btnExport,
+                       ui_->btnImport});
     TRecordGrid::attach(ui_->dbg_Articles, items_.table(), ka21columns::gridOrder(ka21columns::items()),
                         tool.messages(), true);
 

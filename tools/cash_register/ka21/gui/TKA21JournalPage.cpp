@@ -17,6 +17,7 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
       logic_(x_, tool.context().work)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnGetKLEN});
     ui_->pc_ECR_KLEN->tabBar()->hide();
     ui_->gauKLEN->setVisible(false);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {

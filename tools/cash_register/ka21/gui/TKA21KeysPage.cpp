@@ -12,6 +12,8 @@ TKA21KeysPage::TKA21KeysPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21KeysPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadDkeys, ui_->btnSaveDkeys});
+    setReadButton(ui_->btnReadDkeys);
     onClick(ui_->btnReadDkeys, QStringLiteral("readKeys"), [this] { read(); });
     onClick(ui_->btnSaveDkeys, QStringLiteral("btnSaveDkeysClick"), [this] {
         std::vector<TKA21_Key> rows;

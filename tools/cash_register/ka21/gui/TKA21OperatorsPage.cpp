@@ -47,6 +47,8 @@ TKA21OperatorsPage::TKA21OperatorsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21OperatorsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadOper, ui_->btnSaveOper});
+    setReadButton(ui_->btnReadOper);
     limitText(ui_->dbgOperators, 1, 30);
     ui_->dbgOperators->setItemDelegateForColumn(2, new TPasswordDelegate(this));
     onClick(ui_->btnReadOper, QStringLiteral("readOperator"), [this] { read(); });

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QAbstractButton;
 class Tfm_Tallion_KA21;
@@ -26,6 +27,10 @@ public:
     virtual void formShow() {}
     // After OpraviControlite switched the page's action controls to `value`.
     virtual void controlsSwitched(bool /*value*/) {}
+    // The controls OpraviControlite switches while an operation runs.
+    const std::vector<QWidget*>& actionControls() const { return actions_; }
+    // The page's read button, shown or hidden by set_useButtonsForReading; nullptr: none.
+    QWidget* readButton() const { return readButton_; }
 
 protected:
     TKA21Context& context() const;
@@ -35,8 +40,14 @@ protected:
     void onClick(QAbstractButton* button, const QString& handler, std::function<void()> op);
     // Runs `op` as one operation now.
     void run(const QString& handler, std::function<void()> op);
+    void setActionControls(std::vector<QWidget*> controls) { actions_ = std::move(controls); }
+    void setReadButton(QWidget* button) { readButton_ = button; }
 
     Tfm_Tallion_KA21& tool_;
+
+private:
+    std::vector<QWidget*> actions_;
+    QWidget* readButton_ = nullptr;
 };
 
 // The maker of a page that is not empty.

@@ -49,6 +49,8 @@ TKA21PaymentsPage::TKA21PaymentsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadPayment, ui_->btnSavePayment});
+    setReadButton(ui_->btnReadPayment);
     limitText(ui_->dbgPayment, 1, 10);
     limitText(ui_->dbgPaymentNew, 1, 10);
     ui_->dbgPaymentNew->setItemDelegateForColumn(2, new TPickDelegate({QStringLiteral("Да"), QStringLiteral("Не")}, this));

@@ -13,6 +13,8 @@ TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadStock, ui_->btnSaveStock});
+    setReadButton(ui_->btnReadStock);
     limitText(ui_->dbgStock, 1, 22);
     onClick(ui_->btnReadStock, QStringLiteral("readStockGrps"), [this] { read(); });
     onClick(ui_->btnSaveStock, QStringLiteral("btnSaveStockClick"), [this] {
