@@ -40,9 +40,9 @@ struct TKA21Context : TToolShared {
     // The sink (hides TToolShared::messages, the owning pointer to the same sink or to
     // a forwarder to it).
     TToolMessages& messages;
+    TKA21State state;
     TKA21Access access;
     TLongWork& work; // the runner's; Stop_read is work.requestStop()
-    TKA21State state;
     // The item table (table 0) and the client records: a running read fills them
     // between pumps, so they live here and not in the pages that show them.
     TRecordTable itemTable;

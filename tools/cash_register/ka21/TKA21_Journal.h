@@ -4,7 +4,7 @@
 // or daily-report range on the newer ones (commands 124 and 125), and saved as a text
 // file in code page 1251.
 #include "tools/cash_register/TLineBatcher.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -36,7 +36,7 @@ public:
     static constexpr int kMaxDocumentLines = 100000;
 
     // `work` gives progress and the stop button (Stop_read_klen); a second reading is refused while one runs.
-    TKA21_Journal(TKA21_Exchange& x, TLongWork& work) : x_(x), work_(work) { }
+    TKA21_Journal(TKA21Access& x, TLongWork& work) : x_(x), work_(work) { }
 
     // The older reading (ts_KLEN_OLD); false when nothing was read.
     bool btnGetKLENClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
@@ -61,7 +61,7 @@ private:
     // A line the link could not bring ends the reading with an alert: true then.
     bool failedAt(const TToolReply& reply, int linesRead);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
     TLongWork& work_;
     int maxDocumentLines_ = kMaxDocumentLines;
 };

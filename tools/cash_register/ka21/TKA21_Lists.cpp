@@ -97,14 +97,14 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
             if (!c)
                 return false;
-            TKA21_Exchange::setInput(*c, 0, QString::number(i));
-            if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
+            TKA21Access::setInput(*c, 0, QString::number(i));
+            if (!x_.execute(*c) || TKA21Access::output(*c, 0) == QLatin1String("F"))
                 return true;
             TKA21_Operator op;
             op.ID = i;
             op.Name = row.field(2);
             op.OldPass = op.NewPass = row.field(3);
-            const auto out = [&](int n) { return TKA21_Exchange::output(*c, n).trimmed(); };
+            const auto out = [&](int n) { return TKA21Access::output(*c, n).trimmed(); };
             op.cnt_FReceipts = out(0);
             op.cnt_Sales = out(1);
             op.sum_Sales = out(2);
@@ -125,12 +125,12 @@ bool TKA21_Lists::fillOperator(TCommandsItem& pass, TCommandsItem& name, const T
                                std::vector<TKA21Input>& passFields, std::vector<TKA21Input>& nameFields)
 {
     const QString id = QString::number(op.ID);
-    TKA21_Exchange::setInput(pass, 0, id);
-    TKA21_Exchange::setInput(pass, 1, op.OldPass);
-    TKA21_Exchange::setInput(pass, 2, op.NewPass);
-    TKA21_Exchange::setInput(name, 0, id);
-    TKA21_Exchange::setInput(name, 1, op.NewPass);
-    TKA21_Exchange::setInput(name, 2, op.Name);
+    TKA21Access::setInput(pass, 0, id);
+    TKA21Access::setInput(pass, 1, op.OldPass);
+    TKA21Access::setInput(pass, 2, op.NewPass);
+    TKA21Access::setInput(name, 0, id);
+    TKA21Access::setInput(name, 1, op.NewPass);
+    TKA21Access::setInput(name, 2, op.Name);
     const TKA21Input password{2, QStringLiteral("Парола"), kOperatorPasswordLength, op.ID};
     passFields = {password};
     nameFields = {{1, password.caption, password.maxLength, op.ID}, {2, QStringLiteral("Име"), kOperatorNameLength, op.ID}};
@@ -159,10 +159,10 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
                 return false;
         for (TKA21_Operator& op : rows) {
             fillOperator(*pass, *name, op, passFields, nameFields);
-            if (!x_.run(*pass, passFields))
+            if (!x_.execute(*pass, {}, passFields))
                 return false;
             op.OldPass = op.NewPass; // the device now knows the new one
-            if (!x_.run(*name, nameFields))
+            if (!x_.execute(*name, {}, nameFields))
                 return false;
         }
         x_.showInfo(kSaved);
@@ -193,7 +193,7 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
         // read naming that row (a TToolError, which the payment row's wrapping leaves as it is).
         const auto nap = [&common](int i) {
             try {
-                return TKA21_Exchange::integerField(common, ka21table::kCommon, 1, i + 8);
+                return TKA21Access::integerField(common, ka21table::kCommon, 1, i + 8);
             } catch (const TKA21_Error& e) {
                 throw TToolError(QString::fromStdString(e.what()));
             }
@@ -282,7 +282,7 @@ bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
             d.ID = i;
             d.Text = f.value(2);
             d.VAT = fieldNumber(f, 3);
-            d.Price = TKA21_Exchange::toNumber(f.value(4));
+            d.Price = TKA21Access::toNumber(f.value(4));
             return d;
         });
     });
@@ -403,8 +403,8 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
-        const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
-        const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
+        const QString surcharge = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledSurchargeValue));
+        const QString discount = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledDiscountValue));
         if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
             !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
@@ -431,7 +431,7 @@ bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("btnSetCurrencyClick"), [&] {
-        const QString rate = QString::asprintf("%.5f", TKA21_Exchange::toNumber(v.ledExchangeRate));
+        const QString rate = QString::asprintf("%.5f", TKA21Access::toNumber(v.ledExchangeRate));
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency, kCurrencyLength},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency, kCurrencyLength},
                                            {QString(), rate}};

@@ -3,7 +3,7 @@
 // the operator commands), payments (table 3, and table 21 on the newer models),
 // departments (8), keys (12), stock groups (13), surcharge and discount (4) and the
 // currency (9).
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QString>
 #include <vector>
@@ -63,7 +63,7 @@ public:
     static constexpr int kOperatorNameLength = 30, kOperatorPasswordLength = 8, kPaymentTextLength = 10,
                          kDepartmentNameLength = 22, kStockGroupNameLength = 22, kCurrencyLength = 3;
 
-    explicit TKA21_Lists(TKA21_Exchange& x) : x_(x) { }
+    explicit TKA21_Lists(TKA21Access& x) : x_(x) { }
 
     bool readOperator(std::vector<TKA21_Operator>& rows);
     // After a password change the device accepted, the new password is the old one.
@@ -110,5 +110,5 @@ private:
     template <class Row, class Take>
     bool readRows(int table, int count, int fields, bool missingEnds, std::vector<Row>& rows, Take take);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

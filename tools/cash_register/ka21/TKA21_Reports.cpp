@@ -150,7 +150,7 @@ struct TShownOutput {
     TShown kind;
 };
 
-bool outputsShown(TKA21_Exchange& x, const TCommandsItem& c, const QString& what, const std::vector<TShownOutput>& shown)
+bool outputsShown(TKA21Access& x, const TCommandsItem& c, const QString& what, const std::vector<TShownOutput>& shown)
 {
     for (const TShownOutput& s : shown) {
         const TIOItem* item = c.oParams.GetItem(s.output);
@@ -165,7 +165,7 @@ bool outputsShown(TKA21_Exchange& x, const TCommandsItem& c, const QString& what
 }
 
 // An empty answer, or one whose code holds a control character, answers nothing: an alert.
-bool answered(TKA21_Exchange& x, const TCommandsItem& c, const QString& what)
+bool answered(TKA21Access& x, const TCommandsItem& c, const QString& what)
 {
     if (c.oString.isEmpty()) {
         x.messages().alert(wrongAnswer(what, QStringLiteral("празен отговор")));
@@ -177,7 +177,7 @@ bool answered(TKA21_Exchange& x, const TCommandsItem& c, const QString& what)
 const QString kFiscalInfo = QStringLiteral("фискалната информация");
 
 // The memo's lines, or false (and an alert) when an output cannot be shown.
-bool infoLines(TKA21_Exchange& x, const TCommandsItem& c, const TInfoTable& table, QStringList& lines)
+bool infoLines(TKA21Access& x, const TCommandsItem& c, const TInfoTable& table, QStringList& lines)
 {
     std::vector<TShownOutput> shown;
     for (const TInfoLine& l : table)
@@ -186,7 +186,7 @@ bool infoLines(TKA21_Exchange& x, const TCommandsItem& c, const TInfoTable& tabl
         return false;
     lines.clear();
     for (const TInfoLine& l : table)
-        lines << l.label.leftJustified(l.width, QLatin1Char(' ')) + TKA21_Exchange::output(c, l.output);
+        lines << l.label.leftJustified(l.width, QLatin1Char(' ')) + TKA21Access::output(c, l.output);
     return true;
 }
 
@@ -258,16 +258,16 @@ QString TKA21_Reports::endOfDayRefusal(const QString& answer, const QString& wha
             return wrongField(what, endOfDayField(n), reason);
     TKA21_EndOfDayValues read;
     read.lbZnumVal = fields[0];
-    read.lbTotal = TKA21_Exchange::hundredthsShort(fields[1]);
+    read.lbTotal = TKA21Access::hundredthsShort(fields[1]);
     for (int g = 0; g < 8; ++g)
-        read.lbVat[g] = TKA21_Exchange::hundredthsShort(fields[g + 2]);
+        read.lbVat[g] = TKA21Access::hundredthsShort(fields[g + 2]);
     v = read;
     return {};
 }
 
 bool TKA21_Reports::endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v)
 {
-    const TToolReply reply = x_.custom(ka21cmd::kDailyClosure, input);
+    const TToolReply reply = x_.exchange(ka21cmd::kDailyClosure, input);
     if (!x_.StatusUpdate(reply))
         return false;
     if (const QString refusal = endOfDayRefusal(reply.answer, what, v); !refusal.isEmpty()) {
@@ -291,7 +291,7 @@ bool TKA21_Reports::btnPrintOperReportClick()
 {
     return x_.guarded(QStringLiteral("btnPrintOperReportClick"), [&] {
         TCommandsItem* c = x_.named(QStringLiteral("report_Operators"));
-        return c && x_.run(*c);
+        return c && x_.execute(*c);
     });
 }
 
@@ -306,14 +306,14 @@ bool TKA21_Reports::btnPLUreportClick(const TKA21_ItemReportValues& v)
                                               : QStringLiteral("Items_InRange"));
         if (!c)
             return false;
-        TKA21_Exchange::setInput(*c, 0, kind);
+        TKA21Access::setInput(*c, 0, kind);
         if (!whole) {
-            TKA21_Exchange::setInput(*c, 1, v.ledFromPLU);
-            TKA21_Exchange::setInput(*c, 2, v.ledToPLU);
+            TKA21Access::setInput(*c, 1, v.ledFromPLU);
+            TKA21Access::setInput(*c, 2, v.ledToPLU);
         }
         if (byGroup)
-            TKA21_Exchange::setInput(*c, 3, v.ledItemsRepGrp);
-        return x_.run(*c, std::array{TKA21Input{1, QStringLiteral("От номер:")}, TKA21Input{2, QStringLiteral("До номер:")},
+            TKA21Access::setInput(*c, 3, v.ledItemsRepGrp);
+        return x_.execute(*c, {}, std::array{TKA21Input{1, QStringLiteral("От номер:")}, TKA21Input{2, QStringLiteral("До номер:")},
                                      TKA21Input{3, QStringLiteral("Стокова група (1-9):")}});
     });
 }
@@ -331,11 +331,11 @@ bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
                                                "отчетът не може да бъде получен."));
             return false;
         }
-        TKA21_Exchange::setInput(*c, 0, v.cbxDepartmentNum);
+        TKA21Access::setInput(*c, 0, v.cbxDepartmentNum);
         const QString what = QStringLiteral("департамент %1").arg(v.cbxDepartmentNum);
-        if (!x_.run(*c, std::array{TKA21Input{0, QStringLiteral("Департамент")}}) || !answered(x_, *c, what))
+        if (!x_.execute(*c, {}, std::array{TKA21Input{0, QStringLiteral("Департамент")}}) || !answered(x_, *c, what))
             return false;
-        if (TKA21_Exchange::output(*c, 0) != QLatin1String("P")) {
+        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
             x_.showInfo(QStringLiteral("Няма данни за този департамент."));
             return false;
         }
@@ -345,10 +345,10 @@ bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
                            {5, QStringLiteral("Оборот:"), K::Amount},
                            {6, QStringLiteral("Име"), K::Text}}))
             return false;
-        v.lbDeptVAT = TKA21_Exchange::output(*c, 1);
-        v.lbGrpDeptSales = TKA21_Exchange::output(*c, 3);
-        v.lbGrpDeptTurnover = TKA21_Exchange::output(*c, 5);
-        v.lbGrpDeptName = TKA21_Exchange::output(*c, 6);
+        v.lbDeptVAT = TKA21Access::output(*c, 1);
+        v.lbGrpDeptSales = TKA21Access::output(*c, 3);
+        v.lbGrpDeptTurnover = TKA21Access::output(*c, 5);
+        v.lbGrpDeptName = TKA21Access::output(*c, 6);
         return true;
     });
 }
@@ -364,17 +364,17 @@ bool TKA21_Reports::btnGrpDeptReportNewClick(TKA21_DepartmentValues& v)
             c = x_.named(QStringLiteral("Get_DepartmentInfo"));
             if (!c)
                 return false;
-            TKA21_Exchange::setInput(*c, 0, department);
+            TKA21Access::setInput(*c, 0, department);
         } else {
             c = x_.named(QStringLiteral("Get_Department_StornoInfo"));
-            if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("DepartmentNumber"), department) ||
-                !TKA21_Exchange::setInput(*c, QStringLiteral("Storno_Type"), QString::number(v.cbxStornoType)))
+            if (!c || !TKA21Access::setInput(*c, QStringLiteral("DepartmentNumber"), department) ||
+                !TKA21Access::setInput(*c, QStringLiteral("Storno_Type"), QString::number(v.cbxStornoType)))
                 return false;
         }
         const QString what = QStringLiteral("департамент %1").arg(department);
-        if (!x_.run(*c) || !answered(x_, *c, what))
+        if (!x_.execute(*c) || !answered(x_, *c, what))
             return false;
-        if (TKA21_Exchange::output(*c, 0) != QLatin1String("P")) {
+        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
             x_.showInfo(QStringLiteral("Няма данни за този департамент."));
             return false;
         }
@@ -386,12 +386,12 @@ bool TKA21_Reports::btnGrpDeptReportNewClick(TKA21_DepartmentValues& v)
                            {5, QStringLiteral("Оборот за деня:"), K::Amount},
                            {6, QStringLiteral("Име"), K::Text}}))
             return false;
-        v.lbDeptVATnew = TKA21_Exchange::output(*c, 1);
-        v.lbCntSalesReceiptDepartment = TKA21_Exchange::output(*c, 2);
-        v.lbNewDeptReceiptSum = TKA21_Exchange::output(*c, 3);
-        v.lbCntSalesDepartment = TKA21_Exchange::output(*c, 4);
-        v.lbNewDeptTotal = TKA21_Exchange::output(*c, 5);
-        v.lbGrpDeptNameNew = TKA21_Exchange::output(*c, 6);
+        v.lbDeptVATnew = TKA21Access::output(*c, 1);
+        v.lbCntSalesReceiptDepartment = TKA21Access::output(*c, 2);
+        v.lbNewDeptReceiptSum = TKA21Access::output(*c, 3);
+        v.lbCntSalesDepartment = TKA21Access::output(*c, 4);
+        v.lbNewDeptTotal = TKA21Access::output(*c, 5);
+        v.lbGrpDeptNameNew = TKA21Access::output(*c, 6);
         return true;
     });
 }
@@ -401,10 +401,10 @@ bool TKA21_Reports::btnFMbyNumberClick(const TKA21_FiscalReportValues& v)
     return x_.guarded(QStringLiteral("btnFMbyNumberClick"), [&] {
         TCommandsItem* c = x_.named(v.cbxFMnumType == 0 ? QStringLiteral("FMByNumRange_Short")
                                                         : QStringLiteral("report_FMByNumRange"));
-        if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("StartNumber"), v.ledFromFmNumber) ||
-            !TKA21_Exchange::setInput(*c, QStringLiteral("EndNumber"), v.ledToFmNumber))
+        if (!c || !TKA21Access::setInput(*c, QStringLiteral("StartNumber"), v.ledFromFmNumber) ||
+            !TKA21Access::setInput(*c, QStringLiteral("EndNumber"), v.ledToFmNumber))
             return false;
-        return x_.run(*c, std::array{TKA21Input{QStringLiteral("StartNumber"), QStringLiteral("От номер:")},
+        return x_.execute(*c, {}, std::array{TKA21Input{QStringLiteral("StartNumber"), QStringLiteral("От номер:")},
                                      TKA21Input{QStringLiteral("EndNumber"), QStringLiteral("До номер:")}});
     });
 }
@@ -416,10 +416,10 @@ bool TKA21_Reports::btnFMrepDateClick(const TKA21_FiscalReportValues& v)
             return false;
         TCommandsItem* c = x_.named(v.cbxFMrepType == 1 ? QStringLiteral("report_FMByDateRange")
                                                         : QStringLiteral("FMByDateRange_Short"));
-        if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("FromDate"), ddmmyy(v.dtpFromFMdate)) ||
-            !TKA21_Exchange::setInput(*c, QStringLiteral("ToDate"), ddmmyy(v.dtpToFMdate)))
+        if (!c || !TKA21Access::setInput(*c, QStringLiteral("FromDate"), ddmmyy(v.dtpFromFMdate)) ||
+            !TKA21Access::setInput(*c, QStringLiteral("ToDate"), ddmmyy(v.dtpToFMdate)))
             return false;
-        return x_.run(*c);
+        return x_.execute(*c);
     });
 }
 
@@ -433,12 +433,12 @@ bool TKA21_Reports::btnGetFiscInfoClick(TKA21_FiscalInfoValues& v)
         TCommandsItem* c = x_.byCode(ka21cmd::kFiscalEntry, std::uint16_t(v.cbxFiscInfo), 0);
         if (!c)
             return false;
-        TKA21_Exchange::setInput(*c, 0, v.ledFromZNum);
+        TKA21Access::setInput(*c, 0, v.ledFromZNum);
         if (v.cbxFiscInfo >= 1 && v.cbxFiscInfo <= 3)
-            TKA21_Exchange::setInput(*c, 2, v.ledToZNum);
-        if (!x_.run(*c, kNumberCaptions) || !answered(x_, *c, kFiscalInfo))
+            TKA21Access::setInput(*c, 2, v.ledToZNum);
+        if (!x_.execute(*c, {}, kNumberCaptions) || !answered(x_, *c, kFiscalInfo))
             return false;
-        if (TKA21_Exchange::output(*c, 0) != QLatin1String("P")) {
+        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
             x_.showInfo(QStringLiteral("Няма данни за отчета"));
             return false;
         }
@@ -456,12 +456,12 @@ bool TKA21_Reports::newDeviceInfo(TKA21_FiscalInfoValues& v)
         if (!c)
             return false;
         const bool range = fiscInfoTakesRange(v.cbxFiscInfo);
-        TKA21_Exchange::setInput(*c, 0, v.ledFromZNum);
+        TKA21Access::setInput(*c, 0, v.ledFromZNum);
         if (range)
-            TKA21_Exchange::setInput(*c, 2, v.ledToZNum);
-        if (!x_.run(*c, kNumberCaptions) || !answered(x_, *c, kFiscalInfo))
+            TKA21Access::setInput(*c, 2, v.ledToZNum);
+        if (!x_.execute(*c, {}, kNumberCaptions) || !answered(x_, *c, kFiscalInfo))
             return false;
-        if (TKA21_Exchange::output(*c, 0) != QLatin1String("P")) {
+        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
             x_.showInfo(range ? QStringLiteral("Няма данни или неправилни стойности за начало и край на интервала.")
                               : QStringLiteral("Няма данни или неправилна стойност за търсене."));
             return false;
@@ -474,6 +474,6 @@ bool TKA21_Reports::btnPrintDiagClick()
 {
     return x_.guarded(QStringLiteral("btnPrintDiag1Click"), [&] {
         TCommandsItem* c = x_.named(QStringLiteral("Print_Diagnostic_0"));
-        return c && x_.run(*c);
+        return c && x_.execute(*c);
     });
 }

@@ -21,24 +21,24 @@ protected:
 
 TEST_F(GarbageReads, SayWhatFailedAndWhere)
 {
-    using Read = std::function<bool(TKA21_Exchange&)>;
-    const Read departments = [](TKA21_Exchange& x) {
+    using Read = std::function<bool(TKA21Access&)>;
+    const Read departments = [](TKA21Access& x) {
         std::vector<TKA21_Department> rows;
         return TKA21_Lists(x).readDepartment(rows);
     };
-    const Read payments = [](TKA21_Exchange& x) {
+    const Read payments = [](TKA21Access& x) {
         std::vector<TKA21_Payment> rows;
         return TKA21_Lists(x).readPaymentsNew(rows);
     };
-    const Read params = [](TKA21_Exchange& x) {
+    const Read params = [](TKA21Access& x) {
         TKA21_ParamValues v;
         return TKA21_Settings(x).readParamsTab(v);
     };
-    const Read format = [](TKA21_Exchange& x) {
+    const Read format = [](TKA21Access& x) {
         TKA21_FormatValues v;
         return TKA21_Settings(x).readBONFormat(v);
     };
-    const Read service = [](TKA21_Exchange& x) {
+    const Read service = [](TKA21Access& x) {
         TKA21_ServiceValues v;
         return TKA21_Settings(x).readServiceTab(v, true);
     };
@@ -87,7 +87,7 @@ struct ReportRead {
     std::uint16_t cmd;
     QByteArray good; // an answer the page takes
     int firstNumber; // the field (at ",") where a number stands
-    std::function<bool(TKA21_Exchange&, bool&)> read;
+    std::function<bool(TKA21Access&, bool&)> read;
 };
 
 QString shownOf(const TKA21_EndOfDayValues& v)
@@ -95,7 +95,7 @@ QString shownOf(const TKA21_EndOfDayValues& v)
     return QStringList{v.lbZnumVal, v.lbTotal, QStringList(v.lbVat.begin(), v.lbVat.end()).join(u' ')}.join(u'|');
 }
 
-bool readEndOfDay(TKA21_Exchange& x, bool& kept, bool z)
+bool readEndOfDay(TKA21Access& x, bool& kept, bool z)
 {
     TKA21_EndOfDayValues v;
     v.lbZnumVal = QStringLiteral("7"); // what the page showed before
@@ -105,7 +105,7 @@ bool readEndOfDay(TKA21_Exchange& x, bool& kept, bool z)
     return ok;
 }
 
-bool readDepartment(TKA21_Exchange& x, bool& kept)
+bool readDepartment(TKA21Access& x, bool& kept)
 {
     TKA21_DepartmentValues v;
     v.cbx1 = 2;
@@ -120,7 +120,7 @@ bool readDepartment(TKA21_Exchange& x, bool& kept)
     return ok;
 }
 
-bool readFiscalInfo(TKA21_Exchange& x, bool& kept, int entry)
+bool readFiscalInfo(TKA21Access& x, bool& kept, int entry)
 {
     TKA21_FiscalInfoValues v;
     v.cbxFiscInfo = entry;
@@ -153,12 +153,12 @@ QByteArray withField(const ReportRead& r, const QByteArray& value)
 TEST_F(GarbageReads, ReportReadsSayWhatFailedAndKeepThePage)
 {
     const ReportRead reads[] = {
-        {"X report", 69, "12,987,150,25,0,0,0,0,0,812", 1, [](TKA21_Exchange& x, bool& k) { return readEndOfDay(x, k, false); }},
-        {"Z report", 69, "13,987,150,25,0,0,0,0,0,812", 3, [](TKA21_Exchange& x, bool& k) { return readEndOfDay(x, k, true); }},
+        {"X report", 69, "12,987,150,25,0,0,0,0,0,812", 1, [](TKA21Access& x, bool& k) { return readEndOfDay(x, k, false); }},
+        {"Z report", 69, "13,987,150,25,0,0,0,0,0,812", 3, [](TKA21Access& x, bool& k) { return readEndOfDay(x, k, true); }},
         {"department", 88, "PB,3,4.50,12,54.00,Отдел 3", 3, readDepartment},
         {"fiscal sums", 114, "P,5,9,101,102,103,104,105,106,107,108", 2,
-         [](TKA21_Exchange& x, bool& k) { return readFiscalInfo(x, k, 1); }},
-        {"fiscal numbers", 114, "P,5,6,7,8,010124", 1, [](TKA21_Exchange& x, bool& k) { return readFiscalInfo(x, k, 4); }},
+         [](TKA21Access& x, bool& k) { return readFiscalInfo(x, k, 1); }},
+        {"fiscal numbers", 114, "P,5,6,7,8,010124", 1, [](TKA21Access& x, bool& k) { return readFiscalInfo(x, k, 4); }},
     };
     const Garbage forms[] = {
         {"too few fields", true, [](const ReportRead& r) { return r.good.left(r.good.indexOf(',', r.good.indexOf(',') + 1)); }},

@@ -32,19 +32,19 @@ protected:
     }
 };
 
-using Write = std::function<bool(TKA21_Exchange&, const QString&)>;
+using Write = std::function<bool(TKA21Access&, const QString&)>;
 
-const Write eik = [](TKA21_Exchange& x, const QString& t) {
+const Write eik = [](TKA21Access& x, const QString& t) {
     return TKA21_Singles(x).btnSetEIKClick({QStringLiteral("123456789"), t, 0}, true);
 };
-const Write eikNumber = [](TKA21_Exchange& x, const QString& t) {
+const Write eikNumber = [](TKA21Access& x, const QString& t) {
     return TKA21_Singles(x).btnSetEIKClick({t, QStringLiteral("Фирма"), 0}, true);
 };
 // A page's write with the text typed into one field of its values.
 template <class Page, class Values, class Click>
 Write typedInto(QString Values::*field, Click click)
 {
-    return [field, click](TKA21_Exchange& x, const QString& t) {
+    return [field, click](TKA21Access& x, const QString& t) {
         Values v;
         v.*field = t;
         Page page(x);
@@ -57,17 +57,17 @@ const Write cashIn = typedInto<TKA21_Fiscal>(&TKA21_CashValues::ledCashIn, &TKA2
 const Write invoices = typedInto<TKA21_Singles>(&TKA21_InvoiceValues::ledInvoiceEnd,
                                                 [](TKA21_Singles& p, TKA21_InvoiceValues& v) { return p.btnSaveInvRangeClick(v); });
 const Write params = typedInto<TKA21_Settings>(&TKA21_ParamValues::ledLogical, &TKA21_Settings::btnSetParametersClick);
-const Write currency = [](TKA21_Exchange& x, const QString& t) {
+const Write currency = [](TKA21Access& x, const QString& t) {
     return TKA21_Lists(x).btnSetCurrencyClick({QStringLiteral("BGN"), t, QStringLiteral("1.95583")});
 };
 const Write interval = typedInto<TKA21_Singles>(&TKA21_IntervalValues::ledIntervalDays, &TKA21_Singles::btnSaveIntervalClick);
-const Write servicePassword = [](TKA21_Exchange& x, const QString& t) {
+const Write servicePassword = [](TKA21Access& x, const QString& t) {
     TKA21_ServiceValues v;
     v.password = t;
     v.dtpServiceDate = QDate(2026, 3, 1);
     return TKA21_Settings(x).btnSaveServiceClick(v);
 };
-const Write operatorName = [](TKA21_Exchange& x, const QString& t) {
+const Write operatorName = [](TKA21Access& x, const QString& t) {
     std::vector<TKA21_Operator> rows(2);
     rows[0].ID = 1;
     rows[0].Name = QStringLiteral("Иван");
@@ -77,7 +77,7 @@ const Write operatorName = [](TKA21_Exchange& x, const QString& t) {
         op.OldPass = op.NewPass = QStringLiteral("1234");
     return TKA21_Lists(x).btnSaveOperClick(rows);
 };
-const Write operatorPassword = [](TKA21_Exchange& x, const QString& t) {
+const Write operatorPassword = [](TKA21Access& x, const QString& t) {
     std::vector<TKA21_Operator> rows(2);
     rows[0].ID = 1;
     rows[0].Name = QStringLiteral("Иван");
@@ -88,7 +88,7 @@ const Write operatorPassword = [](TKA21_Exchange& x, const QString& t) {
     rows[1].NewPass = t;
     return TKA21_Lists(x).btnSaveOperClick(rows);
 };
-const Write payment = [](TKA21_Exchange& x, const QString& t) {
+const Write payment = [](TKA21Access& x, const QString& t) {
     std::vector<TKA21_Payment> rows(2);
     rows[0].ID = 2;
     rows[0].Text = QStringLiteral("Карта");
@@ -96,12 +96,12 @@ const Write payment = [](TKA21_Exchange& x, const QString& t) {
     rows[1].Text = t;
     return TKA21_Lists(x).btnSavePaymentClick(rows);
 };
-const Write department = [](TKA21_Exchange& x, const QString& t) {
+const Write department = [](TKA21Access& x, const QString& t) {
     std::vector<TKA21_Department> rows(1);
     rows[0].Text = t;
     return TKA21_Lists(x).btnSetDeptClick(rows);
 };
-const Write itemReport = [](TKA21_Exchange& x, const QString& t) {
+const Write itemReport = [](TKA21Access& x, const QString& t) {
     TKA21_ItemReportValues v;
     v.ledFromPLU = QStringLiteral("1");
     v.ledToPLU = t;

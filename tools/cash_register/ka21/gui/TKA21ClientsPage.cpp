@@ -4,7 +4,7 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21ClientsPage.h"
@@ -52,7 +52,7 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
     onClick(ui_->btnExportClients, QStringLiteral("btnExportClientsClick"), [this] { exportClients(); });
     onClick(ui_->btnImportClients, QStringLiteral("btnImportClientsClick"), [this] { importClients(); });
     onClick(ui_->btnMOL, QStringLiteral("btnMOLClick"), [this] {
-        TKA21_Exchange x(context());
+        TKA21Access& x = context().access;
         if (ui_->edMOL->text().isEmpty())
             ui_->edMOL->setFocus();
         else

@@ -20,7 +20,7 @@ constexpr int kPriceColumn = 2;
 } // namespace
 
 TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context().access), logic_(x_)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadDept, ui_->btnSetDept});
@@ -69,7 +69,7 @@ std::vector<TKA21_Department> TKA21DepartmentsPage::values() const
 {
     std::vector<TKA21_Department> out;
     for (const QStringList& r : gridRows(ui_->dbgDepartment))
-        out.push_back({r.value(0).toInt(), r.value(1), int(TKA21_Exchange::toInteger(r.value(3))),
-                       TKA21_Exchange::toNumber(r.value(2))});
+        out.push_back({r.value(0).toInt(), r.value(1), int(TKA21Access::toInteger(r.value(3))),
+                       TKA21Access::toNumber(r.value(2))});
     return out;
 }

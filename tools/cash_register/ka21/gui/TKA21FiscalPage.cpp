@@ -33,7 +33,7 @@ private:
 TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21FiscalPage>()),
-      x_(tool.context()),
+      x_(tool.context().access),
       logic_(x_),
       singles_(x_)
 {
@@ -52,7 +52,7 @@ TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     });
     onClick(ui_->btnPrintDiag2, QStringLiteral("btnPrintDiag2Click"), [this] {
         if (TCommandsItem* c = x_.named(QStringLiteral("Print_Diagnostic_0")))
-            x_.run(*c);
+            x_.execute(*c);
     });
 }
 

@@ -9,7 +9,7 @@ using ka21page::fillGrid;
 using ka21page::gridRows;
 
 TKA21KeysPage::TKA21KeysPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21KeysPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21KeysPage>()), x_(tool.context().access), logic_(x_)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadDkeys, ui_->btnSaveDkeys});

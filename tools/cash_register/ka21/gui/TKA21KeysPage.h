@@ -1,6 +1,6 @@
 #pragma once
 // The page of the programmable keys (table 12): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Lists.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -21,7 +21,7 @@ public:
 private:
     void show();
     std::unique_ptr<Ui::TKA21KeysPage> ui_;
-    TKA21_Exchange x_;
+    TKA21Access& x_;
     TKA21_Lists logic_;
     std::vector<TKA21_Key> rows_;
 };

@@ -44,7 +44,7 @@ const QStringList kOperatorColumns{
 } // namespace
 
 TKA21OperatorsPage::TKA21OperatorsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21OperatorsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21OperatorsPage>()), x_(tool.context().access), logic_(x_)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadOper, ui_->btnSaveOper});

@@ -1,6 +1,6 @@
 #pragma once
 // The page of the operators (table 2 and the operators' commands): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Lists.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -22,7 +22,7 @@ private:
     void show();
     void takeEdits();
     std::unique_ptr<Ui::TKA21OperatorsPage> ui_;
-    TKA21_Exchange x_;
+    TKA21Access& x_;
     TKA21_Lists logic_;
     std::vector<TKA21_Operator> rows_;
 };

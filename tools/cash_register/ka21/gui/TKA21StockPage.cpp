@@ -10,7 +10,7 @@ using ka21page::gridRows;
 using ka21page::limitText;
 
 TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context().access), logic_(x_)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadStock, ui_->btnSaveStock});

@@ -5,7 +5,7 @@
 #include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
 #include "tools/common/gui/TToolStatusMessages.h"
@@ -61,7 +61,7 @@ void Tfm_Tallion_KA21::build_Pages()
             p = new TKA21Page(*this);
         // the device writes the dates with a two-digit year
         for (QDateEdit* date : p->findChildren<QDateEdit*>())
-            date->setDateRange(TKA21_Exchange::firstTwoDigitYearDate(), TKA21_Exchange::lastTwoDigitYearDate());
+            date->setDateRange(TKA21Access::firstTwoDigitYearDate(), TKA21Access::lastTwoDigitYearDate());
         addPage(p, QLatin1String(row.name));
     }
 }
