@@ -190,6 +190,34 @@ bool infoLines(TKA21Access& x, const TCommandsItem& c, const TInfoTable& table, 
     return true;
 }
 
+// A department's output shown in a label of the page.
+struct TDepartmentField {
+    TShownOutput shown;
+    QString TKA21_DepartmentValues::*label;
+};
+
+// Executes a department command and shows its outputs; "no data" when the device has
+// none, an alert when an output cannot be shown (the labels keep what they showed).
+bool departmentRead(TKA21Access& x, TCommandsItem& c, const QString& department, std::span<const TKA21Input> captions,
+                    std::span<const TDepartmentField> fields, TKA21_DepartmentValues& v)
+{
+    const QString what = QStringLiteral("департамент %1").arg(department);
+    if (!x.execute(c, {}, captions) || !answered(x, c, what))
+        return false;
+    if (TKA21Access::output(c, 0) != QLatin1String("P")) {
+        x.showInfo(QStringLiteral("Няма данни за този департамент."));
+        return false;
+    }
+    std::vector<TShownOutput> shown;
+    for (const TDepartmentField& f : fields)
+        shown.push_back(f.shown);
+    if (!outputsShown(x, c, what, shown))
+        return false;
+    for (const TDepartmentField& f : fields)
+        v.*f.label = TKA21Access::output(c, f.shown.output);
+    return true;
+}
+
 // Field names of the end-of-day answer: the report number, the total, the groups' sums.
 QString endOfDayField(int n)
 {
@@ -332,24 +360,13 @@ bool TKA21_Reports::btnGrpDeptReportClick(TKA21_DepartmentValues& v)
             return false;
         }
         TKA21Access::setInput(*c, 0, v.cbxDepartmentNum);
-        const QString what = QStringLiteral("департамент %1").arg(v.cbxDepartmentNum);
-        if (!x_.execute(*c, {}, std::array{TKA21Input{0, QStringLiteral("Департамент")}}) || !answered(x_, *c, what))
-            return false;
-        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
-            x_.showInfo(QStringLiteral("Няма данни за този департамент."));
-            return false;
-        }
-        if (!outputsShown(x_, *c, what,
-                          {{1, QStringLiteral("Данъчна група:"), K::Text},
-                           {3, QStringLiteral("Продажби:"), K::Amount},
-                           {5, QStringLiteral("Оборот:"), K::Amount},
-                           {6, QStringLiteral("Име"), K::Text}}))
-            return false;
-        v.lbDeptVAT = TKA21Access::output(*c, 1);
-        v.lbGrpDeptSales = TKA21Access::output(*c, 3);
-        v.lbGrpDeptTurnover = TKA21Access::output(*c, 5);
-        v.lbGrpDeptName = TKA21Access::output(*c, 6);
-        return true;
+        using V = TKA21_DepartmentValues;
+        static const TDepartmentField fields[] = {{{1, QStringLiteral("Данъчна група:"), K::Text}, &V::lbDeptVAT},
+                                                  {{3, QStringLiteral("Продажби:"), K::Amount}, &V::lbGrpDeptSales},
+                                                  {{5, QStringLiteral("Оборот:"), K::Amount}, &V::lbGrpDeptTurnover},
+                                                  {{6, QStringLiteral("Име"), K::Text}, &V::lbGrpDeptName}};
+        return departmentRead(x_, *c, v.cbxDepartmentNum, std::array{TKA21Input{0, QStringLiteral("Департамент")}},
+                              fields, v);
     });
 }
 
@@ -371,28 +388,15 @@ bool TKA21_Reports::btnGrpDeptReportNewClick(TKA21_DepartmentValues& v)
                 !TKA21Access::setInput(*c, QStringLiteral("Storno_Type"), QString::number(v.cbxStornoType)))
                 return false;
         }
-        const QString what = QStringLiteral("департамент %1").arg(department);
-        if (!x_.execute(*c) || !answered(x_, *c, what))
-            return false;
-        if (TKA21Access::output(*c, 0) != QLatin1String("P")) {
-            x_.showInfo(QStringLiteral("Няма данни за този департамент."));
-            return false;
-        }
-        if (!outputsShown(x_, *c, what,
-                          {{1, QStringLiteral("Данъчна група:"), K::Text},
-                           {2, QStringLiteral("Продажби в бона:"), K::Integer},
-                           {3, QStringLiteral("Сума в бона:"), K::Amount},
-                           {4, QStringLiteral("Продажби за деня:"), K::Integer},
-                           {5, QStringLiteral("Оборот за деня:"), K::Amount},
-                           {6, QStringLiteral("Име"), K::Text}}))
-            return false;
-        v.lbDeptVATnew = TKA21Access::output(*c, 1);
-        v.lbCntSalesReceiptDepartment = TKA21Access::output(*c, 2);
-        v.lbNewDeptReceiptSum = TKA21Access::output(*c, 3);
-        v.lbCntSalesDepartment = TKA21Access::output(*c, 4);
-        v.lbNewDeptTotal = TKA21Access::output(*c, 5);
-        v.lbGrpDeptNameNew = TKA21Access::output(*c, 6);
-        return true;
+        using V = TKA21_DepartmentValues;
+        static const TDepartmentField fields[] = {
+            {{1, QStringLiteral("Данъчна група:"), K::Text}, &V::lbDeptVATnew},
+            {{2, QStringLiteral("Продажби в бона:"), K::Integer}, &V::lbCntSalesReceiptDepartment},
+            {{3, QStringLiteral("Сума в бона:"), K::Amount}, &V::lbNewDeptReceiptSum},
+            {{4, QStringLiteral("Продажби за деня:"), K::Integer}, &V::lbCntSalesDepartment},
+            {{5, QStringLiteral("Оборот за деня:"), K::Amount}, &V::lbNewDeptTotal},
+            {{6, QStringLiteral("Име"), K::Text}, &V::lbGrpDeptNameNew}};
+        return departmentRead(x_, *c, department, {}, fields, v);
     });
 }
 

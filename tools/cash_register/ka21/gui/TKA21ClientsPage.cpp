@@ -22,10 +22,9 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
                         tool.messages());
     popmClients = new QMenu(this);
     popmClients->setObjectName(QStringLiteral("popmClients"));
-    mniAllClients = popmClients->addAction(QStringLiteral("Всички"));
-    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
-    mniSelectedClients = popmClients->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    mniAllClients = addMenuEntry(popmClients, QStringLiteral("Всички"), QStringLiteral("mniAllClients"));
+    mniSelectedClients =
+        addMenuEntry(popmClients, QStringLiteral("Избраните в таблицата"), QStringLiteral("mniSelectedClients"));
     mniSelectedClients->setEnabled(false);
 
     onClick(ui_->btnReadClientInfo, QStringLiteral("readClientInfo"), [this] { read(); });
@@ -58,17 +57,7 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
         else
             TKA21_Singles(x).btnMOLClick(ui_->edMOL->text());
     });
-
-    TRecordTable* table = &clients_.table();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!context().state.Working)
-                ClientsControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!context().state.Working)
-            ClientsControls();
-    });
+    followRows(clients_.table(), [this] { ClientsControls(); });
 }
 
 TKA21ClientsPage::~TKA21ClientsPage() = default;
@@ -110,19 +99,13 @@ void TKA21ClientsPage::openMenu(int action)
 
 void TKA21ClientsPage::exportClients()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
+    if (const QString path = csvToExport(); !path.isEmpty())
         clients_.CreateCSV_clients(path);
 }
 
 void TKA21ClientsPage::importClients()
 {
-    if (clients_.table().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
-                                   crcaption::areYouSure))
-        return;
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
+    if (const QString path = csvToImport(clients_.table()); !path.isEmpty())
         clients_.importFromCsv_clients(path);
     TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();

@@ -14,6 +14,9 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
+class QMenu;
+class TRecordTable;
 class Tfm_Tallion_KA21;
 struct TKA21Context;
 
@@ -41,6 +44,15 @@ protected:
     // Runs `op` as one operation now.
     void run(const QString& handler, std::function<void()> op);
     void setActionControls(std::vector<QWidget*> controls) { actions_ = std::move(controls); }
+    // A table page: `controls` runs whenever rows come or go, except during an item or
+    // client run (which switches the controls itself at its end).
+    void followRows(TRecordTable& table, std::function<void()> controls);
+    // An entry of a page's pop-up menu, named so that tests find it.
+    static QAction* addMenuEntry(QMenu* menu, const QString& text, const QString& name);
+    // The CSV file to import into the table (a table with rows asks first: the import
+    // replaces them) or to export to; empty when none was chosen.
+    QString csvToImport(const TRecordTable& table);
+    QString csvToExport();
     void setReadButton(QWidget* button) { readButton_ = button; }
 
     Tfm_Tallion_KA21& tool_;
