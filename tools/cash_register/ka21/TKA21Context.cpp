@@ -47,3 +47,28 @@ bool TKA21Context::rowModelShowsEmptyPages() const
     const TSupportedDevicesRec* row = dm.suported_Devices().row(dm.settings().GlobalIndex);
     return row && modelTraits(row->Device.MODEL).emptyPagesOnly;
 }
+
+void TKA21Context::importCsv(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
+                             const QString& handler)
+{
+    const bool working = state.Working;
+    state.Working = true;
+    try {
+        const TRecordBatch batch(table, work);
+        TCrCsv::importFile(table, columns, path, messages, work);
+    } catch (const std::exception& e) {
+        messages.exceptionIn(handler, QString::fromUtf8(e.what()));
+    }
+    state.Working = working;
+}
+
+bool TKA21Context::exportCsv(const TRecordTable& table, std::span<const TCsvColumn> columns,
+                             const std::vector<int>& rows, const QString& path, const QString& handler)
+{
+    try {
+        return TCrCsv::exportFile(table, columns, rows, path, messages);
+    } catch (const std::exception& e) {
+        messages.exceptionIn(handler, QString::fromUtf8(e.what()));
+        return false;
+    }
+}

@@ -7,6 +7,7 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/common/TLongWork.h"
 #include "tools/common/TToolShared.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 
@@ -47,6 +48,13 @@ struct TKA21Context : TToolShared {
     // between pumps, so they live here and not in the pages that show them.
     TRecordTable itemTable;
     TRecordTable clientTable;
+
+    // A CSV file of these columns into the table as one item or client run (the pages
+    // follow the rows once it ends) and the table's rows to one; an exception is
+    // reported as the named handler's.
+    void importCsv(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path, const QString& handler);
+    bool exportCsv(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
+                   const QString& path, const QString& handler);
 
     // The settings record's model is one of the current-generation registers.
     bool isNewDeviceModel() const;

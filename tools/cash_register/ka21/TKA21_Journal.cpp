@@ -82,22 +82,15 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
             return false;
         sink.add(TKA21Access::output(*first, 1));
         work_.setDone(1);
-        for (;;) {
-            if (work_.pumpDue())
-                return true;
+        return readFollowing(sink, [this](TToolReply& reply, std::optional<QString>& line) {
             TCommandsItem* next = x_.named(QStringLiteral("Get_NextTextRow"));
             if (!next)
-                return true;
-            const TToolReply reply = x_.executeReply(*next);
-            if (!x_.StatusUpdate(reply))
-                return !failedAt(reply, work_.done());
-            if (TKA21Access::output(*next, 0) != QLatin1String("P"))
-                return true;
-            sink.add(TKA21Access::output(*next, 1));
-            work_.setDone(work_.done() + 1);
-            if (work_.stopRequested())
-                return true;
-        }
+                return false;
+            reply = x_.executeReply(*next);
+            if (TKA21Access::output(*next, 0) == QLatin1String("P"))
+                line = TKA21Access::output(*next, 1);
+            return true;
+        });
     }
     TCommandsItem* first = x_.byCode(ka21cmd::kJournal, 0, 0);
     if (!first)
@@ -111,15 +104,28 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
         return false;
     sink.add(TKA21Access::output(*first, 1));
     work_.setDone(1);
+    return readFollowing(sink, [this](TToolReply& reply, std::optional<QString>& line) {
+        reply = x_.exchange(ka21cmd::kJournal, QStringLiteral("N"));
+        if (reply.field(0) == QLatin1String("P"))
+            line = reply.answer.mid(2);
+        return true;
+    });
+}
+
+bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step)
+{
     for (;;) {
         if (work_.pumpDue())
             return true;
-        const TToolReply reply = x_.exchange(ka21cmd::kJournal, QStringLiteral("N"));
+        TToolReply reply;
+        std::optional<QString> line;
+        if (!step(reply, line))
+            return true;
         if (!x_.StatusUpdate(reply))
             return !failedAt(reply, work_.done());
-        if (reply.field(0) != QLatin1String("P"))
+        if (!line)
             return true;
-        sink.add(reply.answer.mid(2));
+        sink.add(*line);
         work_.setDone(work_.done() + 1);
         if (work_.stopRequested())
             return true;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TLongWork;
 
@@ -56,6 +57,9 @@ public:
 
 private:
     bool readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
+    // The lines after the first, one request each by `step` (false: nothing to ask; a
+    // line left empty: the device has no more), until the user stops or the link fails.
+    bool readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step);
     bool readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed);
     void documentFailed(qint64 n, const TToolReply& reply);
     // A line the link could not bring ends the reading with an alert: true then.
