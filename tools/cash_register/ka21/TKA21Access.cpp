@@ -435,3 +435,8 @@ QString TKA21Access::hundredthsFixed(const QString& text)
 {
     return QString::asprintf("%.2f", toNumber(text) / 100.0);
 }
+
+void TKA21Access::reportException(const QString& name, const QString& text)
+{
+    messages_.exceptionIn(name, text);
+}

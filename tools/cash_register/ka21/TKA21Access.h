@@ -191,10 +191,11 @@ public:
         try {
             return body();
         } catch (const std::exception& e) {
-            messages_.exceptionIn(name, QString::fromUtf8(e.what()));
+            reportException(name, QString::fromUtf8(e.what()));
             return false;
         }
     }
+    void reportException(const QString& name, const QString& text);
 
 private:
     Tdm& dm_;

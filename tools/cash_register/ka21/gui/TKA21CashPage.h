@@ -23,6 +23,5 @@ private:
     void show(const TKA21_CashValues& v);
     TKA21_CashValues values() const;
     std::unique_ptr<Ui::TKA21CashPage> ui_;
-    TKA21Access& x_;
     TKA21_Fiscal logic_;
 };

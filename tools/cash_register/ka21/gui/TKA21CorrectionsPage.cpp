@@ -7,7 +7,7 @@
 #include <QCheckBox>
 
 TKA21CorrectionsPage::TKA21CorrectionsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CorrectionsPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CorrectionsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnSaveCorrections});

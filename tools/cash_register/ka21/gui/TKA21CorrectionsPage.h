@@ -21,6 +21,5 @@ private:
     void valueBoxes();
     TKA21_Corrections values() const;
     std::unique_ptr<Ui::TKA21CorrectionsPage> ui_;
-    TKA21Access& x_;
     TKA21_Lists logic_;
 };

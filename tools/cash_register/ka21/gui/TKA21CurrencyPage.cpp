@@ -5,7 +5,7 @@
 #include "ui_TKA21CurrencyPage.h"
 
 TKA21CurrencyPage::TKA21CurrencyPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadCurrency, ui_->btnSetCurrency});

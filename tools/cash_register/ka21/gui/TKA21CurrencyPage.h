@@ -20,6 +20,5 @@ public:
 private:
     TKA21_Currency values() const;
     std::unique_ptr<Ui::TKA21CurrencyPage> ui_;
-    TKA21Access& x_;
     TKA21_Lists logic_;
 };

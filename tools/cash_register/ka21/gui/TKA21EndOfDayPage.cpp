@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 TKA21EndOfDayPage::TKA21EndOfDayPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21EndOfDayPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21EndOfDayPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnPrintZ, ui_->btnPrintX});

@@ -23,7 +23,6 @@ public:
 private:
     void show(const TKA21_EndOfDayValues& v);
     std::unique_ptr<Ui::TKA21EndOfDayPage> ui_;
-    TKA21Access& x_;
     TKA21_Reports logic_;
     TKA21_EndOfDayValues v_;
 };

@@ -23,6 +23,5 @@ public:
 private:
     TKA21_FiscalReportValues values() const;
     std::unique_ptr<Ui::TKA21FiscalReportsPage> ui_;
-    TKA21Access& x_;
     TKA21_Reports logic_;
 };

@@ -24,6 +24,5 @@ public:
 
 private:
     std::unique_ptr<Ui::TKA21InfoPage> ui_;
-    TKA21Access& x_;
     TKA21_Reports logic_;
 };

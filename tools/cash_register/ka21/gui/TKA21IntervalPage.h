@@ -24,6 +24,5 @@ private:
     TKA21_IntervalValues values() const;
     void chbxDisableIntervalDateClick();
     std::unique_ptr<Ui::TKA21IntervalPage> ui_;
-    TKA21Access& x_;
     TKA21_Singles logic_;
 };

@@ -23,6 +23,5 @@ private:
     void show(const TKA21_InvoiceValues& v);
     TKA21_InvoiceValues values() const;
     std::unique_ptr<Ui::TKA21InvoicesPage> ui_;
-    TKA21Access& x_;
     TKA21_Singles logic_;
 };

@@ -13,8 +13,7 @@
 TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21JournalPage>()),
-      x_(tool.context().access),
-      logic_(x_, tool.context().work)
+      logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnGetKLEN});

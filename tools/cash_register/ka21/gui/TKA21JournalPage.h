@@ -31,7 +31,6 @@ private:
     void save(QPlainTextEdit* memo);
     TKA21_JournalSink sinkFor(QPlainTextEdit* memo);
     std::unique_ptr<Ui::TKA21JournalPage> ui_;
-    TKA21Access& x_;
     TKA21_Journal logic_;
     QPlainTextEdit* memo_ = nullptr; // where the reading under way puts its lines
     QStringList pending_; // lines read and not yet in the memo

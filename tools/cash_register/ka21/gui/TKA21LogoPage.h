@@ -25,7 +25,6 @@ public:
 private:
     void showImage();
     std::unique_ptr<Ui::TKA21LogoPage> ui_;
-    TKA21Access& x_;
     TKA21_Logo logic_;
     QImage image_;
 };

@@ -20,6 +20,5 @@ public:
 
 private:
     std::unique_ptr<Ui::TKA21PanicPage> ui_;
-    TKA21Access& x_;
     TKA21_Fiscal logic_;
 };

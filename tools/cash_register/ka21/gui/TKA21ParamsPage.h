@@ -23,6 +23,5 @@ private:
     TKA21_ParamValues values() const;
 
     std::unique_ptr<Ui::TKA21ParamsPage> ui_;
-    TKA21Access& x_;
     TKA21_Settings logic_;
 };

@@ -46,7 +46,7 @@ private:
 } // namespace
 
 TKA21PaymentsPage::TKA21PaymentsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnReadPayment, ui_->btnSavePayment});

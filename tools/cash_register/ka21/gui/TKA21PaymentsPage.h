@@ -22,7 +22,6 @@ private:
     void show();
     std::vector<TKA21_Payment> values() const;
     std::unique_ptr<Ui::TKA21PaymentsPage> ui_;
-    TKA21Access& x_;
     TKA21_Lists logic_;
     std::vector<TKA21_Payment> rows_;
 };

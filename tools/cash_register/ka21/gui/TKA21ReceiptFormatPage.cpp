@@ -15,7 +15,7 @@
 #include <set>
 
 TKA21ReceiptFormatPage::TKA21ReceiptFormatPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReceiptFormatPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReceiptFormatPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnSetBonFormat, ui_->btnLogo});

@@ -22,6 +22,5 @@ private:
     TKA21_FormatValues values() const;
 
     std::unique_ptr<Ui::TKA21ReceiptFormatPage> ui_;
-    TKA21Access& x_;
     TKA21_Settings logic_;
 };

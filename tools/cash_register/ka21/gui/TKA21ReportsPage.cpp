@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 TKA21ReportsPage::TKA21ReportsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReportsPage>()), x_(tool.context().access), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReportsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     setActionControls({ui_->btnPrintOperReport, ui_->btnPLUreport, ui_->btnGrpDeptReport});

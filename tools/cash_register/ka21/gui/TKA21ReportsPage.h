@@ -24,6 +24,5 @@ public:
 private:
     void cbxPLUrepTypeChange();
     std::unique_ptr<Ui::TKA21ReportsPage> ui_;
-    TKA21Access& x_;
     TKA21_Reports logic_;
 };

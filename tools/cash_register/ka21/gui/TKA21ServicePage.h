@@ -22,6 +22,5 @@ private:
     void readService(bool refreshCycle);
 
     std::unique_ptr<Ui::TKA21ServicePage> ui_;
-    TKA21Access& x_;
     TKA21_Settings logic_;
 };

@@ -23,6 +23,5 @@ private:
     void cbxVAT1Change(int group);
 
     std::unique_ptr<Ui::TKA21VatsPage> ui_;
-    TKA21Access& x_;
     TKA21_Settings logic_;
 };
