@@ -79,7 +79,7 @@ void BM_Journal10000Lines_Pty(benchmark::State& state)
     QuietMessages messages;
     TKA21Context context(*reg.dm, messages);
     context.state.NewDevice = true;
-    TKA21_Exchange x(context);
+    TKA21Access& x = context.access;
     TKA21_Journal journal(x, context.work);
     QPlainTextEdit pane;
     pane.setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -138,7 +138,7 @@ void BM_WriteLogo384Rows_Pty(benchmark::State& state)
     }
     QuietMessages messages;
     TKA21Context context(*reg.dm, messages);
-    TKA21_Exchange x(context);
+    TKA21Access& x = context.access;
     TKA21_Logo logo(x, context.work);
     QImage picture(384, 384, QImage::Format_RGB32);
     picture.fill(Qt::white);

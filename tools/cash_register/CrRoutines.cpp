@@ -4,6 +4,7 @@
 #include "support/TCodePageLines.h"
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/TRecordTable.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QDate>
@@ -222,13 +223,7 @@ bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& 
 
 QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators)
 {
-    for (QChar c : value) {
-        if (separators.contains(c))
-            return QStringLiteral("Полето \"%1\" не може да съдържа знака \"%2\"").arg(fieldTitle, c);
-        if (c.unicode() < 0x20)
-            return QStringLiteral("Полето \"%1\" не може да съдържа управляващ знак").arg(fieldTitle);
-    }
-    return {};
+    return toolFieldRefusal(TToolField{fieldTitle, value}, separators);
 }
 
 bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error)

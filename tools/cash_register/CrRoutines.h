@@ -51,8 +51,9 @@ enum class TEikType { BULSTAT = 0, EGN = 1, LNCh = 2, Official = 3, None = -1 };
 // give its field the focus again.
 bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& refocus);
 
-// The text of a field joined into a device's field list, checked: the message naming
-// the field when it holds one of `separators` or a control character, else empty.
+// The text of a field joined into a device's field list, checked as every field of a
+// write is (TToolFields.h): the message naming the field when it holds one of
+// `separators`, a control character or a character code page 1251 cannot carry, else empty.
 QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators);
 
 // Text files of lines in code page 1251: written each followed by CR LF, without a

@@ -19,6 +19,19 @@ QString rangeText(const TFieldDef& f)
 constexpr double kCurrencyLimit = 922337203685477.5807;
 constexpr const char16_t* kCurrencyRange = u"-922337203685477.5807..922337203685477.5807";
 
+// A text taken from a file or set by the tool: a separator of the device's rows or a
+// control character would break the row; the code page is judged where it is written.
+QString separatorRefusal(const QString& value, const QString& title, const QString& separators)
+{
+    for (QChar c : value) {
+        if (separators.contains(c))
+            return QStringLiteral("Полето \"%1\" не може да съдържа знака \"%2\"").arg(title, c);
+        if (c.unicode() < 0x20)
+            return QStringLiteral("Полето \"%1\" не може да съдържа управляващ знак").arg(title);
+    }
+    return {};
+}
+
 } // namespace
 
 TFieldDef intField(const QString& name, const QString& title, qint64 min, qint64 max, const QString& defaultExpr)
@@ -111,9 +124,8 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
     const TFieldDef& f = fields_.at(static_cast<size_t>(field));
     const QString text = filtered && f.setTextFilter ? f.setTextFilter(entered) : entered;
     if (f.type == TFieldType::String) {
-        if (!f.refusedChars.isEmpty())
-            if (const QString refusal = refusedFieldText(text, f.title, f.refusedChars); !refusal.isEmpty())
-                throw TRecordError(refusal);
+        if (const QString refusal = separatorRefusal(text, f.title, f.refusedChars); !refusal.isEmpty())
+            throw TRecordError(refusal);
         return f.size > 0 ? text.left(f.size) : text;
     }
     const QString t = text.trimmed();
@@ -314,6 +326,12 @@ bool TRecordTable::setData(const QModelIndex& index, const QVariant& value, int 
     if (!index.isValid() || role != Qt::EditRole || fields_[static_cast<size_t>(index.column())].readOnly)
         return false;
     try {
+        const TFieldDef& f = fields_[static_cast<size_t>(index.column())];
+        // a text typed in the grid is checked as every field of a write is, also in a
+        // column without separators: the device's code page 1251 must carry it
+        if (f.type == TFieldType::String)
+            if (const QString refusal = refusedFieldText(value.toString(), f.title, f.refusedChars); !refusal.isEmpty())
+                throw TRecordError(refusal);
         rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())] =
             valueFromText(index.column(), value.toString());
     } catch (const TRecordError& e) {

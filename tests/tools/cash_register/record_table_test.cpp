@@ -125,6 +125,45 @@ TEST(RecordTable, TheGridEditsThroughTheChecks)
     EXPECT_EQ(t.findRow("VAT", qint64(7)), -1);
 }
 
+// A text typed in a grid cell is checked as every field of a write is: a character code
+// page 1251 cannot carry (it would go out as "?") is refused naming the column, also in
+// a column that refuses no separator, and the cell keeps what it held.
+TEST(RecordTable, AGridCellRefusesWhatTheDeviceCannotCarry)
+{
+    std::vector<TFieldDef> columns = fields();
+    columns.push_back(textField("Note", "Бележка", 10));
+    TRecordTable t(columns, 10);
+    t.append(t.newRecord());
+    ASSERT_TRUE(t.setData(t.index(0, 1), QStringLiteral("Хляб"), Qt::EditRole));
+    ASSERT_TRUE(t.setData(t.index(0, 5), QStringLiteral("добре"), Qt::EditRole));
+    struct Case {
+        int column;
+        const char16_t* text;
+        const char16_t* says;
+    };
+    const Case cases[] = {
+        {1, u"Хляб ☺", u"Полето \"Име на артикул\" съдържа знак, който устройството не може да изпише: \"☺\""},
+        {1, u"中", u"Полето \"Име на артикул\" съдържа знак, който устройството не може да изпише: \"中\""},
+        {1, u"a;b", u"Полето \"Име на артикул\" не може да съдържа знака \";\""},
+        {1, u"a\tb", u"Полето \"Име на артикул\" не може да съдържа управляващ знак"},
+        {1, u"a\x7f", u"Полето \"Име на артикул\" не може да съдържа управляващ знак"},
+        {5, u"☺", u"Полето \"Бележка\" съдържа знак, който устройството не може да изпише: \"☺\""},
+        {5, u"😀", u"Полето \"Бележка\" съдържа знак, който устройството не може да изпише: \"😀\""},
+    };
+    for (const Case& c : cases) {
+        QStringList refused;
+        const QMetaObject::Connection seen =
+            QObject::connect(&t, &TRecordTable::refused, [&](const QString& text) { refused << text; });
+        const QVariant before = t.value(0, c.column);
+        EXPECT_FALSE(t.setData(t.index(0, c.column), QString::fromUtf16(c.text), Qt::EditRole));
+        EXPECT_EQ(refused, QStringList{QString::fromUtf16(c.says)});
+        EXPECT_EQ(t.value(0, c.column), before);
+        QObject::disconnect(seen);
+    }
+    // what code page 1251 carries goes in
+    EXPECT_TRUE(t.setData(t.index(0, 5), QStringLiteral("№ „€“"), Qt::EditRole));
+}
+
 namespace {
 
 // A view's side of the model: the rows it was told of.

@@ -227,26 +227,14 @@ void TKA21Clients::delSelectedClients(const std::vector<int>& rows)
 
 bool TKA21Clients::CreateCSV_clients(const QString& path)
 {
-    try {
-        std::vector<int> rows;
-        for (int row = 0; row < table_.rowCount(); ++row)
-            rows.push_back(row);
-        return TCrCsv::exportFile(table_, ka21columns::csv(ka21columns::clients()), rows, path, c_.messages);
-    } catch (const std::exception& e) {
-        c_.messages.exceptionIn(QStringLiteral("CreateCSV_clients"), QString::fromUtf8(e.what()));
-        return false;
-    }
+    std::vector<int> rows;
+    for (int row = 0; row < table_.rowCount(); ++row)
+        rows.push_back(row);
+    return c_.exportCsv(table_, ka21columns::csv(ka21columns::clients()), rows, path,
+                        QStringLiteral("CreateCSV_clients"));
 }
 
 void TKA21Clients::importFromCsv_clients(const QString& path)
 {
-    const bool working = c_.state.Working;
-    c_.state.Working = true;
-    try {
-        const TRecordBatch batch(table_, c_.work);
-        TCrCsv::importFile(table_, ka21columns::csv(ka21columns::clients()), path, c_.messages, c_.work);
-    } catch (const std::exception& e) {
-        c_.messages.exceptionIn(QStringLiteral("importFromCsv_clients"), QString::fromUtf8(e.what()));
-    }
-    c_.state.Working = working;
+    c_.importCsv(table_, ka21columns::csv(ka21columns::clients()), path, QStringLiteral("importFromCsv_clients"));
 }

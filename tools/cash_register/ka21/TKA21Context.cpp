@@ -26,13 +26,13 @@ private:
 } // namespace
 
 TKA21Context::TKA21Context(Tdm& d, std::unique_ptr<TToolMessages> sink)
-    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages), work(runner.work()),
+    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages, state.NewDevice), work(runner.work()),
       itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }
 
 TKA21Context::TKA21Context(Tdm& d, TToolMessages& m)
-    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m), work(runner.work()),
+    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m, state.NewDevice), work(runner.work()),
       itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }
@@ -46,4 +46,29 @@ bool TKA21Context::rowModelShowsEmptyPages() const
 {
     const TSupportedDevicesRec* row = dm.suported_Devices().row(dm.settings().GlobalIndex);
     return row && modelTraits(row->Device.MODEL).emptyPagesOnly;
+}
+
+void TKA21Context::importCsv(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
+                             const QString& handler)
+{
+    const bool working = state.Working;
+    state.Working = true;
+    try {
+        const TRecordBatch batch(table, work);
+        TCrCsv::importFile(table, columns, path, messages, work);
+    } catch (const std::exception& e) {
+        messages.exceptionIn(handler, QString::fromUtf8(e.what()));
+    }
+    state.Working = working;
+}
+
+bool TKA21Context::exportCsv(const TRecordTable& table, std::span<const TCsvColumn> columns,
+                             const std::vector<int>& rows, const QString& path, const QString& handler)
+{
+    try {
+        return TCrCsv::exportFile(table, columns, rows, path, messages);
+    } catch (const std::exception& e) {
+        messages.exceptionIn(handler, QString::fromUtf8(e.what()));
+        return false;
+    }
 }

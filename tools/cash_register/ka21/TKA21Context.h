@@ -7,6 +7,7 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "tools/common/TLongWork.h"
 #include "tools/common/TToolShared.h"
+#include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 
@@ -40,13 +41,20 @@ struct TKA21Context : TToolShared {
     // The sink (hides TToolShared::messages, the owning pointer to the same sink or to
     // a forwarder to it).
     TToolMessages& messages;
+    TKA21State state;
     TKA21Access access;
     TLongWork& work; // the runner's; Stop_read is work.requestStop()
-    TKA21State state;
     // The item table (table 0) and the client records: a running read fills them
     // between pumps, so they live here and not in the pages that show them.
     TRecordTable itemTable;
     TRecordTable clientTable;
+
+    // A CSV file of these columns into the table as one item or client run (the pages
+    // follow the rows once it ends) and the table's rows to one; an exception is
+    // reported as the named handler's.
+    void importCsv(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path, const QString& handler);
+    bool exportCsv(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
+                   const QString& path, const QString& handler);
 
     // The settings record's model is one of the current-generation registers.
     bool isNewDeviceModel() const;

@@ -380,7 +380,7 @@ bool TKA21Items::CreateCSV(const QString& path, ExportChoice choice, qint64 from
 {
     try {
         const std::vector<int> rows = TCrCsv::exportRows(table_, choice, selected, QStringLiteral("PLU"), from, to);
-        return TCrCsv::exportFile(table_, ka21columns::csv(ka21columns::items()), rows, path, c_.messages);
+        return c_.exportCsv(table_, ka21columns::csv(ka21columns::items()), rows, path, QStringLiteral("CreateCSV"));
     } catch (const std::exception& e) {
         c_.messages.exceptionIn(QStringLiteral("CreateCSV"), QString::fromUtf8(e.what()));
         return false;
@@ -389,13 +389,5 @@ bool TKA21Items::CreateCSV(const QString& path, ExportChoice choice, qint64 from
 
 void TKA21Items::importFromCsv(const QString& path)
 {
-    const bool working = c_.state.Working;
-    c_.state.Working = true;
-    try {
-        const TRecordBatch batch(table_, c_.work);
-        TCrCsv::importFile(table_, ka21columns::csv(ka21columns::items()), path, c_.messages, c_.work);
-    } catch (const std::exception& e) {
-        c_.messages.exceptionIn(QStringLiteral("importFromCsv"), QString::fromUtf8(e.what()));
-    }
-    c_.state.Working = working;
+    c_.importCsv(table_, ka21columns::csv(ka21columns::items()), path, QStringLiteral("importFromCsv"));
 }

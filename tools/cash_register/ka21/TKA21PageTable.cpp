@@ -47,33 +47,6 @@ const TKA21PageRow kPages[] = {
     {"jvpg_ECR21_None",             nullptr,                                  nullptr,   R::none,     nullptr},
 };
 
-const TKA21ControlsRow kControls[] = {
-    {"jvpg_Sub_01_Clishe",        {"btnSetCliche", "btnGetDatePC", "btnGetDateECR", "btnSetDateECR", "btnPrintDiag1", "btnCenterAll",
-                                   "btnLeftAlign", "btnCenterAlign", "btnRightAlign", "btnExportCliche", "btnImportCliche"}},
-    {"jvpg_Sub_02_Vats",          {"btnSetVAT"}},
-    {"jvpg_Sub_03_Params",        {"btnSetParameters"}},
-    {"jvpg_Sub_04_ReceiptFormat", {"btnSetBonFormat", "btnLogo"}},
-    {"jvpg_Sub_05_ServiceInfo",   {"btnSaveService"}},
-    {"jvpg_Sub_06_Fiscalization", {"btnSetEIK", "btnPrintDiag2", "btnFiscalize"}},
-    {"jvpg_Sub_07_EndOfDay",      {"btnPrintZ", "btnPrintX"}},
-    {"jvpg_Sub_08_Reports",       {"btnPrintOperReport", "btnPLUreport", "btnGrpDeptReport"}},
-    {"jvpg_Sub_09_FiscalReports", {"btnFMrepDate", "btnFMbyNumber"}},
-    {"jvpg_Sub_10_Info",          {"btnGetFiscInfo"}},
-    {"jvpg_Sub_11_KLEN",          {"btnGetKLEN"}},
-    {"jvpg_Root_03_Items",        {"btnReadItems", "btnSendItems", "btnDelete", "btnClear", "btnExport", "btnImport"}},
-    {"jvpg_Sub_12_Departments",   {"btnReadDept", "btnSetDept"}},
-    {"jvpg_Sub_13_Payments",      {"btnReadPayment", "btnSavePayment"}},
-    {"jvpg_Sub_14_Currency",      {"btnReadCurrency", "btnSetCurrency"}},
-    {"jvpg_Sub_15_Operators",     {"btnReadOper", "btnSaveOper"}},
-    {"jvpg_Sub_16_Keys",          {"btnReadDkeys", "btnSaveDkeys"}},
-    {"jvpg_Sub_17_Corrections",   {"btnSaveCorrections"}},
-    {"jvpg_Sub_18_ClientInfo",    {"btnReadClientInfo", "btnWriteClientInfo", "btnDelClients", "btnMOL", "btnClearClient",
-                                   "btnExportClients", "btnImportClients"}},
-    {"jvpg_Sub_19_CashINOUT",     {"btnCashIn", "btnCashOut"}},
-    {"jvpg_Sub_20_Invoices",      {"btnSaveInvRange"}},
-    {"jvpg_Sub_21_Test",          {"btnPanicOp"}},
-    {"jvpg_Sub_22_StockGrp",      {"btnReadStock", "btnSaveStock"}},
-};
 // clang-format on
 
 } // namespace
@@ -88,36 +61,12 @@ std::span<const char16_t* const> ka21TopNodes()
     return kTopNodes;
 }
 
-std::span<const TKA21ControlsRow> ka21PageControls()
-{
-    return kControls;
-}
-
-QStringList ka21ReadButtons()
-{
-    return {QStringLiteral("btnReadDept"),    QStringLiteral("btnReadVATs"),     QStringLiteral("btnReadOper"),
-            QStringLiteral("btnReadParams"),  QStringLiteral("btnReadStock"),    QStringLiteral("btnReadDkeys"),
-            QStringLiteral("btnReadFormat"),  QStringLiteral("btnReadClishe"),   QStringLiteral("btnReadFiscalize"),
-            QStringLiteral("btnReadPayment"), QStringLiteral("btnReadService"),  QStringLiteral("btnReadCurrency"),
-            QStringLiteral("btnReadInvoice"), QStringLiteral("btnReadCorrections")};
-}
-
 const TKA21PageRow* ka21Page(const QString& name)
 {
     for (const TKA21PageRow& row : kPages)
         if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
             return &row;
     return nullptr;
-}
-
-QStringList ka21ControlsOf(const QString& page)
-{
-    QStringList names;
-    for (const TKA21ControlsRow& row : kControls)
-        if (page.compare(QLatin1String(row.page), Qt::CaseInsensitive) == 0)
-            for (const char* c : row.controls)
-                names << QLatin1String(c);
-    return names;
 }
 
 bool ka21RefreshReads(const QString& page, bool f5pressed, const TTallionSett& flags)

@@ -72,13 +72,13 @@ bool TKA21_Cliche::sumsAllowWrite()
         TCommandsItem* c = x_.named(QStringLiteral("Get_AdditionalDailyInfo_11"));
         if (!c || !c->iParams.find(QStringLiteral("Option")))
             return true;
-        TKA21_Exchange::setInput(*c, QStringLiteral("Option"), QStringLiteral("0"));
-        (void)x_.execute(*c); // the sums are judged below: a text that is no number lets the write go
+        TKA21Access::setInput(*c, QStringLiteral("Option"), QStringLiteral("0"));
+        (void)x_.executeReply(*c); // the sums are judged below: a text that is no number lets the write go
         // The sums are decimal texts ("0.00" .. "9999999.99"): one above zero means
         // the day has takings and the header must wait for the Z report.
         for (int i = 0; i < 8; ++i) {
             bool ok = false;
-            const double sum = TKA21_Exchange::output(*c, i).trimmed().toDouble(&ok);
+            const double sum = TKA21Access::output(*c, i).trimmed().toDouble(&ok);
             if (!ok)
                 return true;
             if (sum > 0) {
@@ -154,29 +154,29 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v, QString* failure)
             TCommandsItem* c = x_.core().findBy_HumanName_1(QStringLiteral("062_info_Get_DateTime_01"));
             if (!c)
                 return false;
-            if (!x_.StatusUpdate(x_.execute(*c)))
+            if (!x_.StatusUpdate(x_.executeReply(*c)))
                 return true;
             bool d = false, m = false, y = false;
-            const QString day = TKA21_Exchange::output(*c, QStringLiteral("Day"), &d);
-            const QString month = TKA21_Exchange::output(*c, QStringLiteral("Month"), &m);
-            const QString year = TKA21_Exchange::output(*c, QStringLiteral("Year"), &y);
+            const QString day = TKA21Access::output(*c, QStringLiteral("Day"), &d);
+            const QString month = TKA21Access::output(*c, QStringLiteral("Month"), &m);
+            const QString year = TKA21Access::output(*c, QStringLiteral("Year"), &y);
             if (!d || !m || !y)
                 return false;
-            int yy = int(TKA21_Exchange::toInteger(year));
+            int yy = int(TKA21Access::toInteger(year));
             if (yy < 2000)
                 yy += 2000;
-            v.date = QDate(yy, int(TKA21_Exchange::toInteger(month)), int(TKA21_Exchange::toInteger(day)));
+            v.date = QDate(yy, int(TKA21Access::toInteger(month)), int(TKA21Access::toInteger(day)));
             bool h = false, mi = false, s = false;
-            const QString hour = TKA21_Exchange::output(*c, QStringLiteral("Hour"), &h);
-            const QString minute = TKA21_Exchange::output(*c, QStringLiteral("Minute"), &mi);
-            const QString second = TKA21_Exchange::output(*c, QStringLiteral("Second"), &s);
+            const QString hour = TKA21Access::output(*c, QStringLiteral("Hour"), &h);
+            const QString minute = TKA21Access::output(*c, QStringLiteral("Minute"), &mi);
+            const QString second = TKA21Access::output(*c, QStringLiteral("Second"), &s);
             if (!h || !mi || !s)
                 return false;
-            v.time = QTime(int(TKA21_Exchange::toInteger(hour)), int(TKA21_Exchange::toInteger(minute)),
-                           int(TKA21_Exchange::toInteger(second)));
+            v.time = QTime(int(TKA21Access::toInteger(hour)), int(TKA21Access::toInteger(minute)),
+                           int(TKA21Access::toInteger(second)));
             return true;
         }
-        const TToolReply reply = x_.custom(ka21cmd::kReadDateTime, QString());
+        const TToolReply reply = x_.exchange(ka21cmd::kReadDateTime, QString());
         if (!reply.exchanged) {
             if (failure)
                 *failure = reply.message;
@@ -189,12 +189,12 @@ bool TKA21_Cliche::read_DeviceDateTime(TKA21_ClicheValues& v, QString* failure)
         const QString hour = TFDMisc::get_Value_Before(answer, QStringLiteral(":"), true);
         const QString minute = TFDMisc::get_Value_Before(answer, QStringLiteral(":"), true);
         const QString second = answer;
-        int yy = int(TKA21_Exchange::toInteger(year));
+        int yy = int(TKA21Access::toInteger(year));
         if (yy < 2000)
             yy += 2000;
-        v.date = QDate(yy, int(TKA21_Exchange::toInteger(month)), int(TKA21_Exchange::toInteger(day)));
-        v.time = QTime(int(TKA21_Exchange::toInteger(hour)), int(TKA21_Exchange::toInteger(minute)),
-                       int(TKA21_Exchange::toInteger(second)));
+        v.date = QDate(yy, int(TKA21Access::toInteger(month)), int(TKA21Access::toInteger(day)));
+        v.time = QTime(int(TKA21Access::toInteger(hour)), int(TKA21Access::toInteger(minute)),
+                       int(TKA21Access::toInteger(second)));
         return true;
     } catch (const std::exception& e) {
         x_.messages().plainMessage(QString::fromUtf8(e.what()));
@@ -221,12 +221,12 @@ bool TKA21_Cliche::btnSetDateECRClick(const TKA21_ClicheValues& v)
         TCommandsItem* c = x_.named(QStringLiteral("Set_DateTime"));
         if (!c)
             return false;
-        TKA21_Exchange::setInput(*c, 0,
+        TKA21Access::setInput(*c, 0,
                                  twoDigits(v.date.day()) + QLatin1Char('-') + twoDigits(v.date.month()) +
                                      QLatin1Char('-') + twoDigits(year) + QLatin1Char(' ') + twoDigits(v.time.hour()) +
                                      QLatin1Char(':') + twoDigits(v.time.minute()) + QLatin1Char(':') +
                                      twoDigits(v.time.second()));
-        if (!x_.run(*c))
+        if (!x_.execute(*c))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -256,7 +256,7 @@ QString TKA21_Cliche::memoTxt_Center(const QString& txtVal, int MaxChars)
 
 bool TKA21_Cliche::exportLines(const QString& fileName, const TKA21_ClicheValues& v, QString& error)
 {
-    return TKA21_Exchange::writeLines1251(fileName, v.header + v.footer, error);
+    return writeLines1251(fileName, v.header + v.footer, error);
 }
 
 bool TKA21_Cliche::importLines(const QString& fileName, TKA21_ClicheValues& v, QString& error)

@@ -2,7 +2,7 @@
 // The header, footer and clock page ("Дата и клише"): the ten header lines of table 6
 // and the ten footer lines of table 7, their alignment, export and import, and the
 // device clock.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QDate>
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
     static constexpr int kLines = 10;
     static constexpr int kLineSize = 42; // the size of a header or footer line
 
-    explicit TKA21_Cliche(TKA21_Exchange& x) : x_(x) { }
+    explicit TKA21_Cliche(TKA21Access& x) : x_(x) { }
 
     void readCliche(TKA21_ClicheValues& v);
     bool btnSetClicheClick(const TKA21_ClicheValues& v);
@@ -52,5 +52,5 @@ private:
     static QStringList linesToSend(const QStringList& lines);
     void showClockFailure(TKA21_ClicheValues& v);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

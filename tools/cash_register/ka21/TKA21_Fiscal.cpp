@@ -6,6 +6,8 @@
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
+#include <array>
+
 namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
@@ -51,10 +53,10 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
         TCommandsItem* c = x_.named(QStringLiteral("service_Fiscalization"));
         if (!c)
             return false;
-        TKA21_Exchange::setInput(*c, 0, v.ledSerial.trimmed());
-        if (!x_.run(*c))
+        TKA21Access::setInput(*c, 0, v.ledSerial.trimmed());
+        if (!x_.execute(*c, {}, std::array{TKA21Input{0, QStringLiteral("Сериен номер:"), kSerialLength}}))
             return false;
-        if (TKA21_Exchange::output(*c, 0) == QLatin1String("P")) {
+        if (TKA21Access::output(*c, 0) == QLatin1String("P")) {
             x_.showInfo(kSaved);
             return true;
         }
@@ -69,17 +71,17 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
     });
 }
 
-bool TKA21_Fiscal::cash(const QString& name, const QString& amount, TKA21_CashValues& v)
+bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v)
 {
     return x_.guarded(name, [&] {
         TCommandsItem* c = x_.named(QStringLiteral("CashIn_CashOut"));
-        if (!c || !TKA21_Exchange::setInput(*c, QStringLiteral("Amount"), amount))
+        if (!c || !TKA21Access::setInput(*c, QStringLiteral("Amount"), amount))
             return false;
-        if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
+        if (!x_.execute(*c, {}, std::array{TKA21Input{QStringLiteral("Amount"), caption}}) || TKA21Access::output(*c, 0) != QLatin1String("P"))
             return false;
-        const QString sum = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 1));
-        const QString in = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 2));
-        const QString out = TKA21_Exchange::hundredthsShort(TKA21_Exchange::output(*c, 3));
+        const QString sum = TKA21Access::hundredthsShort(TKA21Access::output(*c, 1));
+        const QString in = TKA21Access::hundredthsShort(TKA21Access::output(*c, 2));
+        const QString out = TKA21Access::hundredthsShort(TKA21Access::output(*c, 3));
         v.lbCashSum = sum;
         v.lbCashIn = in;
         v.lbCashOut = out;
@@ -89,12 +91,12 @@ bool TKA21_Fiscal::cash(const QString& name, const QString& amount, TKA21_CashVa
 
 bool TKA21_Fiscal::btnCashInClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashInClick"), v.ledCashIn, v);
+    return cash(QStringLiteral("btnCashInClick"), QStringLiteral("Сума за внос:"), v.ledCashIn, v);
 }
 
 bool TKA21_Fiscal::btnCashOutClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("-") + v.ledCashOut, v);
+    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("Сума за износ:"), QStringLiteral("-") + v.ledCashOut, v);
 }
 
 bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
@@ -103,22 +105,22 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
         QString sum, in, out;
         if (x_.NewDevice) {
             TCommandsItem* c = x_.named(QStringLiteral("Get_CashIn_CashOut"));
-            if (!c || !x_.run(*c) || TKA21_Exchange::output(*c, 0) != QLatin1String("P"))
+            if (!c || !x_.execute(*c) || TKA21Access::output(*c, 0) != QLatin1String("P"))
                 return false;
-            sum = TKA21_Exchange::output(*c, 1);
-            in = TKA21_Exchange::output(*c, 2);
-            out = TKA21_Exchange::output(*c, 3);
+            sum = TKA21Access::output(*c, 1);
+            in = TKA21Access::output(*c, 2);
+            out = TKA21Access::output(*c, 3);
         } else {
-            const TToolReply reply = x_.custom(ka21cmd::kCashInOut, QString());
+            const TToolReply reply = x_.exchange(ka21cmd::kCashInOut, QString());
             if (!x_.StatusUpdate(reply) || reply.field(0) != QLatin1String("P"))
                 return false;
             sum = reply.field(1);
             in = reply.field(2);
             out = reply.field(3);
         }
-        const QString s = TKA21_Exchange::hundredthsFixed(sum);
-        const QString i = TKA21_Exchange::hundredthsFixed(in);
-        const QString o = TKA21_Exchange::hundredthsFixed(out);
+        const QString s = TKA21Access::hundredthsFixed(sum);
+        const QString i = TKA21Access::hundredthsFixed(in);
+        const QString o = TKA21Access::hundredthsFixed(out);
         v.lbCashSum = s;
         v.lbCashIn = i;
         v.lbCashOut = o;
@@ -129,6 +131,6 @@ bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)
 bool TKA21_Fiscal::btnPanicOpClick()
 {
     return x_.guarded(QStringLiteral("btnPanicOpClick"), [&] {
-        return x_.StatusUpdate(x_.custom(ka21cmd::kCancelReceipt, QString()));
+        return x_.StatusUpdate(x_.exchange(ka21cmd::kCancelReceipt, QString()));
     });
 }

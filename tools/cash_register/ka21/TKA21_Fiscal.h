@@ -1,7 +1,7 @@
 #pragma once
 // Fiscalisation (tables 16, 17, 18 and "service_Fiscalization"), cash in and out
 // (command 70) and the emergency command 60.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QString>
 
@@ -17,7 +17,9 @@ struct TKA21_CashValues {
 
 class TKA21_Fiscal {
 public:
-    explicit TKA21_Fiscal(TKA21_Exchange& x) : x_(x) { }
+    static constexpr int kSerialLength = 8; // the most `ledSerial` holds
+
+    explicit TKA21_Fiscal(TKA21Access& x) : x_(x) { }
 
     bool readFiscTab(TKA21_FiscalValues& v);
     // Asks first (default No: fiscalisation cannot be undone); No sends nothing.
@@ -29,7 +31,8 @@ public:
 
 private:
     void cmd99(TKA21_FiscalValues& v);
-    bool cash(const QString& name, const QString& amount, TKA21_CashValues& v);
+    // `caption`: the amount's field, named when the amount may not be sent.
+    bool cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

@@ -7,6 +7,8 @@
 #include "shell/ModelTraits.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
+#include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QFile>
@@ -73,51 +75,57 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
         TCommandsItem* first = x_.named(QStringLiteral("Set_DocsRange_ByDateTime"));
         if (!first)
             return false;
-        TKA21_Exchange::setInput(*first, 1, QStringLiteral("A"));
-        TKA21_Exchange::setInput(*first, 2, ddmmyy(r.start) + hhmmss(r.start));
-        TKA21_Exchange::setInput(*first, 3, ddmmyy(r.end) + hhmmss(r.end));
-        if (!x_.run(*first) || TKA21_Exchange::output(*first, 0) != QLatin1String("P"))
+        TKA21Access::setInput(*first, 1, QStringLiteral("A"));
+        TKA21Access::setInput(*first, 2, ddmmyy(r.start) + hhmmss(r.start));
+        TKA21Access::setInput(*first, 3, ddmmyy(r.end) + hhmmss(r.end));
+        if (!x_.execute(*first) || TKA21Access::output(*first, 0) != QLatin1String("P"))
             return false;
-        sink.add(TKA21_Exchange::output(*first, 1));
+        sink.add(TKA21Access::output(*first, 1));
         work_.setDone(1);
-        for (;;) {
-            if (work_.pumpDue())
-                return true;
+        return readFollowing(sink, [this](TToolReply& reply, std::optional<QString>& line) {
             TCommandsItem* next = x_.named(QStringLiteral("Get_NextTextRow"));
             if (!next)
-                return true;
-            const TToolReply reply = x_.execute(*next);
-            if (!x_.StatusUpdate(reply))
-                return !failedAt(reply, work_.done());
-            if (TKA21_Exchange::output(*next, 0) != QLatin1String("P"))
-                return true;
-            sink.add(TKA21_Exchange::output(*next, 1));
-            work_.setDone(work_.done() + 1);
-            if (work_.stopRequested())
-                return true;
-        }
+                return false;
+            reply = x_.executeReply(*next);
+            if (TKA21Access::output(*next, 0) == QLatin1String("P"))
+                line = TKA21Access::output(*next, 1);
+            return true;
+        });
     }
     TCommandsItem* first = x_.byCode(ka21cmd::kJournal, 0, 0);
     if (!first)
         return false;
-    TKA21_Exchange::setInput(*first, 1, QStringLiteral("A"));
-    TKA21_Exchange::setInput(*first, 2, ddmmyy(r.start));
-    TKA21_Exchange::setInput(*first, 3, hhmmss(r.start));
-    TKA21_Exchange::setInput(*first, 4, ddmmyy(r.end));
-    TKA21_Exchange::setInput(*first, 5, hhmmss(r.end));
-    if (!x_.run(*first) || TKA21_Exchange::output(*first, 0) != QLatin1String("P"))
+    TKA21Access::setInput(*first, 1, QStringLiteral("A"));
+    TKA21Access::setInput(*first, 2, ddmmyy(r.start));
+    TKA21Access::setInput(*first, 3, hhmmss(r.start));
+    TKA21Access::setInput(*first, 4, ddmmyy(r.end));
+    TKA21Access::setInput(*first, 5, hhmmss(r.end));
+    if (!x_.execute(*first) || TKA21Access::output(*first, 0) != QLatin1String("P"))
         return false;
-    sink.add(TKA21_Exchange::output(*first, 1));
+    sink.add(TKA21Access::output(*first, 1));
     work_.setDone(1);
+    return readFollowing(sink, [this](TToolReply& reply, std::optional<QString>& line) {
+        reply = x_.exchange(ka21cmd::kJournal, QStringLiteral("N"));
+        if (reply.field(0) == QLatin1String("P"))
+            line = reply.answer.mid(2);
+        return true;
+    });
+}
+
+bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step)
+{
     for (;;) {
         if (work_.pumpDue())
             return true;
-        const TToolReply reply = x_.custom(ka21cmd::kJournal, QStringLiteral("N"));
+        TToolReply reply;
+        std::optional<QString> line;
+        if (!step(reply, line))
+            return true;
         if (!x_.StatusUpdate(reply))
             return !failedAt(reply, work_.done());
-        if (reply.field(0) != QLatin1String("P"))
+        if (!line)
             return true;
-        sink.add(reply.answer.mid(2));
+        sink.add(*line);
         work_.setDone(work_.done() + 1);
         if (work_.stopRequested())
             return true;
@@ -140,7 +148,7 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 {
     if (!reply.linkFailed() && reply.exchanged)
         return false; // the device's own "no more" (an error code): the reading is complete
-    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
                             .arg(linesRead)
                             .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
     return true;
@@ -151,7 +159,7 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 // between two of them; a document that never ends is cut at its bound.
 bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed)
 {
-    const TToolReply opened = x_.custom(ka21cmd::kJournalDocument, QStringLiteral("0,%1,%2").arg(n).arg(docType));
+    const TToolReply opened = x_.exchange(ka21cmd::kJournalDocument, QStringLiteral("0,%1,%2").arg(n).arg(docType));
     if (opened.answer.isEmpty()) {
         failed = true;
         documentFailed(n, opened);
@@ -170,7 +178,7 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
         }
         if (work_.pumpDue())
             return false;
-        const TToolReply line = x_.custom(ka21cmd::kJournalDocument, QStringLiteral("1"), QChar());
+        const TToolReply line = x_.exchange(ka21cmd::kJournalDocument, QStringLiteral("1"), QChar());
         const QString& answer = line.answer;
         if (answer.isEmpty()) {
             failed = true;
@@ -185,7 +193,7 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
 
 void TKA21_Journal::documentFailed(qint64 n, const TToolReply& reply)
 {
-    x_.context().access.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
+    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
                             .arg(n)
                             .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
 }
@@ -195,8 +203,8 @@ bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int doc
     TKA21_FlagGuard showErr(x_.ShowErr, false);
     bool failed = false;
     const bool done = x_.guarded(QStringLiteral("getKLENbyNum"), [&] {
-        const qint64 first = TKA21_Exchange::toInteger(from);
-        const qint64 last = TKA21_Exchange::toInteger(to);
+        const qint64 first = TKA21Access::toInteger(from);
+        const qint64 last = TKA21Access::toInteger(to);
         if (last < first) {
             x_.showInfo(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
             return false;
@@ -225,7 +233,7 @@ bool TKA21_Journal::getKLENbyDate(const TKA21_JournalRequest& r, const TKA21_Jou
     return x_.guarded(QStringLiteral("getKLENbyDate"), [&] {
         if (!check_KLENDateRange(r.start, r.end))
             return false;
-        const TToolReply reply = x_.custom(ka21cmd::kJournalRange, QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) +
+        const TToolReply reply = x_.exchange(ka21cmd::kJournalRange, QStringLiteral("D,%1,").arg(r.cbxKLdocType) + ddmmyy(r.start) +
                                                     hhmmss(r.start) + QLatin1Char(',') + ddmmyy(r.end) + hhmmss(r.end));
         if (!x_.StatusUpdate(reply))
             return false;
@@ -234,8 +242,8 @@ bool TKA21_Journal::getKLENbyDate(const TKA21_JournalRequest& r, const TKA21_Jou
             x_.showInfo(QStringLiteral("Няма документи в периода"));
             return false;
         }
-        return getKLENbyNum(TKA21_Exchange::field(answer, 1, QLatin1Char(',')),
-                            TKA21_Exchange::field(answer, 2, QLatin1Char(',')), r.cbxKLdocType, sink);
+        return getKLENbyNum(TKA21Access::field(answer, 1, QLatin1Char(',')),
+                            TKA21Access::field(answer, 2, QLatin1Char(',')), r.cbxKLdocType, sink);
     });
 }
 
@@ -243,13 +251,13 @@ bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int do
 {
     TKA21_FlagGuard showErr(x_.ShowErr, false);
     return x_.guarded(QStringLiteral("getKLENbyZrep"), [&] {
-        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("От документ номер:"), from, QStringLiteral(","));
-        const QString refusalTo = TKA21_Exchange::refusalFor(QStringLiteral("До документ номер:"), to, QString());
+        const QString refusal = toolFieldRefusal({QStringLiteral("От документ номер:"), from}, QStringLiteral(","));
+        const QString refusalTo = toolFieldRefusal({QStringLiteral("До документ номер:"), to}, QString());
         if (!refusal.isEmpty() || !refusalTo.isEmpty()) {
             x_.messages().alert(refusal.isEmpty() ? refusalTo : refusal);
             return false;
         }
-        const TToolReply reply = x_.custom(ka21cmd::kJournalRange, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to);
+        const TToolReply reply = x_.exchange(ka21cmd::kJournalRange, QStringLiteral("Z,%1,").arg(docType) + from + QLatin1Char(',') + to);
         const QString& answer = reply.answer;
         if (answer.startsWith(QLatin1Char('F'))) {
             x_.showInfo(QStringLiteral("Няма документи в периода"));
@@ -257,12 +265,12 @@ bool TKA21_Journal::getKLENbyZrep(const QString& from, const QString& to, int do
         }
         if (answer.isEmpty())
             return false;
-        return getKLENbyNum(TKA21_Exchange::field(answer, 1, QLatin1Char(',')),
-                            TKA21_Exchange::field(answer, 2, QLatin1Char(',')), docType, sink);
+        return getKLENbyNum(TKA21Access::field(answer, 1, QLatin1Char(',')),
+                            TKA21Access::field(answer, 2, QLatin1Char(',')), docType, sink);
     });
 }
 
 bool TKA21_Journal::saveLines(const QString& fileName, const QStringList& lines, QString& error)
 {
-    return TKA21_Exchange::writeLines1251(fileName, lines, error);
+    return writeLines1251(fileName, lines, error);
 }

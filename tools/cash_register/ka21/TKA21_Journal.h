@@ -4,12 +4,13 @@
 // or daily-report range on the newer ones (commands 124 and 125), and saved as a text
 // file in code page 1251.
 #include "tools/cash_register/TLineBatcher.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TLongWork;
 
@@ -36,7 +37,7 @@ public:
     static constexpr int kMaxDocumentLines = 100000;
 
     // `work` gives progress and the stop button (Stop_read_klen); a second reading is refused while one runs.
-    TKA21_Journal(TKA21_Exchange& x, TLongWork& work) : x_(x), work_(work) { }
+    TKA21_Journal(TKA21Access& x, TLongWork& work) : x_(x), work_(work) { }
 
     // The older reading (ts_KLEN_OLD); false when nothing was read.
     bool btnGetKLENClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
@@ -56,12 +57,15 @@ public:
 
 private:
     bool readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
+    // The lines after the first, one request each by `step` (false: nothing to ask; a
+    // line left empty: the device has no more), until the user stops or the link fails.
+    bool readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step);
     bool readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed);
     void documentFailed(qint64 n, const TToolReply& reply);
     // A line the link could not bring ends the reading with an alert: true then.
     bool failedAt(const TToolReply& reply, int linesRead);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
     TLongWork& work_;
     int maxDocumentLines_ = kMaxDocumentLines;
 };

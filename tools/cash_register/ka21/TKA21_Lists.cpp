@@ -97,14 +97,14 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
             TCommandsItem* c = x_.named(QStringLiteral("Get_OperatorsData"));
             if (!c)
                 return false;
-            TKA21_Exchange::setInput(*c, 0, QString::number(i));
-            if (!x_.run(*c) || TKA21_Exchange::output(*c, 0) == QLatin1String("F"))
+            TKA21Access::setInput(*c, 0, QString::number(i));
+            if (!x_.execute(*c) || TKA21Access::output(*c, 0) == QLatin1String("F"))
                 return true;
             TKA21_Operator op;
             op.ID = i;
             op.Name = row.field(2);
             op.OldPass = op.NewPass = row.field(3);
-            const auto out = [&](int n) { return TKA21_Exchange::output(*c, n).trimmed(); };
+            const auto out = [&](int n) { return TKA21Access::output(*c, n).trimmed(); };
             op.cnt_FReceipts = out(0);
             op.cnt_Sales = out(1);
             op.sum_Sales = out(2);
@@ -120,37 +120,49 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
     });
 }
 
+// The two commands of an operator's row, their inputs filled; the captions of its typed fields.
+bool TKA21_Lists::fillOperator(TCommandsItem& pass, TCommandsItem& name, const TKA21_Operator& op,
+                               std::vector<TKA21Input>& passFields, std::vector<TKA21Input>& nameFields)
+{
+    const QString id = QString::number(op.ID);
+    TKA21Access::setInput(pass, 0, id);
+    TKA21Access::setInput(pass, 1, op.OldPass);
+    TKA21Access::setInput(pass, 2, op.NewPass);
+    TKA21Access::setInput(name, 0, id);
+    TKA21Access::setInput(name, 1, op.NewPass);
+    TKA21Access::setInput(name, 2, op.Name);
+    const TKA21Input password{2, QStringLiteral("Парола"), kOperatorPasswordLength, op.ID};
+    passFields = {password};
+    nameFields = {{1, password.caption, password.maxLength, op.ID}, {2, QStringLiteral("Име"), kOperatorNameLength, op.ID}};
+    // every row checked before the first one is sent
+    QString refusal = TKA21Access::inputsRefusal(name, nameFields);
+    if (refusal.isEmpty())
+        refusal = TKA21Access::inputsRefusal(pass, passFields);
+    if (refusal.isEmpty())
+        return true;
+    x_.messages().alert(refusal);
+    return false;
+}
+
 bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
 {
     return x_.guarded(QStringLiteral("btnSaveOperClick"), [&] {
         if (rows.empty())
             return false;
-        std::vector<TToolField> all; // every row checked before the first one is sent
-        for (const TKA21_Operator& op : rows) {
-            all.push_back({QStringLiteral("Име"), op.Name, 0, op.ID});
-            all.push_back({QStringLiteral("Парола"), op.NewPass, 0, op.ID});
-        }
-        if (const QString refusal = toolFieldsRefusal(all, QStringLiteral(",")); !refusal.isEmpty()) {
-            x_.messages().alert(refusal);
+        TCommandsItem* pass = x_.named(QStringLiteral("Set_OperatorPassword"));
+        TCommandsItem* name = pass ? x_.named(QStringLiteral("Set_OperatorName")) : nullptr;
+        if (!name)
             return false;
-        }
-        for (TKA21_Operator& op : rows) {
-            TCommandsItem* pass = x_.named(QStringLiteral("Set_OperatorPassword"));
-            if (!pass)
+        std::vector<TKA21Input> passFields, nameFields;
+        for (const TKA21_Operator& op : rows)
+            if (!fillOperator(*pass, *name, op, passFields, nameFields))
                 return false;
-            TKA21_Exchange::setInput(*pass, 0, QString::number(op.ID));
-            TKA21_Exchange::setInput(*pass, 1, op.OldPass);
-            TKA21_Exchange::setInput(*pass, 2, op.NewPass);
-            if (!x_.run(*pass))
+        for (TKA21_Operator& op : rows) {
+            fillOperator(*pass, *name, op, passFields, nameFields);
+            if (!x_.execute(*pass, {}, passFields))
                 return false;
             op.OldPass = op.NewPass; // the device now knows the new one
-            TCommandsItem* name = x_.named(QStringLiteral("Set_OperatorName"));
-            if (!name)
-                return false;
-            TKA21_Exchange::setInput(*name, 0, QString::number(op.ID));
-            TKA21_Exchange::setInput(*name, 1, op.NewPass);
-            TKA21_Exchange::setInput(*name, 2, op.Name);
-            if (!x_.run(*name))
+            if (!x_.execute(*name, {}, nameFields))
                 return false;
         }
         x_.showInfo(kSaved);
@@ -181,7 +193,7 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
         // read naming that row (a TToolError, which the payment row's wrapping leaves as it is).
         const auto nap = [&common](int i) {
             try {
-                return TKA21_Exchange::integerField(common, ka21table::kCommon, 1, i + 8);
+                return TKA21Access::integerField(common, ka21table::kCommon, 1, i + 8);
             } catch (const TKA21_Error& e) {
                 throw TToolError(QString::fromStdString(e.what()));
             }
@@ -210,7 +222,7 @@ bool TKA21_Lists::paymentsRefused(const std::vector<TKA21_Payment>& rows, const 
     std::vector<TKA21_Field> all; // every payment checked before the first one is sent
     for (int n = 2; n <= kPayments; ++n)
         if (const TKA21_Payment* p = paymentWithId(rows, n))
-            all.push_back({caption.arg(n), p->Text});
+            all.push_back({caption.arg(n), p->Text, kPaymentTextLength});
     return x_.refused(all);
 }
 
@@ -222,7 +234,7 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
         return false;
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
-        if (p && !x_.writeRowChecked(ka21table::kPayments, n, {{QStringLiteral("Текст"), p->Text}}))
+        if (p && !x_.writeRowChecked(ka21table::kPayments, n, {{QStringLiteral("Текст"), p->Text, kPaymentTextLength}}))
             return false;
     }
     x_.showInfo(kSaved);
@@ -239,7 +251,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         if (!p)
             continue;
         if (!x_.writeRowChecked(ka21table::kPayments, n,
-                                {{QStringLiteral("Име"), p->Text},
+                                {{QStringLiteral("Име"), p->Text, kPaymentTextLength},
                                  {QString(), allowedFlag(p->Enabled)},
                                  {QString(), allowedFlag(p->EnabledChange)}}))
             return false;
@@ -270,7 +282,7 @@ bool TKA21_Lists::readDepartment(std::vector<TKA21_Department>& rows)
             d.ID = i;
             d.Text = f.value(2);
             d.VAT = fieldNumber(f, 3);
-            d.Price = TKA21_Exchange::toNumber(f.value(4));
+            d.Price = TKA21Access::toNumber(f.value(4));
             return d;
         });
     });
@@ -289,7 +301,7 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
     return x_.guarded(QStringLiteral("btnSetDeptClick"), [&] {
         std::vector<TKA21_Field> all;
         for (const TKA21_Department& d : rows)
-            all.push_back({QStringLiteral("Име (департамент %1)").arg(all.size() + 1), d.Text});
+            all.push_back({QStringLiteral("Име (департамент %1)").arg(all.size() + 1), d.Text, kDepartmentNameLength});
         if (x_.refused(all))
             return false;
         int n = 0;
@@ -297,7 +309,7 @@ bool TKA21_Lists::btnSetDeptClick(const std::vector<TKA21_Department>& rows)
             if (++n > kDepartments)
                 break;
             if (!x_.writeRowChecked(ka21table::kDepartments, n,
-                                    {{QStringLiteral("Име"), d.Text},
+                                    {{QStringLiteral("Име"), d.Text, kDepartmentNameLength},
                                      {QString(), QString::number(d.VAT)},
                                      {QString(), QString::number(priceHundredths(d.Price))},
                                      {QString(), QStringLiteral("0.00")}}))
@@ -355,11 +367,11 @@ bool TKA21_Lists::btnSaveStockClick(const std::vector<TKA21_StockGroup>& rows)
     return x_.guarded(QStringLiteral("btnSaveStockClick"), [&] {
         std::vector<TKA21_Field> all;
         for (const TKA21_StockGroup& g : rows)
-            all.push_back({QStringLiteral("Наименование (група %1)").arg(g.ID), g.Name});
+            all.push_back({QStringLiteral("Наименование (група %1)").arg(g.ID), g.Name, kStockGroupNameLength});
         if (x_.refused(all))
             return false;
         for (const TKA21_StockGroup& g : rows)
-            if (!x_.writeRowChecked(ka21table::kStockGroups, g.ID, {{QStringLiteral("Наименование"), g.Name}, {QString(), QStringLiteral("0.00")}}))
+            if (!x_.writeRowChecked(ka21table::kStockGroups, g.ID, {{QStringLiteral("Наименование"), g.Name, kStockGroupNameLength}, {QString(), QStringLiteral("0.00")}}))
                 return false;
         return true; // no message on success
     });
@@ -391,8 +403,8 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
-        const QString surcharge = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledSurchargeValue));
-        const QString discount = QString::asprintf("%.2f", TKA21_Exchange::toNumber(v.ledDiscountValue));
+        const QString surcharge = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledSurchargeValue));
+        const QString discount = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledDiscountValue));
         if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
             !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
@@ -419,9 +431,9 @@ bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("btnSetCurrencyClick"), [&] {
-        const QString rate = QString::asprintf("%.5f", TKA21_Exchange::toNumber(v.ledExchangeRate));
-        const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency},
-                                           {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency},
+        const QString rate = QString::asprintf("%.5f", TKA21Access::toNumber(v.ledExchangeRate));
+        const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency, kCurrencyLength},
+                                           {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency, kCurrencyLength},
                                            {QString(), rate}};
         if (!x_.writeRowChecked(ka21table::kCurrency, 1, row))
             return false;

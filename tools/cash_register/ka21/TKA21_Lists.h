@@ -3,7 +3,7 @@
 // the operator commands), payments (table 3, and table 21 on the newer models),
 // departments (8), keys (12), stock groups (13), surcharge and discount (4) and the
 // currency (9).
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QString>
 #include <vector>
@@ -59,8 +59,11 @@ public:
     static constexpr int kDepartments = 9;
     static constexpr int kKeys = 8;
     static constexpr int kStockGroups = 9;
+    // The most the lists' texts hold.
+    static constexpr int kOperatorNameLength = 30, kOperatorPasswordLength = 8, kPaymentTextLength = 10,
+                         kDepartmentNameLength = 22, kStockGroupNameLength = 22, kCurrencyLength = 3;
 
-    explicit TKA21_Lists(TKA21_Exchange& x) : x_(x) { }
+    explicit TKA21_Lists(TKA21Access& x) : x_(x) { }
 
     bool readOperator(std::vector<TKA21_Operator>& rows);
     // After a password change the device accepted, the new password is the old one.
@@ -89,6 +92,10 @@ public:
     static int fieldNumber(const QStringList& fields, int k);
 
 private:
+    // Fills the two commands of an operator's row and names its typed inputs; false (and
+    // an alert naming the field and the operator) when an input may not be sent.
+    bool fillOperator(TCommandsItem& pass, TCommandsItem& name, const TKA21_Operator& op,
+                      std::vector<TKA21Input>& passFields, std::vector<TKA21Input>& nameFields);
     // True (and an alert) when a payment's text of these rows may not be sent.
     bool paymentsRefused(const std::vector<TKA21_Payment>& rows, const QString& caption);
     bool savePaymentsOld(const std::vector<TKA21_Payment>& rows);
@@ -103,5 +110,5 @@ private:
     template <class Row, class Take>
     bool readRows(int table, int count, int fields, bool missingEnds, std::vector<Row>& rows, Take take);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

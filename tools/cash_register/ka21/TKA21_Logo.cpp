@@ -152,11 +152,11 @@ bool TKA21_Logo::btnReadLogoClick(QImage& image)
                 return false;
             QStringList f;
             const bool read = x_.readRow(ka21table::kLogo, r, f);
-            if (!read && x_.context().access.last().linkFailed()) {
+            if (!read && x_.last().linkFailed()) {
                 // every further row would wait its time-out in vain
-                x_.context().access.tellLinkLost(QStringLiteral("Четенето на логото е прекъснато при ред %1: %2")
+                x_.tellLinkLost(QStringLiteral("Четенето на логото е прекъснато при ред %1: %2")
                                                      .arg(r)
-                                                     .arg(x_.context().access.lastFailure()));
+                                                     .arg(x_.lastFailure()));
                 return false;
             }
             if (read && f.value(2) != allWhite)

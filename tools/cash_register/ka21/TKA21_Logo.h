@@ -2,7 +2,7 @@
 // "Лого": a black-and-white picture in table 70. Row 1 is a header with the number of
 // picture rows, rows 2 and on hold one picture row each as hexadecimal digits, one bit
 // per dot (1 black), the leftmost dot the most significant bit of its digit.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QImage>
 #include <QStringList>
@@ -18,7 +18,7 @@ public:
     static constexpr int kRowDigits = 96; // 384 dots
     static constexpr int kImageWidth = 384;
 
-    TKA21_Logo(TKA21_Exchange& x, TLongWork& work) : x_(x), work_(work) { }
+    TKA21_Logo(TKA21Access& x, TLongWork& work) : x_(x), work_(work) { }
 
     // The picture's rows as numbered lines "r;digits;" (r from 2), the height clamped
     // into 96..384 (white rows added at the bottom, rows beyond 384 cut); `dark` when
@@ -39,6 +39,6 @@ public:
     static void drawRow(QImage& image, int y, const QString& digits);
 
 private:
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
     TLongWork& work_;
 };

@@ -2,7 +2,7 @@
 // The report pages: end of day (X and Z report, command 69), the operator, item and
 // department reports, the fiscal-memory reports, the fiscal information of one or
 // more reports, and the diagnostic print.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QDate>
 #include <QStringList>
@@ -47,7 +47,7 @@ struct TKA21_FiscalInfoValues {
 
 class TKA21_Reports {
 public:
-    explicit TKA21_Reports(TKA21_Exchange& x) : x_(x) { }
+    explicit TKA21_Reports(TKA21Access& x) : x_(x) { }
 
     bool btnPrintXClick(TKA21_EndOfDayValues& v);
     bool btnPrintZClick(TKA21_EndOfDayValues& v);
@@ -68,8 +68,13 @@ public:
     static QStringList departmentEntries();
     static QStringList stornoEntries();
 
-private:
-    bool endOfDay(const QString& name, const QString& input, TKA21_EndOfDayValues& v, bool z);
+    // The end-of-day answer (the report number, the total and the eight groups' sums in
+    // hundredths, ten whole numbers between ","s) into `v`; else the alert's text naming
+    // what failed, `v` as it was.
+    static QString endOfDayRefusal(const QString& answer, const QString& what, TKA21_EndOfDayValues& v);
 
-    TKA21_Exchange& x_;
+private:
+    bool endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v);
+
+    TKA21Access& x_;
 };

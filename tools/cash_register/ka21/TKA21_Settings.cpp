@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/ModelTraits.h"
 #include "support/IntegerText.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
@@ -18,7 +19,7 @@ QString flag(bool on)
 
 QString rate(const QString& text)
 {
-    return QString::asprintf("%.2f", TKA21_Exchange::toNumber(text));
+    return QString::asprintf("%.2f", TKA21Access::toNumber(text));
 }
 
 bool inRange(const QString& text, int low, int high)
@@ -63,13 +64,13 @@ bool TKA21_Settings::readVATs(TKA21_VatValues& v)
 {
     return x_.guarded(QStringLiteral("readVATs"), [&] {
         TCommandsItem* c = x_.NewDevice ? x_.named(QStringLiteral("Get_DecimalsAndTaxRates")) : x_.byCode(ka21cmd::kDecimalsAndRates, 1, 0);
-        if (!c || !x_.run(*c))
+        if (!c || !x_.execute(*c))
             return false;
-        const QString mask = TKA21_Exchange::output(*c, 3);
+        const QString mask = TKA21Access::output(*c, 3);
         TKA21_VatValues read;
         for (int i = 0; i < 8; ++i) {
             read.allowed[i] = mask.size() > i && mask.at(i) == QLatin1Char('1');
-            read.rates[i] = read.allowed[i] ? rate(TKA21_Exchange::output(*c, 4 + i)) : QStringLiteral("0.00");
+            read.rates[i] = read.allowed[i] ? rate(TKA21Access::output(*c, 4 + i)) : QStringLiteral("0.00");
         }
         v = read;
         return true;
@@ -88,12 +89,12 @@ bool TKA21_Settings::btnSetVATClick(const TKA21_VatValues& v)
             mask += flag(v.allowed[i]);
             rates << (v.allowed[i] ? rate(v.rates[i]) : QStringLiteral("0.00"));
         }
-        TKA21_Exchange::setInput(*c, 1, QStringLiteral("2"));
-        TKA21_Exchange::setInput(*c, 2, QStringLiteral("ЛВ"));
-        TKA21_Exchange::setInput(*c, 3, mask);
+        TKA21Access::setInput(*c, 1, QStringLiteral("2"));
+        TKA21Access::setInput(*c, 2, QStringLiteral("ЛВ"));
+        TKA21Access::setInput(*c, 3, mask);
         for (int i = 0; i < 8; ++i)
-            TKA21_Exchange::setInput(*c, 4 + i, rates[i]);
-        if (!x_.run(*c))
+            TKA21Access::setInput(*c, 4 + i, rates[i]);
+        if (!x_.execute(*c))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -105,7 +106,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
     return x_.guarded(QStringLiteral("readParamsTab"), [&] {
         QStringList f;
         if (x_.readRow(ka21table::kParameters, 1, f)) {
-            TKA21_Exchange::needFields(f, ka21table::kParameters, 1, 18);
+            TKA21Access::needFields(f, ka21table::kParameters, 1, 18);
             const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
             const auto off = [&](int i) { return f.value(i) == QLatin1String("0"); };
             v.ledLogical = f.value(2);
@@ -119,7 +120,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
             v.chbxZconnectItems = on(11);
             v.chbxZconnectDept = on(12);
             v.chbxZconnectStock = on(13);
-            v.cbxPeriodicRep = TKA21_Exchange::integerField(f, ka21table::kParameters, 1, 14);
+            v.cbxPeriodicRep = TKA21Access::integerField(f, ka21table::kParameters, 1, 14);
             v.chbxAutoOffAfterBON = on(15);
             v.chbxRemindReport = on(16);
             v.chbxOfferReport = on(17);
@@ -137,7 +138,7 @@ bool TKA21_Settings::readParamsTab(TKA21_ParamValues& v)
 bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
 {
     return x_.guarded(QStringLiteral("btnSetParametersClick"), [&] {
-        std::vector<TKA21_Field> row{{QStringLiteral("Логически номер:"), v.ledLogical},
+        std::vector<TKA21_Field> row{{QStringLiteral("Логически номер:"), v.ledLogical, kLogicalLength},
                                      {QString(), QStringLiteral("0")},
                                      {QString(), flag(!v.chbxOpenDrawer)},
                                      {QString(), flag(v.chbxExtendedBon)},
@@ -154,10 +155,10 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
                                      {QString(), flag(v.chbxRemindReport)},
                                      {QString(), flag(v.chbxOfferReport)}};
         if (modelTraits(x_.model()).autoPowerOff)
-            row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF});
+            row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF, kTimeToOffLength});
         if (x_.refused(row))
             return false;
-        if (!written(x_.writeRow(ka21table::kParameters, 1, row))) // table 26 alone would be reported as the parameters saved
+        if (!written(x_.writeRowReply(ka21table::kParameters, 1, row))) // table 26 alone would be reported as the parameters saved
             return false;
         std::vector<TKA21_Field> auto26{{QString(), QString()}, {QString(), flag(v.chbx_PrintAutoZreport)}};
         if (v.cbx_BlockOnAutoZreport >= 0)
@@ -165,7 +166,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
         auto26.push_back({QString(), flag(v.chbx_PrintAutoZreport)});
         for (int i = 0; i < 10; ++i)
             auto26.push_back({QString(), QStringLiteral("0")});
-        if (!written(x_.writeRow(ka21table::kAutoSettings, 1, auto26))) // "†26;1;;": field 2 empty
+        if (!written(x_.writeRowReply(ka21table::kAutoSettings, 1, auto26))) // "†26;1;;": field 2 empty
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -178,7 +179,7 @@ bool TKA21_Settings::readBONFormat(TKA21_FormatValues& v)
         QStringList f;
         if (!x_.readRow(ka21table::kReceiptFormat, 1, f))
             return false;
-        TKA21_Exchange::needFields(f, ka21table::kReceiptFormat, 1, 11);
+        TKA21Access::needFields(f, ka21table::kReceiptFormat, 1, 11);
         const auto on = [&](int i) { return f.value(i) == QLatin1String("1"); };
         v.cbxPrintContrast = contrastValid(f.value(2)) ? f.value(2) : QString();
         v.chbxPrintDuplicate = on(3);
@@ -211,7 +212,7 @@ bool TKA21_Settings::btnSetBonFormatClick(const TKA21_FormatValues& v)
                                            {QString(), flag(!v.chbxCoding)}};
         if (x_.refused(row))
             return false;
-        if (!written(x_.writeRow(ka21table::kReceiptFormat, 1, row)))
+        if (!written(x_.writeRowReply(ka21table::kReceiptFormat, 1, row)))
             return false;
         x_.showInfo(kSaved);
         return true;
@@ -225,8 +226,8 @@ bool TKA21_Settings::servicePassword(const TKA21_ServiceValues& v, bool test)
         return false;
     }
     if (!v.password.isEmpty()) {
-        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("Парола за промяна на дата:"), v.password,
-                                                           QStringLiteral(","));
+        const QString refusal =
+            toolFieldRefusal({QStringLiteral("Парола за промяна на дата:"), v.password, kPasswordLength}, QStringLiteral(","));
         if (!refusal.isEmpty()) {
             x_.messages().alert(refusal);
             return false;
@@ -235,7 +236,7 @@ bool TKA21_Settings::servicePassword(const TKA21_ServiceValues& v, bool test)
         TToolSecrets secrets;
         secrets.request << v.password;
         // the service pages' reads that follow report what the device refuses
-        (void)x_.custom(ka21cmd::kServicePassword, QStringLiteral("0007,") + v.password, ka21codec::kCommaSeparator, secrets);
+        (void)x_.exchange(ka21cmd::kServicePassword, QStringLiteral("0007,") + v.password, ka21codec::kCommaSeparator, secrets);
     }
     return true;
 }
@@ -248,7 +249,7 @@ bool TKA21_Settings::readServiceTab(TKA21_ServiceValues& v, bool refreshCycle)
         QStringList f;
         if (!x_.readRow(ka21table::kService, 1, f))
             return false;
-        TKA21_Exchange::needFields(f, ka21table::kService, 1, 8);
+        TKA21Access::needFields(f, ka21table::kService, 1, 8);
         const QString d = f.value(2);
         const std::optional<int> day = numtext::toInt32(QStringView(d).mid(0, 2));
         const std::optional<int> month = numtext::toInt32(QStringView(d).mid(2, 2));

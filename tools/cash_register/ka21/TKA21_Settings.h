@@ -2,7 +2,7 @@
 // The single-row settings pages: tax rates ("Данъчни ставки"), parameters of tables 1
 // and 26 ("Параметри"), receipt format of table 5 ("Формат на бона") and the service
 // data of table 19 ("Сервизна информация").
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QDate>
 #include <QStringList>
@@ -44,7 +44,10 @@ struct TKA21_ServiceValues {
 
 class TKA21_Settings {
 public:
-    explicit TKA21_Settings(TKA21_Exchange& x) : x_(x) { }
+    // The most the pages' fields hold.
+    static constexpr int kLogicalLength = 2, kTimeToOffLength = 3, kPasswordLength = 8;
+
+    explicit TKA21_Settings(TKA21Access& x) : x_(x) { }
 
     bool readVATs(TKA21_VatValues& v);
     bool btnSetVATClick(const TKA21_VatValues& v);
@@ -66,5 +69,5 @@ private:
     bool written(const TToolReply& reply);
     void showAnswer(const QString& answer);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

@@ -5,8 +5,11 @@
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
 #include "support/TErrContainer.h"
+#include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
+
+#include <array>
 
 namespace {
 
@@ -34,11 +37,11 @@ bool TKA21_Singles::readInvoice(TKA21_InvoiceValues& v)
 {
     return x_.guarded(QStringLiteral("readInvoice"), [&] {
         TCommandsItem* c = x_.named(QStringLiteral("Get_InvoiceRange"));
-        if (!c || !x_.run(*c))
+        if (!c || !x_.execute(*c))
             return false;
-        v.ledInvoiceStart = TKA21_Exchange::output(*c, 0);
-        v.ledInvoiceEnd = TKA21_Exchange::output(*c, 1);
-        v.ledInvoiceCurrent = TKA21_Exchange::output(*c, 2);
+        v.ledInvoiceStart = TKA21Access::output(*c, 0);
+        v.ledInvoiceEnd = TKA21Access::output(*c, 1);
+        v.ledInvoiceCurrent = TKA21Access::output(*c, 2);
         return true;
     });
 }
@@ -61,13 +64,14 @@ bool TKA21_Singles::btnSaveInvRangeClick(TKA21_InvoiceValues& v, bool* focusStar
         TCommandsItem* c = x_.named(QStringLiteral("Set_InvoiceRange"));
         if (!c)
             return false;
-        TKA21_Exchange::setInput(*c, 0, v.ledInvoiceStart.trimmed());
-        TKA21_Exchange::setInput(*c, 1, v.ledInvoiceEnd.trimmed());
-        if (!x_.run(*c))
+        TKA21Access::setInput(*c, 0, v.ledInvoiceStart.trimmed());
+        TKA21Access::setInput(*c, 1, v.ledInvoiceEnd.trimmed());
+        if (!x_.execute(*c, {}, std::array{TKA21Input{0, QStringLiteral("Начален номер:"), kInvoiceNumberLength},
+                                   TKA21Input{1, QStringLiteral("Краен номер:"), kInvoiceNumberLength}}))
             return false;
-        v.ledInvoiceStart = TKA21_Exchange::output(*c, 0);
-        v.ledInvoiceEnd = TKA21_Exchange::output(*c, 1);
-        v.ledInvoiceCurrent = TKA21_Exchange::output(*c, 2);
+        v.ledInvoiceStart = TKA21Access::output(*c, 0);
+        v.ledInvoiceEnd = TKA21Access::output(*c, 1);
+        v.ledInvoiceCurrent = TKA21Access::output(*c, 2);
         x_.showInfo(kSaved);
         return true;
     });
@@ -98,6 +102,8 @@ bool TKA21_Singles::writeTable21(int field, const QString& value)
     for (int i = 2; i < 2 + kTable21Fields; ++i)
         fields.push_back({QString(), i == field ? value : row.value(i)});
     fields[field - 2].caption = field == 2 ? QStringLiteral("Брой дни (1-99):") : QStringLiteral("Часове");
+    if (field == 2)
+        fields[0].maxLength = kIntervalDaysLength;
     return x_.writeRowChecked(ka21table::kCommon, 1, fields);
 }
 
@@ -149,20 +155,17 @@ bool TKA21_Singles::btnSetEIKClick(const TKA21_EikValues& v, bool validated)
         TCommandsItem* c = x_.named(QStringLiteral("Set_EIK"));
         if (!c)
             return false;
-        const QString refusal =
-            TKA21_Exchange::refusalFor(QStringLiteral("Идент. № (ЕИК):"), v.ledEIK.trimmed(), QStringLiteral(","));
-        if (!refusal.isEmpty()) {
-            x_.messages().alert(refusal);
-            return false;
-        }
-        TKA21_Exchange::setInput(*c, 0, v.ledEIK.trimmed());
-        TKA21_Exchange::setInput(*c, 1, v.ledEIKname.trimmed());
-        const TToolReply reply = x_.execute(*c);
+        TKA21Access::setInput(*c, 0, v.ledEIK.trimmed());
+        TKA21Access::setInput(*c, 1, v.ledEIKname.trimmed());
+        const TToolReply reply = x_.executeReply(*c, std::array{TKA21Input{0, QStringLiteral("Идент. № (ЕИК):"), kEikLength},
+                                                           TKA21Input{1, QStringLiteral("Название на идент. №:"), kEikNameLength}});
+        if (!reply.exchanged && reply.message.isEmpty())
+            return false; // refused before anything was sent
         if (!x_.StatusUpdate(reply)) {
             x_.messages().plainMessage(reply.message);
             return false;
         }
-        const QString code = TKA21_Exchange::output(*c, 0);
+        const QString code = TKA21Access::output(*c, 0);
         if (!code.isEmpty() && code != QLatin1String("F")) {
             x_.showInfo(kSaved);
             return true;
@@ -181,12 +184,12 @@ bool TKA21_Singles::btnMOLClick(const QString& edMOL)
     if (edMOL.isEmpty())
         return false;
     return x_.guarded(QStringLiteral("btnMOLClick"), [&] {
-        const QString refusal = TKA21_Exchange::refusalFor(QStringLiteral("МОЛ"), edMOL, QStringLiteral("\t"));
-        if (!refusal.isEmpty()) {
+        if (const QString refusal = toolFieldRefusal({QStringLiteral("МОЛ"), edMOL, kMolLength}, QStringLiteral("\t"));
+            !refusal.isEmpty()) {
             x_.messages().alert(refusal);
             return false;
         }
-        if (!x_.StatusUpdate(x_.custom(ka21cmd::kClient, QStringLiteral("^") + edMOL, ka21codec::kClientSeparator)))
+        if (!x_.StatusUpdate(x_.exchange(ka21cmd::kClient, QStringLiteral("^") + edMOL, ka21codec::kClientSeparator)))
             return false;
         x_.showInfo(kSaved);
         return true;

@@ -2,7 +2,7 @@
 // The remaining single settings: the invoice range ("Номера на фактури"), the date-check
 // interval and the warning time of table 21 ("Интервал за сверяване на дата"), the
 // identifier and its name (EIK) and the person responsible (MOL).
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QString>
 
@@ -24,8 +24,11 @@ struct TKA21_EikValues {
 class TKA21_Singles {
 public:
     static constexpr int kWarningItems = 23;
+    // The most the page's fields hold.
+    static constexpr int kInvoiceNumberLength = 10, kIntervalDaysLength = 2, kEikLength = 13, kEikNameLength = 30,
+                         kMolLength = 36;
 
-    explicit TKA21_Singles(TKA21_Exchange& x) : x_(x) { }
+    explicit TKA21_Singles(TKA21Access& x) : x_(x) { }
 
     bool readInvoice(TKA21_InvoiceValues& v);
     // `focusStart`/`focusEnd` tell the form which box to focus after a refusal.
@@ -44,5 +47,5 @@ private:
     // Row 1 of table 21 read fresh; the page's own fields replaced; written back whole.
     bool writeTable21(int field, const QString& value);
 
-    TKA21_Exchange& x_;
+    TKA21Access& x_;
 };

@@ -18,6 +18,7 @@
 #include "tools/cash_register/ka21/gui/TKA21InvoicesPage.h"
 #include "tools/cash_register/ka21/gui/TKA21JournalPage.h"
 #include "tools/cash_register/ka21/gui/TKA21LogoPage.h"
+#include "tools/cash_register/ka21/gui/TKA21Page.h"
 #include "tools/cash_register/ka21/gui/TKA21PanicPage.h"
 #include "tools/cash_register/ka21/gui/TKA21ReportsPage.h"
 
@@ -387,15 +388,88 @@ TEST_F(KA21PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndIdentifierOff)
     EXPECT_TRUE(child<QPushButton>("btnPrintDiag2")->isEnabled());
 }
 
+namespace {
+
+// The action controls OpraviControlite switches, page by page; the pages not named have none.
+struct ControlsRow {
+    const char* page;
+    std::initializer_list<const char*> controls;
+};
+// clang-format off
+const ControlsRow kControls[] = {
+    {"jvpg_Sub_01_Clishe",        {"btnSetCliche", "btnGetDatePC", "btnGetDateECR", "btnSetDateECR", "btnPrintDiag1", "btnCenterAll",
+                                   "btnLeftAlign", "btnCenterAlign", "btnRightAlign", "btnExportCliche", "btnImportCliche"}},
+    {"jvpg_Sub_02_Vats",          {"btnSetVAT"}},
+    {"jvpg_Sub_03_Params",        {"btnSetParameters"}},
+    {"jvpg_Sub_04_ReceiptFormat", {"btnSetBonFormat", "btnLogo"}},
+    {"jvpg_Sub_05_ServiceInfo",   {"btnSaveService"}},
+    {"jvpg_Sub_06_Fiscalization", {"btnSetEIK", "btnPrintDiag2", "btnFiscalize"}},
+    {"jvpg_Sub_07_EndOfDay",      {"btnPrintZ", "btnPrintX"}},
+    {"jvpg_Sub_08_Reports",       {"btnPrintOperReport", "btnPLUreport", "btnGrpDeptReport"}},
+    {"jvpg_Sub_09_FiscalReports", {"btnFMrepDate", "btnFMbyNumber"}},
+    {"jvpg_Sub_10_Info",          {"btnGetFiscInfo"}},
+    {"jvpg_Sub_11_KLEN",          {"btnGetKLEN"}},
+    {"jvpg_Root_03_Items",        {"btnReadItems", "btnSendItems", "btnDelete", "btnClear", "btnExport", "btnImport"}},
+    {"jvpg_Sub_12_Departments",   {"btnReadDept", "btnSetDept"}},
+    {"jvpg_Sub_13_Payments",      {"btnReadPayment", "btnSavePayment"}},
+    {"jvpg_Sub_14_Currency",      {"btnReadCurrency", "btnSetCurrency"}},
+    {"jvpg_Sub_15_Operators",     {"btnReadOper", "btnSaveOper"}},
+    {"jvpg_Sub_16_Keys",          {"btnReadDkeys", "btnSaveDkeys"}},
+    {"jvpg_Sub_17_Corrections",   {"btnSaveCorrections"}},
+    {"jvpg_Sub_18_ClientInfo",    {"btnReadClientInfo", "btnWriteClientInfo", "btnDelClients", "btnMOL", "btnClearClient",
+                                   "btnExportClients", "btnImportClients"}},
+    {"jvpg_Sub_19_CashINOUT",     {"btnCashIn", "btnCashOut"}},
+    {"jvpg_Sub_20_Invoices",      {"btnSaveInvRange"}},
+    {"jvpg_Sub_21_Test",          {"btnPanicOp"}},
+    {"jvpg_Sub_22_StockGrp",      {"btnReadStock", "btnSaveStock"}},
+};
+// clang-format on
+
+// The 14 read buttons set_useButtonsForReading shows or hides.
+const char* const kReadButtons[] = {"btnReadDept",    "btnReadVATs",    "btnReadOper",     "btnReadParams",
+                                    "btnReadStock",   "btnReadDkeys",   "btnReadFormat",   "btnReadClishe",
+                                    "btnReadFiscalize", "btnReadPayment", "btnReadService", "btnReadCurrency",
+                                    "btnReadInvoice", "btnReadCorrections"};
+
+} // namespace
+
+TEST_F(KA21PagesWindow, EachPageSwitchesItsOwnActionControls)
+{
+    int pagesWithControls = 0;
+    for (const TKA21PageRow& row : ka21Pages()) {
+        SCOPED_TRACE(row.name);
+        TKA21Page* page = tool()->page(QLatin1String(row.name));
+        ASSERT_TRUE(page);
+        QStringList expected;
+        for (const ControlsRow& c : kControls)
+            if (qstrcmp(c.page, row.name) == 0)
+                for (const char* name : c.controls)
+                    expected << QLatin1String(name);
+        QStringList names;
+        for (const QWidget* w : page->actionControls())
+            names << w->objectName();
+        EXPECT_EQ(names, expected);
+        pagesWithControls += !names.isEmpty();
+        showPage(row.name);
+        tool()->OpraviControlite(false);
+        for (const QWidget* w : page->actionControls())
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        tool()->OpraviControlite(true);
+    }
+    EXPECT_EQ(pagesWithControls, int(std::size(kControls)));
+    // the item page's six, none on the logo page
+    EXPECT_EQ(tool()->page(QStringLiteral("jvpg_Root_03_Items"))->actionControls().size(), 6u);
+    EXPECT_TRUE(tool()->page(QStringLiteral("jvpg_Sub_24_Logo"))->actionControls().empty());
+}
+
 TEST_F(KA21PagesWindow, TheReadButtonsFollowTheSetting)
 {
     tool()->set_useButtonsForReading(false);
-    for (const QString& name : ka21ReadButtons())
-        EXPECT_TRUE(tool()->findChild<QWidget*>(name) && tool()->findChild<QWidget*>(name)->isHidden())
-            << name.toStdString();
+    for (const char* name : kReadButtons)
+        EXPECT_TRUE(tool()->findChild<QWidget*>(name) && tool()->findChild<QWidget*>(name)->isHidden()) << name;
     tool()->set_useButtonsForReading(true);
-    for (const QString& name : ka21ReadButtons())
-        EXPECT_FALSE(tool()->findChild<QWidget*>(name)->isHidden()) << name.toStdString();
+    for (const char* name : kReadButtons)
+        EXPECT_FALSE(tool()->findChild<QWidget*>(name)->isHidden()) << name;
     // Their captions, trailing blanks included.
     const std::pair<const char*, const char*> captions[] = {
         {"btnReadClishe", "Прочети клише"}, {"btnReadVATs", "Прочети"},     {"btnReadParams", "Прочитане"},

@@ -16,7 +16,7 @@ PagesTest::PagesTest()
 
 PagesTest::~PagesTest()
 {
-    x.reset();
+    x = nullptr;
     context.reset();
     dm.reset();
     simulator.stop();
@@ -30,7 +30,7 @@ void PagesTest::connectNew()
         return;
     dm->misc_().set_SleepStep([](int) {});
     context = std::make_unique<TKA21Context>(*dm, messages);
-    x = std::make_unique<TKA21_Exchange>(*context);
+    x = &context->access;
     x->NewDevice = true;
 }
 
@@ -47,7 +47,7 @@ void PagesTest::connectOld(int globalIndex, TDEVICE_MODEL model)
     dm->misc_().set_SleepStep([](int) {});
     simulator.clearRequests();
     context = std::make_unique<TKA21Context>(*dm, messages);
-    x = std::make_unique<TKA21_Exchange>(*context);
+    x = &context->access;
 }
 
 QStringList PagesTest::sentText(std::uint16_t cmd) const

@@ -6,7 +6,7 @@
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 
 #include <QStringList>
 #include <memory>
@@ -33,7 +33,7 @@ protected:
 
     std::unique_ptr<sim::SimRegisterDataSide> data;
     std::unique_ptr<TKA21Context> context;
-    std::unique_ptr<TKA21_Exchange> x;
+    TKA21Access* x = nullptr; // the context's
     TLongWork& work() { return context->work; }
 };
 

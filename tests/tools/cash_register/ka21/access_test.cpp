@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         connect();
-        made = std::make_unique<TKA21Access>(*dm, messages);
+        made = std::make_unique<TKA21Access>(*dm, messages, newDevice);
     }
+    bool newDevice = false;
     std::unique_ptr<TKA21Access> made;
     TKA21Access& access() { return *made; }
 };

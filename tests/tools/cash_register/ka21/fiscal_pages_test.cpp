@@ -44,7 +44,7 @@ TEST_F(FiscalPages, FiscalisationAsksWithNoAsTheDefault)
     DefaultsRecorder asked;
     asked.answer = false;
     TKA21Context ctx(*dm, asked);
-    TKA21_Exchange ex(ctx);
+    TKA21Access& ex = ctx.access;
     TKA21_FiscalValues v;
     v.ledSerial = QStringLiteral("  KL000001 ");
     EXPECT_FALSE(TKA21_Fiscal(ex).btnFiscalizeClick(v));

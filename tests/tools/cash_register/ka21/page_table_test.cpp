@@ -29,9 +29,6 @@ TEST(KA21PageTable, ThePagesAndTheirRefreshRules)
     flags.autoRefresh_ClientInfoTab = true;
     EXPECT_TRUE(ka21RefreshReads(QStringLiteral("jvpg_sub_18_clientinfo"), false, flags));
 
-    EXPECT_EQ(ka21ControlsOf(QStringLiteral("jvpg_Root_03_Items")).size(), 6);
-    EXPECT_EQ(ka21ControlsOf(QStringLiteral("jvpg_Sub_24_Logo")).size(), 0);
-    EXPECT_EQ(ka21ReadButtons().size(), 14);
     EXPECT_TRUE(ka21ServiceOnlyPage(QStringLiteral("JVPG_SUB_06_FISCALIZATION")));
     EXPECT_FALSE(ka21ServiceOnlyPage(QStringLiteral("jvpg_Sub_01_Clishe")));
 }

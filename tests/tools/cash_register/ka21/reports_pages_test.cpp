@@ -35,23 +35,27 @@ TEST_F(ReportsPages, ZReportAnswers)
     ASSERT_TRUE(page.btnPrintZClick(v));
     EXPECT_EQ(sentBytes(69), QByteArrayList({"0"}));
     EXPECT_EQ(data->zNumber(), 13);
-    // No "," at all, and a total that is no number: "0" and "0.00" everywhere.
-    for (const QByteArray& answer : {QByteArray("13"), QByteArray("13,x,1,2")}) {
-        simulator.setAnswer(69, answer);
+    // No "," at all, a total that is no number, a group sum that is none: an alert naming
+    // what failed, and the page keeps what it showed.
+    const struct {
+        QByteArray answer;
+        const char16_t* said;
+    } refused[] = {
+        {"13", u"alert: Грешен отговор за Z отчета: 1 полета вместо 10"},
+        {"13,x,1,2", u"alert: Грешен отговор за Z отчета: 4 полета вместо 10"},
+        {"13,x,1,2,0,0,0,0,0,0", u"alert: Грешен отговор за Z отчета: поле \"Обща сума\": \"x\" не е цяло число"},
+        {"13,100,x,0,0,0,0,0,0,0", u"alert: Грешен отговор за Z отчета: поле \"Сума на група А\": \"x\" не е цяло число"},
+    };
+    for (const auto& c : refused) {
+        simulator.setAnswer(69, c.answer);
         device->setFallback({}); // the plain answer, not the data side's
-        TKA21_EndOfDayValues z;
-        z.lbVat[3] = QStringLiteral("9");
-        ASSERT_TRUE(page.btnPrintZClick(z));
-        EXPECT_EQ(z.lbZnumVal, answer.contains(',') ? QStringLiteral("13") : QStringLiteral("0"));
-        EXPECT_EQ(z.lbTotal, QStringLiteral("0"));
-        EXPECT_EQ(z.lbVat[3], QStringLiteral("0.00"));
+        TKA21_EndOfDayValues z = v;
+        EXPECT_FALSE(page.btnPrintZClick(z));
+        EXPECT_EQ(messages.said.last(), QString::fromUtf16(c.said));
+        EXPECT_EQ(z.lbZnumVal, v.lbZnumVal);
+        EXPECT_EQ(z.lbTotal, v.lbTotal);
+        EXPECT_EQ(z.lbVat, v.lbVat);
     }
-    // A group sum that is no number after a numeric total: the exception, one blank after the colon.
-    simulator.setAnswer(69, "13,100,x");
-    TKA21_EndOfDayValues z;
-    EXPECT_FALSE(page.btnPrintZClick(z));
-    EXPECT_EQ(messages.said.last(),
-              QStringLiteral("plain: Exception in method \"btnPrintZClick\": \"x\" не е число"));
 }
 
 TEST_F(ReportsPages, ItemReportChoosesItsCommandByTheRange)

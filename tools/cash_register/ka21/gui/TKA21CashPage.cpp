@@ -13,9 +13,10 @@
 #include <QValidator>
 
 TKA21CashPage::TKA21CashPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CashPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CashPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnCashIn, ui_->btnCashOut});
     onClick(ui_->btnCashIn, QStringLiteral("btnCashInClick"), [this] {
         TKA21_CashValues v = values();
         if (logic_.btnCashInClick(v))

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Служебен внос / износ" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -23,6 +23,5 @@ private:
     void show(const TKA21_CashValues& v);
     TKA21_CashValues values() const;
     std::unique_ptr<Ui::TKA21CashPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Fiscal logic_;
 };

@@ -18,9 +18,13 @@ using ka21page::gridRows;
 using ka21page::limitText;
 
 TKA21ClichePage::TKA21ClichePage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClichePage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClichePage>()), x_(tool.context().access), logic_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetCliche, ui_->btnGetDatePC, ui_->btnGetDateECR, ui_->btnSetDateECR,
+                       ui_->btnPrintDiag1, ui_->btnCenterAll, ui_->btnLeftAlign, ui_->btnCenterAlign,
+                       ui_->btnRightAlign, ui_->btnExportCliche, ui_->btnImportCliche});
+    setReadButton(ui_->btnReadClishe);
     limitText(ui_->dbgHeader, 1, TKA21_Cliche::kLineSize);
     limitText(ui_->dbgFooter, 1, TKA21_Cliche::kLineSize);
     onClick(ui_->btnReadClishe, QStringLiteral("readCliche"), [this] { read(); });
@@ -51,7 +55,7 @@ TKA21ClichePage::TKA21ClichePage(Tfm_Tallion_KA21& tool)
     onClick(ui_->btnPrintDiag1, QStringLiteral("btnPrintDiag1Click"), [this] {
         TCommandsItem* c = x_.named(QStringLiteral("Print_Diagnostic_0"));
         if (c)
-            x_.run(*c);
+            x_.execute(*c);
     });
     toGrids();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The page "Дата и клише" of the comma-framed cash-register tool.
 #include "tools/cash_register/ka21/TKA21_Cliche.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Settings.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -27,7 +27,7 @@ private:
     void importCliche();
 
     std::unique_ptr<Ui::TKA21ClichePage> ui_;
-    TKA21_Exchange x_;
+    TKA21Access& x_;
     TKA21_Cliche logic_;
     TKA21_ClicheValues v_;
 };

@@ -4,7 +4,7 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "ui_TKA21ClientsPage.h"
@@ -16,14 +16,15 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ClientsPage>()), clients_(tool.context())
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadClientInfo, ui_->btnWriteClientInfo, ui_->btnDelClients, ui_->btnMOL,
+                       ui_->btnClearClient, ui_->btnExportClients, ui_->btnImportClients});
     TRecordGrid::attach(ui_->dbgClientInfo, clients_.table(), ka21columns::gridOrder(ka21columns::clients()),
                         tool.messages());
     popmClients = new QMenu(this);
     popmClients->setObjectName(QStringLiteral("popmClients"));
-    mniAllClients = popmClients->addAction(QStringLiteral("Всички"));
-    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
-    mniSelectedClients = popmClients->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    mniAllClients = addMenuEntry(popmClients, QStringLiteral("Всички"), QStringLiteral("mniAllClients"));
+    mniSelectedClients =
+        addMenuEntry(popmClients, QStringLiteral("Избраните в таблицата"), QStringLiteral("mniSelectedClients"));
     mniSelectedClients->setEnabled(false);
 
     onClick(ui_->btnReadClientInfo, QStringLiteral("readClientInfo"), [this] { read(); });
@@ -50,23 +51,13 @@ TKA21ClientsPage::TKA21ClientsPage(Tfm_Tallion_KA21& tool)
     onClick(ui_->btnExportClients, QStringLiteral("btnExportClientsClick"), [this] { exportClients(); });
     onClick(ui_->btnImportClients, QStringLiteral("btnImportClientsClick"), [this] { importClients(); });
     onClick(ui_->btnMOL, QStringLiteral("btnMOLClick"), [this] {
-        TKA21_Exchange x(context());
+        TKA21Access& x = context().access;
         if (ui_->edMOL->text().isEmpty())
             ui_->edMOL->setFocus();
         else
             TKA21_Singles(x).btnMOLClick(ui_->edMOL->text());
     });
-
-    TRecordTable* table = &clients_.table();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!context().state.Working)
-                ClientsControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!context().state.Working)
-            ClientsControls();
-    });
+    followRows(clients_.table(), [this] { ClientsControls(); });
 }
 
 TKA21ClientsPage::~TKA21ClientsPage() = default;
@@ -108,19 +99,13 @@ void TKA21ClientsPage::openMenu(int action)
 
 void TKA21ClientsPage::exportClients()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
+    if (const QString path = csvToExport(); !path.isEmpty())
         clients_.CreateCSV_clients(path);
 }
 
 void TKA21ClientsPage::importClients()
 {
-    if (clients_.table().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
-                                   crcaption::areYouSure))
-        return;
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
+    if (const QString path = csvToImport(clients_.table()); !path.isEmpty())
         clients_.importFromCsv_clients(path);
     TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
     ClientsControls();

@@ -7,9 +7,11 @@
 #include <QCheckBox>
 
 TKA21CorrectionsPage::TKA21CorrectionsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CorrectionsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CorrectionsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSaveCorrections});
+    setReadButton(ui_->btnReadCorrections);
     connect(ui_->chbxSurchEnabled, &QCheckBox::toggled, this, [this] { valueBoxes(); });
     connect(ui_->chbxDiscEnabled, &QCheckBox::toggled, this, [this] { valueBoxes(); });
     onClick(ui_->btnReadCorrections, QStringLiteral("readCorrections"), [this] { read(); });

@@ -1,6 +1,6 @@
 #pragma once
 // The page of the surcharge and discount (table 4): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Lists.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -21,6 +21,5 @@ private:
     void valueBoxes();
     TKA21_Corrections values() const;
     std::unique_ptr<Ui::TKA21CorrectionsPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Lists logic_;
 };

@@ -5,9 +5,11 @@
 #include "ui_TKA21CurrencyPage.h"
 
 TKA21CurrencyPage::TKA21CurrencyPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21CurrencyPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadCurrency, ui_->btnSetCurrency});
+    setReadButton(ui_->btnReadCurrency);
     onClick(ui_->btnReadCurrency, QStringLiteral("readCurrency"), [this] { read(); });
     onClick(ui_->btnSetCurrency, QStringLiteral("btnSetCurrencyClick"), [this] { logic_.btnSetCurrencyClick(values()); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The page of the currency (table 9): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Lists.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -20,6 +20,5 @@ public:
 private:
     TKA21_Currency values() const;
     std::unique_ptr<Ui::TKA21CurrencyPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Lists logic_;
 };

@@ -20,10 +20,12 @@ constexpr int kPriceColumn = 2;
 } // namespace
 
 TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21DepartmentsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21ListPage(tool, &TKA21_Lists::readDepartment), ui_(std::make_unique<Ui::TKA21DepartmentsPage>())
 {
     ui_->setupUi(this);
-    limitText(ui_->dbgDepartment, 1, 22);
+    setActionControls({ui_->btnReadDept, ui_->btnSetDept});
+    setReadButton(ui_->btnReadDept);
+    limitText(ui_->dbgDepartment, 1, TKA21_Lists::kDepartmentNameLength);
     // A price holds two decimals: a typed 0.999 shows as the 0.99 the device gets.
     connect(ui_->dbgDepartment, &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
         if (item->column() != kPriceColumn)
@@ -41,18 +43,6 @@ TKA21DepartmentsPage::TKA21DepartmentsPage(Tfm_Tallion_KA21& tool)
 
 TKA21DepartmentsPage::~TKA21DepartmentsPage() = default;
 
-void TKA21DepartmentsPage::formShow()
-{
-    rows_.clear();
-    show();
-}
-
-void TKA21DepartmentsPage::read()
-{
-    logic_.readDepartment(rows_);
-    show();
-}
-
 void TKA21DepartmentsPage::show()
 {
     std::vector<QStringList> rows;
@@ -67,7 +57,7 @@ std::vector<TKA21_Department> TKA21DepartmentsPage::values() const
 {
     std::vector<TKA21_Department> out;
     for (const QStringList& r : gridRows(ui_->dbgDepartment))
-        out.push_back({r.value(0).toInt(), r.value(1), int(TKA21_Exchange::toInteger(r.value(3))),
-                       TKA21_Exchange::toNumber(r.value(2))});
+        out.push_back({r.value(0).toInt(), r.value(1), int(TKA21Access::toInteger(r.value(3))),
+                       TKA21Access::toNumber(r.value(2))});
     return out;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The page of the departments (table 8): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
-#include "tools/cash_register/ka21/TKA21_Lists.h"
-#include "tools/cash_register/ka21/gui/TKA21Page.h"
+#include "tools/cash_register/ka21/gui/TKA21ListPage.h"
 
 #include <memory>
 #include <vector>
@@ -11,18 +9,13 @@ namespace Ui {
 class TKA21DepartmentsPage;
 } // namespace Ui
 
-class TKA21DepartmentsPage : public TKA21Page {
+class TKA21DepartmentsPage : public TKA21ListPage<TKA21_Department> {
 public:
     explicit TKA21DepartmentsPage(Tfm_Tallion_KA21& tool);
     ~TKA21DepartmentsPage() override;
-    void read() override; // readDepartment
-    void formShow() override;
 
 private:
-    void show();
+    void show() override;
     std::vector<TKA21_Department> values() const;
     std::unique_ptr<Ui::TKA21DepartmentsPage> ui_;
-    TKA21_Exchange x_;
-    TKA21_Lists logic_;
-    std::vector<TKA21_Department> rows_;
 };

@@ -11,9 +11,10 @@
 #include <QTabBar>
 
 TKA21EndOfDayPage::TKA21EndOfDayPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21EndOfDayPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21EndOfDayPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnPrintZ, ui_->btnPrintX});
     onClick(ui_->btnPrintX, QStringLiteral("btnPrintXClick"), [this] {
         logic_.btnPrintXClick(v_);
         show(v_);
@@ -30,9 +31,9 @@ void TKA21EndOfDayPage::show(const TKA21_EndOfDayValues& v)
 {
     ui_->lbZnumVal->setText(v.lbZnumVal);
     ui_->lbTotal->setText(v.lbTotal);
-    // The labels are found by "lbVat_" and the group number, in any letter case.
+    // the group labels А .. З ("lbVAT_4" keeps its letter case of the form)
+    QLabel* const groups[] = {ui_->lbVat_1, ui_->lbVat_2, ui_->lbVat_3, ui_->lbVAT_4,
+                              ui_->lbVat_5, ui_->lbVat_6, ui_->lbVat_7, ui_->lbVat_8};
     for (int g = 0; g < 8; ++g)
-        for (QLabel* l : findChildren<QLabel*>())
-            if (l->objectName().compare(QStringLiteral("lbVat_%1").arg(g + 1), Qt::CaseInsensitive) == 0)
-                l->setText(v.lbVat[g]);
+        groups[g]->setText(v.lbVat[g]);
 }

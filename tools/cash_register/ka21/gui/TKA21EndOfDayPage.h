@@ -1,6 +1,6 @@
 #pragma once
 // The page "Приключване на деня" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/TKA21_Reports.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -23,7 +23,6 @@ public:
 private:
     void show(const TKA21_EndOfDayValues& v);
     std::unique_ptr<Ui::TKA21EndOfDayPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Reports logic_;
     TKA21_EndOfDayValues v_;
 };

@@ -33,11 +33,13 @@ private:
 TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21FiscalPage>()),
-      x_(tool.context()),
+      x_(tool.context().access),
       logic_(x_),
       singles_(x_)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetEIK, ui_->btnPrintDiag2, ui_->btnFiscalize});
+    setReadButton(ui_->btnReadFiscalize);
     ui_->grbx_SIMCards_GrB->setVisible(false);
     ui_->ledSerial->setValidator(new TTrimmedLength(ui_->ledSerial->maxLength(), ui_->ledSerial));
     ui_->ledSerial->setMaxLength(32767); // the validator holds the limit, on the trimmed text
@@ -50,7 +52,7 @@ TKA21FiscalPage::TKA21FiscalPage(Tfm_Tallion_KA21& tool)
     });
     onClick(ui_->btnPrintDiag2, QStringLiteral("btnPrintDiag2Click"), [this] {
         if (TCommandsItem* c = x_.named(QStringLiteral("Print_Diagnostic_0")))
-            x_.run(*c);
+            x_.execute(*c);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Фискализация" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -24,7 +24,7 @@ private:
     TKA21_FiscalValues values() const;
     bool validate_EIK();
     std::unique_ptr<Ui::TKA21FiscalPage> ui_;
-    TKA21_Exchange x_;
+    TKA21Access& x_;
     TKA21_Fiscal logic_;
     TKA21_Singles singles_;
 };

@@ -11,9 +11,10 @@
 #include <QTabBar>
 
 TKA21FiscalReportsPage::TKA21FiscalReportsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21FiscalReportsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21FiscalReportsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnFMrepDate, ui_->btnFMbyNumber});
     ui_->dtpFromFMdate->setDate(QDate::currentDate());
     ui_->dtpToFMdate->setDate(QDate::currentDate());
     onClick(ui_->btnFMbyNumber, QStringLiteral("btnFMbyNumberClick"), [this] { logic_.btnFMbyNumberClick(values()); });

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Отчети - фискална памет" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/TKA21_Reports.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -23,6 +23,5 @@ public:
 private:
     TKA21_FiscalReportValues values() const;
     std::unique_ptr<Ui::TKA21FiscalReportsPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Reports logic_;
 };

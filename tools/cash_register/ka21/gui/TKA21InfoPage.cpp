@@ -11,9 +11,10 @@
 #include <QTabBar>
 
 TKA21InfoPage::TKA21InfoPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21InfoPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21InfoPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnGetFiscInfo});
     connect(ui_->cbxFiscInfo, &QComboBox::currentIndexChanged, this, [this] { FiscInfoControls(); });
     onClick(ui_->btnGetFiscInfo, QStringLiteral("btnGetFiscInfoClick"), [this] {
         TKA21_FiscalInfoValues v;

@@ -13,7 +13,7 @@
 #include <QValidator>
 
 TKA21IntervalPage::TKA21IntervalPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21IntervalPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21IntervalPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
     ui_->cbx_WarningTime->setCurrentIndex(-1);

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Интервал за сверяване на дата" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -24,6 +24,5 @@ private:
     TKA21_IntervalValues values() const;
     void chbxDisableIntervalDateClick();
     std::unique_ptr<Ui::TKA21IntervalPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Singles logic_;
 };

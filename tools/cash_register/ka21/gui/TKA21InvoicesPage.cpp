@@ -13,9 +13,11 @@
 #include <QValidator>
 
 TKA21InvoicesPage::TKA21InvoicesPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21InvoicesPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21InvoicesPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSaveInvRange});
+    setReadButton(ui_->btnReadInvoice);
     onClick(ui_->btnReadInvoice, QStringLiteral("readInvoice"), [this] { read(); });
     onClick(ui_->btnSaveInvRange, QStringLiteral("btnSaveInvRangeClick"), [this] {
         TKA21_InvoiceValues v = values();

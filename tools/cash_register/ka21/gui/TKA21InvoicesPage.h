@@ -1,6 +1,6 @@
 #pragma once
 // The page "Номера на фактури" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -23,6 +23,5 @@ private:
     void show(const TKA21_InvoiceValues& v);
     TKA21_InvoiceValues values() const;
     std::unique_ptr<Ui::TKA21InvoicesPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Singles logic_;
 };

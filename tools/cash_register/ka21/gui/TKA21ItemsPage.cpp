@@ -20,17 +20,17 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ItemsPage>()), items_(tool.context())
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadItems, ui_->btnSendItems, ui_->btnDelete, ui_->btnClear, ui_->btnExport,
+                       ui_->btnImport});
     TRecordGrid::attach(ui_->dbg_Articles, items_.table(), ka21columns::gridOrder(ka21columns::items()),
                         tool.messages(), true);
 
     popmItems = new QMenu(this);
     popmItems->setObjectName(QStringLiteral("popmItems"));
-    mniAllItems = popmItems->addAction(QStringLiteral("Всички"));
-    mniAllItems->setObjectName(QStringLiteral("mniAllItems"));
-    mniRangeItems = popmItems->addAction(QStringLiteral("Обхват от... до..."));
-    mniRangeItems->setObjectName(QStringLiteral("mniRangeItems"));
-    mniSelectedItems = popmItems->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedItems->setObjectName(QStringLiteral("mniSelectedItems"));
+    mniAllItems = addMenuEntry(popmItems, QStringLiteral("Всички"), QStringLiteral("mniAllItems"));
+    mniRangeItems = addMenuEntry(popmItems, QStringLiteral("Обхват от... до..."), QStringLiteral("mniRangeItems"));
+    mniSelectedItems =
+        addMenuEntry(popmItems, QStringLiteral("Избраните в таблицата"), QStringLiteral("mniSelectedItems"));
     mniSelectedItems->setVisible(false);
     mniSelectedItems->setEnabled(false);
 
@@ -54,17 +54,7 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
             [this] { run(QStringLiteral("mniSelectedItemsClick"), [this] { runSelected(); }); });
     onClick(ui_->btnExport, QStringLiteral("btnExportClick"), [this] { exportItems(); });
     onClick(ui_->btnImport, QStringLiteral("btnImportClick"), [this] { importItems(); });
-
-    TRecordTable* table = &items_.table();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!context().state.Working)
-                ArticlesControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!context().state.Working)
-            ArticlesControls();
-    });
+    followRows(items_.table(), [this] { ArticlesControls(); });
 }
 
 TKA21ItemsPage::~TKA21ItemsPage() = default;
@@ -148,7 +138,7 @@ void TKA21ItemsPage::exportItems()
     dialog.rbtn_Selected()->show();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
+    const QString path = csvToExport();
     if (path.isEmpty())
         return;
     auto choice = TKA21Items::ExportChoice::Range;
@@ -162,12 +152,7 @@ void TKA21ItemsPage::exportItems()
 
 void TKA21ItemsPage::importItems()
 {
-    if (items_.table().rowCount() > 0 &&
-        !tool_.messages().question(QStringLiteral("Имортът на данни ще изтрие текущата таблица."), true,
-                                   crcaption::areYouSure))
-        return;
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
+    if (const QString path = csvToImport(items_.table()); !path.isEmpty())
         items_.importFromCsv(path);
     TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();

@@ -13,10 +13,10 @@
 TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool),
       ui_(std::make_unique<Ui::TKA21JournalPage>()),
-      x_(tool.context()),
-      logic_(x_, tool.context().work)
+      logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnGetKLEN});
     ui_->pc_ECR_KLEN->tabBar()->hide();
     ui_->gauKLEN->setVisible(false);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {

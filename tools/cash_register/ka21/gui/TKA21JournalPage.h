@@ -1,6 +1,6 @@
 #pragma once
 // The page "Прочитане на КЛЕН" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/TKA21_Reports.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -31,7 +31,6 @@ private:
     void save(QPlainTextEdit* memo);
     TKA21_JournalSink sinkFor(QPlainTextEdit* memo);
     std::unique_ptr<Ui::TKA21JournalPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Journal logic_;
     QPlainTextEdit* memo_ = nullptr; // where the reading under way puts its lines
     QStringList pending_; // lines read and not yet in the memo

@@ -9,9 +9,11 @@ using ka21page::fillGrid;
 using ka21page::gridRows;
 
 TKA21KeysPage::TKA21KeysPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21KeysPage>()), x_(tool.context()), logic_(x_)
+    : TKA21ListPage(tool, &TKA21_Lists::readKeys), ui_(std::make_unique<Ui::TKA21KeysPage>())
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnReadDkeys, ui_->btnSaveDkeys});
+    setReadButton(ui_->btnReadDkeys);
     onClick(ui_->btnReadDkeys, QStringLiteral("readKeys"), [this] { read(); });
     onClick(ui_->btnSaveDkeys, QStringLiteral("btnSaveDkeysClick"), [this] {
         std::vector<TKA21_Key> rows;
@@ -23,18 +25,6 @@ TKA21KeysPage::TKA21KeysPage(Tfm_Tallion_KA21& tool)
 }
 
 TKA21KeysPage::~TKA21KeysPage() = default;
-
-void TKA21KeysPage::formShow()
-{
-    rows_.clear();
-    show();
-}
-
-void TKA21KeysPage::read()
-{
-    logic_.readKeys(rows_);
-    show();
-}
 
 void TKA21KeysPage::show()
 {

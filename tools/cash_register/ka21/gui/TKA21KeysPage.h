@@ -1,8 +1,6 @@
 #pragma once
 // The page of the programmable keys (table 12): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
-#include "tools/cash_register/ka21/TKA21_Lists.h"
-#include "tools/cash_register/ka21/gui/TKA21Page.h"
+#include "tools/cash_register/ka21/gui/TKA21ListPage.h"
 
 #include <memory>
 #include <vector>
@@ -11,17 +9,12 @@ namespace Ui {
 class TKA21KeysPage;
 } // namespace Ui
 
-class TKA21KeysPage : public TKA21Page {
+class TKA21KeysPage : public TKA21ListPage<TKA21_Key> {
 public:
     explicit TKA21KeysPage(Tfm_Tallion_KA21& tool);
     ~TKA21KeysPage() override;
-    void read() override; // readKeys
-    void formShow() override;
 
 private:
-    void show();
+    void show() override;
     std::unique_ptr<Ui::TKA21KeysPage> ui_;
-    TKA21_Exchange x_;
-    TKA21_Lists logic_;
-    std::vector<TKA21_Key> rows_;
 };

@@ -13,7 +13,7 @@
 #include <QValidator>
 
 TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21LogoPage>()), x_(tool.context()), logic_(x_, tool.context().work)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21LogoPage>()), logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
     ui_->gauLogo->setVisible(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Лого" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -25,7 +25,6 @@ public:
 private:
     void showImage();
     std::unique_ptr<Ui::TKA21LogoPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Logo logic_;
     QImage image_;
 };

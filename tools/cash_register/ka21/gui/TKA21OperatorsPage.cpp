@@ -26,7 +26,7 @@ public:
     {
         auto* e = new QLineEdit(parent);
         e->setEchoMode(QLineEdit::Password);
-        e->setMaxLength(8);
+        e->setMaxLength(TKA21_Lists::kOperatorPasswordLength);
         return e;
     }
 };
@@ -44,10 +44,12 @@ const QStringList kOperatorColumns{
 } // namespace
 
 TKA21OperatorsPage::TKA21OperatorsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21OperatorsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21ListPage(tool, &TKA21_Lists::readOperator), ui_(std::make_unique<Ui::TKA21OperatorsPage>())
 {
     ui_->setupUi(this);
-    limitText(ui_->dbgOperators, 1, 30);
+    setActionControls({ui_->btnReadOper, ui_->btnSaveOper});
+    setReadButton(ui_->btnReadOper);
+    limitText(ui_->dbgOperators, 1, TKA21_Lists::kOperatorNameLength);
     ui_->dbgOperators->setItemDelegateForColumn(2, new TPasswordDelegate(this));
     onClick(ui_->btnReadOper, QStringLiteral("readOperator"), [this] { read(); });
     onClick(ui_->btnSaveOper, QStringLiteral("btnSaveOperClick"), [this] {
@@ -58,18 +60,6 @@ TKA21OperatorsPage::TKA21OperatorsPage(Tfm_Tallion_KA21& tool)
 }
 
 TKA21OperatorsPage::~TKA21OperatorsPage() = default;
-
-void TKA21OperatorsPage::formShow()
-{
-    rows_.clear();
-    show();
-}
-
-void TKA21OperatorsPage::read()
-{
-    logic_.readOperator(rows_);
-    show();
-}
 
 void TKA21OperatorsPage::show()
 {

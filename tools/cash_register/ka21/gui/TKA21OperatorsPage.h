@@ -1,8 +1,6 @@
 #pragma once
 // The page of the operators (table 2 and the operators' commands): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
-#include "tools/cash_register/ka21/TKA21_Lists.h"
-#include "tools/cash_register/ka21/gui/TKA21Page.h"
+#include "tools/cash_register/ka21/gui/TKA21ListPage.h"
 
 #include <memory>
 #include <vector>
@@ -11,18 +9,13 @@ namespace Ui {
 class TKA21OperatorsPage;
 } // namespace Ui
 
-class TKA21OperatorsPage : public TKA21Page {
+class TKA21OperatorsPage : public TKA21ListPage<TKA21_Operator> {
 public:
     explicit TKA21OperatorsPage(Tfm_Tallion_KA21& tool);
     ~TKA21OperatorsPage() override;
-    void read() override; // readOperator
-    void formShow() override;
 
 private:
-    void show();
+    void show() override;
     void takeEdits();
     std::unique_ptr<Ui::TKA21OperatorsPage> ui_;
-    TKA21_Exchange x_;
-    TKA21_Lists logic_;
-    std::vector<TKA21_Operator> rows_;
 };

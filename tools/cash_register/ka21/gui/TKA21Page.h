@@ -11,8 +11,12 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QAbstractButton;
+class QAction;
+class QMenu;
+class TRecordTable;
 class Tfm_Tallion_KA21;
 struct TKA21Context;
 
@@ -26,6 +30,10 @@ public:
     virtual void formShow() {}
     // After OpraviControlite switched the page's action controls to `value`.
     virtual void controlsSwitched(bool /*value*/) {}
+    // The controls OpraviControlite switches while an operation runs.
+    const std::vector<QWidget*>& actionControls() const { return actions_; }
+    // The page's read button, shown or hidden by set_useButtonsForReading; nullptr: none.
+    QWidget* readButton() const { return readButton_; }
 
 protected:
     TKA21Context& context() const;
@@ -35,8 +43,23 @@ protected:
     void onClick(QAbstractButton* button, const QString& handler, std::function<void()> op);
     // Runs `op` as one operation now.
     void run(const QString& handler, std::function<void()> op);
+    void setActionControls(std::vector<QWidget*> controls) { actions_ = std::move(controls); }
+    // A table page: `controls` runs whenever rows come or go, except during an item or
+    // client run (which switches the controls itself at its end).
+    void followRows(TRecordTable& table, std::function<void()> controls);
+    // An entry of a page's pop-up menu, named so that tests find it.
+    static QAction* addMenuEntry(QMenu* menu, const QString& text, const QString& name);
+    // The CSV file to import into the table (a table with rows asks first: the import
+    // replaces them) or to export to; empty when none was chosen.
+    QString csvToImport(const TRecordTable& table);
+    QString csvToExport();
+    void setReadButton(QWidget* button) { readButton_ = button; }
 
     Tfm_Tallion_KA21& tool_;
+
+private:
+    std::vector<QWidget*> actions_;
+    QWidget* readButton_ = nullptr;
 };
 
 // The maker of a page that is not empty.

@@ -13,9 +13,10 @@
 #include <QValidator>
 
 TKA21PanicPage::TKA21PanicPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PanicPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PanicPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnPanicOp});
     onClick(ui_->btnPanicOp, QStringLiteral("btnPanicOpClick"), [this] { logic_.btnPanicOpClick(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The page "Паник бутон" of the comma-framed cash-register tool.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Fiscal.h"
 #include "tools/cash_register/ka21/TKA21_Logo.h"
 #include "tools/cash_register/ka21/TKA21_Singles.h"
@@ -20,6 +20,5 @@ public:
 
 private:
     std::unique_ptr<Ui::TKA21PanicPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Fiscal logic_;
 };

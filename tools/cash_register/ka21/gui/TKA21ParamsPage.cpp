@@ -14,9 +14,11 @@
 #include <set>
 
 TKA21ParamsPage::TKA21ParamsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ParamsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ParamsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetParameters});
+    setReadButton(ui_->btnReadParams);
     ui_->ledTimetoOFF->setVisible(false);
     ui_->lbTimetoOFF->setVisible(false);
     onClick(ui_->btnReadParams, QStringLiteral("readParamsTab"), [this] { read(); });

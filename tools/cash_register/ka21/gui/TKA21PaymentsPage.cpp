@@ -46,11 +46,13 @@ private:
 } // namespace
 
 TKA21PaymentsPage::TKA21PaymentsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21PaymentsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
-    limitText(ui_->dbgPayment, 1, 10);
-    limitText(ui_->dbgPaymentNew, 1, 10);
+    setActionControls({ui_->btnReadPayment, ui_->btnSavePayment});
+    setReadButton(ui_->btnReadPayment);
+    limitText(ui_->dbgPayment, 1, TKA21_Lists::kPaymentTextLength);
+    limitText(ui_->dbgPaymentNew, 1, TKA21_Lists::kPaymentTextLength);
     ui_->dbgPaymentNew->setItemDelegateForColumn(2, new TPickDelegate({QStringLiteral("Да"), QStringLiteral("Не")}, this));
     ui_->dbgPaymentNew->setItemDelegateForColumn(3, new TPickDelegate({QStringLiteral("Да"), QStringLiteral("Не")}, this));
     ui_->dbgPaymentNew->setItemDelegateForColumn(4, new TPickDelegate(TKA21_Lists::napFieldTexts(), this));

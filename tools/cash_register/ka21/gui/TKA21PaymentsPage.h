@@ -1,6 +1,6 @@
 #pragma once
 // The page of the payments (table 3, their kinds in table 21): its typed form and its values.
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Lists.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -22,7 +22,6 @@ private:
     void show();
     std::vector<TKA21_Payment> values() const;
     std::unique_ptr<Ui::TKA21PaymentsPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Lists logic_;
     std::vector<TKA21_Payment> rows_;
 };

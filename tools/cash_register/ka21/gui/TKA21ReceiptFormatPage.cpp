@@ -15,9 +15,11 @@
 #include <set>
 
 TKA21ReceiptFormatPage::TKA21ReceiptFormatPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReceiptFormatPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReceiptFormatPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetBonFormat, ui_->btnLogo});
+    setReadButton(ui_->btnReadFormat);
     ui_->cbxPrintContrast->setCurrentIndex(-1);
     ui_->cbxServiceBons->setCurrentIndex(-1);
     onClick(ui_->btnReadFormat, QStringLiteral("readBONFormat"), [this] { read(); });

@@ -1,7 +1,7 @@
 #pragma once
 // The page "Формат на бона" of the comma-framed cash-register tool.
 #include "tools/cash_register/ka21/TKA21_Cliche.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Settings.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -22,6 +22,5 @@ private:
     TKA21_FormatValues values() const;
 
     std::unique_ptr<Ui::TKA21ReceiptFormatPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Settings logic_;
 };

@@ -11,9 +11,10 @@
 #include <QTabBar>
 
 TKA21ReportsPage::TKA21ReportsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReportsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ReportsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnPrintOperReport, ui_->btnPLUreport, ui_->btnGrpDeptReport});
     for (QComboBox* box : {ui_->cbxPLUrepType, ui_->cbxDepartmentNum, ui_->cbx1, ui_->cbxStornoType})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { cbxPLUrepTypeChange(); });
     onClick(ui_->btnPrintOperReport, QStringLiteral("btnPrintOperReportClick"), [this] { logic_.btnPrintOperReportClick(); });

@@ -14,9 +14,11 @@
 #include <set>
 
 TKA21ServicePage::TKA21ServicePage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ServicePage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21ServicePage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSaveService});
+    setReadButton(ui_->btnReadService);
     ui_->dtpServiceDate->setDate(QDate::currentDate());
     onClick(ui_->btnReadService, QStringLiteral("readServiceTab"), [this] { readService(false); });
     onClick(ui_->btnSaveService, QStringLiteral("btnSaveServiceClick"),

@@ -10,10 +10,12 @@ using ka21page::gridRows;
 using ka21page::limitText;
 
 TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21StockPage>()), x_(tool.context()), logic_(x_)
+    : TKA21ListPage(tool, &TKA21_Lists::readStockGrps), ui_(std::make_unique<Ui::TKA21StockPage>())
 {
     ui_->setupUi(this);
-    limitText(ui_->dbgStock, 1, 22);
+    setActionControls({ui_->btnReadStock, ui_->btnSaveStock});
+    setReadButton(ui_->btnReadStock);
+    limitText(ui_->dbgStock, 1, TKA21_Lists::kStockGroupNameLength);
     onClick(ui_->btnReadStock, QStringLiteral("readStockGrps"), [this] { read(); });
     onClick(ui_->btnSaveStock, QStringLiteral("btnSaveStockClick"), [this] {
         std::vector<TKA21_StockGroup> rows;
@@ -25,18 +27,6 @@ TKA21StockPage::TKA21StockPage(Tfm_Tallion_KA21& tool)
 }
 
 TKA21StockPage::~TKA21StockPage() = default;
-
-void TKA21StockPage::formShow()
-{
-    rows_.clear();
-    show();
-}
-
-void TKA21StockPage::read()
-{
-    logic_.readStockGrps(rows_);
-    show();
-}
 
 void TKA21StockPage::show()
 {

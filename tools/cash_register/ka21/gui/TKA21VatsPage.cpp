@@ -30,9 +30,11 @@ QLineEdit* vatEdit(Ui::TKA21VatsPage& ui, int i)
 } // namespace
 
 TKA21VatsPage::TKA21VatsPage(Tfm_Tallion_KA21& tool)
-    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21VatsPage>()), x_(tool.context()), logic_(x_)
+    : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21VatsPage>()), logic_(tool.context().access)
 {
     ui_->setupUi(this);
+    setActionControls({ui_->btnSetVAT});
+    setReadButton(ui_->btnReadVATs);
     for (int i = 0; i < 8; ++i) {
         vatBox(*ui_, i)->setCurrentIndex(0);
         vatEdit(*ui_, i)->setEnabled(false);

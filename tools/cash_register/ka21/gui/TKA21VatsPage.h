@@ -1,7 +1,7 @@
 #pragma once
 // The page "Данъчни ставки" of the comma-framed cash-register tool.
 #include "tools/cash_register/ka21/TKA21_Cliche.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/TKA21_Settings.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
@@ -23,6 +23,5 @@ private:
     void cbxVAT1Change(int group);
 
     std::unique_ptr<Ui::TKA21VatsPage> ui_;
-    TKA21_Exchange x_;
     TKA21_Settings logic_;
 };

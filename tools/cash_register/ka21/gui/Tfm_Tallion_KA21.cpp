@@ -5,7 +5,7 @@
 #include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
-#include "tools/cash_register/ka21/TKA21_Exchange.h"
+#include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
 #include "tools/common/gui/TToolStatusMessages.h"
@@ -61,7 +61,7 @@ void Tfm_Tallion_KA21::build_Pages()
             p = new TKA21Page(*this);
         // the device writes the dates with a two-digit year
         for (QDateEdit* date : p->findChildren<QDateEdit*>())
-            date->setDateRange(TKA21_Exchange::firstTwoDigitYearDate(), TKA21_Exchange::lastTwoDigitYearDate());
+            date->setDateRange(TKA21Access::firstTwoDigitYearDate(), TKA21Access::lastTwoDigitYearDate());
         addPage(p, QLatin1String(row.name));
     }
 }
@@ -81,8 +81,6 @@ void Tfm_Tallion_KA21::FormCreate()
     context_->state.AppCase = ka21_ac_Plugin;
     context_->state.pageListCahnged = false;
     setFormats();
-    if (QWidget* sim = findChild<QWidget*>(QStringLiteral("grbx_SIMCards_GrB")))
-        sim->hide();
 }
 
 void Tfm_Tallion_KA21::apply_Settings(const TTilset_GlobalSettings& settings)
@@ -94,9 +92,9 @@ void Tfm_Tallion_KA21::apply_Settings(const TTilset_GlobalSettings& settings)
 void Tfm_Tallion_KA21::set_useButtonsForReading(bool Value)
 {
     context_->state.useButtonsForReading = Value;
-    for (const QString& name : ka21ReadButtons())
-        if (QWidget* button = findChild<QWidget*>(name))
-            button->setVisible(Value);
+    for (const TKA21PageRow& row : ka21Pages())
+        if (TKA21Page* p = page(QLatin1String(row.name)); p && p->readButton())
+            p->readButton()->setVisible(Value);
 }
 
 void Tfm_Tallion_KA21::firstShown()
@@ -164,9 +162,8 @@ void Tfm_Tallion_KA21::OpraviControlite(bool Value)
     TKA21Page* p = page(name);
     if (!p)
         return;
-    for (const QString& control : ka21ControlsOf(name))
-        if (QWidget* w = p->findChild<QWidget*>(control))
-            w->setEnabled(Value);
+    for (QWidget* w : p->actionControls())
+        w->setEnabled(Value);
     p->controlsSwitched(Value);
     update();
 }
