@@ -293,11 +293,28 @@ QString TKA21_Reports::endOfDayRefusal(const QString& answer, const QString& wha
     return {};
 }
 
+bool TKA21_Reports::zReportWithoutSums(const QString& answer, TKA21_EndOfDayValues& v)
+{
+    // A Z report answered without its sums (no "," at all, or a total that is no
+    // number) shows its number, or 0, with zero sums: the report has been printed.
+    const QStringList fields = answer.split(QLatin1Char(','));
+    if (fields.size() > 1 && numtext::toInt64(fields[1]))
+        return false;
+    TKA21_EndOfDayValues read;
+    read.lbZnumVal = fields.size() > 1 ? fields[0] : QStringLiteral("0");
+    read.lbTotal = QStringLiteral("0");
+    read.lbVat.fill(QStringLiteral("0.00"));
+    v = read;
+    return true;
+}
+
 bool TKA21_Reports::endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v)
 {
     const TToolReply reply = x_.exchange(ka21cmd::kDailyClosure, input);
     if (!x_.StatusUpdate(reply))
         return false;
+    if (input == QLatin1String("0") && zReportWithoutSums(reply.answer, v))
+        return true;
     if (const QString refusal = endOfDayRefusal(reply.answer, what, v); !refusal.isEmpty()) {
         x_.messages().alert(refusal); // the page keeps what it showed
         return false;

@@ -74,6 +74,7 @@ public:
     static QString endOfDayRefusal(const QString& answer, const QString& what, TKA21_EndOfDayValues& v);
 
 private:
+    static bool zReportWithoutSums(const QString& answer, TKA21_EndOfDayValues& v);
     bool endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v);
 
     TKA21Access& x_;

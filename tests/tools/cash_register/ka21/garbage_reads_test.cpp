@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/TKA21_Reports.h"
 #include "tools/cash_register/ka21/TKA21_Settings.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace ka21test;
@@ -189,6 +190,17 @@ TEST_F(GarbageReads, ReportReadsSayWhatFailedAndKeepThePage)
             simulator.setAnswer(r.cmd, g.make(r));
             device->setFallback({});
             messages.said.clear();
+            const QByteArray answer = g.make(r);
+            const QByteArray total = answer.split(',').value(1);
+            const bool totalIsNumber =
+                !total.isEmpty() && std::all_of(total.begin(), total.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (QLatin1String(r.what) == QLatin1String("Z report") && !totalIsNumber) {
+                // A Z report without its sums (no total that is a number) is printed all
+                // the same: it shows zero sums and says nothing.
+                EXPECT_TRUE(r.read(*x, kept));
+                EXPECT_TRUE(messages.said.isEmpty()) << messages.said.join(u'\n').toStdString();
+                continue;
+            }
             EXPECT_FALSE(r.read(*x, kept));
             EXPECT_TRUE(kept);
             ASSERT_EQ(messages.said.size(), 1) << messages.said.join(u'\n').toStdString();

@@ -35,15 +35,24 @@ TEST_F(ReportsPages, ZReportAnswers)
     ASSERT_TRUE(page.btnPrintZClick(v));
     EXPECT_EQ(sentBytes(69), QByteArrayList({"0"}));
     EXPECT_EQ(data->zNumber(), 13);
-    // No "," at all, a total that is no number, a group sum that is none: an alert naming
-    // what failed, and the page keeps what it showed.
+    // No "," at all, and a total that is no number: "0" and "0.00" everywhere.
+    for (const QByteArray& answer : {QByteArray("13"), QByteArray("13,x,1,2"), QByteArray()}) {
+        simulator.setAnswer(69, answer);
+        device->setFallback({}); // the plain answer, not the data side's
+        TKA21_EndOfDayValues z;
+        z.lbVat[3] = QStringLiteral("9");
+        ASSERT_TRUE(page.btnPrintZClick(z));
+        EXPECT_EQ(z.lbZnumVal, answer.contains(',') ? QStringLiteral("13") : QStringLiteral("0"));
+        EXPECT_EQ(z.lbTotal, QStringLiteral("0"));
+        EXPECT_EQ(z.lbVat[3], QStringLiteral("0.00"));
+    }
+    // A numeric total with sums missing or that are no numbers: an alert naming what
+    // failed, and the page keeps what it showed.
     const struct {
         QByteArray answer;
         const char16_t* said;
     } refused[] = {
-        {"13", u"alert: Грешен отговор за Z отчета: 1 полета вместо 10"},
-        {"13,x,1,2", u"alert: Грешен отговор за Z отчета: 4 полета вместо 10"},
-        {"13,x,1,2,0,0,0,0,0,0", u"alert: Грешен отговор за Z отчета: поле \"Обща сума\": \"x\" не е цяло число"},
+        {"13,100,1,2", u"alert: Грешен отговор за Z отчета: 4 полета вместо 10"},
         {"13,100,x,0,0,0,0,0,0,0", u"alert: Грешен отговор за Z отчета: поле \"Сума на група А\": \"x\" не е цяло число"},
     };
     for (const auto& c : refused) {
