@@ -76,6 +76,9 @@ private:
     bool printerGroup() const;
     bool registerGroup() const;
     bool readClock(TKB32ClicheValues& v);
+    // The clock of command 62's answer into the pickers; a garbled one is alerted (false).
+    bool clockOf(const TToolReply& r, TKB32ClicheValues& v) const;
+    static QString clockWhere();
     bool writeLines(const QString& name, const QStringList& lines);
 
     int model_ = 0;

@@ -6,6 +6,8 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QRegularExpression>
+
 bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 {
     rows.clear();
@@ -24,11 +26,31 @@ bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
             const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
             if (!check(stats, kb32cmd::operatorStatistics))
                 return false;
+            if (const QString problem = countersProblem(stats); !problem.isEmpty()) {
+                device_.refuseAnswer(QStringLiteral("команда %1 (оператор %2)").arg(kb32cmd::operatorStatistics).arg(n),
+                                     problem);
+                return false;
+            }
             for (int f = 0; f < 8; ++f)
                 row.counters[f] = stats.field(f + 1).trimmed();
         }
         return true;
     });
+}
+
+QString TKB32Lists::countersProblem(const TToolReply& stats)
+{
+    if (const QString problem = TKB32Device::answerProblem(stats, 8); !problem.isEmpty())
+        return problem;
+    // Counts whole, sums with at most three decimals; at most 18 digits, as the grid keeps them.
+    static const QRegularExpression count(QStringLiteral("^[+-]?\\d{1,18}$"));
+    static const QRegularExpression sum(QStringLiteral("^[+-]?\\d{1,15}(\\.\\d{1,3})?$"));
+    for (int f = 1; f <= 8; ++f) {
+        const QString text = stats.field(f).trimmed();
+        if (!(f % 2 == 1 ? count : sum).match(text).hasMatch())
+            return QStringLiteral("полето %1 (\"%2\") не е число").arg(f).arg(TKB32Device::shown(stats.field(f)));
+    }
+    return {};
 }
 
 bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
@@ -72,12 +94,9 @@ bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
             if (!read(QStringLiteral("PayName"), p, value))
                 return false;
             rows.push_back({p, value, false, 0});
-            if (!read(QStringLiteral("Payment_forbidden"), p, value))
+            if (!readFlag(QStringLiteral("Payment_forbidden"), p, rows.back().Forbidden) ||
+                !readInt(QStringLiteral("PYxx_Server"), p, rows.back().NAPfields))
                 return false;
-            rows.back().Forbidden = value == QLatin1String("1");
-            if (!read(QStringLiteral("PYxx_Server"), p, value))
-                return false;
-            rows.back().NAPfields = int(toInt(value));
         }
         return true;
     });
@@ -136,12 +155,12 @@ bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
             if (!read(QStringLiteral("Dept_name"), d - 1, value))
                 return false;
             row.Text = value;
-            if (!read(QStringLiteral("Dept_price"), d - 1, value))
+            qint64 price = 0;
+            if (!readNumber(QStringLiteral("Dept_price"), d - 1, price))
                 return false;
-            row.Price = fixedDecimal(toInt(value), 2);
-            if (!read(QStringLiteral("Dept_vat"), d - 1, value))
+            row.Price = fixedDecimal(price, 2);
+            if (!readInt(QStringLiteral("Dept_vat"), d - 1, row.VAT))
                 return false;
-            row.VAT = int(toInt(value));
         }
         return true;
     });
@@ -173,7 +192,7 @@ bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& row
     return guarded("readKeys", [&] {
         for (int k = 0; k < maxProgrammableKeys; ++k) {
             QString value;
-            if (!read(QStringLiteral("KAxx_PluCode"), k, value))
+            if (!readNumberText(QStringLiteral("KAxx_PluCode"), k, value))
                 return false;
             rows.push_back({k + 1, value});
         }

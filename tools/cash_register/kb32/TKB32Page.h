@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 // A value a page cannot convert: the handler ends with it as its exception text.
@@ -70,7 +71,31 @@ protected:
     bool write(const QString& name, int index, const QString& value) { return device_.writeVariable(name, index, value); }
     bool write(const QString& name, const QString& value) { return write(name, TKB32Device::kNoIndex, value); }
     // Reads a variable whose value is a secret: the traffic shows the answer's value as '*'.
-    bool readSecret(const QString& name, int index, QString& value);
+    bool readSecret(const QString& name, int index, QString& value)
+    {
+        return device_.readVariable(name, index, value, true);
+    }
+    // Reads a variable that holds a whole number (flags and list indices too) between lo
+    // and hi: the value's text, blanks around allowed, and the number; anything else is
+    // refused with an alert naming the variable (false).
+    bool readNumber(const QString& name, int index, QString& text, qint64& number, qint64 lo, qint64 hi);
+    bool readNumber(const QString& name, int index, qint64& number,
+                    qint64 lo = std::numeric_limits<qint64>::min(), qint64 hi = std::numeric_limits<qint64>::max())
+    {
+        QString text;
+        return readNumber(name, index, text, number, lo, hi);
+    }
+    // ... one that fits an int (a list index, a tax group, a code): at least 0.
+    bool readInt(const QString& name, int index, int& number);
+    bool readInt(const QString& name, int& number) { return readInt(name, TKB32Device::kNoIndex, number); }
+    // ... a whole number kept as its text (lists selected by text, numbers shown as typed).
+    bool readNumberText(const QString& name, int index, QString& text);
+    bool readNumberText(const QString& name, QString& text) { return readNumberText(name, TKB32Device::kNoIndex, text); }
+    // A flag: "1" on, any other whole number off.
+    bool readFlag(const QString& name, int index, bool& on);
+    bool readFlag(const QString& name, bool& on) { return readFlag(name, TKB32Device::kNoIndex, on); }
+    // The text of a whole number between lo and hi (empty when it is one), for an alert.
+    static QString numberProblem(const QString& text, qint64 lo, qint64 hi);
     // Writes one: the traffic shows the value as '*'.
     bool writeSecret(const QString& name, int index, const QString& value);
     // A raw command with each field followed by TAB; true when its reply passes the check.
