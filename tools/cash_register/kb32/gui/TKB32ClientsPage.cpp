@@ -2,6 +2,7 @@
 
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 #include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
@@ -33,11 +34,7 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
       clients_(tool.device(), work),
       ui_(kb32Ui<Ui::jvpg_Sub_27_Clients>(page))
 {
-    TRecordGrid::attach(ui_.dbgClientInfo, clients_.fdmt_ClientInfo(),
-                        {QStringLiteral("ID"), QStringLiteral("EIK"), QStringLiteral("EIK_Type"),
-                         QStringLiteral("Receiver"), QStringLiteral("Client"), QStringLiteral("TaxNO"),
-                         QStringLiteral("Address1"), QStringLiteral("Address2")},
-                        tool.messages());
+    TRecordGrid::attach(ui_.dbgClientInfo, clients_.fdmt_ClientInfo(), kb32columns::gridOrder(kb32columns::clients()), tool.messages());
     clients_.counterText = [this](const QString& text) { ui_.lb_KVX_Import->setText(text); };
     // Entering a column with a pick list opens the list at once (dbgClientInfoColEnter).
     connect(ui_.dbgClientInfo->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -5,6 +5,7 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 #include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
@@ -29,13 +30,7 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
       items_(tool.device(), work),
       ui_(kb32Ui<Ui::jvpg_Sub__Root_03_Items>(page))
 {
-    TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(),
-                        {QStringLiteral("PLU"), QStringLiteral("VAT"), QStringLiteral("Name"), QStringLiteral("Dept"),
-                         QStringLiteral("Stock"), QStringLiteral("PriceType"), QStringLiteral("Price"),
-                         QStringLiteral("StockQty"), QStringLiteral("mUnit"), QStringLiteral("SoldQty"),
-                         QStringLiteral("Turnover"), QStringLiteral("Barcode1"), QStringLiteral("Barcode2"),
-                         QStringLiteral("Barcode3"), QStringLiteral("Barcode4")},
-                        tool.messages());
+    TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(), kb32columns::gridOrder(kb32columns::items()), tool.messages());
     ui_.dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
 
     pmItems = new QMenu(page);
