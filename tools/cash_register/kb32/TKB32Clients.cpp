@@ -192,10 +192,7 @@ void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& f
 void TKB32Clients::SaveAllClientInfo()
 {
     try {
-        std::vector<int> all;
-        for (int row = 0; row < table_.rowCount(); ++row)
-            all.push_back(row);
-        if (!rowsSound(all))
+        if (!rowsSound(allRows(table_)))
             return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)

@@ -162,16 +162,9 @@ bool TKB32Comms::btnSavePPadClick(const TKB32PinPadValues& v)
 
 bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 {
-    rows.clear();
-    return guarded("readMeasures", [&] {
-        for (int u = 1; u <= kUnits; ++u) {
-            rows.push_back({u, QString()});
-            QString value;
-            if (!read(QStringLiteral("Unit_name"), u - 1, value))
-                return false;
-            rows.back().Name = value;
-        }
-        return true;
+    return readRows("readMeasures", rows, kUnits, Failed::kept, [&](int u, TKB32MeasureRow& row) {
+        row.ID = u + 1;
+        return read(QStringLiteral("Unit_name"), u, row.Name);
     });
 }
 

@@ -209,10 +209,7 @@ void TKB32Items::saved()
 void TKB32Items::SaveAllInGrid()
 {
     try {
-        std::vector<int> all;
-        for (int row = 0; row < table_.rowCount(); ++row)
-            all.push_back(row);
-        if (!rowsSound(all))
+        if (!rowsSound(allRows(table_)))
             return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)

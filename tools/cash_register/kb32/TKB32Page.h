@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 // A value a page cannot convert: the handler ends with it as its exception text.
 class TKB32Error : public std::runtime_error {
@@ -54,6 +55,31 @@ public:
     bool datesInRange(std::initializer_list<QDate> dates) const;
 
 protected:
+    // Whether the row whose read failed stays among the rows read.
+    enum class Failed { kept, dropped };
+    // A grid reader: the rows emptied, then `readRow(index, row)` for index 0 up to count - 1,
+    // the first false (or exception) ending the reading as `handler` (see guarded).
+    template <typename Row, typename ReadRow>
+    bool readRows(const char* handler, std::vector<Row>& rows, int count, Failed failed, ReadRow readRow)
+    {
+        rows.clear();
+        return guarded(handler, [&] {
+            for (int i = 0; i < count; ++i) {
+                if (failed == Failed::kept) {
+                    // In the rows before it is read: it keeps what it got, also at a lost link.
+                    rows.emplace_back();
+                    if (!readRow(i, rows.back()))
+                        return false;
+                    continue;
+                }
+                Row row{};
+                if (!readRow(i, row))
+                    return false;
+                rows.push_back(std::move(row));
+            }
+            return true;
+        });
+    }
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown
     // as "Exception in method "<name>":<message>" and the handler ends normally (false).
     bool guarded(const char* name, const std::function<bool()>& body);

@@ -4,6 +4,7 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 #include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
@@ -62,18 +63,15 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
     connect(ui_.btnImportClients, &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
 
     makeMenu();
-    followTable();
+    kb32page::followRows(tool_, clients_.fdmt_ClientInfo(), this, [this] { ClientsControls(); });
 }
 
 // The write and delete menu: all clients or the rows selected in the grid.
 void TKB32ClientsPage::makeMenu()
 {
-    pmClients = new QMenu(page_);
-    pmClients->setObjectName(QStringLiteral("pmClients"));
-    mniAllClients = pmClients->addAction(QStringLiteral("Всички"));
-    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
-    mniSelectedClients = pmClients->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    pmClients = kb32page::namedMenu(page_, "pmClients");
+    mniAllClients = kb32page::namedAction(pmClients, QStringLiteral("Всички"), "mniAllClients");
+    mniSelectedClients = kb32page::namedAction(pmClients, QStringLiteral("Избраните в таблицата"), "mniSelectedClients");
     mniSelectedClients->setEnabled(false);
     connect(mniAllClients, &QAction::triggered, this, [this] {
         runLong("mniAllClientsClick", [this] {
@@ -92,21 +90,6 @@ void TKB32ClientsPage::makeMenu()
                 clients_.delSelectedClients(rows);
             ui_.dbgClientInfo->clearSelection();
         });
-    });
-}
-
-// The buttons follow the grid's rows unless an operation runs.
-void TKB32ClientsPage::followTable()
-{
-    TRecordTable* table = &clients_.fdmt_ClientInfo();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!tool_.Working)
-                ClientsControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!tool_.Working)
-            ClientsControls();
     });
 }
 

@@ -43,7 +43,6 @@ public:
 
 private:
     void makeMenu();
-    void followTable();
     void openMenu(int action);
     void btnExportClientsClick();
     void btnImportClientsClick();

@@ -7,6 +7,7 @@
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 #include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
@@ -33,14 +34,10 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(), kb32columns::gridOrder(kb32columns::items()), tool.messages());
     ui_.dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
 
-    pmItems = new QMenu(page);
-    pmItems->setObjectName(QStringLiteral("pmItems"));
-    mniAllItems = pmItems->addAction(QStringLiteral("Всички"));
-    mniAllItems->setObjectName(QStringLiteral("mniAllItems"));
-    mniRangeItems = pmItems->addAction(QStringLiteral("Обхват от... до..."));
-    mniRangeItems->setObjectName(QStringLiteral("mniRangeItems"));
-    mniSelectedItems = pmItems->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedItems->setObjectName(QStringLiteral("mniSelectedItems"));
+    pmItems = kb32page::namedMenu(page, "pmItems");
+    mniAllItems = kb32page::namedAction(pmItems, QStringLiteral("Всички"), "mniAllItems");
+    mniRangeItems = kb32page::namedAction(pmItems, QStringLiteral("Обхват от... до..."), "mniRangeItems");
+    mniSelectedItems = kb32page::namedAction(pmItems, QStringLiteral("Избраните в таблицата"), "mniSelectedItems");
     mniSelectedItems->setVisible(false);
     mniSelectedItems->setEnabled(false);
 
@@ -65,16 +62,7 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     connect(mniRangeItems, &QAction::triggered, this, [this] { mniRangeItemsClick(); });
     connect(mniSelectedItems, &QAction::triggered, this, [this] { mniSelectedItemsClick(); });
 
-    TRecordTable* table = &items_.fdmt_Articles();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!tool_.Working)
-                ArticlesControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!tool_.Working)
-            ArticlesControls();
-    });
+    kb32page::followRows(tool_, items_.fdmt_Articles(), this, [this] { ArticlesControls(); });
 }
 
 void TKB32ItemsPage::formShow()

@@ -54,10 +54,10 @@ PageRow row(const char* page, Controls controls, Read read = nullptr, DateList d
     return r;
 }
 
-const std::vector<PageRow>& rows()
-{
-    using namespace Ui;
-    static const std::vector<PageRow> table = {
+using namespace Ui;
+
+// clang-format off
+const PageRow kRows[] = {
         row<jvpg_Sub_01_Clishe>(
             "jvpg_Sub_01_Clishe",
             [](auto& u) {
@@ -139,13 +139,12 @@ const std::vector<PageRow>& rows()
                                                     u.btnMOL,            u.btnClearClient,     u.btnExportClients,
                                                     u.btnImportClients};
                                  }),
-    };
-    return table;
-}
+};
+// clang-format on
 
 const PageRow* rowOf(const QString& pageName)
 {
-    for (const PageRow& r : rows())
+    for (const PageRow& r : kRows)
         if (pageName.compare(QLatin1String(r.page), Qt::CaseInsensitive) == 0)
             return &r;
     return nullptr;
