@@ -101,7 +101,7 @@ bool TKB32Device::readVariable(const QString& name, int index, QString& value, b
     const TToolReply reply = variable(name, index, secret);
     if (!check(reply, variableWhere(name, index)))
         return false;
-    if (const QString problem = answerProblem(reply, 1); !problem.isEmpty()) {
+    if (const QString problem = answerProblem(reply, 1, 1, !secret); !problem.isEmpty()) {
         refuseAnswer(variableWhere(name, index), problem);
         return false;
     }
@@ -109,18 +109,22 @@ bool TKB32Device::readVariable(const QString& name, int index, QString& value, b
     return true;
 }
 
-QString TKB32Device::answerProblem(const TToolReply& reply, int last, int first)
+QString TKB32Device::answerProblem(const TToolReply& reply, int last, int first, bool showText)
 {
+    // A secret's answer is not repeated in the alert.
+    const auto quoted = [showText](const QString& text) {
+        return showText ? QStringLiteral(" (\"%1\")").arg(shown(text)) : QString();
+    };
     if (reply.fields.size() <= last)
         return last == first ? QStringLiteral("липсва стойност")
                              : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, int(reply.fields.size()) - 1)).arg(last);
     for (int f = last + 1; f < reply.fields.size(); ++f)
         if (!reply.fields.at(f).isEmpty())
-            return QStringLiteral("полетата са повече от %1 (\"%2\")").arg(last).arg(shown(reply.answer));
+            return QStringLiteral("полетата са повече от %1").arg(last) + quoted(reply.answer);
     for (int f = first; f <= last; ++f)
         for (const QChar c : reply.fields.at(f))
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                return QStringLiteral("недопустим знак в \"%1\"").arg(shown(reply.fields.at(f)));
+                return QStringLiteral("недопустим знак в полето %1").arg(f) + quoted(reply.fields.at(f));
     return {};
 }
 

@@ -81,7 +81,8 @@ public:
     bool readVariable(const QString& name, int index, QString& value, bool secret = false) const;
     // What is wrong with the data fields first..last of an answer (empty when nothing):
     // a field missing, fields beyond the last, a control character inside one.
-    static QString answerProblem(const TToolReply& reply, int last, int first = 1);
+    // showText false (a secret's answer): the alert does not repeat the answer.
+    static QString answerProblem(const TToolReply& reply, int last, int first = 1, bool showText = true);
     // Alerts that the device's answer for `where` cannot be taken, and why; the user is
     // told always, a garbled answer is no refusal the status bar may hold.
     void refuseAnswer(const QString& where, const QString& reason) const;

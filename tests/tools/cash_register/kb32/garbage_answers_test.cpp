@@ -291,6 +291,9 @@ TEST_F(GarbageAnswers, EveryPageReadEndsWithOneAlertNamingTheFieldItFailedAt)
                                                      << messages.status.join(QStringLiteral(" | ")).toStdString();
                 const QString alert = messages.alerts.value(0);
                 EXPECT_TRUE(alert.contains(QString::fromUtf8(source.name))) << alert.toStdString();
+                // A secret's garbled answer is not repeated in the alert.
+                if (qstrcmp(source.name, "OperPasw") == 0 || qstrcmp(source.name, "BthPinCode") == 0)
+                    EXPECT_FALSE(alert.contains(QLatin1String("\\x"))) << alert.toStdString();
                 for (const QString& text : messages.alerts + messages.infos + messages.plain) {
                     EXPECT_FALSE(text.contains(TKB32Page::msg_DataSavedToEcr())) << text.toStdString();
                     EXPECT_FALSE(text.contains(QLatin1String("is not a valid"))) << text.toStdString();
