@@ -4,6 +4,7 @@
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "support/IntegerText.h"
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -126,7 +127,10 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
         }
         if (!writeLines(QStringLiteral("Footer"), v.footer))
             return false;
-        if (has_AccumulatedSums()) {
+        const std::optional<bool> sums = has_AccumulatedSums();
+        if (!sums)
+            return false;
+        if (*sums) {
             showInfo(accumulatedSumsText());
             return false;
         }
@@ -137,19 +141,25 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
     });
 }
 
-bool TKB32Cliche::has_AccumulatedSums()
+std::optional<bool> TKB32Cliche::has_AccumulatedSums()
 {
     const TToolReply r = device_.command(kb32cmd::accumulatedSums, {QStringLiteral("0")});
-    if (!device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums)))
-        return false;
-    for (int f = 1; f <= 7; ++f) {
-        bool ok = false;
-        const qint64 value = r.field(f).trimmed().toLongLong(&ok);
-        if (!ok)
-            return false;
-        if (value > 0)
-            return true;
+    const QString where = QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums);
+    if (!device_.check(r, where))
+        return TKB32Device::garbled(r) ? std::nullopt : std::optional<bool>(false);
+    // Seven sums; an answer that does not carry them cannot tell, and the header waits.
+    QString problem = TKB32Device::answerProblem(r, 7);
+    for (int f = 1; f <= 7 && problem.isEmpty(); ++f)
+        if (const QString p = numberProblem(r.field(f), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+            !p.isEmpty())
+            problem = QStringLiteral("поле %1: ").arg(f) + p;
+    if (!problem.isEmpty()) {
+        device_.refuseAnswer(where, problem);
+        return std::nullopt;
     }
+    for (int f = 1; f <= 7; ++f)
+        if (*numtext::toInt64(r.field(f).trimmed()) > 0)
+            return true;
     return false;
 }
 

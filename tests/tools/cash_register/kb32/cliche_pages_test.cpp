@@ -65,9 +65,9 @@ TEST_F(ClichePages, AccumulatedSumsKeepTheHeaderUnwritten)
     for (const QByteArray& request : sent(255))
         EXPECT_TRUE(request.startsWith("Footer"));
     EXPECT_EQ(messages.infos, QStringList{TKB32Cliche::accumulatedSumsText()});
-    // A field that is no number ends the check: no sums.
-    x->setAnswer(110, {"0", "x", "5"});
-    EXPECT_FALSE(page->has_AccumulatedSums());
+    // No sums anywhere: the header goes.
+    x->setAnswer(110, QList<QByteArray>(7, "0"));
+    EXPECT_EQ(page->has_AccumulatedSums(), std::optional<bool>(false));
 }
 
 TEST_F(ClichePages, ExportAndImportOfTheTwentyLines)

@@ -302,5 +302,33 @@ TEST_F(GarbageAnswers, EveryPageReadEndsWithOneAlertNamingTheFieldItFailedAt)
             }
 }
 
+// The header waits for the device's sums of the current report: an answer of command
+// 110 that cannot tell them (too few, too many, no numbers, 20 digits, empty, a NUL)
+// writes the footer only and says so, without the success text.
+TEST_F(GarbageAnswers, AGarbledSumsAnswerKeepsTheHeaderUnwritten)
+{
+    const std::pair<const char*, QByteArray> answers[] = {
+        {"too few fields", fields({"0", "0"})},
+        {"80 fields", fields(QList<QByteArray>(79, "0"))},
+        {"not a number", fields(QList<QByteArray>(7, "\xE0\xE1\xE2"))},
+        {"20 digits", fields(QList<QByteArray>(7, "12345678901234567890"))},
+        {"empty answer", QByteArray()},
+        {"NUL in a field", fields(QList<QByteArray>(7, QByteArray("0\0" "1", 3)))},
+    };
+    for (const auto& [label, garbage] : answers) {
+        SCOPED_TRACE(label);
+        answerGarbage({"команда 110", 0, N, kb32cmd::accumulatedSums}, garbage);
+        messages.clear();
+        simulator.clearRequests();
+        TKB32ClicheValues v;
+        EXPECT_FALSE(cliche->bbtnSetClicheClick(v));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.at(0).contains(QStringLiteral("команда 110"))) << messages.alerts.at(0).toStdString();
+        EXPECT_TRUE(messages.infos.isEmpty());
+        for (const QByteArray& request : sent(255))
+            EXPECT_TRUE(request.startsWith("Footer")) << request.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kb32test
