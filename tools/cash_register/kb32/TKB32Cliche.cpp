@@ -4,23 +4,15 @@
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "support/IntegerText.h"
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QRegularExpression>
+
 namespace {
-
-int number(const QString& text)
-{
-    return int(TKB32Page::toInt(text));
-}
-
-// "0".."n" lists selected by their index: the value as a whole number (raises when it is none).
-int byIndex(const QString& value)
-{
-    return number(value);
-}
 
 QString listText(int index)
 {
@@ -55,31 +47,55 @@ bool TKB32Cliche::registerGroup() const
 void TKB32Cliche::readCliche(TKB32ClicheValues& v)
 {
     guarded("readCliche", [&] {
-        for (int i = 0; i < kLines; ++i) {
-            QString value;
-            if (read(QStringLiteral("Header"), i, value))
-                v.header[i] = value;
-        }
-        for (int i = 0; i < kLines; ++i) {
-            QString value;
-            if (read(QStringLiteral("Footer"), i, value))
-                v.footer[i] = value;
-        }
+        // A refused line is passed over; a garbled answer ends the reading, the device's
+        // other answers would be no better.
+        for (auto [name, lines] : {std::pair{QStringLiteral("Header"), &v.header}, std::pair{QStringLiteral("Footer"), &v.footer}})
+            for (int i = 0; i < kLines; ++i) {
+                QString value;
+                if (read(name, i, value))
+                    (*lines)[i] = value;
+                else if (device_.answerRefused())
+                    return false;
+            }
         const TToolReply clock = device_.exchange(kb32cmd::getClock, QString());
         if (TKB32Device::linkLost(clock))
-            throw TKB32LinkLost(TKB32Device::linkLostText(clock, QStringLiteral("команда %1").arg(kb32cmd::getClock)));
+            throw TKB32LinkLost(TKB32Device::linkLostText(clock, clockWhere()));
+        if (TKB32Device::garbled(clock)) {
+            device_.refuseAnswer(clockWhere(), clock.message);
+            return false;
+        }
         if (!clock.ok()) {
             showInfo(clock.message);
             return false;
         }
-        // DD-MM-YY hh:mm:ss, perhaps followed by " DST"
-        const QString text = clock.field(1);
-        const QString date = text.section(QLatin1Char(' '), 0, 0);
-        const QString time = text.section(QLatin1Char(' '), 1, 1);
-        v.date = QDate(2000 + number(date.mid(6, 2)), number(date.mid(3, 2)), number(date.mid(0, 2)));
-        v.time = QTime(number(time.mid(0, 2)), number(time.mid(3, 2)), number(time.mid(6, 2)));
-        return true;
+        return clockOf(clock, v);
     });
+}
+
+QString TKB32Cliche::clockWhere()
+{
+    return QStringLiteral("команда %1 (дата и час)").arg(kb32cmd::getClock);
+}
+
+bool TKB32Cliche::clockOf(const TToolReply& r, TKB32ClicheValues& v) const
+{
+    // DD-MM-YY hh:mm:ss, perhaps followed by " DST"
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{1,2}):(\\d{1,2})( DST)?$"));
+    QString problem = TKB32Device::answerProblem(r, 1);
+    const QRegularExpressionMatch m = form.match(r.field(1));
+    const auto part = [&m](int n) { return m.captured(n).toInt(); };
+    const QDate date = m.hasMatch() ? QDate(2000 + part(3), part(2), part(1)) : QDate();
+    const QTime time = m.hasMatch() ? QTime(part(4), part(5), part(6)) : QTime();
+    if (problem.isEmpty() && (!date.isValid() || !time.isValid()))
+        problem = QStringLiteral("\"%1\" не е дата и час").arg(TKB32Device::shown(r.field(1)));
+    if (!problem.isEmpty()) {
+        device_.refuseAnswer(clockWhere(), problem);
+        return false;
+    }
+    v.date = date;
+    v.time = time;
+    return true;
 }
 
 bool TKB32Cliche::writeLines(const QString& name, const QStringList& lines)
@@ -111,7 +127,10 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
         }
         if (!writeLines(QStringLiteral("Footer"), v.footer))
             return false;
-        if (has_AccumulatedSums()) {
+        const std::optional<bool> sums = has_AccumulatedSums();
+        if (!sums)
+            return false;
+        if (*sums) {
             showInfo(accumulatedSumsText());
             return false;
         }
@@ -122,19 +141,25 @@ bool TKB32Cliche::bbtnSetClicheClick(const TKB32ClicheValues& v)
     });
 }
 
-bool TKB32Cliche::has_AccumulatedSums()
+std::optional<bool> TKB32Cliche::has_AccumulatedSums()
 {
     const TToolReply r = device_.command(kb32cmd::accumulatedSums, {QStringLiteral("0")});
-    if (!device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums)))
-        return false;
-    for (int f = 1; f <= 7; ++f) {
-        bool ok = false;
-        const qint64 value = r.field(f).trimmed().toLongLong(&ok);
-        if (!ok)
-            return false;
-        if (value > 0)
-            return true;
+    const QString where = QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums);
+    if (!device_.check(r, where))
+        return TKB32Device::garbled(r) ? std::nullopt : std::optional<bool>(false);
+    // Seven sums; an answer that does not carry them cannot tell, and the header waits.
+    QString problem = TKB32Device::answerProblem(r, 7);
+    for (int f = 1; f <= 7 && problem.isEmpty(); ++f)
+        if (const QString p = numberProblem(r.field(f), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+            !p.isEmpty())
+            problem = QStringLiteral("поле %1: ").arg(f) + p;
+    if (!problem.isEmpty()) {
+        device_.refuseAnswer(where, problem);
+        return std::nullopt;
     }
+    for (int f = 1; f <= 7; ++f)
+        if (*numtext::toInt64(r.field(f).trimmed()) > 0)
+            return true;
     return false;
 }
 
@@ -151,31 +176,7 @@ bool TKB32Cliche::importLines(const QString& fileName, TKB32ClicheValues& v, QSt
 bool TKB32Cliche::readClock(TKB32ClicheValues& v)
 {
     const TToolReply r = device_.exchange(kb32cmd::getClock, QString());
-    if (!device_.check(r, QStringLiteral("команда %1").arg(kb32cmd::getClock)))
-        return false;
-    QString rest = r.field(1);
-    const auto cut = [&rest](QChar at) {
-        const int i = rest.indexOf(at);
-        const QString part = i < 0 ? rest : rest.left(i);
-        rest = i < 0 ? QString() : rest.mid(i + 1);
-        return part;
-    };
-    const int day = number(cut(QLatin1Char('-')));
-    const int month = number(cut(QLatin1Char('-')));
-    const int year = number(cut(QLatin1Char(' '))) + 2000;
-    const int hour = number(cut(QLatin1Char(':')));
-    const int minute = number(cut(QLatin1Char(':')));
-    QString secondText = rest;
-    if (secondText.contains(QLatin1String("DST")))
-        secondText = secondText.section(QLatin1Char(' '), 0, 0);
-    const int second = number(secondText);
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
-        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е дата и час").arg(r.field(1)));
-    v.date = date;
-    v.time = time;
-    return true;
+    return device_.check(r, clockWhere()) && clockOf(r, v);
 }
 
 bool TKB32Cliche::bbtnGetDateECRClick(TKB32ClicheValues& v)
@@ -206,17 +207,17 @@ bool TKB32Cliche::bbtnSetDateECRClick(const TKB32ClicheValues& v)
 bool TKB32Cliche::readVATs(TKB32VatValues& v)
 {
     controls(false);
+    bool result = true;
     try {
         for (int g = 0; g < 8; ++g) {
-            QString value;
-            if (!read(QStringLiteral("valVat"), g, value))
+            qint64 rate = 0;
+            // A refused group ends the reading; a garbled answer fails it.
+            if (!readNumber(QStringLiteral("valVat"), g, rate)) {
+                result = !device_.answerRefused();
                 break;
+            }
             v.rateEnabled[g] = false;
             v.rates[g] = QStringLiteral("0.00");
-            bool ok = false;
-            qint64 rate = value.trimmed().toLongLong(&ok);
-            if (!ok)
-                rate = 10000;
             v.allowed[g] = rate < 10000;
             if (v.allowed[g]) {
                 v.rateEnabled[g] = true;
@@ -228,7 +229,7 @@ bool TKB32Cliche::readVATs(TKB32VatValues& v)
         raiseIn("readVATs", e);
     }
     controls(true);
-    return true;
+    return result;
 }
 
 bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
@@ -257,12 +258,10 @@ bool TKB32Cliche::readPrintColumns(TKB32FormatValues& v)
     v.cbx_PrintColumns_X = -1;
     if (!printerGroup() && !registerGroup())
         return true;
-    QString value;
-    if (!read(QStringLiteral("PrintColumns"), value))
+    qint64 columns = 0;
+    if (!readNumber(QStringLiteral("PrintColumns"), TKB32Device::kNoIndex, columns))
         return false;
-    bool ok = false;
-    const int columns = value.trimmed().toInt(&ok);
-    const int item = !ok ? -1 : (columns == 32 || columns == 42) ? 0 : columns == 48 ? 1 : columns == 64 ? 2 : -1;
+    const int item = (columns == 32 || columns == 42) ? 0 : columns == 48 ? 1 : columns == 64 ? 2 : -1;
     v.cbx_PrintColumns_X = item < v.printColumnsCount ? item : -1;
     return true;
 }
@@ -270,62 +269,27 @@ bool TKB32Cliche::readPrintColumns(TKB32FormatValues& v)
 bool TKB32Cliche::readBONFormat(TKB32FormatValues& v)
 {
     return guarded("readBONFormat", [&] {
-        QString value;
-        const auto get = [&](const char* name) { return read(QLatin1String(name), value); };
-        if (!get("DublReceipts"))
+        const auto flag = [&](const char* name, bool& on) { return readFlag(QLatin1String(name), on); };
+        const auto index = [&](const char* name, int& item) { return readInt(QLatin1String(name), item); };
+        const auto text = [&](const char* name, QString& t) { return readNumberText(QLatin1String(name), t); };
+        if (!flag("DublReceipts", v.chbxPrintDuplicate) || !index("PrnQuality", v.cbxPrintContrast) ||
+            !text("IntUseReceipts", v.cbxServiceBons) || !flag("BarcodePrint", v.chbxPrintBarcode) ||
+            !readPrintColumns(v))
             return false;
-        v.chbxPrintDuplicate = value == QLatin1String("1");
-        if (!get("PrnQuality"))
+        QString foreign;
+        if (!text("ForeignPrint", foreign))
             return false;
-        v.cbxPrintContrast = byIndex(value);
-        if (!get("IntUseReceipts"))
+        v.chbxPrintCurrency = foreign == QLatin1String("1") || foreign == QLatin1String("2");
+        v.chbxPrintExchange = foreign == QLatin1String("2");
+        if (!flag("LogoPrint", v.chbxPrintLogo) || !flag("DoveritelPrint", v.chbxPrintDoveritel) ||
+            !flag("VatPrintEnable", v.chbxPrintVAT) || !text("BarCodeHeight", v.cbxBarcoreHeight) ||
+            !text("HeaderMinLines", v.cbx_HeaderMinLines) || !text("FooterEmptyLines", v.cbxFooterEmptyLines))
             return false;
-        v.cbxServiceBons = value;
-        if (!get("BarcodePrint"))
+        if (printerGroup() &&
+            (!index("PaperCuttingType", v.cbxPaperCuttingType) || !flag("AutoPaperCutting", v.chbxAutoPaperCut)))
             return false;
-        v.chbxPrintBarcode = value == QLatin1String("1");
-        if (!readPrintColumns(v))
-            return false;
-        if (!get("ForeignPrint"))
-            return false;
-        v.chbxPrintCurrency = value == QLatin1String("1") || value == QLatin1String("2");
-        v.chbxPrintExchange = value == QLatin1String("2");
-        if (!get("LogoPrint"))
-            return false;
-        v.chbxPrintLogo = value == QLatin1String("1");
-        if (!get("DoveritelPrint"))
-            return false;
-        v.chbxPrintDoveritel = value == QLatin1String("1");
-        if (!get("VatPrintEnable"))
-            return false;
-        v.chbxPrintVAT = value == QLatin1String("1");
-        if (!get("BarCodeHeight"))
-            return false;
-        v.cbxBarcoreHeight = value;
-        if (!get("HeaderMinLines"))
-            return false;
-        v.cbx_HeaderMinLines = value;
-        if (!get("FooterEmptyLines"))
-            return false;
-        v.cbxFooterEmptyLines = value;
-        if (printerGroup()) {
-            if (!get("PaperCuttingType"))
-                return false;
-            v.cbxPaperCuttingType = byIndex(value);
-            if (!get("AutoPaperCutting"))
-                return false;
-            v.chbxAutoPaperCut = value == QLatin1String("1");
-        }
-        if (!get("Dec2xLineSpacing"))
-            return false;
-        v.cbxLineSpacing = byIndex(value);
-        if (!get("PrintFontType"))
-            return false;
-        v.cbxFontType = byIndex(value);
-        if (!get("LogoPrintAfterFooter"))
-            return false;
-        v.chbxLogoPrint_footer = value == QLatin1String("1");
-        return true;
+        return index("Dec2xLineSpacing", v.cbxLineSpacing) && index("PrintFontType", v.cbxFontType) &&
+            flag("LogoPrintAfterFooter", v.chbxLogoPrint_footer);
     });
 }
 

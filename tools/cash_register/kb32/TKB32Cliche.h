@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTime>
 #include <array>
+#include <optional>
 
 struct TKB32ClicheValues {
     QStringList header = QStringList(10, QString()); // fdmt_Header rows 1..10
@@ -50,7 +51,9 @@ public:
 
     void readCliche(TKB32ClicheValues& v);
     bool bbtnSetClicheClick(const TKB32ClicheValues& v);
-    bool has_AccumulatedSums();
+    // Whether the device holds sums of the current daily report (a refusal: no); nothing,
+    // with an alert naming the command, when its answer cannot tell.
+    std::optional<bool> has_AccumulatedSums();
     static bool exportLines(const QString& fileName, const TKB32ClicheValues& v, QString& error);
     // Empties every row, then fills them from the file; false (rows empty) when it cannot be read.
     static bool importLines(const QString& fileName, TKB32ClicheValues& v, QString& error);
@@ -76,6 +79,9 @@ private:
     bool printerGroup() const;
     bool registerGroup() const;
     bool readClock(TKB32ClicheValues& v);
+    // The clock of command 62's answer into the pickers; a garbled one is alerted (false).
+    bool clockOf(const TToolReply& r, TKB32ClicheValues& v) const;
+    static QString clockWhere();
     bool writeLines(const QString& name, const QStringList& lines);
 
     int model_ = 0;

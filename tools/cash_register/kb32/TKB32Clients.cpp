@@ -6,6 +6,7 @@
 #include "support/TErrContainer.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/TKB32Selected.h"
@@ -15,29 +16,21 @@
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
-
 std::vector<TFieldDef> clientFields()
 {
-    const QString tab = kTab;
-    TFieldDef kind = intField(QStringLiteral("EIK_Type"), QStringLiteral("ЕИК вид"), 0, 3);
-    kind.pickList = {QStringLiteral("0 - ЕИК Булстат"), QStringLiteral("1 - ЕГН"), QStringLiteral("2 - Личен номер"),
-                     QStringLiteral("3 - Служебен номер")};
-    // Typed or picked: the leading digit; anything else is kind 0.
-    kind.setTextFilter = [](const QString& text) {
-        const QChar c = text.isEmpty() ? QChar() : text.front();
-        return c >= QLatin1Char('0') && c <= QLatin1Char('3') ? QString(c) : QStringLiteral("0");
-    };
-    return {
-        intField(QStringLiteral("ID"), QStringLiteral("Номер"), 1, 100000),
-        textField(QStringLiteral("EIK"), QStringLiteral("ЕИК"), 14, tab),
-        textField(QStringLiteral("Receiver"), QStringLiteral("Получател"), 36, tab),
-        textField(QStringLiteral("Client"), QStringLiteral("Клиент"), 36, tab),
-        textField(QStringLiteral("TaxNO"), QStringLiteral("ЗДДС"), 14, tab),
-        textField(QStringLiteral("Address1"), QStringLiteral("Адрес 1"), 36, tab),
-        textField(QStringLiteral("Address2"), QStringLiteral("Адрес 2"), 36, tab),
-        kind,
-    };
+    std::vector<TFieldDef> fields = kb32columns::fields(kb32columns::clients());
+    for (TFieldDef& kind : fields) {
+        if (kind.name != QLatin1String("EIK_Type"))
+            continue;
+        kind.pickList = {QStringLiteral("0 - ЕИК Булстат"), QStringLiteral("1 - ЕГН"), QStringLiteral("2 - Личен номер"),
+                         QStringLiteral("3 - Служебен номер")};
+        // Typed or picked: the leading digit; anything else is kind 0.
+        kind.setTextFilter = [](const QString& text) {
+            const QChar c = text.isEmpty() ? QChar() : text.front();
+            return c >= QLatin1Char('0') && c <= QLatin1Char('3') ? QString(c) : QStringLiteral("0");
+        };
+    }
+    return fields;
 }
 
 QString nineDigits(int n)
@@ -63,20 +56,23 @@ int TKB32Clients::clientPlaces() const
 
 void TKB32Clients::appendRecord(int n, const TToolReply& reply)
 {
-    const auto f = [&reply](int i) { return reply.field(i); };
     TRecordTable::Record r = table_.newRecord();
     table_.setValue(r, QStringLiteral("ID"), n);
-    table_.setText(r, QStringLiteral("EIK"), f(2));
-    // The device's kind is taken as it stands: one outside 0..3 is refused, not turned into 0.
-    const int kind = numtext::toInt32(f(3)).value_or(-1);
-    if (kind < 0 || kind > 3)
-        throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"ЕИК вид\" (0..3)").arg(f(3)));
-    r[size_t(table_.fieldIndex(QStringLiteral("EIK_Type")))] = qint64(kind);
-    table_.setText(r, QStringLiteral("TaxNO"), f(4));
-    table_.setText(r, QStringLiteral("Client"), f(5));
-    table_.setText(r, QStringLiteral("Receiver"), f(6));
-    table_.setText(r, QStringLiteral("Address1"), f(7));
-    table_.setText(r, QStringLiteral("Address2"), f(8));
+    for (const TKB32Column* c : kb32columns::answerOrder(kb32columns::clients())) {
+        const QString value = reply.field(c->answerField);
+        if (c->type != TFieldType::Integer) {
+            table_.setText(r, QLatin1String(c->name), value);
+            continue;
+        }
+        // The device's kind is taken as it stands: one outside the range is refused, not turned into 0.
+        const int kind = numtext::toInt32(value).value_or(-1);
+        if (kind < c->min || kind > c->max)
+            throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3..%4)")
+                                   .arg(value, QString::fromUtf16(c->caption))
+                                   .arg(c->min)
+                                   .arg(c->max));
+        r[size_t(table_.fieldIndex(QLatin1String(c->name)))] = qint64(kind);
+    }
     table_.append(r);
     device_.messages().statusText(QStringLiteral("Прочитане на данни за фирма № %1").arg(n));
     work_.setDone(n);
@@ -136,11 +132,14 @@ void TKB32Clients::readClientInfo(QString& mol)
 
 QString TKB32Clients::writeText(int row, QString& problem) const
 {
-    QStringList fields{QStringLiteral("P"), QString::number(id(row))};
-    for (const char* name : {"Client", "EIK_Type", "EIK", "Receiver", "TaxNO", "Address1", "Address2"}) {
-        const QString value = table_.text(row, QLatin1String(name));
-        const int field = table_.fieldIndex(QLatin1String(name));
-        problem = TKB32Device::fieldProblem(table_.fields()[size_t(field)].title, value);
+    QStringList fields{QStringLiteral("P")};
+    for (const TKB32Column* c : kb32columns::writeOrder(kb32columns::clients())) {
+        if (c->wire == TKB32Wire::Number) {
+            fields << QString::number(id(row));
+            continue;
+        }
+        const QString value = table_.text(row, QLatin1String(c->name));
+        problem = TKB32Device::fieldProblem(QString::fromUtf16(c->caption), value);
         if (!problem.isEmpty())
             return {};
         fields << value;
@@ -193,10 +192,7 @@ void TKB32Clients::reportFailures(int failures, int firstPlace, const QString& f
 void TKB32Clients::SaveAllClientInfo()
 {
     try {
-        std::vector<int> all;
-        for (int row = 0; row < table_.rowCount(); ++row)
-            all.push_back(row);
-        if (!rowsSound(all))
+        if (!rowsSound(allRows(table_)))
             return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)

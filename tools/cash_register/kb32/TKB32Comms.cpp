@@ -31,36 +31,18 @@ bool TKB32Comms::registerGroup() const
 // The serial ports' part of the communication settings, as the model's group has them.
 bool TKB32Comms::readPorts(TKB32CommsValues& v)
 {
-    QString value;
-    const auto get = [&](const char* name, int i = TKB32Device::kNoIndex) {
-        return read(QLatin1String(name), i, value);
+    const auto get = [&](const char* name, int& target, int i = TKB32Device::kNoIndex) {
+        return readInt(QLatin1String(name), i, target);
     };
-    if (registerGroup()) {
-        if (!get("FpComPort"))
+    if (!registerGroup())
+        return get("MainInterfaceType", v.cbxInterfaceType) && get("FpComBaudRate", v.cbxFPspeed);
+    if (!get("FpComPort", v.cbxPCcomPort) || !get("FpComBaudRate", v.cbxPCportSpeed))
+        return false;
+    for (int p = 0; p < 2; ++p)
+        if (!get("ComPortDevice", v.cbxDevType[p], p) ||
+            !readNumberText(QStringLiteral("ComPortBaudRate"), p, v.cbxDevSpeed[p]) ||
+            !get("ComPortProtocol", v.cbxDevProtocol[p], p))
             return false;
-        v.cbxPCcomPort = int(toInt(value));
-        if (!get("FpComBaudRate"))
-            return false;
-        v.cbxPCportSpeed = int(toInt(value));
-        for (int p = 0; p < 2; ++p) {
-            if (!get("ComPortDevice", p))
-                return false;
-            v.cbxDevType[p] = int(toInt(value));
-            if (!get("ComPortBaudRate", p))
-                return false;
-            v.cbxDevSpeed[p] = value;
-            if (!get("ComPortProtocol", p))
-                return false;
-            v.cbxDevProtocol[p] = int(toInt(value));
-        }
-    } else {
-        if (!get("MainInterfaceType"))
-            return false;
-        v.cbxInterfaceType = int(toInt(value));
-        if (!get("FpComBaudRate"))
-            return false;
-        v.cbxFPspeed = int(toInt(value));
-    }
     return true;
 }
 
@@ -79,23 +61,17 @@ bool TKB32Comms::readCommunications(TKB32CommsValues& v)
         if (!get("LanMAC"))
             return false;
         v.ledMAC = value;
-        if (!get("DHCPenable"))
+        if (!readFlag(QStringLiteral("DHCPenable"), v.chbxDHCP))
             return false;
-        v.chbxDHCP = value == QLatin1String("1");
         for (const auto& [name, target] : texts) {
             if (!get(name))
                 return false;
             *target = value;
         }
-        if (!get("BthEnable"))
+        if (!readFlag(QStringLiteral("BthEnable"), v.chbxBlueToothON) ||
+            !readFlag(QStringLiteral("BthDiscoverability"), v.chbxBT_Discoverable) ||
+            !readInt(QStringLiteral("BthPairing"), v.cbxBT_Pairing))
             return false;
-        v.chbxBlueToothON = value == QLatin1String("1");
-        if (!get("BthDiscoverability"))
-            return false;
-        v.chbxBT_Discoverable = value == QLatin1String("1");
-        if (!get("BthPairing"))
-            return false;
-        v.cbxBT_Pairing = int(toInt(value));
         if (!readSecret(QStringLiteral("BthPinCode"), TKB32Device::kNoIndex, value))
             return false;
         v.ledBT_PinCode = value;
@@ -151,23 +127,15 @@ bool TKB32Comms::btnSaveCommunicationClick(const TKB32CommsValues& v)
 bool TKB32Comms::readPPad(TKB32PinPadValues& v)
 {
     return guarded("readPPad", [&] {
-        QString value;
         const std::pair<const char*, int*> lists[] = {
             {"PinpadComPort", &v.cbxPPadCOMPort},          {"PinpadComBaudRate", &v.cbxPpadCOMSpeed},
             {"PinpadCommunicationType", &v.cbxPPadConnectionType}, {"PinpadType", &v.cbxPPadType},
             {"PinpadReceiptCopies", &v.cbxPPadCopies},     {"PinpadReceiptInfo", &v.cbxPPadPrint}};
-        for (const auto& [name, target] : lists) {
-            if (!read(QLatin1String(name), value))
+        for (const auto& [name, target] : lists)
+            if (!readInt(QLatin1String(name), *target))
                 return false;
-            *target = int(toInt(value));
-        }
-        if (!read(QStringLiteral("PinpadPaymentMenu"), value))
-            return false;
-        v.chbxPPadMenu = value == QLatin1String("1");
-        if (!read(QStringLiteral("PinpadLoyaltyPayment"), value))
-            return false;
-        v.chbxPPadVoucher = value == QLatin1String("1");
-        return true;
+        return readFlag(QStringLiteral("PinpadPaymentMenu"), v.chbxPPadMenu) &&
+            readFlag(QStringLiteral("PinpadLoyaltyPayment"), v.chbxPPadVoucher);
     });
 }
 
@@ -194,16 +162,9 @@ bool TKB32Comms::btnSavePPadClick(const TKB32PinPadValues& v)
 
 bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 {
-    rows.clear();
-    return guarded("readMeasures", [&] {
-        for (int u = 1; u <= kUnits; ++u) {
-            rows.push_back({u, QString()});
-            QString value;
-            if (!read(QStringLiteral("Unit_name"), u - 1, value))
-                return false;
-            rows.back().Name = value;
-        }
-        return true;
+    return readRows("readMeasures", rows, kUnits, Failed::kept, [&](int u, TKB32MeasureRow& row) {
+        row.ID = u + 1;
+        return read(QStringLiteral("Unit_name"), u, row.Name);
     });
 }
 

@@ -65,6 +65,11 @@ bool TKB32Device::check(const TToolReply& reply, const QString& where) const
         throw TKB32LinkLost(linkLostText(reply, where));
     if (reply.code == kNoItem || reply.code == kNoClient)
         return false;
+    if (garbled(reply)) {
+        // An empty answer or one without a result code: garbled, not a refusal.
+        refuseAnswer(where.isEmpty() ? QStringLiteral("командата") : where, reply.message);
+        return false;
+    }
     if (ShowErr)
         messages_.alert(reply.message);
     else
@@ -90,22 +95,63 @@ QString TKB32Device::writeVariableText(const QString& name, int index, const QSt
     return fieldsText({name, indexText(index), value});
 }
 
-bool TKB32Device::readVariable(const QString& name, int index, QString& value) const
+bool TKB32Device::readVariable(const QString& name, int index, QString& value, bool secret) const
 {
-    const TToolReply reply = variable(name, index);
-    if (!check(reply, name))
+    answerRefused_ = false;
+    const TToolReply reply = variable(name, index, secret);
+    if (!check(reply, variableWhere(name, index)))
         return false;
-    if (reply.fields.size() < 2) {
-        // The code alone, or no TAB after it: no value to take, not an empty one.
-        const QString text = QStringLiteral("Неразбираем отговор на устройството за \"%1\": \"%2\"").arg(name, reply.answer);
-        if (ShowErr)
-            messages_.alert(text);
-        else
-            messages_.statusText(text);
+    if (const QString problem = answerProblem(reply, 1, 1, !secret); !problem.isEmpty()) {
+        refuseAnswer(variableWhere(name, index), problem);
         return false;
     }
     value = reply.field(1);
     return true;
+}
+
+QString TKB32Device::answerProblem(const TToolReply& reply, int last, int first, bool showText)
+{
+    // A secret's answer is not repeated in the alert.
+    const auto quoted = [showText](const QString& text) {
+        return showText ? QStringLiteral(" (\"%1\")").arg(shown(text)) : QString();
+    };
+    if (reply.fields.size() <= last)
+        return last == first ? QStringLiteral("липсва стойност")
+                             : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, int(reply.fields.size()) - 1)).arg(last);
+    for (int f = last + 1; f < reply.fields.size(); ++f)
+        if (!reply.fields.at(f).isEmpty())
+            return QStringLiteral("полетата са повече от %1").arg(last) + quoted(reply.answer);
+    for (int f = first; f <= last; ++f)
+        for (const QChar c : reply.fields.at(f))
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                return QStringLiteral("недопустим знак в полето %1").arg(f) + quoted(reply.fields.at(f));
+    return {};
+}
+
+void TKB32Device::refuseAnswer(const QString& where, const QString& reason) const
+{
+    answerRefused_ = true;
+    messages_.alert(QStringLiteral("Неразбираем отговор на устройството за %1: %2").arg(where, reason));
+}
+
+bool TKB32Device::garbled(const TToolReply& reply)
+{
+    return reply.exchanged && (reply.code == rc::MissingOutput || reply.code == rc::OutputNotInteger);
+}
+
+QString TKB32Device::variableWhere(const QString& name, int index)
+{
+    const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+    return index < 0 ? quoted : quoted + QStringLiteral(" (индекс %1)").arg(index);
+}
+
+QString TKB32Device::shown(const QString& text)
+{
+    constexpr int kShown = 40;
+    QString out;
+    for (const QChar c : text.left(kShown))
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return text.size() > kShown ? out + QStringLiteral("...") : out;
 }
 
 bool TKB32Device::writeVariable(const QString& name, int index, const QString& value) const

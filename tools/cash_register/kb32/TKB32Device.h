@@ -75,8 +75,26 @@ public:
     static QString readVariableText(const QString& name, int index);
     static QString writeVariableText(const QString& name, int index, const QString& value);
 
-    // Reads a variable: true with field 1 of the answer in value when the check passes.
-    bool readVariable(const QString& name, int index, QString& value) const;
+    // Reads a variable: true with field 1 of the answer in value when the check passes
+    // and the answer has the form of a value (see answerProblem); a secret's value shows
+    // as '*' in the traffic.
+    bool readVariable(const QString& name, int index, QString& value, bool secret = false) const;
+    // What is wrong with the data fields first..last of an answer (empty when nothing):
+    // a field missing, fields beyond the last, a control character inside one.
+    // showText false (a secret's answer): the alert does not repeat the answer.
+    static QString answerProblem(const TToolReply& reply, int last, int first = 1, bool showText = true);
+    // Alerts that the device's answer for `where` cannot be taken, and why; the user is
+    // told always, a garbled answer is no refusal the status bar may hold.
+    void refuseAnswer(const QString& where, const QString& reason) const;
+    // An empty answer, or one whose result code is no number.
+    static bool garbled(const TToolReply& reply);
+    // Whether an answer was refused for its form since the last readVariable began
+    // (not for the device's result code).
+    bool answerRefused() const { return answerRefused_; }
+    // The name of a variable, with its index, as the alerts give it.
+    static QString variableWhere(const QString& name, int index);
+    // A device text as an alert shows it: control characters as \xNN, long texts cut.
+    static QString shown(const QString& text);
     // Writes a variable; a value that may not go out is refused unsent.
     bool writeVariable(const QString& name, int index, const QString& value) const;
 
@@ -99,4 +117,5 @@ private:
     Tdm& dm_;
     TToolMessages& messages_;
     TToolSession session_;
+    mutable bool answerRefused_ = false;
 };

@@ -76,52 +76,6 @@ constexpr RefreshRow kRefresh[] = {
     {"jvpg_Sub_27_Clients", Rule::emptyOnPrinters, &TKB32AutoRefresh::autoRefresh_ClientInfoTab},
 };
 
-struct ControlsRow {
-    const char* page;
-    const char* controls; // blank-separated names
-};
-
-// `OpraviControlite`'s 25 pages.
-constexpr ControlsRow kControls[] = {
-    {"jvpg_Sub_01_Clishe", "bbtnSetCliche bbtnGetDatePC bbtnGetDateECR bbtnSetDateECR bbtnPrintDiag1 "
-                           "bbtnExportCliche bbtnImportCliche btnReadClishe"},
-    {"jvpg_Sub_02_Vats", "bbtnSetVAT btnReadVATs"},
-    {"jvpg_Sub_03_Params", "bbtnSetParameters btnReadParams"},
-    {"jvpg_Sub_04_ReceiptFormat", "bbtnSetBonFormat btnReadFormat bbtnLogo btn_CenterLogo"},
-    {"jvpg_Sub_05_ServiceInfo", "btnSaveService btnReadService"},
-    {"jvpg_Sub_06_Fiscalization", "bbtnSetEIK bbtnPrintDiag2 bbtnFiscalize btnReadFiscalize"},
-    {"jvpg_Sub_07_EndOfDay", "bbtnPrintZ bbtnPrintX"},
-    {"jvpg_Sub_08_Reports", "btnPrintOperReport btnPLUreport btnGrpDeptReport"},
-    {"jvpg_Sub_09_FiscalReports", "bbtnFMrepDate bbtnFMbyNumber"},
-    {"jvpg_Sub_11_KLEN", "bbtnGetKLEN"},
-    {"jvpg_Sub__Root_03_Items", "bbtnReadItems bbtnSendItems bbtnDelete bbtnClear bbtnExport bbtnImport btnChangeQTY"},
-    {"jvpg_Sub_12_Departments", "btnReadDept bbtnSetDept"},
-    {"jvpg_Sub_13_Payments", "bbtnReadPayment bbtnSavePayment"},
-    {"jvpg_Sub_14_Currency", "btnReadCurrency bbtnSetCurrency"},
-    {"jvpg_Sub_15_Operators", "bbtnReadOper bbtnSaveOper"},
-    {"jvpg_Sub_16_Keys", "bbtnReadDkeys bbtnSaveDkeys"},
-    {"jvpg_Sub_17_Corrections", "btnSaveCorrections btnReadCorrections"},
-    {"jvpg_Sub_19_CashINOUT", "bbtnCashIn bbtnCashOut"},
-    {"jvpg_Sub_20_Invoices", "bbtnSaveInvRange btnReadInvoice"},
-    {"jvpg_Sub_21_Test", "btnPanicOp"},
-    {"jvpg_Sub_22_StockGrp", "btnReadStock btnSaveStock"},
-    {"jvpg_Sub_24_Communication", "btnSaveCommunication btnReadCommunication"},
-    {"jvpg_Sub_25_MeasureUnits", "btnSaveMeasures btnReadMeasures"},
-    {"jvpg_Sub_26_PinPad", "btnReadPPad btnSavePPad"},
-    {"jvpg_Sub_27_Clients", "btnReadClientInfo btnWriteClientInfo btnDelClients btnMOL btnClearClient "
-                            "btnExportClients btnImportClients"},
-};
-
-constexpr const char* kReadButtons =
-    "btnReadDept btnReadVATs bbtnReadOper btnReadParams btnReadStock bbtnReadDkeys btnReadFormat btnReadClishe "
-    "btnReadFiscalize bbtnReadPayment btnReadService btnReadCurrency btnReadInvoice btnReadCorrections "
-    "btnReadCommunication btnReadMeasures btnReadPPad";
-
-QStringList names(const char* blankSeparated)
-{
-    return QString::fromLatin1(blankSeparated).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 bool samePage(const QString& name, const char* page)
 {
     return name.compare(QLatin1String(page), Qt::CaseInsensitive) == 0;
@@ -188,19 +142,6 @@ TKB32RefreshAction kb32RefreshAction(const QString& pageName, bool f5pressed, co
         }
     }
     return TKB32RefreshAction::none;
-}
-
-QStringList kb32PageControls(const QString& pageName)
-{
-    for (const ControlsRow& row : kControls)
-        if (samePage(pageName, row.page))
-            return names(row.controls);
-    return {};
-}
-
-QStringList kb32ReadButtons()
-{
-    return names(kReadButtons);
 }
 
 TKB32Layout kb32Layout(int model, int rowModel)

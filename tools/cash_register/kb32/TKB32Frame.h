@@ -44,11 +44,6 @@ enum class TKB32RefreshAction { none, read, showEmpty, disablePinPad };
 TKB32RefreshAction kb32RefreshAction(const QString& pageName, bool f5pressed, const TKB32AutoRefresh& flags,
                                      bool fiscalPrinter);
 
-// The page's action controls (`OpraviControlite`); empty for a page without any.
-QStringList kb32PageControls(const QString& pageName);
-// The 17 read buttons `set_useButtonsForReading` shows or hides.
-QStringList kb32ReadButtons();
-
 // What the bound model changes in the form at show time.
 struct TKB32Layout {
     int MaxProgrammableKeys = 8;

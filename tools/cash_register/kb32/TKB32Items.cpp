@@ -7,6 +7,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -20,30 +21,6 @@
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
-
-std::vector<TFieldDef> itemFields()
-{
-    const QString tab = kTab;
-    return {
-        intField(QStringLiteral("PLU"), QStringLiteral("ПЛУ"), 1, 100000),
-        intField(QStringLiteral("VAT"), QStringLiteral("Дан. група"), 1, 8),
-        textField(QStringLiteral("Name"), QStringLiteral("Име на артикул"), 72, tab),
-        intField(QStringLiteral("Dept"), QStringLiteral("Деп."), 0, 99, QStringLiteral("0")),
-        intField(QStringLiteral("Stock"), QStringLiteral("Ст. група"), 1, 99, QStringLiteral("1")),
-        intField(QStringLiteral("mUnit"), QStringLiteral("Код за мярка"), 1, 20, QStringLiteral("1")),
-        intField(QStringLiteral("PriceType"), QStringLiteral("Тип цена"), 0, 2, QStringLiteral("0")),
-        currencyField(QStringLiteral("Price"), QStringLiteral("Цена"), 2, QStringLiteral("0")),
-        currencyField(QStringLiteral("Turnover"), QStringLiteral("Оборот"), 2, QStringLiteral("0")),
-        currencyField(QStringLiteral("StockQty"), QStringLiteral("Налично к-во"), 3, QStringLiteral("0")),
-        currencyField(QStringLiteral("SoldQty"), QStringLiteral("Прод. к-во"), 3),
-        textField(QStringLiteral("Barcode1"), QStringLiteral("Баркод 1"), 13, tab),
-        textField(QStringLiteral("Barcode2"), QStringLiteral("Баркод 2"), 13, tab),
-        textField(QStringLiteral("Barcode3"), QStringLiteral("Баркод 3"), 13, tab),
-        textField(QStringLiteral("Barcode4"), QStringLiteral("Баркод 4"), 13, tab),
-    };
-}
-
 QString number(const QVariant& v)
 {
     return QString::number(v.toLongLong());
@@ -54,7 +31,7 @@ QString number(const QVariant& v)
 const QString TKB32Items::kDeletedText = QStringLiteral("Артикулите са изтрити");
 
 TKB32Items::TKB32Items(TKB32Device& device, TLongWork& work)
-    : device_(device), work_(work), table_(itemFields(), INT_MAX)
+    : device_(device), work_(work), table_(kb32columns::fields(kb32columns::items()), INT_MAX)
 {
 }
 
@@ -87,27 +64,19 @@ bool TKB32Items::readItem(int id)
         device_.ShowErr = showErr;
         if (!ok)
             return false;
-        const auto f = [&reply](int n) { return reply.field(n); };
+        const std::vector<const TKB32Column*> columns = kb32columns::answerOrder(kb32columns::items());
         // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
-        for (const auto& [field, decimals] : {std::pair{6, 2}, std::pair{7, 2}, std::pair{8, 3}, std::pair{9, 3}})
-            if (!f(field).isEmpty())
-                (void)TKB32Page::scaledDown(f(field), decimals);
+        for (const TKB32Column* c : columns)
+            if (c->type == TFieldType::Currency && !reply.field(c->answerField).isEmpty())
+                (void)TKB32Page::scaledDown(reply.field(c->answerField), c->size);
         TRecordTable::Record r = table_.newRecord();
-        table_.setText(r, QStringLiteral("PLU"), f(1));
-        table_.setText(r, QStringLiteral("VAT"), f(2));
-        table_.setText(r, QStringLiteral("Dept"), f(3));
-        table_.setText(r, QStringLiteral("Stock"), f(4));
-        table_.setText(r, QStringLiteral("PriceType"), f(5));
-        table_.setText(r, QStringLiteral("Price"), f(6));
-        table_.setText(r, QStringLiteral("Turnover"), f(7));
-        table_.setText(r, QStringLiteral("SoldQty"), f(8));
-        table_.setText(r, QStringLiteral("StockQty"), f(9));
-        for (int b = 1; b <= 4; ++b)
-            table_.setText(r, QStringLiteral("Barcode%1").arg(b), f(9 + b));
-        table_.setText(r, QStringLiteral("Name"), f(14));
-        // The grid keeps the unit code plus one; an answer without it gives 0, which the column refuses.
-        const QString unit = f(15);
-        table_.setText(r, QStringLiteral("mUnit"), unit.isEmpty() ? QStringLiteral("0") : QString::number(unit.toInt() + 1));
+        for (const TKB32Column* c : columns) {
+            QString value = reply.field(c->answerField);
+            // The grid keeps the unit code plus one; an answer without it gives 0, which the column refuses.
+            if (c->wire == TKB32Wire::UnitCode)
+                value = value.isEmpty() ? QStringLiteral("0") : QString::number(value.toInt() + 1);
+            table_.setText(r, QLatin1String(c->name), value);
+        }
         table_.append(r);
         return true;
     } catch (const std::exception& e) {
@@ -174,30 +143,37 @@ void TKB32Items::readAll()
 QString TKB32Items::writeText(int row, QString& problem) const
 {
     problem.clear();
-    for (const char* f : {"Barcode1", "Barcode2", "Barcode3", "Barcode4", "Name"}) {
-        problem = TKB32Device::fieldProblem(table_.fields()[size_t(table_.fieldIndex(QLatin1String(f)))].title,
-                                            text(row, f));
-        if (!problem.isEmpty())
-            return {};
+    const std::vector<const TKB32Column*> columns = kb32columns::writeOrder(kb32columns::items());
+    for (const TKB32Column* c : columns)
+        if (c->wire == TKB32Wire::Text) {
+            problem = TKB32Device::fieldProblem(QString::fromUtf16(c->caption), text(row, c->name));
+            if (!problem.isEmpty())
+                return {};
+        }
+    QStringList fields{QStringLiteral("P")};
+    for (const TKB32Column* c : columns) {
+        const QVariant v = table_.value(row, QLatin1String(c->name));
+        switch (c->wire) {
+        case TKB32Wire::Number:
+            fields << number(v);
+            break;
+        case TKB32Wire::Fixed:
+            fields << QString::number(v.toDouble(), 'f', c->size);
+            break;
+        case TKB32Wire::Text:
+            fields << text(row, c->name);
+            break;
+        case TKB32Wire::Empty:
+            fields << QString();
+            break;
+        case TKB32Wire::UnitCode:
+            if (!v.isNull() && v.toInt() != 0)
+                fields << QString::number(v.toInt() - 1);
+            break;
+        case TKB32Wire::None:
+            break;
+        }
     }
-    const auto v = [this, row](const char* f) { return table_.value(row, QLatin1String(f)); };
-    QStringList fields{QStringLiteral("P"),
-                       number(v("PLU")),
-                       number(v("VAT")),
-                       number(v("Dept")),
-                       number(v("Stock")),
-                       number(v("PriceType")),
-                       QString::number(v("Price").toDouble(), 'f', 2),
-                       QString(),
-                       QString::number(v("StockQty").toDouble(), 'f', 3),
-                       text(row, "Barcode1"),
-                       text(row, "Barcode2"),
-                       text(row, "Barcode3"),
-                       text(row, "Barcode4"),
-                       text(row, "Name")};
-    const QVariant unit = v("mUnit");
-    if (!unit.isNull() && unit.toInt() != 0)
-        fields << QString::number(unit.toInt() - 1);
     return TKB32Device::fieldsText(fields);
 }
 
@@ -233,10 +209,7 @@ void TKB32Items::saved()
 void TKB32Items::SaveAllInGrid()
 {
     try {
-        std::vector<int> all;
-        for (int row = 0; row < table_.rowCount(); ++row)
-            all.push_back(row);
-        if (!rowsSound(all))
+        if (!rowsSound(allRows(table_)))
             return;
         TLongWork::Run run(work_, table_.rowCount());
         if (!run)
@@ -369,7 +342,7 @@ bool TKB32Items::CreateCSV(const QString& path, ExportChoice choice, int from, i
 {
     try {
         const std::vector<int> rows = TCrCsv::exportRows(table_, choice, selected, QStringLiteral("PLU"), from, to);
-        return TCrCsv::exportFile(table_, TCsvLayout::Kb32Items, rows, path, device_.messages());
+        return TCrCsv::exportFile(table_, kb32columns::itemsCsv(), rows, path, device_.messages());
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "CreateCSV", e);
         return false;
@@ -379,7 +352,7 @@ bool TKB32Items::CreateCSV(const QString& path, ExportChoice choice, int from, i
 void TKB32Items::importFromCsv(const QString& path)
 {
     try {
-        TCrCsv::importFile(table_, TCsvLayout::Kb32Items, path, device_.messages(), work_);
+        TCrCsv::importFile(table_, kb32columns::itemsCsv(), path, device_.messages(), work_);
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "importFromXml", e);
     }

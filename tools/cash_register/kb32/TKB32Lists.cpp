@@ -6,29 +6,47 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QRegularExpression>
+
 bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 {
-    rows.clear();
-    return guarded("readOperator", [&] {
-        for (int n = 1; n <= kOperators; ++n) {
-            rows.push_back({});
-            TKB32OperatorRow& row = rows.back();
-            row.ID = n;
-            QString value;
-            if (!read(QStringLiteral("OperName"), n - 1, value))
-                return false;
-            row.Name = value;
-            if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
-                return false;
-            row.OldPass = row.NewPass = value;
-            const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
-            if (!check(stats, kb32cmd::operatorStatistics))
-                return false;
-            for (int f = 0; f < 8; ++f)
-                row.counters[f] = stats.field(f + 1).trimmed();
+    return readRows("readOperator", rows, kOperators, Failed::kept, [&](int i, TKB32OperatorRow& row) {
+        const int n = i + 1;
+        row.ID = n;
+        QString value;
+        if (!read(QStringLiteral("OperName"), n - 1, value))
+            return false;
+        row.Name = value;
+        if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
+            return false;
+        row.OldPass = row.NewPass = value;
+        const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
+        if (!check(stats, kb32cmd::operatorStatistics))
+            return false;
+        if (const QString problem = countersProblem(stats); !problem.isEmpty()) {
+            device_.refuseAnswer(QStringLiteral("команда %1 (оператор %2)").arg(kb32cmd::operatorStatistics).arg(n),
+                                 problem);
+            return false;
         }
+        for (int f = 0; f < 8; ++f)
+            row.counters[f] = stats.field(f + 1).trimmed();
         return true;
     });
+}
+
+QString TKB32Lists::countersProblem(const TToolReply& stats)
+{
+    if (const QString problem = TKB32Device::answerProblem(stats, 8); !problem.isEmpty())
+        return problem;
+    // Counts whole, sums with at most three decimals; at most 18 digits, as the grid keeps them.
+    static const QRegularExpression count(QStringLiteral("^[+-]?\\d{1,18}$"));
+    static const QRegularExpression sum(QStringLiteral("^[+-]?\\d{1,15}(\\.\\d{1,3})?$"));
+    for (int f = 1; f <= 8; ++f) {
+        const QString text = stats.field(f).trimmed();
+        if (!(f % 2 == 1 ? count : sum).match(text).hasMatch())
+            return QStringLiteral("полето %1 (\"%2\") не е число").arg(f).arg(TKB32Device::shown(stats.field(f)));
+    }
+    return {};
 }
 
 bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
@@ -72,12 +90,9 @@ bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
             if (!read(QStringLiteral("PayName"), p, value))
                 return false;
             rows.push_back({p, value, false, 0});
-            if (!read(QStringLiteral("Payment_forbidden"), p, value))
+            if (!readFlag(QStringLiteral("Payment_forbidden"), p, rows.back().Forbidden) ||
+                !readInt(QStringLiteral("PYxx_Server"), p, rows.back().NAPfields))
                 return false;
-            rows.back().Forbidden = value == QLatin1String("1");
-            if (!read(QStringLiteral("PYxx_Server"), p, value))
-                return false;
-            rows.back().NAPfields = int(toInt(value));
         }
         return true;
     });
@@ -126,24 +141,13 @@ const QStringList& TKB32Lists::napPickList()
 
 bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
 {
-    rows.clear();
-    return guarded("readDepartment", [&] {
-        for (int d = 1; d <= kDepartments; ++d) {
-            rows.push_back({});
-            TKB32DepartmentRow& row = rows.back();
-            row.ID = d;
-            QString value;
-            if (!read(QStringLiteral("Dept_name"), d - 1, value))
-                return false;
-            row.Text = value;
-            if (!read(QStringLiteral("Dept_price"), d - 1, value))
-                return false;
-            row.Price = fixedDecimal(toInt(value), 2);
-            if (!read(QStringLiteral("Dept_vat"), d - 1, value))
-                return false;
-            row.VAT = int(toInt(value));
-        }
-        return true;
+    return readRows("readDepartment", rows, kDepartments, Failed::kept, [&](int i, TKB32DepartmentRow& row) {
+        row.ID = i + 1;
+        qint64 price = 0;
+        if (!read(QStringLiteral("Dept_name"), i, row.Text) || !readNumber(QStringLiteral("Dept_price"), i, price))
+            return false;
+        row.Price = fixedDecimal(price, 2);
+        return readInt(QStringLiteral("Dept_vat"), i, row.VAT);
     });
 }
 
@@ -169,15 +173,9 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
 
 bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& rows)
 {
-    rows.clear();
-    return guarded("readKeys", [&] {
-        for (int k = 0; k < maxProgrammableKeys; ++k) {
-            QString value;
-            if (!read(QStringLiteral("KAxx_PluCode"), k, value))
-                return false;
-            rows.push_back({k + 1, value});
-        }
-        return true;
+    return readRows("readKeys", rows, maxProgrammableKeys, Failed::dropped, [&](int k, TKB32KeyRow& row) {
+        row.key = k + 1;
+        return readNumberText(QStringLiteral("KAxx_PluCode"), k, row.plu);
     });
 }
 
@@ -199,15 +197,9 @@ bool TKB32Lists::bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows)
 
 bool TKB32Lists::readStockGrps(std::vector<TKB32StockRow>& rows)
 {
-    rows.clear();
-    return guarded("readStockGrps", [&] {
-        for (int g = 1; g <= kStockGroups; ++g) {
-            QString value;
-            if (!read(QStringLiteral("ItemGroups_name"), g - 1, value))
-                return false;
-            rows.push_back({g, value});
-        }
-        return true;
+    return readRows("readStockGrps", rows, kStockGroups, Failed::dropped, [&](int g, TKB32StockRow& row) {
+        row.ID = g + 1;
+        return read(QStringLiteral("ItemGroups_name"), g, row.Name);
     });
 }
 

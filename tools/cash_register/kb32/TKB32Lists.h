@@ -41,6 +41,8 @@ public:
     using TKB32Page::TKB32Page;
 
     bool readOperator(std::vector<TKB32OperatorRow>& rows);
+    // What is wrong with the counters of command 112 (empty when nothing).
+    static QString countersProblem(const TToolReply& stats);
     // Copies NewPass into OldPass of each row written.
     bool bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows);
     bool readPayments(std::vector<TKB32PaymentRow>& rows);

@@ -126,12 +126,53 @@ void TKB32Page::showInfo(const QString& text) const
     device_.messages().information(text, crcaption::tallion);
 }
 
-bool TKB32Page::readSecret(const QString& name, int index, QString& value)
+QString TKB32Page::numberProblem(const QString& text, qint64 lo, qint64 hi)
 {
-    const TToolReply reply = device_.variable(name, index, true);
-    if (!device_.check(reply, name))
+    static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch())
+        return QStringLiteral("стойността \"%1\" не е цяло число").arg(TKB32Device::shown(text));
+    const std::optional<qint64> value = numtext::toInt64(t);
+    if (!value || *value < lo || *value > hi)
+        return QStringLiteral("числото %1 е извън допустимите стойности").arg(TKB32Device::shown(t));
+    return {};
+}
+
+bool TKB32Page::readNumber(const QString& name, int index, QString& text, qint64& number, qint64 lo, qint64 hi)
+{
+    QString value;
+    if (!read(name, index, value))
         return false;
-    value = reply.field(1);
+    if (const QString problem = numberProblem(value, lo, hi); !problem.isEmpty()) {
+        device_.refuseAnswer(TKB32Device::variableWhere(name, index), problem);
+        return false;
+    }
+    text = value;
+    number = *numtext::toInt64(value.trimmed());
+    return true;
+}
+
+bool TKB32Page::readInt(const QString& name, int index, int& number)
+{
+    qint64 n = 0;
+    if (!readNumber(name, index, n, 0, std::numeric_limits<int>::max()))
+        return false;
+    number = int(n);
+    return true;
+}
+
+bool TKB32Page::readNumberText(const QString& name, int index, QString& text)
+{
+    qint64 n = 0;
+    return readNumber(name, index, text, n, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+}
+
+bool TKB32Page::readFlag(const QString& name, int index, bool& on)
+{
+    QString text;
+    if (!readNumberText(name, index, text))
+        return false;
+    on = text == QLatin1String("1");
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 // A value a page cannot convert: the handler ends with it as its exception text.
 class TKB32Error : public std::runtime_error {
@@ -53,6 +55,31 @@ public:
     bool datesInRange(std::initializer_list<QDate> dates) const;
 
 protected:
+    // Whether the row whose read failed stays among the rows read.
+    enum class Failed { kept, dropped };
+    // A grid reader: the rows emptied, then `readRow(index, row)` for index 0 up to count - 1,
+    // the first false (or exception) ending the reading as `handler` (see guarded).
+    template <typename Row, typename ReadRow>
+    bool readRows(const char* handler, std::vector<Row>& rows, int count, Failed failed, ReadRow readRow)
+    {
+        rows.clear();
+        return guarded(handler, [&] {
+            for (int i = 0; i < count; ++i) {
+                if (failed == Failed::kept) {
+                    // In the rows before it is read: it keeps what it got, also at a lost link.
+                    rows.emplace_back();
+                    if (!readRow(i, rows.back()))
+                        return false;
+                    continue;
+                }
+                Row row{};
+                if (!readRow(i, row))
+                    return false;
+                rows.push_back(std::move(row));
+            }
+            return true;
+        });
+    }
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown
     // as "Exception in method "<name>":<message>" and the handler ends normally (false).
     bool guarded(const char* name, const std::function<bool()>& body);
@@ -70,7 +97,31 @@ protected:
     bool write(const QString& name, int index, const QString& value) { return device_.writeVariable(name, index, value); }
     bool write(const QString& name, const QString& value) { return write(name, TKB32Device::kNoIndex, value); }
     // Reads a variable whose value is a secret: the traffic shows the answer's value as '*'.
-    bool readSecret(const QString& name, int index, QString& value);
+    bool readSecret(const QString& name, int index, QString& value)
+    {
+        return device_.readVariable(name, index, value, true);
+    }
+    // Reads a variable that holds a whole number (flags and list indices too) between lo
+    // and hi: the value's text, blanks around allowed, and the number; anything else is
+    // refused with an alert naming the variable (false).
+    bool readNumber(const QString& name, int index, QString& text, qint64& number, qint64 lo, qint64 hi);
+    bool readNumber(const QString& name, int index, qint64& number,
+                    qint64 lo = std::numeric_limits<qint64>::min(), qint64 hi = std::numeric_limits<qint64>::max())
+    {
+        QString text;
+        return readNumber(name, index, text, number, lo, hi);
+    }
+    // ... one that fits an int (a list index, a tax group, a code): at least 0.
+    bool readInt(const QString& name, int index, int& number);
+    bool readInt(const QString& name, int& number) { return readInt(name, TKB32Device::kNoIndex, number); }
+    // ... a whole number kept as its text (lists selected by text, numbers shown as typed).
+    bool readNumberText(const QString& name, int index, QString& text);
+    bool readNumberText(const QString& name, QString& text) { return readNumberText(name, TKB32Device::kNoIndex, text); }
+    // A flag: "1" on, any other whole number off.
+    bool readFlag(const QString& name, int index, bool& on);
+    bool readFlag(const QString& name, bool& on) { return readFlag(name, TKB32Device::kNoIndex, on); }
+    // The text of a whole number between lo and hi (empty when it is one), for an alert.
+    static QString numberProblem(const QString& text, qint64 lo, qint64 hi);
     // Writes one: the traffic shows the value as '*'.
     bool writeSecret(const QString& name, int index, const QString& value);
     // A raw command with each field followed by TAB; true when its reply passes the check.

@@ -1,5 +1,6 @@
 #include "tools/cash_register/kb32/TKB32Params.h"
 
+#include "support/IntegerText.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -86,7 +87,9 @@ bool TKB32Params::readParamsTab(TKB32ParamValues& v)
         for (std::size_t i = 0; i < order.size(); ++i) {
             const TKB32Param& p = order[i];
             QString value;
-            const bool ok = read(QLatin1String(p.variable), value);
+            // Every parameter is a number (flags and lists too) but the barcode mask.
+            const bool ok = qstrcmp(p.variable, "EcrScaleBarMask") == 0 ? read(QLatin1String(p.variable), value)
+                                                                       : readNumberText(QLatin1String(p.variable), value);
             const bool lastTwo = i + 2 >= order.size();
             if (!ok) {
                 if (!lastTwo)
@@ -170,12 +173,11 @@ bool TKB32Params::readServiceTab(TKB32ServiceValues& v)
             rest = i < 0 ? QString() : rest.mid(i + 1);
             return part;
         };
-        bool okDay = false, okMonth = false, okYear = false;
-        const int day = cut(QLatin1Char('-')).toInt(&okDay);
-        const int month = cut(QLatin1Char('-')).toInt(&okMonth);
-        const int year = cut(QLatin1Char(' ')).toInt(&okYear) + 2000;
-        const QDate date(year, month, day);
-        v.dtpServiceDate = okDay && okMonth && okYear && date.isValid() ? date : today();
+        const std::optional<int> day = numtext::toInt32(cut(QLatin1Char('-')));
+        const std::optional<int> month = numtext::toInt32(cut(QLatin1Char('-')));
+        const std::optional<int> year = numtext::toInt32(cut(QLatin1Char(' ')));
+        const QDate date = day && month && year && *year >= 0 && *year < 100 ? QDate(*year + 2000, *month, *day) : QDate();
+        v.dtpServiceDate = date.isValid() ? date : today();
         v.mmoServiceMsg.clear();
         for (int i = 0; i < 10; ++i) {
             if (!read(QStringLiteral("ServMessage"), i, value))

@@ -11,6 +11,15 @@
 
 enum class TSelectedRows { keep, remove };
 
+// Every row of the table, in its order (a write of the whole grid).
+inline std::vector<int> allRows(const TRecordTable& table)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.push_back(row);
+    return rows;
+}
+
 inline bool forEachSelected(TRecordTable& table, const QString& idField, const std::vector<int>& rows,
                             TLongWork& work, const std::function<bool(int id)>& op, TSelectedRows afterwards)
 {

@@ -10,21 +10,18 @@
 bool TKB32Singles::readCorrections(TKB32CorrectionValues& v)
 {
     return guarded("readCorrections", [&] {
-        QString value;
-        if (!read(QStringLiteral("KeyNDB_forbidden"), value))
+        if (!readFlag(QStringLiteral("KeyNDB_forbidden"), v.chbxSurchEnabled) ||
+            !readFlag(QStringLiteral("KeyOTS_forbidden"), v.chbxDiscEnabled))
             return false;
-        v.chbxSurchEnabled = value == QLatin1String("1");
-        if (!read(QStringLiteral("KeyOTS_forbidden"), value))
-            return false;
-        v.chbxDiscEnabled = value == QLatin1String("1");
         const std::pair<const char*, QString*> amounts[] = {{"KeyNDB_value", &v.ledSurchargeSum},
                                                             {"KeyNDB_percentage", &v.ledSurchargeValue},
                                                             {"KeyOTS_value", &v.ledDiscountSum},
                                                             {"KeyOTS_percentage", &v.ledDiscountValue}};
         for (const auto& [name, target] : amounts) {
-            if (!read(QLatin1String(name), value))
+            qint64 units = 0;
+            if (!readNumber(QLatin1String(name), TKB32Device::kNoIndex, units))
                 return false;
-            *target = shortDecimal(toInt(value), 2);
+            *target = shortDecimal(units, 2);
         }
         return true;
     });
@@ -58,9 +55,10 @@ bool TKB32Singles::readCurrency(TKB32CurrencyValues& v)
         if (!read(QStringLiteral("CurrNameForeign"), value))
             return false;
         v.ledForeignCurrency = value;
-        if (!read(QStringLiteral("ExchangeRate"), value))
+        qint64 rate = 0;
+        if (!readNumber(QStringLiteral("ExchangeRate"), TKB32Device::kNoIndex, rate))
             return false;
-        v.ledExchangeRate = shortDecimal(toInt(value), 5);
+        v.ledExchangeRate = shortDecimal(rate, 5);
         return true;
     });
 }
@@ -94,9 +92,11 @@ bool TKB32Singles::readInvoice(TKB32InvoiceValues& v)
                                                            {"InvoiceRangeBeg", &v.ledInvoiceStart},
                                                            {"InvoiceRangeEnd", &v.ledInvoiceEnd},
                                                            {"nInvoice", &v.ledInvoiceCurrent}};
+        // The seller is a name, the three numbers of the range are whole numbers.
         for (const auto& [name, target] : values) {
             QString value;
-            if (!read(QLatin1String(name), value))
+            const bool isNumber = target != &v.ledSellerName;
+            if (!(isNumber ? readNumberText(QLatin1String(name), value) : read(QLatin1String(name), value)))
                 return false;
             *target = value;
         }

@@ -65,9 +65,9 @@ TEST_F(ClichePages, AccumulatedSumsKeepTheHeaderUnwritten)
     for (const QByteArray& request : sent(255))
         EXPECT_TRUE(request.startsWith("Footer"));
     EXPECT_EQ(messages.infos, QStringList{TKB32Cliche::accumulatedSumsText()});
-    // A field that is no number ends the check: no sums.
-    x->setAnswer(110, {"0", "x", "5"});
-    EXPECT_FALSE(page->has_AccumulatedSums());
+    // No sums anywhere: the header goes.
+    x->setAnswer(110, QList<QByteArray>(7, "0"));
+    EXPECT_EQ(page->has_AccumulatedSums(), std::optional<bool>(false));
 }
 
 TEST_F(ClichePages, ExportAndImportOfTheTwentyLines)
@@ -127,7 +127,7 @@ TEST_F(ClichePages, ClockWrittenWithAndWithoutSummerTimeAndReadBack)
     EXPECT_EQ(back.time, QTime(8, 7, 9));
 }
 
-TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithTheHandlersException)
+TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithAnAlertNamingTheClock)
 {
     x->setError(62, 0);
     // The simulator answers what it was given: a date part that is no number.
@@ -137,14 +137,16 @@ TEST_F(ClichePages, ClockAnswerThatIsNoDateEndsWithTheHandlersException)
     page->isDst = [] { return false; };
     (void)device->exchange(61, QStringLiteral("aa-03-24 08:07:09\t"));
     EXPECT_FALSE(page->bbtnGetDateECRClick(v));
-    ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnGetDateECRClick\":")));
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.at(0).contains(QStringLiteral("команда 62"))) << messages.alerts.at(0).toStdString();
+    EXPECT_TRUE(messages.alerts.at(0).contains(QStringLiteral("aa-03-24 08:07:09")));
+    EXPECT_EQ(v.date, QDate(2024, 3, 5));
     EXPECT_EQ(switched.last(), true);
 }
 
 TEST_F(ClichePages, TaxRatesReadForbiddenGroupsAndWrittenWithCommand83)
 {
-    side->setArray("valVat", {"2000", "10000", "abc", "900", "0", "12000", "10000", "10000"});
+    side->setArray("valVat", {"2000", "10000", "15000", "900", "0", "12000", "10000", "10000"});
     TKB32VatValues v;
     ASSERT_TRUE(page->readVATs(v));
     EXPECT_TRUE(v.allowed[0]);
@@ -243,7 +245,7 @@ TEST_F(ClichePages, PrintColumnsAnswersChooseTheirEntry)
         int chosen;
     };
     for (const Case c : {Case{"32", 3, 0}, Case{"42", 3, 0}, Case{"48", 3, 1}, Case{"64", 3, 2}, Case{"64", 1, -1},
-                         Case{"80", 3, -1}, Case{"x", 3, -1}}) {
+                         Case{"80", 3, -1}}) {
         SCOPED_TRACE(c.answer);
         side->setVariable("PrintColumns", c.answer);
         TKB32FormatValues v;
@@ -254,14 +256,25 @@ TEST_F(ClichePages, PrintColumnsAnswersChooseTheirEntry)
     }
 }
 
-TEST_F(ClichePages, AListValueThatIsNoNumberEndsTheReadingWithItsException)
+// A value that is no number where the list needs one ends the reading with an alert
+// naming the variable; the list keeps no choice it did not read.
+TEST_F(ClichePages, AListValueThatIsNoNumberEndsTheReadingWithAnAlertNamingIt)
 {
-    side->setVariable("PrnQuality", "high");
-    TKB32FormatValues v;
-    EXPECT_FALSE(page->readBONFormat(v));
-    ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"readBONFormat\":")));
-    EXPECT_EQ(sent(255).size(), 2);
+    for (const char* name : {"PrnQuality", "PrintColumns"}) {
+        SCOPED_TRACE(name);
+        side->setVariable(name, "high");
+        simulator.clearRequests();
+        messages.clear();
+        TKB32FormatValues v;
+        v.printColumnsCount = 3;
+        v.cbx_PrintColumns_X = 0;
+        EXPECT_FALSE(page->readBONFormat(v));
+        ASSERT_EQ(messages.alerts.size(), 1);
+        EXPECT_TRUE(messages.alerts.at(0).contains(QLatin1String(name))) << messages.alerts.at(0).toStdString();
+        EXPECT_TRUE(messages.plain.isEmpty());
+        EXPECT_EQ(sent(255).last(), r(name));
+        side->setVariable(name, "10");
+    }
 }
 
 // Every line is checked before the first one goes: a line that may not go out, in the

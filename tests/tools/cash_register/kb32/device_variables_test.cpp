@@ -113,7 +113,9 @@ TEST_F(DeviceVariables, AnAnswerWhoseResultIsNoNumberFailsWithItsCode)
     const TToolReply reply = device->exchange(254, QString());
     EXPECT_FALSE(device->check(reply));
     EXPECT_EQ(reply.code, -10521);
-    EXPECT_EQ(messages.lastStatus(), dm->err_().get_ErrorMessageByCode(-10521));
+    // A garbled answer is alerted whatever ShowErr says, the core's text with it.
+    ASSERT_EQ(messages.alerts.size(), 1);
+    EXPECT_TRUE(messages.alerts.at(0).contains(dm->err_().get_ErrorMessageByCode(-10521)));
 }
 
 TEST_F(DeviceVariables, AValueThatWouldShiftTheFieldsIsRefusedUnsent)

@@ -75,9 +75,6 @@ TEST(KB32Frame, TwentyNinePagesEveryNodeShowsOneAndThePinPadNodeTheEmptyPage)
         EXPECT_TRUE(pages.count(QString::fromLatin1(n.name))) << QString::fromUtf16(n.node).toStdString();
     EXPECT_EQ(QString::fromUtf16(kb32TreeNodes()[3].node), QStringLiteral("Пинпад"));
     EXPECT_STREQ(kb32TreeNodes()[3].name, kNonePage);
-    EXPECT_EQ(kb32ReadButtons().size(), 17);
-    EXPECT_EQ(kb32PageControls(QStringLiteral("jvpg_sub_27_clients")).size(), 7);
-    EXPECT_TRUE(kb32PageControls(QStringLiteral("jvpg_None")).isEmpty());
 }
 
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(ListsPages, OperatorsReadWithCountersAndPasswordsHiddenInTheTraffic)
 
 TEST_F(ListsPages, OperatorsWrittenWithThePasswordChangeAndAnEmptiedNameClears)
 {
+    x->setAnswer(112, QList<QByteArray>(8, "0"));
     std::vector<TKB32OperatorRow> rows;
     ASSERT_TRUE(page->readOperator(rows));
     rows[0].NewPass = QStringLiteral("4321");

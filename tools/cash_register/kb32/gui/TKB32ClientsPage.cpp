@@ -2,7 +2,10 @@
 
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
+#include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
 
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "ui_jvpg_Sub_27_Clients.h"
+
 namespace {
 
 const QString kIdle = QStringLiteral("........");
@@ -28,56 +33,45 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
       tool_(tool),
       page_(page),
       clients_(tool.device(), work),
-      dbgClientInfo(page->findChild<QTableView*>(QStringLiteral("dbgClientInfo"))),
-      gClientsProgress(page->findChild<QProgressBar*>(QStringLiteral("gClientsProgress"))),
-      lb_KVX_Import(page->findChild<QLabel*>(QStringLiteral("lb_KVX_Import"))),
-      chbx_StopClients(page->findChild<QCheckBox*>(QStringLiteral("chbx_StopClients"))),
-      edMOL(page->findChild<QLineEdit*>(QStringLiteral("edMOL")))
+      ui_(kb32Ui<Ui::jvpg_Sub_27_Clients>(page))
 {
-    TRecordGrid::attach(dbgClientInfo, clients_.fdmt_ClientInfo(),
-                        {QStringLiteral("ID"), QStringLiteral("EIK"), QStringLiteral("EIK_Type"),
-                         QStringLiteral("Receiver"), QStringLiteral("Client"), QStringLiteral("TaxNO"),
-                         QStringLiteral("Address1"), QStringLiteral("Address2")},
-                        tool.messages());
-    clients_.counterText = [this](const QString& text) { lb_KVX_Import->setText(text); };
+    TRecordGrid::attach(ui_.dbgClientInfo, clients_.fdmt_ClientInfo(), kb32columns::gridOrder(kb32columns::clients()), tool.messages());
+    clients_.counterText = [this](const QString& text) { ui_.lb_KVX_Import->setText(text); };
     // Entering a column with a pick list opens the list at once (dbgClientInfoColEnter).
-    connect(dbgClientInfo->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(ui_.dbgClientInfo->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (!current.isValid() || current.column() == previous.column())
                     return;
                 if (!clients_.fdmt_ClientInfo().fields()[size_t(current.column())].pickList.isEmpty())
-                    dbgClientInfo->edit(current);
+                    ui_.dbgClientInfo->edit(current);
             });
-    followWork(gClientsProgress, work);
-    connect(chbx_StopClients, &QCheckBox::toggled, this, [&work](bool on) {
+    followWork(ui_.gClientsProgress, work);
+    connect(ui_.chbx_StopClients, &QCheckBox::toggled, this, [&work](bool on) {
         if (on)
             work.requestStop();
     });
-    connect(button("btnReadClientInfo"), &QPushButton::clicked, this,
+    connect(ui_.btnReadClientInfo, &QPushButton::clicked, this,
             [this] { runLong("readClientInfo", [this] { readBody(); }); });
-    connect(button("btnWriteClientInfo"), &QPushButton::clicked, this, [this] { openMenu(Write); });
-    connect(button("btnDelClients"), &QPushButton::clicked, this, [this] { openMenu(Delete); });
-    connect(button("btnClearClient"), &QPushButton::clicked, this, [this] {
+    connect(ui_.btnWriteClientInfo, &QPushButton::clicked, this, [this] { openMenu(Write); });
+    connect(ui_.btnDelClients, &QPushButton::clicked, this, [this] { openMenu(Delete); });
+    connect(ui_.btnClearClient, &QPushButton::clicked, this, [this] {
         const QPointer<QObject> alive(this);
         if (tool_.run(QStringLiteral("btnClearClientClick"), [this] { clients_.fdmt_ClientInfo().clear(); }) && alive)
             ClientsControls();
     });
-    connect(button("btnExportClients"), &QPushButton::clicked, this, [this] { btnExportClientsClick(); });
-    connect(button("btnImportClients"), &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
+    connect(ui_.btnExportClients, &QPushButton::clicked, this, [this] { btnExportClientsClick(); });
+    connect(ui_.btnImportClients, &QPushButton::clicked, this, [this] { btnImportClientsClick(); });
 
     makeMenu();
-    followTable();
+    kb32page::followRows(tool_, clients_.fdmt_ClientInfo(), this, [this] { ClientsControls(); });
 }
 
 // The write and delete menu: all clients or the rows selected in the grid.
 void TKB32ClientsPage::makeMenu()
 {
-    pmClients = new QMenu(page_);
-    pmClients->setObjectName(QStringLiteral("pmClients"));
-    mniAllClients = pmClients->addAction(QStringLiteral("Всички"));
-    mniAllClients->setObjectName(QStringLiteral("mniAllClients"));
-    mniSelectedClients = pmClients->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedClients->setObjectName(QStringLiteral("mniSelectedClients"));
+    pmClients = kb32page::namedMenu(page_, "pmClients");
+    mniAllClients = kb32page::namedAction(pmClients, QStringLiteral("Всички"), "mniAllClients");
+    mniSelectedClients = kb32page::namedAction(pmClients, QStringLiteral("Избраните в таблицата"), "mniSelectedClients");
     mniSelectedClients->setEnabled(false);
     connect(mniAllClients, &QAction::triggered, this, [this] {
         runLong("mniAllClientsClick", [this] {
@@ -89,34 +83,14 @@ void TKB32ClientsPage::makeMenu()
     });
     connect(mniSelectedClients, &QAction::triggered, this, [this] {
         runLong("mniSelectedItemsClick", [this] {
-            const std::vector<int> rows = TRecordGrid::selectedRows(dbgClientInfo);
+            const std::vector<int> rows = TRecordGrid::selectedRows(ui_.dbgClientInfo);
             if (PopActionItems == Write)
                 clients_.saveSelectedClients(rows);
             else if (PopActionItems == Delete)
                 clients_.delSelectedClients(rows);
-            dbgClientInfo->clearSelection();
+            ui_.dbgClientInfo->clearSelection();
         });
     });
-}
-
-// The buttons follow the grid's rows unless an operation runs.
-void TKB32ClientsPage::followTable()
-{
-    TRecordTable* table = &clients_.fdmt_ClientInfo();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!tool_.Working)
-                ClientsControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!tool_.Working)
-            ClientsControls();
-    });
-}
-
-QPushButton* TKB32ClientsPage::button(const char* name) const
-{
-    return page_->findChild<QPushButton*>(QLatin1String(name));
 }
 
 void TKB32ClientsPage::formShow()
@@ -128,8 +102,8 @@ void TKB32ClientsPage::formShow()
 void TKB32ClientsPage::ClientsControls()
 {
     const bool rows = clients_.fdmt_ClientInfo().rowCount() > 0;
-    for (const char* name : {"btnWriteClientInfo", "btnClearClient", "btnExportClients"})
-        button(name)->setEnabled(rows);
+    for (QPushButton* b : {ui_.btnWriteClientInfo, ui_.btnClearClient, ui_.btnExportClients})
+        b->setEnabled(rows);
 }
 
 void TKB32ClientsPage::openMenu(int action)
@@ -137,8 +111,8 @@ void TKB32ClientsPage::openMenu(int action)
     const char* name = action == Write ? "btnWriteClientInfoClick" : "btnDelClientsClick";
     try {
         PopActionItems = action;
-        mniSelectedClients->setEnabled(!TRecordGrid::selectedRows(dbgClientInfo).empty());
-        QPushButton* b = button(action == Write ? "btnWriteClientInfo" : "btnDelClients");
+        mniSelectedClients->setEnabled(!TRecordGrid::selectedRows(ui_.dbgClientInfo).empty());
+        QPushButton* b = action == Write ? ui_.btnWriteClientInfo : ui_.btnDelClients;
         pmClients->popup(b->mapToGlobal(QPoint(0, -pmClients->sizeHint().height())));
     } catch (const std::exception& e) {
         tool_.messages().exceptionIn(QLatin1String(name), QString::fromUtf8(e.what()));
@@ -154,28 +128,28 @@ void TKB32ClientsPage::runLong(const char* reportName, const std::function<void(
 
 void TKB32ClientsPage::longBody(const char* reportName, const std::function<void()>& body)
 {
-    chbx_StopClients->setChecked(false);
-    gClientsProgress->show();
-    lb_KVX_Import->setText(kIdle);
-    lb_KVX_Import->show();
-    dbgClientInfo->setEnabled(false);
+    ui_.chbx_StopClients->setChecked(false);
+    ui_.gClientsProgress->show();
+    ui_.lb_KVX_Import->setText(kIdle);
+    ui_.lb_KVX_Import->show();
+    ui_.dbgClientInfo->setEnabled(false);
     try {
         body();
     } catch (const std::exception& e) {
         tool_.messages().exceptionIn(QLatin1String(reportName), QString::fromUtf8(e.what()));
     }
-    dbgClientInfo->setEnabled(true);
-    gClientsProgress->hide();
-    lb_KVX_Import->setText(kIdle);
-    lb_KVX_Import->hide();
+    ui_.dbgClientInfo->setEnabled(true);
+    ui_.gClientsProgress->hide();
+    ui_.lb_KVX_Import->setText(kIdle);
+    ui_.lb_KVX_Import->hide();
     page_->update();
 }
 
 void TKB32ClientsPage::readBody()
 {
-    QString mol = edMOL->text();
+    QString mol = ui_.edMOL->text();
     clients_.readClientInfo(mol);
-    edMOL->setText(mol);
+    ui_.edMOL->setText(mol);
 }
 
 void TKB32ClientsPage::readClientInfo()

@@ -17,6 +17,9 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class TfmKB32;
+namespace Ui {
+class jvpg_Sub_27_Clients;
+}
 
 class TKB32ClientsPage : public QObject {
     Q_OBJECT
@@ -40,8 +43,6 @@ public:
 
 private:
     void makeMenu();
-    void followTable();
-    QPushButton* button(const char* name) const;
     void openMenu(int action);
     void btnExportClientsClick();
     void btnImportClientsClick();
@@ -53,10 +54,6 @@ private:
 
     TfmKB32& tool_;
     QWidget* page_;
+    Ui::jvpg_Sub_27_Clients& ui_; // the page's typed controls
     TKB32Clients clients_;
-    QTableView* dbgClientInfo;
-    QProgressBar* gClientsProgress;
-    QLabel* lb_KVX_Import;
-    QCheckBox* chbx_StopClients;
-    QLineEdit* edMOL;
 };

@@ -11,6 +11,31 @@ using namespace kb32page;
 TKB32CommunicationPage::TKB32CommunicationPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
     : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_24_Communication>(page))
 {
+    using V = TKB32CommsValues;
+    const auto port = [](auto member, int p) { return [member, p](V& v) -> auto& { return (v.*member)[std::size_t(p)]; }; };
+    bindings_.index(ui_.cbxInterfaceType, &V::cbxInterfaceType)
+        .index(ui_.cbxFPspeed, &V::cbxFPspeed)
+        .index(ui_.cbxPCcomPort, &V::cbxPCcomPort)
+        .index(ui_.cbxPCportSpeed, &V::cbxPCportSpeed)
+        .index(ui_.cbxDevType1, port(&V::cbxDevType, 0))
+        .index(ui_.cbxDevType2, port(&V::cbxDevType, 1))
+        .index(ui_.cbxDevProtocol1, port(&V::cbxDevProtocol, 0))
+        .index(ui_.cbxDevProtocol2, port(&V::cbxDevProtocol, 1))
+        .text(ui_.cbxDevSpeed1, port(&V::cbxDevSpeed, 0))
+        .text(ui_.cbxDevSpeed2, port(&V::cbxDevSpeed, 1))
+        .box(ui_.chbxDHCP, &V::chbxDHCP)
+        .edit(ui_.edIP, &V::edIP)
+        .edit(ui_.edMask, &V::edMask)
+        .edit(ui_.edGateway, &V::edGateway)
+        .edit(ui_.edDNS1, &V::edDNS1)
+        .edit(ui_.edDNS2, &V::edDNS2)
+        .edit(ui_.ledMAC, &V::ledMAC)
+        .box(ui_.chbxBlueToothON, &V::chbxBlueToothON)
+        .box(ui_.chbxBT_Discoverable, &V::chbxBT_Discoverable)
+        .index(ui_.cbxBT_Pairing, &V::cbxBT_Pairing)
+        .edit(ui_.ledBT_PinCode, &V::ledBT_PinCode)
+        .edit(ui_.ledBT_Firmware, &V::ledBT_Firmware)
+        .edit(ui_.ledBT_Address, &V::ledBT_Address);
     onClick(ui_.btnReadCommunication, [this] { readCommunications(); });
     onClick(ui_.btnSaveCommunication, [this] { logic_.comms.btnSaveCommunicationClick(values()); });
     connect(ui_.chbxDHCP, &QCheckBox::toggled, this, [this](bool on) { dhcpChanged(on); });
@@ -26,24 +51,7 @@ void TKB32CommunicationPage::formShow(int model)
 TKB32CommsValues TKB32CommunicationPage::values() const
 {
     TKB32CommsValues v;
-    v.cbxInterfaceType = ui_.cbxInterfaceType->currentIndex();
-    v.cbxFPspeed = ui_.cbxFPspeed->currentIndex();
-    v.cbxPCcomPort = ui_.cbxPCcomPort->currentIndex();
-    v.cbxPCportSpeed = ui_.cbxPCportSpeed->currentIndex();
-    v.cbxDevType = {ui_.cbxDevType1->currentIndex(), ui_.cbxDevType2->currentIndex()};
-    v.cbxDevProtocol = {ui_.cbxDevProtocol1->currentIndex(), ui_.cbxDevProtocol2->currentIndex()};
-    v.cbxDevSpeed = {text(ui_.cbxDevSpeed1), text(ui_.cbxDevSpeed2)};
-    v.chbxDHCP = ui_.chbxDHCP->isChecked();
-    v.edIP = ui_.edIP->text();
-    v.edMask = ui_.edMask->text();
-    v.edGateway = ui_.edGateway->text();
-    v.edDNS1 = ui_.edDNS1->text();
-    v.edDNS2 = ui_.edDNS2->text();
-    v.ledMAC = ui_.ledMAC->text();
-    v.chbxBlueToothON = ui_.chbxBlueToothON->isChecked();
-    v.chbxBT_Discoverable = ui_.chbxBT_Discoverable->isChecked();
-    v.cbxBT_Pairing = ui_.cbxBT_Pairing->currentIndex();
-    v.ledBT_PinCode = ui_.ledBT_PinCode->text();
+    bindings_.take(v);
     return v;
 }
 
@@ -56,30 +64,8 @@ void TKB32CommunicationPage::readCommunications()
 
 void TKB32CommunicationPage::show(const TKB32CommsValues& v)
 {
-    selectIndex(ui_.cbxInterfaceType, v.cbxInterfaceType);
-    selectIndex(ui_.cbxFPspeed, v.cbxFPspeed);
-    selectIndex(ui_.cbxPCcomPort, v.cbxPCcomPort);
-    selectIndex(ui_.cbxPCportSpeed, v.cbxPCportSpeed);
-    selectIndex(ui_.cbxDevType1, v.cbxDevType[0]);
-    selectIndex(ui_.cbxDevType2, v.cbxDevType[1]);
-    selectIndex(ui_.cbxDevProtocol1, v.cbxDevProtocol[0]);
-    selectIndex(ui_.cbxDevProtocol2, v.cbxDevProtocol[1]);
-    selectText(ui_.cbxDevSpeed1, v.cbxDevSpeed[0]);
-    selectText(ui_.cbxDevSpeed2, v.cbxDevSpeed[1]);
-    ui_.chbxDHCP->setChecked(v.chbxDHCP);
+    bindings_.show(v);
     dhcpChanged(v.chbxDHCP);
-    ui_.edIP->setText(v.edIP);
-    ui_.edMask->setText(v.edMask);
-    ui_.edGateway->setText(v.edGateway);
-    ui_.edDNS1->setText(v.edDNS1);
-    ui_.edDNS2->setText(v.edDNS2);
-    ui_.ledMAC->setText(v.ledMAC);
-    ui_.chbxBlueToothON->setChecked(v.chbxBlueToothON);
-    ui_.chbxBT_Discoverable->setChecked(v.chbxBT_Discoverable);
-    selectIndex(ui_.cbxBT_Pairing, v.cbxBT_Pairing);
-    ui_.ledBT_PinCode->setText(v.ledBT_PinCode);
-    ui_.ledBT_Firmware->setText(v.ledBT_Firmware);
-    ui_.ledBT_Address->setText(v.ledBT_Address);
 }
 
 // Addresses are the device's own while it takes them from DHCP.

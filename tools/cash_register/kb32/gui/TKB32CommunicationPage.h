@@ -1,5 +1,6 @@
 #pragma once
 // The communication page: the device's ports, LAN and Bluetooth settings.
+#include "tools/cash_register/kb32/gui/TKB32Bindings.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPage.h"
 
 namespace Ui {
@@ -19,4 +20,5 @@ private:
     void dhcpChanged(bool on);
 
     Ui::jvpg_Sub_24_Communication& ui_;
+    TKB32Bindings<TKB32CommsValues> bindings_;
 };

@@ -5,7 +5,10 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/gui/TfmSelect.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
+#include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
 #include "tools/common/gui/TToolGauge.h"
 
@@ -17,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+
+#include "ui_jvpg_Sub__Root_03_Items.h"
 #include <QTreeWidget>
 
 TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
@@ -24,65 +29,40 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
       tool_(tool),
       page_(page),
       items_(tool.device(), work),
-      dbg_Articles(page->findChild<QTableView*>(QStringLiteral("dbg_Articles"))),
-      gProgress(page->findChild<QProgressBar*>(QStringLiteral("gProgress")))
+      ui_(kb32Ui<Ui::jvpg_Sub__Root_03_Items>(page))
 {
-    TRecordGrid::attach(dbg_Articles, items_.fdmt_Articles(),
-                        {QStringLiteral("PLU"), QStringLiteral("VAT"), QStringLiteral("Name"), QStringLiteral("Dept"),
-                         QStringLiteral("Stock"), QStringLiteral("PriceType"), QStringLiteral("Price"),
-                         QStringLiteral("StockQty"), QStringLiteral("mUnit"), QStringLiteral("SoldQty"),
-                         QStringLiteral("Turnover"), QStringLiteral("Barcode1"), QStringLiteral("Barcode2"),
-                         QStringLiteral("Barcode3"), QStringLiteral("Barcode4")},
-                        tool.messages());
-    dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
+    TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(), kb32columns::gridOrder(kb32columns::items()), tool.messages());
+    ui_.dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
 
-    pmItems = new QMenu(page);
-    pmItems->setObjectName(QStringLiteral("pmItems"));
-    mniAllItems = pmItems->addAction(QStringLiteral("Всички"));
-    mniAllItems->setObjectName(QStringLiteral("mniAllItems"));
-    mniRangeItems = pmItems->addAction(QStringLiteral("Обхват от... до..."));
-    mniRangeItems->setObjectName(QStringLiteral("mniRangeItems"));
-    mniSelectedItems = pmItems->addAction(QStringLiteral("Избраните в таблицата"));
-    mniSelectedItems->setObjectName(QStringLiteral("mniSelectedItems"));
+    pmItems = kb32page::namedMenu(page, "pmItems");
+    mniAllItems = kb32page::namedAction(pmItems, QStringLiteral("Всички"), "mniAllItems");
+    mniRangeItems = kb32page::namedAction(pmItems, QStringLiteral("Обхват от... до..."), "mniRangeItems");
+    mniSelectedItems = kb32page::namedAction(pmItems, QStringLiteral("Избраните в таблицата"), "mniSelectedItems");
     mniSelectedItems->setVisible(false);
     mniSelectedItems->setEnabled(false);
 
-    followWork(gProgress, work);
-    connect(button("bbtnStopRead"), &QPushButton::clicked, this, [this, &work] {
+    followWork(ui_.gProgress, work);
+    connect(ui_.bbtnStopRead, &QPushButton::clicked, this, [this, &work] {
         work.requestStop();
-        button("bbtnStopRead")->setEnabled(false);
+        ui_.bbtnStopRead->setEnabled(false);
     });
-    connect(button("bbtnReadItems"), &QPushButton::clicked, this,
+    connect(ui_.bbtnReadItems, &QPushButton::clicked, this,
             [this] { run("bbtnReadItemsClick", [this] { openMenu(Read, false); }); });
-    connect(button("bbtnSendItems"), &QPushButton::clicked, this,
+    connect(ui_.bbtnSendItems, &QPushButton::clicked, this,
             [this] { run("bbtnSendItemsClick", [this] { openMenu(Write, true); }); });
-    connect(button("bbtnDelete"), &QPushButton::clicked, this,
+    connect(ui_.bbtnDelete, &QPushButton::clicked, this,
             [this] { run("bbtnSendItemsClick", [this] { openMenu(Delete, true); }); });
-    connect(button("bbtnClear"), &QPushButton::clicked, this, [this] {
+    connect(ui_.bbtnClear, &QPushButton::clicked, this, [this] {
         run("bbtnClearClick", [this] { items_.fdmt_Articles().clear(); });
     });
-    connect(button("btnChangeQTY"), &QPushButton::clicked, this, [this] { btnChangeQTYClick(); });
-    connect(button("bbtnExport"), &QPushButton::clicked, this, [this] { run("bbtnExportClick", [this] { bbtnExportClick(); }); });
-    connect(button("bbtnImport"), &QPushButton::clicked, this, [this] { run("bbtnImportClick", [this] { bbtnImportClick(); }); });
+    connect(ui_.btnChangeQTY, &QPushButton::clicked, this, [this] { btnChangeQTYClick(); });
+    connect(ui_.bbtnExport, &QPushButton::clicked, this, [this] { run("bbtnExportClick", [this] { bbtnExportClick(); }); });
+    connect(ui_.bbtnImport, &QPushButton::clicked, this, [this] { run("bbtnImportClick", [this] { bbtnImportClick(); }); });
     connect(mniAllItems, &QAction::triggered, this, [this] { mniAllItemsClick(); });
     connect(mniRangeItems, &QAction::triggered, this, [this] { mniRangeItemsClick(); });
     connect(mniSelectedItems, &QAction::triggered, this, [this] { mniSelectedItemsClick(); });
 
-    TRecordTable* table = &items_.fdmt_Articles();
-    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
-        connect(table, signal, this, [this] {
-            if (!tool_.Working)
-                ArticlesControls();
-        });
-    connect(table, &TRecordTable::modelReset, this, [this] {
-        if (!tool_.Working)
-            ArticlesControls();
-    });
-}
-
-QPushButton* TKB32ItemsPage::button(const char* name) const
-{
-    return page_->findChild<QPushButton*>(QLatin1String(name));
+    kb32page::followRows(tool_, items_.fdmt_Articles(), this, [this] { ArticlesControls(); });
 }
 
 void TKB32ItemsPage::formShow()
@@ -95,9 +75,9 @@ void TKB32ItemsPage::formShow()
 void TKB32ItemsPage::ArticlesControls()
 {
     const bool rows = items_.fdmt_Articles().rowCount() > 0;
-    for (const char* name : {"bbtnDelete", "bbtnSendItems", "bbtnExport", "bbtnClear", "btnChangeQTY"})
-        button(name)->setEnabled(rows);
-    button("bbtnStopRead")->setEnabled(false);
+    for (QPushButton* b : {ui_.bbtnDelete, ui_.bbtnSendItems, ui_.bbtnExport, ui_.bbtnClear, ui_.btnChangeQTY})
+        b->setEnabled(rows);
+    ui_.bbtnStopRead->setEnabled(false);
 }
 
 void TKB32ItemsPage::run(const char* reportName, const std::function<void()>& body)
@@ -112,15 +92,15 @@ void TKB32ItemsPage::openMenu(int action, bool offerSelected)
 {
     PopActionItems = action;
     mniSelectedItems->setVisible(offerSelected);
-    mniSelectedItems->setEnabled(offerSelected && !TRecordGrid::selectedRows(dbg_Articles).empty());
-    pmItems->popup(button("bbtnReadItems")->mapToGlobal(QPoint(0, -pmItems->sizeHint().height())));
+    mniSelectedItems->setEnabled(offerSelected && !TRecordGrid::selectedRows(ui_.dbg_Articles).empty());
+    pmItems->popup(ui_.bbtnReadItems->mapToGlobal(QPoint(0, -pmItems->sizeHint().height())));
 }
 
 // The menu's runs, through the tool's runner (controls and tree off while they go).
 void TKB32ItemsPage::mniAllItemsClick()
 {
     run("Range1Click", [this] {
-        button("bbtnStopRead")->setEnabled(PopActionItems != Delete);
+        ui_.bbtnStopRead->setEnabled(PopActionItems != Delete);
         switch (PopActionItems) {
         case Read:
             items_.readAll();
@@ -142,7 +122,7 @@ void TKB32ItemsPage::mniRangeItemsClick()
         dialog.maxID = 100000;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        button("bbtnStopRead")->setEnabled(true);
+        ui_.bbtnStopRead->setEnabled(true);
         bool fromOk = false, toOk = false;
         const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
         const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
@@ -166,25 +146,24 @@ void TKB32ItemsPage::mniRangeItemsClick()
 void TKB32ItemsPage::mniSelectedItemsClick()
 {
     run("mniSelectedItemsClick", [this] {
-        button("bbtnStopRead")->setEnabled(true);
-        const std::vector<int> rows = TRecordGrid::selectedRows(dbg_Articles);
+        ui_.bbtnStopRead->setEnabled(true);
+        const std::vector<int> rows = TRecordGrid::selectedRows(ui_.dbg_Articles);
         if (PopActionItems == Write)
             items_.SaveSelected_inGrid(rows);
         else if (PopActionItems == Delete)
             items_.DelSelectedInGrid(rows);
-        dbg_Articles->clearSelection();
+        ui_.dbg_Articles->clearSelection();
     });
 }
 
 void TKB32ItemsPage::btnChangeQTYClick()
 {
     run("btnChangeQTYClick", [this] {
-        const int row = dbg_Articles->currentIndex().isValid() ? dbg_Articles->currentIndex().row() : 0;
+        const int row = ui_.dbg_Articles->currentIndex().isValid() ? ui_.dbg_Articles->currentIndex().row() : 0;
         if (row >= items_.fdmt_Articles().rowCount())
             return;
         TfmNumbers numbers(page_);
-        QWidget* panel = page_->findChild<QWidget*>(QStringLiteral("pnlItems"));
-        numbers.move(panel->mapToGlobal(QPoint(3, -46)));
+        numbers.move(ui_.pnlItems->mapToGlobal(QPoint(3, -46)));
         // The pop-up starts with the row's stock group, as the tool has always shown it.
         numbers.ed_Main()->setText(items_.fdmt_Articles().text(row, QStringLiteral("Stock")));
         if (numbers.exec() != QDialog::Accepted)
@@ -213,7 +192,7 @@ void TKB32ItemsPage::bbtnExportClick()
     else if (dialog.rbtn_Selected()->isChecked())
         choice = TKB32Items::ExportChoice::Selected;
     items_.CreateCSV(path, choice, dialog.ledFromPLU()->text().trimmed().toInt(),
-                     dialog.ledToPLU()->text().trimmed().toInt(), TRecordGrid::selectedRows(dbg_Articles));
+                     dialog.ledToPLU()->text().trimmed().toInt(), TRecordGrid::selectedRows(ui_.dbg_Articles));
 }
 
 void TKB32ItemsPage::bbtnImportClick()

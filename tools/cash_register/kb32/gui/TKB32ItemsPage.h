@@ -14,6 +14,9 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class TfmKB32;
+namespace Ui {
+class jvpg_Sub__Root_03_Items;
+}
 
 class TKB32ItemsPage : public QObject {
     Q_OBJECT
@@ -35,7 +38,6 @@ public:
     QString nextFileName;
 
 private:
-    QPushButton* button(const char* name) const;
     void openMenu(int action, bool offerSelected);
     void run(const char* reportName, const std::function<void()>& body);
     void mniAllItemsClick();
@@ -47,7 +49,6 @@ private:
 
     TfmKB32& tool_;
     QWidget* page_;
+    Ui::jvpg_Sub__Root_03_Items& ui_; // the page's typed controls
     TKB32Items items_;
-    QTableView* dbg_Articles;
-    QProgressBar* gProgress;
 };

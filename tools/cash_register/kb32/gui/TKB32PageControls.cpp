@@ -1,10 +1,12 @@
 #include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 
+#include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/cash_register/kb32/TKB32Params.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -128,6 +130,31 @@ void selectIndex(QComboBox* box, int index)
 QString text(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? QString() : box->currentText();
+}
+
+void followRows(TfmKB32& tool, TRecordTable& table, QObject* context, std::function<void()> controls)
+{
+    const auto follow = [&tool, controls = std::move(controls)] {
+        if (!tool.Working)
+            controls();
+    };
+    for (auto signal : {&TRecordTable::rowsInserted, &TRecordTable::rowsRemoved})
+        QObject::connect(&table, signal, context, follow);
+    QObject::connect(&table, &TRecordTable::modelReset, context, follow);
+}
+
+QMenu* namedMenu(QWidget* parent, const char* name)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* namedAction(QMenu* menu, const QString& text, const char* name)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
 }
 
 void digitsOnly(QLineEdit* edit)

@@ -6,9 +6,13 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
+class QAction;
 class QComboBox;
+class QMenu;
+class TRecordTable;
 class QLineEdit;
 class QObject;
 class TfmKB32;
@@ -53,6 +57,13 @@ void selectText(QComboBox* box, const QString& text);
 void selectIndex(QComboBox* box, int index);
 // The shown text of a list box; empty when nothing is chosen.
 QString text(const QComboBox* box);
+
+// The page's controls follow the table's rows (added, removed, all replaced) while no
+// operation of the tool runs; during one they stay as the operation set them.
+void followRows(TfmKB32& tool, TRecordTable& table, QObject* context, std::function<void()> controls);
+// A pop-up menu and its entries, named so the window's tests can reach them.
+QMenu* namedMenu(QWidget* parent, const char* name);
+QAction* namedAction(QMenu* menu, const QString& text, const char* name);
 
 void digitsOnly(QLineEdit* edit);
 // An edit that takes only positive numbers: anything else is told, cleared and focused

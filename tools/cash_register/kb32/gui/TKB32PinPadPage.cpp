@@ -1,14 +1,20 @@
 #include "tools/cash_register/kb32/gui/TKB32PinPadPage.h"
 
-#include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 
 #include "ui_jvpg_Sub_26_PinPad.h"
-
-using namespace kb32page;
 
 TKB32PinPadPage::TKB32PinPadPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
     : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_26_PinPad>(page))
 {
+    using V = TKB32PinPadValues;
+    bindings_.index(ui_.cbxPPadCOMPort, &V::cbxPPadCOMPort)
+        .index(ui_.cbxPpadCOMSpeed, &V::cbxPpadCOMSpeed)
+        .index(ui_.cbxPPadConnectionType, &V::cbxPPadConnectionType)
+        .index(ui_.cbxPPadType, &V::cbxPPadType)
+        .index(ui_.cbxPPadCopies, &V::cbxPPadCopies)
+        .index(ui_.cbxPPadPrint, &V::cbxPPadPrint)
+        .box(ui_.chbxPPadMenu, &V::chbxPPadMenu)
+        .box(ui_.chbxPPadVoucher, &V::chbxPPadVoucher);
     onClick(ui_.btnReadPPad, [this] {
         readPPad();
         typeChanged(ui_.cbxPPadType->currentIndex());
@@ -20,14 +26,7 @@ TKB32PinPadPage::TKB32PinPadPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* 
 TKB32PinPadValues TKB32PinPadPage::values() const
 {
     TKB32PinPadValues v;
-    v.cbxPPadCOMPort = ui_.cbxPPadCOMPort->currentIndex();
-    v.cbxPpadCOMSpeed = ui_.cbxPpadCOMSpeed->currentIndex();
-    v.cbxPPadConnectionType = ui_.cbxPPadConnectionType->currentIndex();
-    v.cbxPPadType = ui_.cbxPPadType->currentIndex();
-    v.cbxPPadCopies = ui_.cbxPPadCopies->currentIndex();
-    v.cbxPPadPrint = ui_.cbxPPadPrint->currentIndex();
-    v.chbxPPadMenu = ui_.chbxPPadMenu->isChecked();
-    v.chbxPPadVoucher = ui_.chbxPPadVoucher->isChecked();
+    bindings_.take(v);
     return v;
 }
 
@@ -35,14 +34,7 @@ void TKB32PinPadPage::readPPad()
 {
     TKB32PinPadValues v = values();
     logic_.comms.readPPad(v);
-    selectIndex(ui_.cbxPPadCOMPort, v.cbxPPadCOMPort);
-    selectIndex(ui_.cbxPpadCOMSpeed, v.cbxPpadCOMSpeed);
-    selectIndex(ui_.cbxPPadConnectionType, v.cbxPPadConnectionType);
-    selectIndex(ui_.cbxPPadType, v.cbxPPadType);
-    selectIndex(ui_.cbxPPadCopies, v.cbxPPadCopies);
-    selectIndex(ui_.cbxPPadPrint, v.cbxPPadPrint);
-    ui_.chbxPPadMenu->setChecked(v.chbxPPadMenu);
-    ui_.chbxPPadVoucher->setChecked(v.chbxPPadVoucher);
+    bindings_.show(v);
 }
 
 // The menu and voucher settings belong to the one terminal kind that has them.

@@ -1,5 +1,6 @@
 #pragma once
 // The PinPad page: the payment terminal's port and kind.
+#include "tools/cash_register/kb32/gui/TKB32Bindings.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPage.h"
 
 namespace Ui {
@@ -17,4 +18,5 @@ private:
     void typeChanged(int index);
 
     Ui::jvpg_Sub_26_PinPad& ui_;
+    TKB32Bindings<TKB32PinPadValues> bindings_;
 };

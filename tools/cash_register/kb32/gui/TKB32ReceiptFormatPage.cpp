@@ -10,6 +10,25 @@ using namespace kb32page;
 TKB32ReceiptFormatPage::TKB32ReceiptFormatPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
     : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_04_ReceiptFormat>(page))
 {
+    using V = TKB32FormatValues;
+    bindings_.box(ui_.chbxPrintDuplicate, &V::chbxPrintDuplicate)
+        .box(ui_.chbxPrintBarcode, &V::chbxPrintBarcode)
+        .box(ui_.chbxPrintCurrency, &V::chbxPrintCurrency)
+        .box(ui_.chbxPrintExchange, &V::chbxPrintExchange)
+        .box(ui_.chbxPrintLogo, &V::chbxPrintLogo)
+        .box(ui_.chbxPrintDoveritel, &V::chbxPrintDoveritel)
+        .box(ui_.chbxPrintVAT, &V::chbxPrintVAT)
+        .box(ui_.chbxAutoPaperCut, &V::chbxAutoPaperCut)
+        .box(ui_.chbxLogoPrint_footer, &V::chbxLogoPrint_footer)
+        .index(ui_.cbxPrintContrast, &V::cbxPrintContrast)
+        .text(ui_.cbxServiceBons, &V::cbxServiceBons)
+        .text(ui_.cbxBarcoreHeight, &V::cbxBarcoreHeight)
+        .text(ui_.cbx_HeaderMinLines, &V::cbx_HeaderMinLines)
+        .text(ui_.cbxFooterEmptyLines, &V::cbxFooterEmptyLines)
+        .index(ui_.cbx_PrintColumns_X, &V::cbx_PrintColumns_X)
+        .index(ui_.cbxPaperCuttingType, &V::cbxPaperCuttingType)
+        .index(ui_.cbxLineSpacing, &V::cbxLineSpacing)
+        .index(ui_.cbxFontType, &V::cbxFontType);
     onClick(ui_.btnReadFormat, [this] { readBONFormat(); });
     onClick(ui_.bbtnSetBonFormat, [this] { logic_.cliche.bbtnSetBonFormatClick(values()); });
     wireLogo();
@@ -19,48 +38,14 @@ TKB32ReceiptFormatPage::TKB32ReceiptFormatPage(TfmKB32& tool, TKB32PageLogic& lo
 TKB32FormatValues TKB32ReceiptFormatPage::values() const
 {
     TKB32FormatValues v;
-    v.chbxPrintDuplicate = ui_.chbxPrintDuplicate->isChecked();
-    v.chbxPrintBarcode = ui_.chbxPrintBarcode->isChecked();
-    v.chbxPrintCurrency = ui_.chbxPrintCurrency->isChecked();
-    v.chbxPrintExchange = ui_.chbxPrintExchange->isChecked();
-    v.chbxPrintLogo = ui_.chbxPrintLogo->isChecked();
-    v.chbxPrintDoveritel = ui_.chbxPrintDoveritel->isChecked();
-    v.chbxPrintVAT = ui_.chbxPrintVAT->isChecked();
-    v.chbxAutoPaperCut = ui_.chbxAutoPaperCut->isChecked();
-    v.chbxLogoPrint_footer = ui_.chbxLogoPrint_footer->isChecked();
-    v.cbxPrintContrast = ui_.cbxPrintContrast->currentIndex();
-    v.cbxServiceBons = text(ui_.cbxServiceBons);
-    v.cbxBarcoreHeight = text(ui_.cbxBarcoreHeight);
-    v.cbx_HeaderMinLines = text(ui_.cbx_HeaderMinLines);
-    v.cbxFooterEmptyLines = text(ui_.cbxFooterEmptyLines);
-    v.cbx_PrintColumns_X = ui_.cbx_PrintColumns_X->currentIndex();
+    bindings_.take(v);
     v.printColumnsCount = ui_.cbx_PrintColumns_X->count();
-    v.cbxPaperCuttingType = ui_.cbxPaperCuttingType->currentIndex();
-    v.cbxLineSpacing = ui_.cbxLineSpacing->currentIndex();
-    v.cbxFontType = ui_.cbxFontType->currentIndex();
     return v;
 }
 
 void TKB32ReceiptFormatPage::show(const TKB32FormatValues& v)
 {
-    ui_.chbxPrintDuplicate->setChecked(v.chbxPrintDuplicate);
-    ui_.chbxPrintBarcode->setChecked(v.chbxPrintBarcode);
-    ui_.chbxPrintCurrency->setChecked(v.chbxPrintCurrency);
-    ui_.chbxPrintExchange->setChecked(v.chbxPrintExchange);
-    ui_.chbxPrintLogo->setChecked(v.chbxPrintLogo);
-    ui_.chbxPrintDoveritel->setChecked(v.chbxPrintDoveritel);
-    ui_.chbxPrintVAT->setChecked(v.chbxPrintVAT);
-    ui_.chbxAutoPaperCut->setChecked(v.chbxAutoPaperCut);
-    ui_.chbxLogoPrint_footer->setChecked(v.chbxLogoPrint_footer);
-    selectIndex(ui_.cbxPrintContrast, v.cbxPrintContrast);
-    selectText(ui_.cbxServiceBons, v.cbxServiceBons);
-    selectText(ui_.cbxBarcoreHeight, v.cbxBarcoreHeight);
-    selectText(ui_.cbx_HeaderMinLines, v.cbx_HeaderMinLines);
-    selectText(ui_.cbxFooterEmptyLines, v.cbxFooterEmptyLines);
-    selectIndex(ui_.cbx_PrintColumns_X, v.cbx_PrintColumns_X);
-    selectIndex(ui_.cbxPaperCuttingType, v.cbxPaperCuttingType);
-    selectIndex(ui_.cbxLineSpacing, v.cbxLineSpacing);
-    selectIndex(ui_.cbxFontType, v.cbxFontType);
+    bindings_.show(v);
 }
 
 void TKB32ReceiptFormatPage::readBONFormat()

@@ -1,5 +1,6 @@
 #pragma once
 // The receipt-format page: what a receipt prints and how, and the logo upload.
+#include "tools/cash_register/kb32/gui/TKB32Bindings.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPage.h"
 
 namespace Ui {
@@ -19,4 +20,5 @@ private:
     void centerLogo();
 
     Ui::jvpg_Sub_04_ReceiptFormat& ui_;
+    TKB32Bindings<TKB32FormatValues> bindings_;
 };

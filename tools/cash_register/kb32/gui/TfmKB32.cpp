@@ -8,6 +8,8 @@
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
+#include "tools/cash_register/kb32/gui/TKB32PageUi.h"
+#include "tools/cash_register/kb32/gui/TKB32PageWidgets.h"
 #include "tools/cash_register/kb32/gui/TKB32Pages.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 #include "tools/common/gui/TToolStatusMessages.h"
@@ -18,6 +20,13 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
+
+#include "ui_jvpg_Sub_04_ReceiptFormat.h"
+#include "ui_jvpg_Sub_06_Fiscalization.h"
+#include "ui_jvpg_Sub_11_KLEN.h"
+#include "ui_jvpg_Sub_24_Communication.h"
+#include "ui_jvpg_Sub_26_PinPad.h"
+#include "ui_jvpg_Sub_27_Clients.h"
 
 namespace {
 
@@ -81,8 +90,7 @@ void TfmKB32::FormCreate()
     clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work());
     set_PageReader(QStringLiteral("jvpg_Sub_27_Clients"), [this] { clientsPage_->readClientInfo(); });
     settingsPages_ = new TKB32SettingsPages(*this, work());
-    if (QWidget* sim = findChild<QWidget*>(QStringLiteral("grbx_SIMCards_GrC")))
-        sim->hide();
+    form<Ui::jvpg_Sub_06_Fiscalization>("jvpg_Sub_06_Fiscalization").grbx_SIMCards_GrC->hide();
     set_useButtonsForReading(false);
 }
 
@@ -95,8 +103,8 @@ void TfmKB32::apply_Settings(const TTilset_GlobalSettings& settings)
 void TfmKB32::set_useButtonsForReading(bool Value)
 {
     FUseButtonsForReading = Value;
-    for (const QString& name : kb32ReadButtons())
-        if (QWidget* b = findChild<QWidget*>(name))
+    for (const char* name : kb32Pages())
+        if (QWidget* b = kb32ReadButton(QLatin1String(name), pageWidget(QLatin1String(name))))
             b->setVisible(Value);
 }
 
@@ -105,11 +113,12 @@ void TfmKB32::FormShow()
     try {
         apply_ModelLayout();
         dm_.set_FormatSettings();
-        for (QDateTimeEdit* e : findChildren<QDateTimeEdit*>()) {
-            // The device's dates carry a two-digit year.
-            e->setDateRange(TKB32Page::firstDate(), TKB32Page::lastDate());
-            e->setDateTime(QDateTime::currentDateTime());
-        }
+        for (const char* name : kb32Pages())
+            for (QDateTimeEdit* e : kb32DateEdits(QLatin1String(name), pageWidget(QLatin1String(name)))) {
+                // The device's dates carry a two-digit year.
+                e->setDateRange(TKB32Page::firstDate(), TKB32Page::lastDate());
+                e->setDateTime(QDateTime::currentDateTime());
+            }
         Working = false;
         itemsPage_->formShow();
         clientsPage_->formShow();
@@ -129,18 +138,18 @@ void TfmKB32::apply_ModelLayout()
         return row ? int(row->Device.MODEL) : int(dm_UNKNOWN);
     }();
     layout_ = kb32Layout(dm_.settings().Model, rowModel);
-    for (const char* name : {"cbxPaperCuttingType", "lbPaperCut", "chbxAutoPaperCut"})
-        set_Enabled(QLatin1String(name), layout_.paperCut);
-    auto* ecr = findChild<QWidget*>(QStringLiteral("grpECRsComms"));
-    auto* fp = findChild<QWidget*>(QStringLiteral("grpFPsComms"));
-    ecr->setVisible(!layout_.paperCut);
-    fp->setVisible(layout_.paperCut);
+    auto& format = form<Ui::jvpg_Sub_04_ReceiptFormat>("jvpg_Sub_04_ReceiptFormat");
+    for (QWidget* w : std::initializer_list<QWidget*>{format.cbxPaperCuttingType, format.lbPaperCut, format.chbxAutoPaperCut})
+        w->setEnabled(layout_.paperCut);
+    auto& comms = form<Ui::jvpg_Sub_24_Communication>("jvpg_Sub_24_Communication");
+    comms.grpECRsComms->setVisible(!layout_.paperCut);
+    comms.grpFPsComms->setVisible(layout_.paperCut);
     FMaxProgrammableKeys = layout_.MaxProgrammableKeys;
-    auto* widths = findChild<QComboBox*>(QStringLiteral("cbx_PrintColumns_X"));
+    QComboBox* widths = format.cbx_PrintColumns_X;
     widths->clear();
     widths->addItems(layout_.printWidths);
     widths->setCurrentIndex(layout_.printWidthChosen);
-    findChild<QWidget*>(QStringLiteral("btn_KVX_Config"))->setVisible(layout_.kvxPreset);
+    form<Ui::jvpg_Sub_27_Clients>("jvpg_Sub_27_Clients").btn_KVX_Config->setVisible(layout_.kvxPreset);
 }
 
 void TfmKB32::data_Refresh(bool f5pressed)
@@ -158,10 +167,12 @@ void TfmKB32::data_Refresh(bool f5pressed)
     case TKB32RefreshAction::showEmpty:
         showPage(QLatin1String(kNonePage));
         break;
-    case TKB32RefreshAction::disablePinPad:
-        set_Enabled(QStringLiteral("btnReadPPad"), false);
-        set_Enabled(QStringLiteral("btnSavePPad"), false);
+    case TKB32RefreshAction::disablePinPad: {
+        auto& pinPad = form<Ui::jvpg_Sub_26_PinPad>("jvpg_Sub_26_PinPad");
+        pinPad.btnReadPPad->setEnabled(false);
+        pinPad.btnSavePPad->setEnabled(false);
         break;
+    }
     case TKB32RefreshAction::none:
         break;
     }
@@ -183,12 +194,6 @@ void TfmKB32::set_PageReader(const QString& page, std::function<void()> reader)
     readers_[page.toLower()] = std::move(reader);
 }
 
-void TfmKB32::set_Enabled(const QString& control, bool value)
-{
-    if (QWidget* w = findChild<QWidget*>(control))
-        w->setEnabled(value);
-}
-
 void TfmKB32::closeEvent(QCloseEvent* event)
 {
     if (busy())
@@ -205,21 +210,22 @@ void TfmKB32::controlsSwitched(bool enabled)
 void TfmKB32::OpraviControlite(bool Value)
 {
     const QString name = currentPageName();
-    for (const QString& control : kb32PageControls(name))
-        set_Enabled(control, Value);
+    for (QWidget* control : kb32PageControls(name, pageWidget(name)))
+        control->setEnabled(Value);
     if (name.compare(QStringLiteral("jvpg_Sub_06_Fiscalization"), Qt::CaseInsensitive) == 0 &&
         fiscalised(dm_.fCore())) {
-        set_Enabled(QStringLiteral("bbtnFiscalize"), false);
-        set_Enabled(QStringLiteral("bbtnSetEIK"), false);
+        auto& fiscal = form<Ui::jvpg_Sub_06_Fiscalization>("jvpg_Sub_06_Fiscalization");
+        fiscal.bbtnFiscalize->setEnabled(false);
+        fiscal.bbtnSetEIK->setEnabled(false);
     } else if (name.compare(QStringLiteral("jvpg_Sub_11_KLEN"), Qt::CaseInsensitive) == 0) {
-        auto* memo = findChild<QWidget*>(QStringLiteral("mmo_KLEN"));
-        set_Enabled(QStringLiteral("bbtnSaveKLtoFile"), memo && !memo->property("plainText").toString().isEmpty());
-        set_Enabled(QStringLiteral("bbtnStopKLdate"), false);
+        auto& journal = form<Ui::jvpg_Sub_11_KLEN>("jvpg_Sub_11_KLEN");
+        journal.bbtnSaveKLtoFile->setEnabled(!journal.mmo_KLEN->toPlainText().isEmpty());
+        journal.bbtnStopKLdate->setEnabled(false);
     } else if (name.compare(QStringLiteral("jvpg_Sub__Root_03_Items"), Qt::CaseInsensitive) == 0) {
         Working = !Value;
     } else if (name.compare(QStringLiteral("jvpg_Sub_27_Clients"), Qt::CaseInsensitive) == 0) {
         Working = !Value;
-        set_Enabled(QStringLiteral("chbx_StopClients"), !Value);
+        form<Ui::jvpg_Sub_27_Clients>("jvpg_Sub_27_Clients").chbx_StopClients->setEnabled(!Value);
     }
     update();
 }

@@ -6,6 +6,7 @@
 // handler runs through the frame's one operation runner.
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Frame.h"
+#include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/common/gui/TToolFrame.h"
 
 #include <QString>
@@ -89,7 +90,12 @@ private:
     void FormShow();
     void apply_ModelLayout();
     void fitStackToPage();
-    void set_Enabled(const QString& control, bool value);
+    // The typed controls of the page of that name.
+    template <typename Ui>
+    Ui& form(const char* page) const
+    {
+        return kb32Ui<Ui>(pageWidget(QLatin1String(page)));
+    }
 
     Tdm& dm_;
     std::shared_ptr<TKB32Shared> shared_;

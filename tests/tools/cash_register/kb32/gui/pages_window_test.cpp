@@ -31,6 +31,7 @@ protected:
         connectTo(name);
         ASSERT_NE(tool(), nullptr);
         settings = std::make_unique<sim::SimXSettingsSide>(*device);
+        settings->setAnswer(112, QList<QByteArray>(8, "0")); // a device's counters: eight fields
         sim.clearRequests();
     }
     // Shows the page and presses F5 on the configuration page.
@@ -318,8 +319,12 @@ TEST_F(KB32PagesWindow, OperatorCountersShowAmountsWithTwoDecimals)
                                      QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("3"),
                                      QStringLiteral("4.50")}));
 
-    settings->setAnswer(112, {"?", "x.5", "", "", "", "", "", ""}); // not numbers: shown as sent
+    // Not numbers: the reading ends with an alert naming the command, nothing garbled shown.
+    settings->setAnswer(112, {"?", "x.5", "", "", "", "", "", ""});
+    boxes.clear();
     refresh("jvpg_Sub_15_Operators");
-    EXPECT_EQ(cell("dbgOperators", 0, 3), QStringLiteral("?"));
-    EXPECT_EQ(cell("dbgOperators", 0, 4), QStringLiteral("x.5"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("команда 112"))) << boxes.at(0).toStdString();
+    EXPECT_EQ(cell("dbgOperators", 0, 3), QString());
+    EXPECT_EQ(cell("dbgOperators", 0, 4), QString());
 }
