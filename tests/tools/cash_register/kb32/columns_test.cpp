@@ -22,18 +22,21 @@ TEST(KB32Columns, EveryPlaceIsHeldOnceAndWithoutGaps)
                             {"csv", [](const TKB32Column& c) { return c.csvPosition; }, 0},
                             {"answer", [](const TKB32Column& c) { return c.answerField; }, 1},
                             {"write", [](const TKB32Column& c) { return c.writePosition; }, 1}};
-    for (const auto& [table, columns] : {std::pair{"items", kb32columns::items()}, std::pair{"clients", kb32columns::clients()}})
+    for (const auto& [table, columns] : {std::pair{"items", kb32columns::items()}, std::pair{"clients", kb32columns::clients()}}) {
         for (const Place& p : places) {
             SCOPED_TRACE(std::string(table) + " " + p.label);
             std::set<int> held;
-            for (const TKB32Column& c : columns)
-                if (p.of(c) >= 0)
+            for (const TKB32Column& c : columns) {
+                if (p.of(c) >= 0) {
                     EXPECT_TRUE(held.insert(p.of(c)).second) << c.name;
+                }
+            }
             if (!held.empty()) {
                 EXPECT_GE(*held.begin(), p.first);
                 EXPECT_EQ(*held.rbegin() - *held.begin() + 1, int(held.size())) << "a gap";
             }
         }
+    }
     // Written columns say how; the others are not written.
     for (const TKB32Column& c : kb32columns::items())
         EXPECT_EQ(c.writePosition < 0, c.wire == TKB32Wire::None) << c.name;

@@ -276,8 +276,8 @@ const std::vector<PageCase>& pageCases()
 
 TEST_F(GarbageAnswers, EveryPageReadEndsWithOneAlertNamingTheFieldItFailedAt)
 {
-    for (const PageCase& page : pageCases())
-        for (const Source& source : page.sources)
+    for (const PageCase& page : pageCases()) {
+        for (const Source& source : page.sources) {
             for (const FormCase& form : kForms) {
                 if (source.kind == Kind::text && (form.form == Form::notANumber || form.form == Form::twentyDigits))
                     continue; // any text is a sound name
@@ -292,14 +292,17 @@ TEST_F(GarbageAnswers, EveryPageReadEndsWithOneAlertNamingTheFieldItFailedAt)
                 const QString alert = messages.alerts.value(0);
                 EXPECT_TRUE(alert.contains(QString::fromUtf8(source.name))) << alert.toStdString();
                 // A secret's garbled answer is not repeated in the alert.
-                if (qstrcmp(source.name, "OperPasw") == 0 || qstrcmp(source.name, "BthPinCode") == 0)
+                if (qstrcmp(source.name, "OperPasw") == 0 || qstrcmp(source.name, "BthPinCode") == 0) {
                     EXPECT_FALSE(alert.contains(QLatin1String("\\x"))) << alert.toStdString();
+                }
                 for (const QString& text : messages.alerts + messages.infos + messages.plain) {
                     EXPECT_FALSE(text.contains(TKB32Page::msg_DataSavedToEcr())) << text.toStdString();
                     EXPECT_FALSE(text.contains(QLatin1String("is not a valid"))) << text.toStdString();
                     EXPECT_FALSE(text.contains(QLatin1String("Exception in method"))) << text.toStdString();
                 }
             }
+        }
+    }
 }
 
 // The header waits for the device's sums of the current report: an answer of command

@@ -32,8 +32,8 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
     : QObject(page),
       tool_(tool),
       page_(page),
-      clients_(tool.device(), work),
-      ui_(kb32Ui<Ui::jvpg_Sub_27_Clients>(page))
+      ui_(kb32Ui<Ui::jvpg_Sub_27_Clients>(page)),
+      clients_(tool.device(), work)
 {
     TRecordGrid::attach(ui_.dbgClientInfo, clients_.fdmt_ClientInfo(), kb32columns::gridOrder(kb32columns::clients()), tool.messages());
     clients_.counterText = [this](const QString& text) { ui_.lb_KVX_Import->setText(text); };

@@ -28,8 +28,8 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     : QObject(page),
       tool_(tool),
       page_(page),
-      items_(tool.device(), work),
-      ui_(kb32Ui<Ui::jvpg_Sub__Root_03_Items>(page))
+      ui_(kb32Ui<Ui::jvpg_Sub__Root_03_Items>(page)),
+      items_(tool.device(), work)
 {
     TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(), kb32columns::gridOrder(kb32columns::items()), tool.messages());
     ui_.dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);

@@ -59,7 +59,7 @@ protected:
     void clients(int count)
     {
         for (int place = 1; place <= count; ++place)
-            device->setClient(place, sim::SimClient{"Firma " + QByteArray::number(place), "0", "121212121"});
+            device->setClient(place, sim::SimClient{"Firma " + QByteArray::number(place), "0", "121212121", {}, {}, {}, {}});
     }
     // Runs `act` once, at the first pump of the running operation where `ready` holds.
     void atPump(const std::function<bool()>& ready, const std::function<void()>& act)
