@@ -9,6 +9,7 @@
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/cash_register/ka21/TKA21Columns.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,22 +19,12 @@ namespace {
 
 constexpr int kRowLimit = 40; // small, so that inputs of a few lines reach it
 
-// The layout's columns, typed as the tools' tables type them.
-std::span<const TCsvColumn> columnsOf(TCsvLayout layout)
-{
-    return csvColumns(layout);
-}
 
-std::span<const TCsvColumn> columnsOf(std::span<const TCsvColumn> columns)
-{
-    return columns;
-}
-
-template <class Layout> // an X-series layout or the comma-framed tool's columns
-std::vector<TFieldDef> fieldsOf(Layout layout)
+// The file's columns, typed as the tools' tables type them.
+std::vector<TFieldDef> fieldsOf(std::span<const TCsvColumn> layout)
 {
     std::vector<TFieldDef> fields;
-    for (const TCsvColumn& c : columnsOf(layout)) {
+    for (const TCsvColumn& c : layout) {
         const QString name = QLatin1String(c.field);
         const QString title = QString::fromUtf16(c.title);
         switch (c.value) {
@@ -62,12 +53,11 @@ QByteArray fileOf(const QStringList& lines)
     return bytes;
 }
 
-template <class Layout>
-void check(Layout layout, const QStringList& lines)
+void check(std::span<const TCsvColumn> layout, const QStringList& lines, TCsvRows kind = TCsvRows::AsFiled)
 {
     TLongWork work;
     TRecordTable table(fieldsOf(layout), kRowLimit);
-    const TCsvImportResult first = TCrCsv::importLines(table, layout, lines, work);
+    const TCsvImportResult first = TCrCsv::importLines(table, layout, lines, work, kind);
     if (table.rowCount() > kRowLimit || first.imported != table.rowCount())
         __builtin_trap();
 
@@ -77,7 +67,7 @@ void check(Layout layout, const QStringList& lines)
     const QStringList readBack = TCrCsv::linesOf(fileOf(TCrCsv::exportLines(table, layout, rows)));
 
     TRecordTable again(fieldsOf(layout), kRowLimit);
-    const TCsvImportResult second = TCrCsv::importLines(again, layout, readBack, work);
+    const TCsvImportResult second = TCrCsv::importLines(again, layout, readBack, work, kind);
     if (!second.errors.isEmpty() || !second.stopped.isEmpty() || second.imported != table.rowCount())
         __builtin_trap(); // a row the tool wrote itself was refused
     if (TCrCsv::exportLines(again, layout, rows) != readBack)
@@ -91,14 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const QStringList lines = TCrCsv::linesOf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (std::span<const TCsvColumn> columns : {ka21columns::csv(ka21columns::items()), ka21columns::csv(ka21columns::clients())})
         check(columns, lines);
-    for (TCsvLayout layout : {TCsvLayout::Kb32Items, TCsvLayout::Kb32Clients})
-        check(layout, lines);
+    check(kb32columns::itemsCsv(), lines);
+    check(kb32columns::clientsCsv(), lines, TCsvRows::NumberedClients);
     for (const char16_t* header : {u"VAT_No;Name;Address", u"Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1"}) {
         QStringList foreign = lines.isEmpty() ? QStringList{QString()} : lines;
         foreign[0] = QString::fromUtf16(header);
         if (!TCrCsv::isForeignClientHeader(foreign[0]))
             __builtin_trap();
-        check(TCsvLayout::Kb32Clients, foreign);
+        check(kb32columns::clientsCsv(), foreign, TCsvRows::NumberedClients);
     }
     return 0;
 }

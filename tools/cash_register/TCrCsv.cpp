@@ -18,44 +18,6 @@ namespace {
 using V = TCsvValue;
 using C = TCsvClean;
 
-// Barcodes, identifiers and VAT numbers are texts: no comma becomes a point, no
-// blank is removed.
-// clang-format off
-#define CR_CLIENT_COLUMNS \
-    {"EIK",      u"ЕИК",       V::Text,    C::Text,   nullptr, nullptr}, \
-    {"EIK_Type", u"ЕИК вид",   V::Integer, C::Number, "0",     "0"},     \
-    {"Receiver", u"Получател", V::Text,    C::Text,   nullptr, nullptr}, \
-    {"Client",   u"Клиент",    V::Text,    C::Text,   nullptr, nullptr}, \
-    {"TaxNO",    u"ЗДДС",      V::Text,    C::Text,   nullptr, nullptr}, \
-    {"Address1", u"Адрес 1",   V::Text,    C::Text,   nullptr, nullptr}, \
-    {"Address2", u"Адрес 2",   V::Text,    C::Text,   nullptr, nullptr}
-
-const TCsvColumn kKb32Items[] = {
-    {"PLU",       u"ПЛУ",            V::Integer,  C::Number, nullptr, nullptr},
-    {"Name",      u"Име на артикул", V::Text,     C::Text,   nullptr, nullptr},
-    {"VAT",       u"Дан. група",     V::Integer,  C::Number, "1",     nullptr},
-    {"Dept",      u"Деп.",           V::Integer,  C::Number, "1",     nullptr},
-    {"Stock",     u"Ст. група",      V::Integer,  C::Number, "1",     nullptr},
-    {"PriceType", u"Тип цена",       V::Integer,  C::Number, "0",     nullptr},
-    {"Price",     u"Цена",           V::Money,    C::Number, "0",     nullptr},
-    {"Turnover",  u"Оборот",         V::Money,    C::Number, "0",     nullptr},
-    {"SoldQty",   u"Прод. к-во",     V::Quantity, C::Number, "0",     nullptr},
-    {"StockQty",  u"Налично к-во",   V::Quantity, C::Number, "0",     nullptr},
-    {"Barcode1",  u"Баркод 1",       V::Text,     C::Text,   nullptr, nullptr},
-    {"Barcode2",  u"Баркод 2",       V::Text,     C::Text,   nullptr, nullptr},
-    {"Barcode3",  u"Баркод 3",       V::Text,     C::Text,   nullptr, nullptr},
-    {"Barcode4",  u"Баркод 4",       V::Text,     C::Text,   nullptr, nullptr},
-    {"mUnit",     u"Код за мярка",   V::Integer,  C::Number, "0",     nullptr},
-};
-
-// The number column is written; on import the rows are numbered 1, 2, 3 ... in file order.
-const TCsvColumn kKb32Clients[] = {
-    {"ID",       u"Номер",     V::Integer, C::Number, nullptr, nullptr},
-    CR_CLIENT_COLUMNS,
-};
-#undef CR_CLIENT_COLUMNS
-// clang-format on
-
 const QString kLayout1 = QStringLiteral("VAT_No;Name;Address");
 const QString kLayout2 = QStringLiteral("Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1");
 
@@ -211,17 +173,6 @@ bool foreignClient(const TRecordTable& table, TRecordTable::Record& r, bool layo
 
 } // namespace
 
-std::span<const TCsvColumn> csvColumns(TCsvLayout layout)
-{
-    switch (layout) {
-    case TCsvLayout::Kb32Items:
-        return kKb32Items;
-    case TCsvLayout::Kb32Clients:
-        return kKb32Clients;
-    }
-    return {};
-}
-
 QString TCrCsv::quoted(const QString& value)
 {
     QString v = value;
@@ -261,11 +212,6 @@ QStringList TCrCsv::splitLine(const QString& line)
     if (!value.isEmpty() || wasQuoted)
         values << value;
     return values;
-}
-
-QStringList TCrCsv::exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows)
-{
-    return exportLines(table, csvColumns(layout), rows);
 }
 
 QStringList TCrCsv::exportLines(const TRecordTable& table, std::span<const TCsvColumn> columns,
@@ -340,20 +286,10 @@ bool TCrCsv::isForeignClientHeader(const QString& header)
     return header == kLayout1 || header == kLayout2;
 }
 
-TCsvImportResult TCrCsv::importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work)
-{
-    return importWith(table, csvColumns(layout), layout == TCsvLayout::Kb32Clients, lines, work);
-}
-
 TCsvImportResult TCrCsv::importLines(TRecordTable& table, std::span<const TCsvColumn> columns, const QStringList& lines,
-                                     TLongWork& work)
+                                     TLongWork& work, TCsvRows rows)
 {
-    return importWith(table, columns, false, lines, work);
-}
-
-TCsvImportResult TCrCsv::importWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
-                                    const QStringList& lines, TLongWork& work)
-{
+    const bool xClients = rows == TCsvRows::NumberedClients;
     TCsvImportResult result;
     table.clear();
     if (lines.isEmpty())
@@ -425,12 +361,6 @@ std::vector<int> TCrCsv::exportRows(const TRecordTable& table, TExportChoice cho
     return table.rowsInRange(field, from, to);
 }
 
-bool TCrCsv::exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows, const QString& path,
-                        TToolMessages& messages)
-{
-    return exportFile(table, csvColumns(layout), rows, path, messages);
-}
-
 bool TCrCsv::exportFile(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
                         const QString& path, TToolMessages& messages)
 {
@@ -447,26 +377,14 @@ bool TCrCsv::exportFile(const TRecordTable& table, std::span<const TCsvColumn> c
     return true;
 }
 
-TCsvImportResult TCrCsv::importFile(TRecordTable& table, TCsvLayout layout, const QString& path, TToolMessages& messages,
-                                    TLongWork& work)
-{
-    return importFileWith(table, csvColumns(layout), layout == TCsvLayout::Kb32Clients, path, messages, work);
-}
-
 TCsvImportResult TCrCsv::importFile(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
-                                    TToolMessages& messages, TLongWork& work)
-{
-    return importFileWith(table, columns, false, path, messages, work);
-}
-
-TCsvImportResult TCrCsv::importFileWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
-                                        const QString& path, TToolMessages& messages, TLongWork& work)
+                                    TToolMessages& messages, TLongWork& work, TCsvRows rows)
 {
     if (!QFileInfo::exists(path)) {
         messages.information(QStringLiteral("Файлът не съществува"), crcaption::tallion);
         return {};
     }
-    TCsvImportResult result = importWith(table, columns, xClients, load(path), work);
+    TCsvImportResult result = importLines(table, columns, load(path), work, rows);
     QStringList report;
     if (!result.errors.isEmpty()) {
         report << QStringLiteral("Редове, които не бяха внесени:");

@@ -20,9 +20,10 @@
 class TLongWork;
 class TToolMessages;
 
-// The X-series tool's files: items (15 columns) and clients (8, its number first).
-// The comma-framed tool hands its own columns (tools/cash_register/ka21/TKA21Columns.h).
-enum class TCsvLayout { Kb32Items, Kb32Clients };
+// Each tool hands its own columns (tools/cash_register/ka21/TKA21Columns.h,
+// tools/cash_register/kb32/TKB32Columns.h). The X-series client file numbers its rows
+// on import (1, 2, 3 ... in file order) and takes other programs' client lists.
+enum class TCsvRows { AsFiled, NumberedClients };
 
 enum class TCsvValue { Integer, Money, Quantity, Text }; // written as: decimal, "%.2f", "%.3f", as it is
 enum class TCsvClean { Text, Number }; // text: quotes only; number: first comma to a point, first blank removed
@@ -35,8 +36,6 @@ struct TCsvColumn {
     const char* defaultText; // taken for a blank value; nullptr: none
     const char* whenRefused; // taken for a value the table refuses; nullptr: the line is refused
 };
-
-std::span<const TCsvColumn> csvColumns(TCsvLayout layout);
 
 // Which rows an export takes: those whose number lies in a range, every row, or the
 // rows selected in the grid.
@@ -55,7 +54,6 @@ public:
     // quoted value removed and its doubled quotes made single.
     static QStringList splitLine(const QString& line);
 
-    static QStringList exportLines(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows);
     static QStringList exportLines(const TRecordTable& table, std::span<const TCsvColumn> columns,
                                    const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
@@ -65,9 +63,8 @@ public:
     // The lines of a file's bytes: after a UTF-8 or UTF-16 byte-order mark in that
     // encoding, else in code page 1251; CR LF, LF and CR end a line.
     static QStringList linesOf(const QByteArray& bytes);
-    static TCsvImportResult importLines(TRecordTable& table, TCsvLayout layout, const QStringList& lines, TLongWork& work);
     static TCsvImportResult importLines(TRecordTable& table, std::span<const TCsvColumn> columns,
-                                        const QStringList& lines, TLongWork& work);
+                                        const QStringList& lines, TLongWork& work, TCsvRows rows = TCsvRows::AsFiled);
 
     // X-series client lists of other programs, chosen by their header line.
     static bool isForeignClientHeader(const QString& header);
@@ -76,8 +73,6 @@ public:
     // name is refused ("Грешно име на файл"), an empty choice of rows said, the file
     // written whole or not at all, "Успешен експорт към" and the file name shown.
     // True when the file was written.
-    static bool exportFile(const TRecordTable& table, TCsvLayout layout, const std::vector<int>& rows,
-                           const QString& path, TToolMessages& messages);
     static bool exportFile(const TRecordTable& table, std::span<const TCsvColumn> columns, const std::vector<int>& rows,
                            const QString& path, TToolMessages& messages);
     // The rows of a choice: every row whatever its number, the selected ones, or those
@@ -86,16 +81,9 @@ public:
                                        const QString& field, qint64 from, qint64 to);
     // What the import buttons do once the file is chosen: "Файлът не съществува" for a
     // missing file, else the import and a report of the lines left out and of the limit.
-    static TCsvImportResult importFile(TRecordTable& table, TCsvLayout layout, const QString& path,
-                                       TToolMessages& messages, TLongWork& work);
     static TCsvImportResult importFile(TRecordTable& table, std::span<const TCsvColumn> columns, const QString& path,
-                                       TToolMessages& messages, TLongWork& work);
+                                       TToolMessages& messages, TLongWork& work, TCsvRows rows = TCsvRows::AsFiled);
 
 private:
-    // The import of either: the X-series clients number their rows and know other programs' lists.
-    static TCsvImportResult importWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
-                                       const QStringList& lines, TLongWork& work);
-    static TCsvImportResult importFileWith(TRecordTable& table, std::span<const TCsvColumn> columns, bool xClients,
-                                           const QString& path, TToolMessages& messages, TLongWork& work);
     static bool blankFileName(const QString& path);
 };

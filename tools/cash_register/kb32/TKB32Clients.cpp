@@ -349,7 +349,7 @@ bool TKB32Clients::CreateCSV_clients(const QString& path)
         std::vector<int> rows;
         for (int row = 0; row < table_.rowCount(); ++row)
             rows.push_back(row);
-        return TCrCsv::exportFile(table_, TCsvLayout::Kb32Clients, rows, path, device_.messages());
+        return TCrCsv::exportFile(table_, kb32columns::clientsCsv(), rows, path, device_.messages());
     } catch (const std::exception& e) {
         reportIn(device_.messages(), "CreateCSV_clients", e);
         return false;
@@ -359,7 +359,7 @@ bool TKB32Clients::CreateCSV_clients(const QString& path)
 void TKB32Clients::importFromCsv_clients(const QString& path)
 {
     try {
-        TCrCsv::importFile(table_, TCsvLayout::Kb32Clients, path, device_.messages(), work_);
+        TCrCsv::importFile(table_, kb32columns::clientsCsv(), path, device_.messages(), work_, TCsvRows::NumberedClients);
     } catch (const std::exception& e) {
         device_.messages().plainMessage(QString::fromUtf8(e.what()));
     }

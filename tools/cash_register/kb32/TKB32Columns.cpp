@@ -32,17 +32,17 @@ const TKB32Column kItems[] = {
 };
 
 // The client places of command 140: read as "F" and "N" answer them, written as "P" takes
-// them after the number. The CSV file of the clients is the tool's shared client layout.
+// them after the number. The client file numbers its rows on import (TCsvRows::NumberedClients).
 const TKB32Column kClients[] = {
 //   name        caption       type       min max     size default grid csv value       clean      blank    answer write wire
-    {"ID",       u"Номер",     T::Integer, 1, 100000, 0,   nullptr, 0, -1, V::Integer, C::Number, nullptr, -1,     1, W::Number},
-    {"EIK",      u"ЕИК",       T::String,  0, 0,      14,  nullptr, 1, -1, V::Text,    C::Text,   nullptr,  2,     4, W::Text},
-    {"Receiver", u"Получател", T::String,  0, 0,      36,  nullptr, 3, -1, V::Text,    C::Text,   nullptr,  6,     5, W::Text},
-    {"Client",   u"Клиент",    T::String,  0, 0,      36,  nullptr, 4, -1, V::Text,    C::Text,   nullptr,  5,     2, W::Text},
-    {"TaxNO",    u"ЗДДС",      T::String,  0, 0,      14,  nullptr, 5, -1, V::Text,    C::Text,   nullptr,  4,     6, W::Text},
-    {"Address1", u"Адрес 1",   T::String,  0, 0,      36,  nullptr, 6, -1, V::Text,    C::Text,   nullptr,  7,     7, W::Text},
-    {"Address2", u"Адрес 2",   T::String,  0, 0,      36,  nullptr, 7, -1, V::Text,    C::Text,   nullptr,  8,     8, W::Text},
-    {"EIK_Type", u"ЕИК вид",   T::Integer, 0, 3,      0,   nullptr, 2, -1, V::Integer, C::Number, nullptr,  3,     3, W::Text},
+    {"ID",       u"Номер",     T::Integer, 1, 100000, 0,   nullptr, 0, 0,  V::Integer, C::Number, nullptr, -1,     1, W::Number},
+    {"EIK",      u"ЕИК",       T::String,  0, 0,      14,  nullptr, 1, 1,  V::Text,    C::Text,   nullptr,  2,     4, W::Text},
+    {"Receiver", u"Получател", T::String,  0, 0,      36,  nullptr, 3, 3,  V::Text,    C::Text,   nullptr,  6,     5, W::Text},
+    {"Client",   u"Клиент",    T::String,  0, 0,      36,  nullptr, 4, 4,  V::Text,    C::Text,   nullptr,  5,     2, W::Text},
+    {"TaxNO",    u"ЗДДС",      T::String,  0, 0,      14,  nullptr, 5, 5,  V::Text,    C::Text,   nullptr,  4,     6, W::Text},
+    {"Address1", u"Адрес 1",   T::String,  0, 0,      36,  nullptr, 6, 6,  V::Text,    C::Text,   nullptr,  7,     7, W::Text},
+    {"Address2", u"Адрес 2",   T::String,  0, 0,      36,  nullptr, 7, 7,  V::Text,    C::Text,   nullptr,  8,     8, W::Text},
+    {"EIK_Type", u"ЕИК вид",   T::Integer, 0, 3,      0,   nullptr, 2, 2,  V::Integer, C::Number, "0",      3,     3, W::Text, "0"},
 };
 // clang-format on
 
@@ -79,6 +79,14 @@ std::vector<const TKB32Column*> ordered(std::span<const TKB32Column> columns, Ke
     return out;
 }
 
+std::vector<TCsvColumn> csvOf(std::span<const TKB32Column> columns)
+{
+    std::vector<TCsvColumn> out;
+    for (const TKB32Column* c : ordered(columns, [](const TKB32Column& c) { return c.csvPosition; }))
+        out.push_back({c->name, c->caption, c->csvValue, c->csvClean, c->csvBlank, c->csvWhenRefused});
+    return out;
+}
+
 } // namespace
 
 namespace kb32columns {
@@ -111,12 +119,13 @@ QStringList gridOrder(std::span<const TKB32Column> columns)
 
 std::span<const TCsvColumn> itemsCsv()
 {
-    static const std::vector<TCsvColumn> csv = [] {
-        std::vector<TCsvColumn> out;
-        for (const TKB32Column* c : ordered(kItems, [](const TKB32Column& c) { return c.csvPosition; }))
-            out.push_back({c->name, c->caption, c->csvValue, c->csvClean, c->csvBlank, nullptr});
-        return out;
-    }();
+    static const std::vector<TCsvColumn> csv = csvOf(kItems);
+    return csv;
+}
+
+std::span<const TCsvColumn> clientsCsv()
+{
+    static const std::vector<TCsvColumn> csv = csvOf(kClients);
     return csv;
 }
 

@@ -2,7 +2,7 @@
 // The columns of the X-series tool's item and client tables, each described once: the
 // grid's field (caption, type, range or length, default), its place in the grid and in
 // the CSV file, the answer field it is read from and its place in the device's write.
-// The grid model, the grid's order, the CSV layout of the items and the device row's
+// The grid model, the grid's order, the CSV layouts and the device row's
 // write and parse orders are all taken from these two tables.
 #include "tools/cash_register/TCrCsv.h"
 #include "tools/cash_register/TRecordTable.h"
@@ -38,6 +38,7 @@ struct TKB32Column {
     int answerField; // the field of the device's answer it is read from; -1: none
     int writePosition; // its place in the write after the command letter; -1: not written
     TKB32Wire wire;
+    const char* csvWhenRefused = nullptr; // taken for a CSV value the table refuses; nullptr: the line is refused
 };
 
 namespace kb32columns {
@@ -51,6 +52,8 @@ std::vector<TFieldDef> fields(std::span<const TKB32Column> columns);
 QStringList gridOrder(std::span<const TKB32Column> columns);
 // The CSV file's columns of the items, in file order.
 std::span<const TCsvColumn> itemsCsv();
+// The clients file: its number first (numbered in file order on import).
+std::span<const TCsvColumn> clientsCsv();
 // The columns read from the device's answer, in its field order.
 std::vector<const TKB32Column*> answerOrder(std::span<const TKB32Column> columns);
 // The columns written to the device, in the write's order.

@@ -234,8 +234,9 @@ TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
             t->show_Page(name);
             QCoreApplication::processEvents();
             EXPECT_EQ(window->size(), shown) << row.name;
-            if (design)
+            if (design) {
                 EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << row.name;
+            }
             const QString file = folder + QStringLiteral("ka21_%1x%2_%3_%4.png")
                                               .arg(size.width())
                                               .arg(size.height())

@@ -12,6 +12,7 @@
 #include "tools/cash_register/ka21/TKA21Columns.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/TKA21Items.h"
+#include "tools/cash_register/kb32/TKB32Columns.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,22 +26,12 @@ namespace {
 // The X-series tool's tables as its pages keep them, for the layouts' round trips.
 std::vector<TFieldDef> kb32ItemFields()
 {
-    std::vector<TFieldDef> f{int64Field("PLU", "ПЛУ", 1, 100000), textField("Name", "Име на артикул", 32),
-                             intField("VAT", "Дан. група", 1, 8, "1"), intField("Dept", "Деп.", 0, 99, "1"),
-                             intField("Stock", "Ст. група", 1, 99, "1"), intField("PriceType", "Тип цена", 0, 2, "0"),
-                             currencyField("Price", "Цена", 2, "0"), currencyField("Turnover", "Оборот", 2, "0"),
-                             currencyField("SoldQty", "Прод. к-во", 3, "0"), currencyField("StockQty", "Налично к-во", 3, "0")};
-    for (int i = 1; i <= 4; ++i)
-        f.push_back(textField(QStringLiteral("Barcode%1").arg(i), QStringLiteral("Баркод %1").arg(i), 13));
-    f.push_back(intField("mUnit", "Код за мярка", 1, 20, "1"));
-    return f;
+    return kb32columns::fields(kb32columns::items());
 }
 
 std::vector<TFieldDef> kb32ClientFields()
 {
-    std::vector<TFieldDef> f = TKA21Clients::fields();
-    f.insert(f.begin(), intField("ID", "Номер", 1, 100000));
-    return f;
+    return kb32columns::fields(kb32columns::clients());
 }
 
 void addRow(TRecordTable& t, const std::vector<std::pair<QString, QString>>& values)
@@ -81,11 +72,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    template <class Layout> // a layout of the X-series tool or the comma-framed tool's columns
-    TCsvImportResult roundTrip(TRecordTable& from, TRecordTable& to, Layout layout)
+    TCsvImportResult roundTrip(TRecordTable& from, TRecordTable& to, std::span<const TCsvColumn> layout,
+                               TCsvRows rows = TCsvRows::AsFiled)
     {
         TCrCsv::save(file("round.csv"), TCrCsv::exportLines(from, layout, allRows(from)));
-        return TCrCsv::importLines(to, layout, TCrCsv::load(file("round.csv")), work);
+        return TCrCsv::importLines(to, layout, TCrCsv::load(file("round.csv")), work, rows);
     }
 
     QTemporaryDir dir;
@@ -136,7 +127,7 @@ TEST_F(CsvTest, TheClientFilesRoundTripWithSeparatorsAndQuotesInTexts)
     addRow(x, {{"ID", "7"}, {"EIK", "175074752"}, {"Client", QStringLiteral("Фирма; \"Зора\"")}, {"TaxNO", "BG175074752"}});
     addRow(x, {{"ID", "3"}, {"EIK", "7501010010"}, {"EIK_Type", "1"}});
     TRecordTable xBack(kb32ClientFields(), 100000);
-    EXPECT_EQ(roundTrip(x, xBack, TCsvLayout::Kb32Clients).imported, 2);
+    EXPECT_EQ(roundTrip(x, xBack, kb32columns::clientsCsv(), TCsvRows::NumberedClients).imported, 2);
     EXPECT_EQ(xBack.text(0, "Client"), QStringLiteral("Фирма; \"Зора\""));
     EXPECT_EQ(xBack.value(0, "ID").toLongLong(), 1); // numbered in file order
     EXPECT_EQ(xBack.value(1, "ID").toLongLong(), 2);
@@ -146,12 +137,12 @@ TEST_F(CsvTest, TheClientFilesRoundTripWithSeparatorsAndQuotesInTexts)
 TEST_F(CsvTest, TheX_SeriesItemsFileRoundTrips)
 {
     TRecordTable t(kb32ItemFields(), 100000);
-    addRow(t, {{"PLU", "100000"}, {"Name", QStringLiteral("Кафе \"Лукс\"; 200г")}, {"Dept", "12"}, {"StockQty", "3.5"},
+    addRow(t, {{"PLU", "100000"}, {"Name", QStringLiteral("Кафе \"Лукс\"; 200г")}, {"VAT", "1"}, {"Dept", "12"}, {"SoldQty", "0"}, {"StockQty", "3.5"},
                {"Barcode1", "380 0001"}, {"Barcode4", "4"}, {"mUnit", "20"}});
     TRecordTable back(kb32ItemFields(), 100000);
-    EXPECT_EQ(roundTrip(t, back, TCsvLayout::Kb32Items).imported, 1);
+    EXPECT_EQ(roundTrip(t, back, kb32columns::itemsCsv()).imported, 1);
     EXPECT_EQ(records(back), records(t));
-    EXPECT_EQ(TCrCsv::exportLines(t, TCsvLayout::Kb32Items, {0}).value(0).count(u';'), 15);
+    EXPECT_EQ(TCrCsv::exportLines(t, kb32columns::itemsCsv(), {0}).value(0).count(u';'), 15);
 }
 
 TEST_F(CsvTest, EncodingsByTheByteOrderMark)
@@ -258,7 +249,7 @@ TEST_F(CsvTest, AnAmountPastTheColumnsRangeRefusesItsLine)
     };
     const Case cases[] = {
         {ka21columns::csv(ka21columns::items()), TKA21Items::fields(), "%1;Item;1;1;0;0;%2;%3;%4;;", 3},
-        {csvColumns(TCsvLayout::Kb32Items), kb32ItemFields(), "%1;Item;1;1;1;0;%2;%3;%4;%5;;;;;1", 4},
+        {kb32columns::itemsCsv(), kb32ItemFields(), "%1;Item;1;1;1;0;%2;%3;%4;%5;;;;;1", 4},
     };
     for (const Case& c : cases) {
         for (const char* amount : {"2e305", "-1.7e308", "1e16", "922337203685478"}) {
@@ -307,7 +298,7 @@ TEST_F(CsvTest, ForeignClientLists)
     const QStringList layout1{QStringLiteral("VAT_No;Name;Address"), QStringLiteral("BG175074752;Firma;") + longAddress,
                               QStringLiteral("BG175074753;Bad;x"), QStringLiteral("7501010010;Ivan;Sofia"),
                               QStringLiteral("1;Short;x")};
-    EXPECT_EQ(TCrCsv::importLines(t, TCsvLayout::Kb32Clients, layout1, work).imported, 2);
+    EXPECT_EQ(TCrCsv::importLines(t, kb32columns::clientsCsv(), layout1, work, TCsvRows::NumberedClients).imported, 2);
     EXPECT_EQ(t.text(0, "EIK"), "175074752");
     EXPECT_EQ(t.text(0, "TaxNO"), "BG175074752");
     EXPECT_EQ(t.text(0, "EIK_Type"), "0");
@@ -318,7 +309,7 @@ TEST_F(CsvTest, ForeignClientLists)
     const QStringList layout2{QStringLiteral("Номер;ЕИК1;Получател;Клиент;ЗДДС;Адрес 1"),
                               QStringLiteral("1;BG175074752; Петър ;Firma;BG175074752;Sofia"),
                               QStringLiteral("2;000000000;R;C;BG000000000;A")};
-    EXPECT_EQ(TCrCsv::importLines(t, TCsvLayout::Kb32Clients, layout2, work).imported, 1);
+    EXPECT_EQ(TCrCsv::importLines(t, kb32columns::clientsCsv(), layout2, work, TCsvRows::NumberedClients).imported, 1);
     EXPECT_EQ(t.text(0, "Receiver"), QStringLiteral("Петър"));
     EXPECT_EQ(t.text(0, "TaxNO"), "BG175074752");
 }
