@@ -39,20 +39,24 @@ bool TQuillonDateTime::read_DateTime()
         alert_Error();
         return false;
     }
-    // DD.MM.20YY hh:mm:ss; an empty field is left out with what joins it.
-    QString text;
-    const QString joins[] = {QStringLiteral("."), QStringLiteral("."), QStringLiteral(" "),
-                             QStringLiteral(":"), QStringLiteral(":"), QString()};
+    // Day, month, two-digit year of 20YY, hour, minute and second, each of one or two
+    // digits (the year of two): any other answer is no time.
+    int part[6] = {};
     for (int i = 0; i < 6; ++i) {
         const QString f = field(i);
-        if (f.isEmpty())
-            continue;
-        text += (i == 2 ? QStringLiteral("20") : QString()) + f + joins[i];
+        if (f.isEmpty() || f.size() > 2 || (i == 2 && f.size() != 2))
+            return false;
+        for (QChar ch : f) {
+            if (ch < u'0' || ch > u'9')
+                return false;
+            part[i] = part[i] * 10 + (ch.unicode() - u'0');
+        }
     }
-    const QDateTime when = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:m:s"));
-    if (!when.isValid())
+    const QDate date(2000 + part[2], part[1], part[0]);
+    const QTime time(part[3], part[4], part[5]);
+    if (!date.isValid() || !time.isValid())
         return false;
-    set_Pickers(when);
+    set_Pickers(QDateTime(date, time));
     return true;
 }
 

@@ -242,13 +242,25 @@ TEST_F(FpTest, TheClockReadLeavesTheCoresDelimitersAsTheyWere)
 
 TEST_F(FpTest, AnAnswerThatIsNoDateLeavesThePCTimeSilently)
 {
-    sim.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
-        return cmd == 62 ? std::optional<QByteArray>("99-99-99 99:99:99") : std::nullopt;
+    QByteArray answer;
+    sim.setHandler([&answer](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
+        return cmd == 62 ? std::optional<QByteArray>(answer) : std::nullopt;
     });
     auto& dt = logic<TQuillonDateTime>();
-    EXPECT_FALSE(dt.read_DateTime());
-    EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 2);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    for (const char* text : {"99-99-99 99:99:99", "31-02-27 10:00:00", "05-01-2027 08:30:00", "5-1-27 8:30", "05-01-27 24:00:00",
+                             "005-01-27 08:30:00", "05-01-27 08:3x:00", "05-01-27 08:-3:00", ""}) {
+        SCOPED_TRACE(text);
+        answer = text;
+        EXPECT_FALSE(dt.read_DateTime());
+        EXPECT_LE(std::abs(dt.pickers().secsTo(QDateTime::currentDateTime())), 2);
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+    // One or two digits in each place, the year of two.
+    for (const char* text : {"5-1-27 8:30:7", "05-01-27 08:30:07"}) {
+        answer = text;
+        EXPECT_TRUE(dt.read_DateTime()) << text;
+        EXPECT_EQ(dt.pickers(), QDateTime(QDate(2027, 1, 5), QTime(8, 30, 7))) << text;
+    }
 }
 
 TEST_F(FpTest, APickerThatHoldsNoDateSendsNothing)
