@@ -60,7 +60,7 @@ bool TRS232Connector::Active() const
 
 bool TRS232Connector::byteWaiting() const
 {
-    return Active() && fHandle->bytesAvailable() > 0;
+    return Active() && (!inputEmpty() || fHandle->bytesAvailable() > 0);
 }
 
 QString TRS232Connector::portPath() const
@@ -114,6 +114,7 @@ void TRS232Connector::logPortSettings()
 void TRS232Connector::openSteps(QString& systemText)
 {
     setCode(rc::GeneralError);
+    clearInput();
     fHandle = std::make_unique<QSerialPort>();
     fHandle->setPortName(portPath());
     if (!fHandle->open(QIODevice::ReadWrite)) {
@@ -174,6 +175,7 @@ int TRS232Connector::closeConnection()
     drainOutput();
     fHandle->close();
     fHandle.reset();
+    clearInput();
     setCode(0);
     return 0;
 }
@@ -199,6 +201,7 @@ int TRS232Connector::clearIOBuffers()
         drainOutput();
         // The purge's own result decides nothing (the exchange goes on), but a
         // failed one is written down: stale bytes may follow.
+        clearInput();
         if (!fHandle->clear(QSerialPort::Input))
             logFailure(QStringLiteral("TRS232Connector.clearIOBuffers: ") + fHandle->errorString());
         setCode(0);
@@ -250,9 +253,17 @@ int TRS232Connector::set_TimeoutValues(uint32_t readInterval, uint32_t readTotal
 bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
     return readOneByte(rc::IOError, b, bytesCount, [this](char& c) {
-        if (fHandle->bytesAvailable() == 0)
-            fHandle->waitForReadyRead(readWaitMs(1));
-        return fHandle->read(&c, 1) == 1;
+        if (inputEmpty()) {
+            if (fHandle->bytesAvailable() == 0)
+                fHandle->waitForReadyRead(readWaitMs(1));
+            const qint64 n = fHandle->read(fInput, qint64(sizeof fInput));
+            if (n <= 0)
+                return false;
+            fInputBegin = 0;
+            fInputEnd = int(n);
+        }
+        c = fInput[fInputBegin++];
+        return true;
     });
 }
 
@@ -270,6 +281,8 @@ uint32_t TRS232Connector::readBuffer(uint8_t* buffer, uint32_t buffLength)
 {
     return guarded(rc::IOError, uint32_t(0), uint32_t(0), [&] {
         uint32_t count = 0;
+        while (count < buffLength && !inputEmpty())
+            buffer[count++] = uint8_t(fInput[fInputBegin++]);
         QDeadlineTimer deadline(readWaitMs(buffLength));
         while (count < buffLength) {
             if (fHandle->bytesAvailable() == 0 && !fHandle->waitForReadyRead(int(deadline.remainingTime())))

@@ -79,7 +79,15 @@ private:
     int writeWaitMs(uint32_t bytes) const;
     void openSteps(QString& systemText);
 
+    // What the port has given and the one-byte reads have not taken yet: the port is
+    // asked for all it holds at once, not for one byte at a time.
+    bool inputEmpty() const { return fInputBegin == fInputEnd; }
+    void clearInput() { fInputBegin = fInputEnd = 0; }
+
     std::unique_ptr<QSerialPort> fHandle;
+    char fInput[256];
+    int fInputBegin = 0;
+    int fInputEnd = 0;
     TCommTimeouts fCommTimeouts;
     uint8_t fStopBits = 0;
     uint8_t fParity = 0;
