@@ -1,6 +1,6 @@
 #include "tools/cash_register/ka21/TKA21Columns.h"
 
-#include <algorithm>
+#include "tools/cash_register/TCrColumns.h"
 
 namespace {
 
@@ -62,19 +62,6 @@ TFieldDef fieldOf(const TKA21Column& c)
     return textField(name, caption, c.size, textOf(c.refused));
 }
 
-std::vector<TCsvColumn> csvOf(std::span<const TKA21Column> columns)
-{
-    std::vector<const TKA21Column*> ordered;
-    for (const TKA21Column& c : columns)
-        ordered.push_back(&c);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const TKA21Column* a, const TKA21Column* b) { return a->csvPosition < b->csvPosition; });
-    std::vector<TCsvColumn> csv;
-    for (const TKA21Column* c : ordered)
-        csv.push_back({c->name, c->caption, c->csvValue, c->csvClean, c->csvBlank, c->csvWhenRefused});
-    return csv;
-}
-
 } // namespace
 
 namespace ka21columns {
@@ -91,16 +78,13 @@ std::span<const TKA21Column> clients()
 
 std::vector<TFieldDef> fields(std::span<const TKA21Column> columns)
 {
-    std::vector<TFieldDef> fields;
-    for (const TKA21Column& c : columns)
-        fields.push_back(fieldOf(c));
-    return fields;
+    return crcolumns::fieldsOf(columns, fieldOf);
 }
 
 std::span<const TCsvColumn> csv(std::span<const TKA21Column> columns)
 {
-    static const std::vector<TCsvColumn> itemsCsv = csvOf(kItems);
-    static const std::vector<TCsvColumn> clientsCsv = csvOf(kClients);
+    static const std::vector<TCsvColumn> itemsCsv = crcolumns::csvOf(items());
+    static const std::vector<TCsvColumn> clientsCsv = crcolumns::csvOf(clients());
     if (columns.data() == std::data(kItems))
         return itemsCsv;
     if (columns.data() == std::data(kClients))
@@ -118,13 +102,7 @@ QStringList gridOrder(std::span<const TKA21Column> columns)
 
 std::vector<const TKA21Column*> rowOrder(std::span<const TKA21Column> columns)
 {
-    std::vector<const TKA21Column*> ordered;
-    for (const TKA21Column& c : columns)
-        if (c.rowPosition >= 0)
-            ordered.push_back(&c);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const TKA21Column* a, const TKA21Column* b) { return a->rowPosition < b->rowPosition; });
-    return ordered;
+    return crcolumns::ordered(columns, [](const TKA21Column& c) { return c.rowPosition; });
 }
 
 QStringList rowFields(const TRecordTable& table, int row, std::span<const TKA21Column> columns, bool zeroForEmpty,

@@ -1,6 +1,6 @@
 #include "tools/cash_register/kb32/TKB32Columns.h"
 
-#include <algorithm>
+#include "tools/cash_register/TCrColumns.h"
 
 namespace {
 
@@ -68,25 +68,6 @@ TFieldDef fieldOf(const TKB32Column& c)
     return textField(name, caption, c.size, QStringLiteral("\t"));
 }
 
-template <typename Key>
-std::vector<const TKB32Column*> ordered(std::span<const TKB32Column> columns, Key key)
-{
-    std::vector<const TKB32Column*> out;
-    for (const TKB32Column& c : columns)
-        if (key(c) >= 0)
-            out.push_back(&c);
-    std::stable_sort(out.begin(), out.end(), [&key](const TKB32Column* a, const TKB32Column* b) { return key(*a) < key(*b); });
-    return out;
-}
-
-std::vector<TCsvColumn> csvOf(std::span<const TKB32Column> columns)
-{
-    std::vector<TCsvColumn> out;
-    for (const TKB32Column* c : ordered(columns, [](const TKB32Column& c) { return c.csvPosition; }))
-        out.push_back({c->name, c->caption, c->csvValue, c->csvClean, c->csvBlank, c->csvWhenRefused});
-    return out;
-}
-
 } // namespace
 
 namespace kb32columns {
@@ -103,40 +84,37 @@ std::span<const TKB32Column> clients()
 
 std::vector<TFieldDef> fields(std::span<const TKB32Column> columns)
 {
-    std::vector<TFieldDef> out;
-    for (const TKB32Column& c : columns)
-        out.push_back(fieldOf(c));
-    return out;
+    return crcolumns::fieldsOf(columns, fieldOf);
 }
 
 QStringList gridOrder(std::span<const TKB32Column> columns)
 {
     QStringList names;
-    for (const TKB32Column* c : ordered(columns, [](const TKB32Column& c) { return c.gridPosition; }))
+    for (const TKB32Column* c : crcolumns::ordered(columns, [](const TKB32Column& c) { return c.gridPosition; }))
         names << QLatin1String(c->name);
     return names;
 }
 
 std::span<const TCsvColumn> itemsCsv()
 {
-    static const std::vector<TCsvColumn> csv = csvOf(kItems);
+    static const std::vector<TCsvColumn> csv = crcolumns::csvOf(items());
     return csv;
 }
 
 std::span<const TCsvColumn> clientsCsv()
 {
-    static const std::vector<TCsvColumn> csv = csvOf(kClients);
+    static const std::vector<TCsvColumn> csv = crcolumns::csvOf(clients());
     return csv;
 }
 
 std::vector<const TKB32Column*> answerOrder(std::span<const TKB32Column> columns)
 {
-    return ordered(columns, [](const TKB32Column& c) { return c.answerField; });
+    return crcolumns::ordered(columns, [](const TKB32Column& c) { return c.answerField; });
 }
 
 std::vector<const TKB32Column*> writeOrder(std::span<const TKB32Column> columns)
 {
-    return ordered(columns, [](const TKB32Column& c) { return c.writePosition; });
+    return crcolumns::ordered(columns, [](const TKB32Column& c) { return c.writePosition; });
 }
 
 } // namespace kb32columns
