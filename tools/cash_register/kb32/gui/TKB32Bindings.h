@@ -41,6 +41,13 @@ public:
         return bind([c, member](V& v) { at(v, member) = c->text(); }, [c, member](V& v) { c->setText(at(v, member)); });
     }
 
+    // The values the controls hold, over V's defaults.
+    V taken() const
+    {
+        V v;
+        take(v);
+        return v;
+    }
     void take(V& v) const
     {
         for (const auto& t : takes_)

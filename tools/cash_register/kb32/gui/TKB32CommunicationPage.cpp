@@ -50,9 +50,7 @@ void TKB32CommunicationPage::formShow(int model)
 
 TKB32CommsValues TKB32CommunicationPage::values() const
 {
-    TKB32CommsValues v;
-    bindings_.take(v);
-    return v;
+    return bindings_.taken();
 }
 
 void TKB32CommunicationPage::readCommunications()

@@ -1,6 +1,5 @@
 #include "tools/cash_register/kb32/gui/TKB32PinPadPage.h"
 
-
 #include "ui_jvpg_Sub_26_PinPad.h"
 
 TKB32PinPadPage::TKB32PinPadPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
@@ -25,9 +24,7 @@ TKB32PinPadPage::TKB32PinPadPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* 
 
 TKB32PinPadValues TKB32PinPadPage::values() const
 {
-    TKB32PinPadValues v;
-    bindings_.take(v);
-    return v;
+    return bindings_.taken();
 }
 
 void TKB32PinPadPage::readPPad()

@@ -37,8 +37,7 @@ TKB32ReceiptFormatPage::TKB32ReceiptFormatPage(TfmKB32& tool, TKB32PageLogic& lo
 
 TKB32FormatValues TKB32ReceiptFormatPage::values() const
 {
-    TKB32FormatValues v;
-    bindings_.take(v);
+    TKB32FormatValues v = bindings_.taken();
     v.printColumnsCount = ui_.cbx_PrintColumns_X->count();
     return v;
 }
