@@ -308,12 +308,12 @@ bool TKA21_Reports::zReportWithoutSums(const QString& answer, TKA21_EndOfDayValu
     return true;
 }
 
-bool TKA21_Reports::endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v)
+bool TKA21_Reports::endOfDay(const QString& what, bool z, TKA21_EndOfDayValues& v)
 {
-    const TToolReply reply = x_.exchange(ka21cmd::kDailyClosure, input);
+    const TToolReply reply = x_.exchange(ka21cmd::kDailyClosure, z ? QStringLiteral("0") : QStringLiteral("2"));
     if (!x_.StatusUpdate(reply))
         return false;
-    if (input == QLatin1String("0") && zReportWithoutSums(reply.answer, v))
+    if (z && zReportWithoutSums(reply.answer, v))
         return true;
     if (const QString refusal = endOfDayRefusal(reply.answer, what, v); !refusal.isEmpty()) {
         x_.messages().alert(refusal); // the page keeps what it showed
@@ -324,12 +324,12 @@ bool TKA21_Reports::endOfDay(const QString& what, const QString& input, TKA21_En
 
 bool TKA21_Reports::btnPrintXClick(TKA21_EndOfDayValues& v)
 {
-    return endOfDay(QStringLiteral("X отчета"), QStringLiteral("2"), v);
+    return endOfDay(QStringLiteral("X отчета"), false, v);
 }
 
 bool TKA21_Reports::btnPrintZClick(TKA21_EndOfDayValues& v)
 {
-    return endOfDay(QStringLiteral("Z отчета"), QStringLiteral("0"), v);
+    return endOfDay(QStringLiteral("Z отчета"), true, v);
 }
 
 bool TKA21_Reports::btnPrintOperReportClick()

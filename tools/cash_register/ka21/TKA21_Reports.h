@@ -74,8 +74,10 @@ public:
     static QString endOfDayRefusal(const QString& answer, const QString& what, TKA21_EndOfDayValues& v);
 
 private:
+    // A Z answer without its sums shown as the report number (or 0) with zero sums.
     static bool zReportWithoutSums(const QString& answer, TKA21_EndOfDayValues& v);
-    bool endOfDay(const QString& what, const QString& input, TKA21_EndOfDayValues& v);
+    // Command 69: the Z report ("0") or the X report ("2"), its answer shown in `v`.
+    bool endOfDay(const QString& what, bool z, TKA21_EndOfDayValues& v);
 
     TKA21Access& x_;
 };
