@@ -30,6 +30,7 @@ constexpr uint16_t kDailyClosureByDepartmentsAndItems = 118; // the extended X o
 // Configuration (group config).
 constexpr uint16_t kLAN = 36; // the network settings: read with no input, set with them
 constexpr uint16_t kSwitches = 41; // sets the switches; with no input it keeps the options just set
+constexpr uint16_t kOptions = 43; // header and footer lines and print options: "I" + key reads one
 constexpr uint16_t kSetDateTime = 61; // sets the clock
 constexpr uint16_t kInvoiceRange = 66; // the invoice numbers' range: read with no input, set with it
 constexpr uint16_t kAdditionalPaymentName = 85; // an additional payment's name: read by its letter, or set
@@ -58,7 +59,6 @@ constexpr uint16_t kSetEIK = 98; // sets the tax identification
 
 // Printer commands outside the command table.
 constexpr uint16_t kLastError = 32; // the last error: command, code, date and time, description
-constexpr uint16_t kOptions = 43; // header and footer lines and print options: "I" + key reads one
 constexpr uint16_t kLogoRow = 115; // one row of the graphic logo: "R" + row reads it, row "," hex writes it
 constexpr uint16_t kRemoteService = 144; // the remote-service session's poll
 
