@@ -52,7 +52,9 @@ TToolReply TKB32Device::setVariable(const QString& name, int index, const QStrin
 
 QString TKB32Device::linkLostText(const TToolReply& reply, const QString& where)
 {
-    const QString text = reply.message.isEmpty() ? QStringLiteral("Няма връзка с устройството.") : reply.message;
+    // Named in the tool's words first; the link's own reason after them.
+    const QString text = QStringLiteral("Връзката с устройството е прекъсната: ") +
+        (reply.message.isEmpty() ? QStringLiteral("няма отговор") : reply.message);
     return where.isEmpty() ? text : text + QStringLiteral("\r\nРаботата спря при: ") + where;
 }
 

@@ -66,7 +66,7 @@ public:
     bool check(const TToolReply& reply, const QString& where = {}) const;
     // The link's failure: no exchange took place or the core names the link.
     static bool linkLost(const TToolReply& reply) { return !reply.exchanged || reply.linkFailed(); }
-    // The alert of a lost link: the core's text and where the work stopped.
+    // The alert of a lost link: the link named, the core's reason and where the work stopped.
     static QString linkLostText(const TToolReply& reply, const QString& where);
 
     // The input of a raw command: each field followed by TAB.

@@ -77,6 +77,20 @@ TfmKB32::~TfmKB32()
     delete settingsPages_;
 }
 
+bool TfmKB32::run(const QString& handler, const std::function<void()>& op)
+{
+    // The shared state, not the form: the form may be freed while the operation runs.
+    const std::shared_ptr<TKB32Shared> shared = shared_;
+    return TToolFrame::run(handler, [&op, shared] {
+        try {
+            op();
+        } catch (const TKB32LinkLost& e) {
+            if (!shared->runner.detached())
+                shared->messages->alert(e.text());
+        }
+    });
+}
+
 void TfmKB32::FormCreate()
 {
     for (const char* name : kb32Pages())

@@ -61,6 +61,11 @@ public:
     // The reader a page runs on refresh (the page parts register theirs).
     void set_PageReader(const QString& page, std::function<void()> reader);
 
+    // The frame's runner; a lost link that ends the operation is told in one alert of
+    // the tool (its text names the link and where the work stopped), not as the
+    // handler's exception.
+    bool run(const QString& handler, const std::function<void()>& op);
+
     TKB32Device& device() const { return shared_->device; }
     Tdm& dm() { return dm_; }
     const TKB32Layout& layoutOfModel() const { return layout_; }

@@ -10,6 +10,7 @@
 #include "core/TFiscalDevice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 using namespace kb32gui;
 
@@ -76,6 +79,16 @@ protected:
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
         tool()->findChild<QMenu*>(QStringLiteral("pmItems"))->hide();
         tool()->findChild<QAction*>(QLatin1String(action))->trigger();
+    }
+    // Rows 1..count of a grid's table: the number and a name after it.
+    static void fillRows(TRecordTable& table, const char* number, const char* name, const QString& prefix, int count)
+    {
+        for (int n = 1; n <= count; ++n) {
+            TRecordTable::Record r = table.newRecord();
+            table.setText(r, QLatin1String(number), QString::number(n));
+            table.setText(r, QLatin1String(name), prefix + QString::number(n));
+            table.append(r);
+        }
     }
     int commands90() const
     {
@@ -211,12 +224,7 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheImportFreesTheToolOnlyWhenTheIm
     tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
     TKB32Items& logic = tool()->itemsPage().items();
     TRecordTable& table = logic.fdmt_Articles();
-    for (int plu = 1; plu <= 2500; ++plu) {
-        TRecordTable::Record r = table.newRecord();
-        table.setText(r, QStringLiteral("PLU"), QString::number(plu));
-        table.setText(r, QStringLiteral("Name"), QStringLiteral("Item %1").arg(plu));
-        table.append(r);
-    }
+    fillRows(table, "PLU", "Name", QStringLiteral("Item "), 2500);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("items.csv"));
     ASSERT_TRUE(logic.CreateCSV(file, TKB32Items::ExportChoice::All, 0, 0, {}));
@@ -279,12 +287,7 @@ TEST_F(KB32Operations, F5WithALostLinkNamesTheLinkAndKeepsTheRowsNotYetWritten)
     open();
     tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
     TRecordTable& table = tool()->clientsPage().clients().fdmt_ClientInfo();
-    for (int id = 1; id <= 1000; ++id) {
-        TRecordTable::Record r = table.newRecord();
-        table.setText(r, QStringLiteral("ID"), QString::number(id));
-        table.setText(r, QStringLiteral("Client"), QStringLiteral("Firma %1").arg(id));
-        table.append(r);
-    }
+    fillRows(table, "ID", "Client", QStringLiteral("Firma "), 1000);
     sim.stop();
     boxes.clear();
     QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
@@ -294,5 +297,83 @@ TEST_F(KB32Operations, F5WithALostLinkNamesTheLinkAndKeepsTheRowsNotYetWritten)
     EXPECT_TRUE(boxes.first().contains(QStringLiteral("фирма № 1"))) << boxes.first().toStdString();
     EXPECT_TRUE(child<QPushButton>("btnReadClientInfo")->isEnabled());
 }
+
+// A link that goes while the tool works ends the work with one alert that names the
+// lost link in Bulgarian and where it stopped, under the tool's caption: the device
+// killed before F5 on the invoice page or before the items are written, and the user's
+// own disconnect during the client scan.
+enum class LinkGoes { beforeF5OnTheInvoicePage, beforeTheItemWrite, byADisconnectDuringTheClientScan };
+
+std::string nameOf(LinkGoes when)
+{
+    switch (when) {
+    case LinkGoes::beforeF5OnTheInvoicePage:
+        return "BeforeF5OnTheInvoicePage";
+    case LinkGoes::beforeTheItemWrite:
+        return "BeforeTheItemWrite";
+    case LinkGoes::byADisconnectDuringTheClientScan:
+        return "ByADisconnectDuringTheClientScan";
+    }
+    return {};
+}
+
+void PrintTo(LinkGoes when, std::ostream* out)
+{
+    *out << nameOf(when);
+}
+
+class KB32LostLink : public KB32Operations, public ::testing::WithParamInterface<LinkGoes> {
+protected:
+    void killDevice()
+    {
+        sim.stop();
+        boxes.clear();
+        captions.clear();
+    }
+};
+
+TEST_P(KB32LostLink, EndsTheWorkWithOneAlertNamingTheLinkAndWhereItStopped)
+{
+    open();
+    QString where;
+    switch (GetParam()) {
+    case LinkGoes::beforeF5OnTheInvoicePage:
+        where = QStringLiteral("\"Seller\"");
+        tool()->showPage(QStringLiteral("jvpg_Sub_20_Invoices"));
+        killDevice();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window->jvpg_301_DeviceConfig,
+                        Qt::Key_F5);
+        break;
+    case LinkGoes::beforeTheItemWrite: {
+        where = QStringLiteral("ПЛУ 1");
+        tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+        fillRows(tool()->itemsPage().items().fdmt_Articles(), "PLU", "Name", QStringLiteral("Item "), 3);
+        killDevice();
+        itemsMenu("bbtnSendItems", "mniAllItems");
+        break;
+    }
+    case LinkGoes::byADisconnectDuringTheClientScan:
+        where = QStringLiteral("\"Seller\"");
+        clients(600);
+        tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+        boxes.clear();
+        captions.clear();
+        queueDisconnectAt(50);
+        QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+        ASSERT_TRUE(freeing.clicked);
+        break;
+    }
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('|')).toStdString();
+    const QString box = boxes.first();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Връзката с устройството е прекъсната"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(where)) << box.toStdString();
+    EXPECT_FALSE(box.contains(QLatin1String("Exception in method"))) << box.toStdString();
+    EXPECT_FALSE(captions.first().isEmpty()) << box.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, KB32LostLink,
+                         ::testing::Values(LinkGoes::beforeF5OnTheInvoicePage, LinkGoes::beforeTheItemWrite,
+                                           LinkGoes::byADisconnectDuringTheClientScan),
+                         [](const ::testing::TestParamInfo<LinkGoes>& info) { return nameOf(info.param); });
 
 } // namespace
