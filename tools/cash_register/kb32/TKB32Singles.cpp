@@ -123,8 +123,21 @@ bool TKB32Singles::check_InvoiceRange(const TKB32InvoiceValues& v, QString& focu
             return false;
         }
         return true;
+    } catch (const std::exception& e) {
+        checkFailed(QString::fromUtf8(e.what()));
     } catch (...) {
-        return false;
+        checkFailed(QStringLiteral("неизвестна грешка"));
+    }
+    return false;
+}
+
+void TKB32Singles::checkFailed(const QString& why) const
+{
+    // The check failed on its own: the user is told why the range stays unsent, unless
+    // that box fails too.
+    try {
+        device_.messages().exceptionIn(QStringLiteral("check_InvoiceRange"), why);
+    } catch (...) {
     }
 }
 

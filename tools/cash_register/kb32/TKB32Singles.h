@@ -38,6 +38,7 @@ public:
     bool readInvoice(TKB32InvoiceValues& v);
     // check_InvoiceRange first; `focus` names the field to focus when it fails.
     bool bbtnSaveInvRangeClick(const TKB32InvoiceValues& v, QString& focus);
+    // A check that fails on its own (its box raises) says so in the check's exception box.
     bool check_InvoiceRange(const TKB32InvoiceValues& v, QString& focus);
     // validate_EIK trims `v.ledEIK` in place; `focus` set when the form is to focus it.
     bool bbtnSetEIKClick(TKB32EikValues& v, bool& focus);
@@ -47,4 +48,7 @@ public:
     bool btn_KVX_ConfigClick(const std::function<void(int)>& progress);
     bool send_PresetRow(const QString& row);
     static const QStringList& presetRows();
+
+private:
+    void checkFailed(const QString& why) const;
 };

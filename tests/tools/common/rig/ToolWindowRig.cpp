@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+#include <utility>
+
 namespace tooltest {
 
 ToolWindowRig::ToolWindowRig(TDeviceTool kind)
     : kind_(kind), answerer_([this](const TMessageBoxRequest& r) {
           boxes << r.text;
           captions << r.caption;
+          if (!failingBox.isEmpty())
+              throw std::runtime_error(std::exchange(failingBox, QString()).toStdString());
           return r.buttons == TBoxButtons::YesNo ? answer : r.defaultButton;
       })
 {

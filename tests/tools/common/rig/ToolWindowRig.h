@@ -45,6 +45,7 @@ protected:
     QStringList boxes; // the text of every box shown
     QStringList captions; // beside boxes: the caption of each
     int answer = idYes; // to Yes/No questions
+    QString failingBox; // when set, the next box fails with this error (and is recorded)
     sim::FiscalSimulator sim;
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;

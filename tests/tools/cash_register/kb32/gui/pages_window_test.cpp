@@ -192,6 +192,25 @@ TEST_F(KB32PagesWindow, ButtonsOfTheReportAndServicePagesRunTheirLogic)
     picture("jvpg_Sub_26_PinPad");
 }
 
+// The range is checked before anything goes: a check that fails on its own (its box
+// raises) says so in the box of the check's exception, and nothing is sent.
+TEST_F(KB32PagesWindow, AnInvoiceRangeCheckThatFailsSaysWhy)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub_20_Invoices"));
+    child<QLineEdit>("ledInvoiceStart")->setText(QStringLiteral("0"));
+    child<QLineEdit>("ledInvoiceEnd")->setText(QStringLiteral("100"));
+    sim.clearRequests();
+    boxes.clear();
+    failingBox = QStringLiteral("no box");
+    click("bbtnSaveInvRange");
+    EXPECT_TRUE(requests().isEmpty());
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.at(0), QStringLiteral("Моля въведете правилна стойност за начален номер"));
+    EXPECT_EQ(boxes.at(1), QStringLiteral("Exception in method \"check_InvoiceRange\":no box"));
+    EXPECT_TRUE(child<QPushButton>("bbtnSaveInvRange")->isEnabled());
+}
+
 TEST_F(KB32PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndTheIdentifierWriteOff)
 {
     open();
