@@ -147,20 +147,25 @@ std::optional<bool> TKB32Cliche::has_AccumulatedSums()
     const QString where = QStringLiteral("команда %1").arg(kb32cmd::accumulatedSums);
     if (!device_.check(r, where))
         return TKB32Device::garbled(r) ? std::nullopt : std::optional<bool>(false);
-    // Seven sums; an answer that does not carry them cannot tell, and the header waits.
-    QString problem = TKB32Device::answerProblem(r, 7);
-    for (int f = 1; f <= 7 && problem.isEmpty(); ++f)
-        if (const QString p = numberProblem(r.field(f), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
-            !p.isEmpty())
-            problem = QStringLiteral("поле %1: ").arg(f) + p;
+    // Sums 1 to 7, decimal texts (what follows them is not the check's); an answer that
+    // does not carry them cannot tell, and the header waits.
+    TToolReply sums = r;
+    sums.fields = r.fields.mid(0, 8);
+    QString problem = TKB32Device::answerProblem(sums, 7);
+    bool accumulated = false;
+    for (int f = 1; f <= 7 && problem.isEmpty(); ++f) {
+        try {
+            const bool held = scaledDown(r.field(f), 8) > 0;
+            accumulated = accumulated || held;
+        } catch (const TKB32Error&) {
+            problem = QStringLiteral("поле %1: стойността \"%2\" не е число").arg(f).arg(TKB32Device::shown(r.field(f)));
+        }
+    }
     if (!problem.isEmpty()) {
         device_.refuseAnswer(where, problem);
         return std::nullopt;
     }
-    for (int f = 1; f <= 7; ++f)
-        if (*numtext::toInt64(r.field(f).trimmed()) > 0)
-            return true;
-    return false;
+    return accumulated;
 }
 
 bool TKB32Cliche::exportLines(const QString& fileName, const TKB32ClicheValues& v, QString& error)

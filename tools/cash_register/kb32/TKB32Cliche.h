@@ -51,8 +51,9 @@ public:
 
     void readCliche(TKB32ClicheValues& v);
     bool bbtnSetClicheClick(const TKB32ClicheValues& v);
-    // Whether the device holds sums of the current daily report (a refusal: no); nothing,
-    // with an alert naming the command, when its answer cannot tell.
+    // Whether the device holds sums of the current daily report: any of the answer's sums
+    // 1 to 7 (decimal texts, the fields after them left) above zero; a refusal: no;
+    // nothing, with an alert naming the command, when its answer cannot tell.
     std::optional<bool> has_AccumulatedSums();
     static bool exportLines(const QString& fileName, const TKB32ClicheValues& v, QString& error);
     // Empties every row, then fills them from the file; false (rows empty) when it cannot be read.

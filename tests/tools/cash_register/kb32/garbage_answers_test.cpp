@@ -306,13 +306,13 @@ TEST_F(GarbageAnswers, EveryPageReadEndsWithOneAlertNamingTheFieldItFailedAt)
 }
 
 // The header waits for the device's sums of the current report: an answer of command
-// 110 that cannot tell them (too few, too many, no numbers, 20 digits, empty, a NUL)
-// writes the footer only and says so, without the success text.
+// 110 that cannot tell them (too few, no numbers, 20 digits, empty, a NUL) writes the
+// footer only and says so, without the success text. Fields after the seven sums are
+// not the check's.
 TEST_F(GarbageAnswers, AGarbledSumsAnswerKeepsTheHeaderUnwritten)
 {
     const std::pair<const char*, QByteArray> answers[] = {
         {"too few fields", fields({"0", "0"})},
-        {"80 fields", fields(QList<QByteArray>(79, "0"))},
         {"not a number", fields(QList<QByteArray>(7, "\xE0\xE1\xE2"))},
         {"20 digits", fields(QList<QByteArray>(7, "12345678901234567890"))},
         {"empty answer", QByteArray()},

@@ -3,6 +3,7 @@
 // buttons run their logic, and a picture of each filled page.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/kb32/TKB32Cliche.h"
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include <QCheckBox>
@@ -209,6 +210,46 @@ TEST_F(KB32PagesWindow, AnInvoiceRangeCheckThatFailsSaysWhy)
     EXPECT_EQ(boxes.at(0), QStringLiteral("Моля въведете правилна стойност за начален номер"));
     EXPECT_EQ(boxes.at(1), QStringLiteral("Exception in method \"check_InvoiceRange\":no box"));
     EXPECT_TRUE(child<QPushButton>("bbtnSaveInvRange")->isEnabled());
+}
+
+// The header waits for a day without sums: command 110's sums 1 to 7 are decimal texts
+// and what follows them is left; a sum above zero keeps the header as it is, a field
+// that is no number stops the write with its alert.
+TEST_F(KB32PagesWindow, TheHeaderWriteReadsTheDaysSumsAsDecimals)
+{
+    open();
+    tool()->showPage(QStringLiteral("jvpg_Sub_01_Clishe"));
+    const QList<QByteArray> zeros(7, "0.00");
+    const struct {
+        const char* label;
+        QList<QByteArray> sums;
+        bool headerWritten;
+        QString box;
+    } cases[] = {
+        {"all zero", zeros, true, TKB32Page::msg_DataSavedToEcr()},
+        {"whole zeros and a field after the seven", {"0", "0", "0", "0", "0", "0", "0", "9"}, true,
+         TKB32Page::msg_DataSavedToEcr()},
+        {"a sum", {"0.00", "0.00", "15.50", "0.00", "0.00", "0.00", "0.00"}, false, TKB32Cliche::accumulatedSumsText()},
+        {"a tenth of a cent", {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.001"}, false,
+         TKB32Cliche::accumulatedSumsText()},
+        {"no number", {"0.00", "n/a", "0.00", "0.00", "0.00", "0.00", "0.00"}, false,
+         QStringLiteral("Неразбираем отговор на устройството за команда 110: поле 2: стойността \"n/a\" не е число")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        settings->setAnswer(110, c.sums);
+        sim.clearRequests();
+        boxes.clear();
+        click("bbtnSetCliche");
+        int footer = 0, header = 0;
+        for (const QByteArray& r : requests()) {
+            footer += r.startsWith("255:Footer\t");
+            header += r.startsWith("255:Header\t");
+        }
+        EXPECT_EQ(footer, 10);
+        EXPECT_EQ(header, c.headerWritten ? 10 : 0);
+        EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), c.box.toStdString());
+    }
 }
 
 TEST_F(KB32PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndTheIdentifierWriteOff)
