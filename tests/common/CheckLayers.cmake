@@ -6,7 +6,9 @@
 # < tools/fiscal_printer, tools/cash_register (the cash-register tools' shared part)
 # < tools/cash_register/ka21, tools/cash_register/kb32 < tools/gui (the tools the
 # program registers) < app (the program). Layers of one rank stand side by side: the
-# three tools never include one another. A folder named gui holds forms and widgets;
+# three tools never include one another. The fiscal-printer tool and the cash-register
+# branch (the shared part and both cash-register tools) stand apart at every rank:
+# neither includes anything of the other. A folder named gui holds forms and widgets;
 # a file outside every gui folder includes nothing from one, so the libraries below
 # the forms build and are tested without a window; the program (app) is a window
 # program. tests/ and bench/ may include any layer.
@@ -28,6 +30,10 @@ set(rank_tools/cash_register/ka21 7)
 set(rank_tools/cash_register/kb32 7)
 set(rank_tools/gui 8)
 set(rank_app 9)
+set(branch_tools/fiscal_printer printer)
+set(branch_tools/cash_register register)
+set(branch_tools/cash_register/ka21 register)
+set(branch_tools/cash_register/kb32 register)
 
 # The layer a path (relative to ROOT) lies in: its longest layer prefix.
 function(layer_of path out)
@@ -70,7 +76,11 @@ foreach(file IN LISTS files)
       continue() # not a header of a layer (generated form code, a header beside the file)
     endif()
     in_gui_folder("${header}" to_gui)
-    if(NOT to STREQUAL from AND NOT rank_${to} LESS rank_${from})
+    set(apart FALSE)
+    if(DEFINED branch_${to} AND DEFINED branch_${from} AND NOT "${branch_${to}}" STREQUAL "${branch_${from}}")
+      set(apart TRUE)
+    endif()
+    if(NOT to STREQUAL from AND (apart OR NOT rank_${to} LESS rank_${from}))
       list(APPEND faults "${file} includes ${header}: ${to} is not below ${from}")
     elseif(to_gui AND NOT from_gui)
       list(APPEND faults "${file} includes ${header}: a form's header below the forms")
