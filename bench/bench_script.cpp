@@ -55,7 +55,7 @@ QString checkScript()
     QStringList rows;
     for (int i = 0; rows.size() < rowCount; ++i) {
         for (const QString& row : pattern)
-            rows << row.arg(i);
+            rows << (row.contains(QLatin1String("%1")) ? row.arg(i) : row);
     }
     rows.resize(rowCount);
     return rows.join(u'\n');
