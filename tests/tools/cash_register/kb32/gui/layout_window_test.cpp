@@ -59,8 +59,9 @@ TEST_P(KB32Layout, EveryPageKeepsTheWindowsSizeAndFitsItsWidth)
     showEach([&](const QString& page) {
         SCOPED_TRACE(page.toStdString());
         EXPECT_EQ(window->size(), GetParam());
-        if (designSize())
+        if (designSize()) {
             EXPECT_FALSE(tool()->scroller()->horizontalScrollBar()->isVisible());
+        }
         const QString file = folder + QStringLiteral("kb32_layout_%1_%2_%3.png")
                                           .arg(sizeText())
                                           .arg(index++, 2, 10, QLatin1Char('0'))
