@@ -48,8 +48,9 @@ class SimEngine;
 //     command, the defaults: command 74 -> nothing (format 1) or "0" TAB
 //     (format 2); command 90 -> the identification, plain or, when the request
 //     data starts with "#", extended (format 1: fields joined by ","; format 2:
-//     result code "0" first and TAB after every field); any other -> nothing
-//     (format 1) or "0" TAB (format 2).
+//     result code "0" first and TAB after every field); command 62 in format 2
+//     -> "0" TAB the computer's local time as DD-MM-YY hh:mm:ss TAB (the clock);
+//     any other -> nothing (format 1) or "0" TAB (format 2).
 //   - setFaults(f, n) applies the faults to the next n answers (n < 0: until
 //     clearFaults); set from a handler, they apply from the answer it is making. Faulted requests are logged like any other. closeAfter drops
 //     a TCP client; on a pty it hangs up the pair and opens a new one, so

@@ -1,6 +1,7 @@
 #include "tests/sim/SimDevice.h"
 #include "tests/sim/SimFrame.h"
 
+#include <QDateTime>
 #include <QtGlobal>
 #include <exception>
 #include <utility>
@@ -173,6 +174,9 @@ QByteArray SimDevice::defaultData(PacketFormat format, std::uint16_t cmd, const 
 {
     if (cmd == 90)
         return identificationData(format, id, requestData.startsWith('#'));
+    // The TAB-framed device's clock: DD-MM-YY hh:mm:ss, the computer's local time.
+    if (cmd == 62 && format == PacketFormat::Type2)
+        return joinFields(format, {QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yy HH:mm:ss")).toLatin1()});
     return format == PacketFormat::Type1 ? QByteArray() : QByteArray("0\t");
 }
 

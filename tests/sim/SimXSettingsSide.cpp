@@ -122,6 +122,8 @@ SimXSettingsSide::SimXSettingsSide(SimVariablesSide& variables) : variables_(var
     dayReport_ = {"0", "10.00", "2.50", "", "0.00", "0.00", "0.00", "0.00", "0.00",
                   "1.00", "0.00", "", "0.00", "0.00", "0.00", "0.00", "0.00"};
     answers_[110] = repeated(7, "0");
+    // Each operator's counters: receipts, sales, discounts, surcharges and voids, a count and a sum each.
+    answers_[112] = {"0", "0.00", "0", "0.00", "0", "0.00", "0", "0.00"};
     variables_.setMore([this](std::uint16_t cmd, const QByteArray& data) { return answer(cmd, data); });
 }
 

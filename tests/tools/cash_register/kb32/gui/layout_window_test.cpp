@@ -29,7 +29,6 @@ protected:
         connectTo("KB-32X");
         ASSERT_NE(tool(), nullptr);
         settings = std::make_unique<sim::SimXSettingsSide>(*device);
-        settings->setAnswer(112, QList<QByteArray>(8, "0")); // a device's counters: eight fields
         window->resize(GetParam());
         window->show();
         QCoreApplication::processEvents();

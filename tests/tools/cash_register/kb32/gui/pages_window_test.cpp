@@ -32,7 +32,6 @@ protected:
         connectTo(name);
         ASSERT_NE(tool(), nullptr);
         settings = std::make_unique<sim::SimXSettingsSide>(*device);
-        settings->setAnswer(112, QList<QByteArray>(8, "0")); // a device's counters: eight fields
         sim.clearRequests();
     }
     // Shows the page and presses F5 on the configuration page.

@@ -1,5 +1,6 @@
 // The X-series tool in the main window: embedded for its models with their layout,
 // refreshed on F5, a picture of every page.
+#include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 
@@ -228,6 +229,60 @@ TEST_F(KB32WindowTest, EnteringTheKindColumnOpensItsListAndAPickedEntryStoresIts
     EXPECT_EQ(table.text(0, kind), QStringLiteral("2"));
     EXPECT_TRUE(table.setData(table.index(0, kind), QStringLiteral("7"), Qt::EditRole));
     EXPECT_EQ(table.text(0, kind), QStringLiteral("0")); // a digit outside 0..3 is kind 0
+}
+
+} // namespace
+
+namespace {
+
+// The simulator's own TAB-framed devices as tilset-sim serves them: connecting, and
+// a visit to a page through the tree, show no alert. The plain device (no --device)
+// answers the clock the tool reads on connecting; the X-series device (--device
+// xseries) answers the counters of each operator that "Оператори" reads.
+TEST_F(KB32WindowTest, TheSimulatorsOwnDevicesConnectAndReadWithoutAnAlert)
+{
+    const struct {
+        const char* device;
+        const char* node; // the tree node clicked after connecting, or none
+        std::uint16_t cmd; // a command the visit sends
+        int count; // at least this often
+    } cases[] = {
+        {"plain", nullptr, 62, 1},
+        {"xseries", "Оператори", 112, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        shutDown();
+        boxes.clear();
+        sim.clearRequests();
+        std::unique_ptr<sim::SimXSettingsSide> settings;
+        sim.setFormat(sim::PacketFormat::Type2);
+        if (QByteArray(c.device) == "xseries") {
+            device = std::make_unique<sim::SimVariablesSide>(sim, "KB-32X");
+            settings = std::make_unique<sim::SimXSettingsSide>(*device);
+        }
+        ASSERT_NO_FATAL_FAILURE(startTcp());
+        ASSERT_NO_FATAL_FAILURE(open());
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        if (c.node) {
+            auto* tree = child<QTreeWidget>("jvtvMain_KB32");
+            QTreeWidgetItem* node = tool()->GetNodeByText(tree, QString::fromUtf8(c.node), true);
+            ASSERT_NE(node, nullptr);
+            tree->scrollToItem(node);
+            sim.clearRequests();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            QCoreApplication::processEvents();
+        }
+        int sent = 0;
+        for (const sim::SimRequest& r : sim.requests())
+            sent += r.accepted && r.cmd == c.cmd ? 1 : 0;
+        EXPECT_GE(sent, c.count);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+        shutDown();
+        settings.reset();
+        device.reset();
+    }
 }
 
 } // namespace
