@@ -14,6 +14,7 @@
 #include "shell/gui/TSettingsPage.h"
 #include "shell/gui/TStatusPage.h"
 #include "shell/gui/TfmAbout.h"
+#include "support/KnownFolders.h"
 #include "support/LoggedFailures.h"
 #include "support/MessageBoxes.h"
 #include "support/TFDMisc.h"
@@ -37,7 +38,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -268,8 +268,7 @@ void TfmMainForm::set_MyFolders()
 {
     TMyFolders& f = dm.settings().myFolders;
     try {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+        const QString documents = KnownFolders::personal() + QLatin1Char('/');
         if (!QDir(f.default_.Log).exists())
             f.default_.Log = documents + QStringLiteral("Tilset/Log/");
         if (!QDir(f.default_.Script).exists())

@@ -2,8 +2,13 @@
 #include "tests/common/TestFolders.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,4 +47,21 @@ TEST(KnownFolders, RootRedirectsEveryFolderAndCanBeReset)
 TEST(KnownFolders, ProgramFileName)
 {
     EXPECT_EQ(KnownFolders::programFileName(), QStringLiteral("support_tests"));
+}
+
+// A test program runs in a home folder of its own: the user's folders that the real
+// folders (no root) stand for, and the user's settings and registry files, lie outside
+// the user's home of the password database.
+TEST(KnownFolders, TestProgramsRunOutsideTheUsersHome)
+{
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QString realHome = QDir(QFile::decodeName(user->pw_dir)).absolutePath();
+    ASSERT_TRUE(KnownFolders::root().isEmpty());
+    const QString userSettings = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tilset")).fileName();
+    for (const QString& folder : {QDir::homePath(), KnownFolders::personal(), KnownFolders::userAppData(),
+                                  KnownFolders::userProfile(), userSettings}) {
+        const QString path = QFileInfo(folder).absoluteFilePath();
+        EXPECT_FALSE(path == realHome || path.startsWith(realHome + QLatin1Char('/'))) << path.toStdString();
+    }
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,20 @@ TEST_F(WindowTest, StartsWithTheTabsThePartsNameAndTheDeviceTabsHidden)
     EXPECT_EQ(type->itemText(0), QStringLiteral("RS232"));
     EXPECT_EQ(type->itemText(1), QStringLiteral("TCP/IP"));
     EXPECT_FALSE(child<QLineEdit>("ed_RemooteSerialNumber")->isVisible());
+}
+
+// The log and script folders the window makes when its settings name none that exist
+// lie in the documents folder of the program's known folders (here the test's own).
+TEST_F(WindowTest, TheLogAndScriptFoldersItMakesLieInTheKnownDocumentsFolder)
+{
+    open();
+    const TMyFolders& f = dm->settings().myFolders;
+    const QString documents = KnownFolders::personal() + QLatin1Char('/');
+    EXPECT_TRUE(documents.startsWith(folders.path() + QLatin1Char('/'))) << documents.toStdString();
+    for (const auto& [folder, name] : {std::pair{f.default_.Log, "Tilset/Log/"}, std::pair{f.default_.Script, "Tilset/Scripts/"}}) {
+        EXPECT_EQ(folder.toStdString(), (documents + QLatin1String(name)).toStdString());
+        EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    }
 }
 
 TEST_F(WindowTest, NavigationMenuHasThePartsItemsAndSeparators)
