@@ -410,6 +410,18 @@ TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
     EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit - 1);
 }
 
+// A price typed into the items grid is read as every typed amount.
+TEST_F(KA21ItemsWindowTest, APriceTypedInTheGridIsReadAsDigitsWithAPointOrAComma)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    TRecordTable& table = page->items().table();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, "PLU", QStringLiteral("1"));
+    table.append(r);
+    expectMoneyCellReadsTypedAmounts(child<QTableView>("dbg_Articles"), table.index(0, table.fieldIndex("Price")));
+}
+
 // The end of an operation leaves the buttons that need rows as the grid says: after
 // deleting all items, or all clients, the grid is empty and they stay off.
 TEST_F(KA21ItemsWindowTest, ButtonsThatNeedRowsStayOffAfterAnOperationEmptiedTheGrid)
