@@ -538,3 +538,47 @@ TEST_F(KA21PagesWindow, GridTextsAreTypedWithinTheirFieldSizes)
         EXPECT_EQ(item->text(), QString(c.size, u'W')) << c.grid;
     }
 }
+
+// Cash in and out read the typed amount as every typed amount: "." or ",", digits only,
+// two decimals at most; it goes with its two decimals, and what is refused goes nowhere.
+TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
+{
+    showPage("jvpg_Sub_19_CashINOUT");
+    struct Case {
+        const char* edit;
+        const char* button;
+        const char* typed;
+        const char* sent; // the request of command 70; none when refused
+        const char16_t* said; // a part of the alert when refused
+    };
+    const Case cases[] = {
+        {"ledCashIn", "btnCashIn", "5", "70:5.00", nullptr},
+        {"ledCashIn", "btnCashIn", "5.5", "70:5.50", nullptr},
+        {"ledCashIn", "btnCashIn", "5,50", "70:5.50", nullptr},
+        {"ledCashOut", "btnCashOut", "2,5", "70:-2.50", nullptr},
+        {"ledCashIn", "btnCashIn", "1e3", nullptr, u"Полето \"Сума за внос\": \"1e3\" не е число"},
+        {"ledCashOut", "btnCashOut", "5.555", nullptr, u"Полето \"Сума за износ\" приема до 2 знака"},
+        {"ledCashIn", "btnCashIn", "-5", nullptr, u"извън границите"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* edit = child<QLineEdit>(c.edit);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        QList<QByteArray> sent;
+        for (const QByteArray& q : requests())
+            if (q.startsWith("70:"))
+                sent << q;
+        if (c.sent) {
+            EXPECT_EQ(sent, QList<QByteArray>{QByteArray(c.sent)});
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty());
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        }
+    }
+}
