@@ -582,3 +582,67 @@ TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
         }
     }
 }
+
+// A single read that fails, for a silent device or an answer that is none, says so in
+// an alert and the page keeps what it showed: a write after it sends what the page shows.
+TEST_F(KA21PagesWindow, AFailedSingleReadSaysSoAndThePageKeepsWhatItShowed)
+{
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* edit; // an edit the read fills
+        std::uint16_t cmd;
+        const char* garbage; // the answer to the read; none: the device falls silent
+        const char16_t* said; // the alert's beginning
+    };
+    const Case cases[] = {
+        {"tax rates, silent", "jvpg_Sub_02_Vats", "edVAT_1", 83, nullptr, u"Връзката с устройството е прекъсната (команда 83): "},
+        {"tax rates, a word", "jvpg_Sub_02_Vats", "edVAT_1", 83, "garbage",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: "},
+        {"tax rates, letters for rates", "jvpg_Sub_02_Vats", "edVAT_2", 83, "0,2,LV,11000000,x,y",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: ставката на група 1 \"x\" не е число"},
+        {"tax rates, an exponent", "jvpg_Sub_02_Vats", "edVAT_1", 83, "0,2,LV,11000000,1e3,9.00",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: ставката на група 1 \"1e3\""},
+        {"invoices, silent", "jvpg_Sub_20_Invoices", "ledInvoiceCurrent", 66, nullptr,
+         u"Връзката с устройството е прекъсната (команда 66): "},
+    };
+    dm->misc_().set_SleepStep([](int) {});
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPage(c.page);
+        f5();
+        const QString shown = text(c.edit);
+        ASSERT_FALSE(shown.isEmpty());
+        if (c.garbage)
+            sim.setHandler([this, &c](std::uint16_t cmd, const QByteArray& d) {
+                return cmd == c.cmd ? std::optional<QByteArray>(c.garbage) : device->answer(cmd, d);
+            });
+        else
+            sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+        boxes.clear();
+        sim.clearRequests();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window->jvpg_301_DeviceConfig, Qt::Key_F5);
+        sim.clearFaults();
+        sim.setHandler([this](std::uint16_t cmd, const QByteArray& d) { return device->answer(cmd, d); });
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        EXPECT_EQ(text(c.edit), shown);
+    }
+    // "Запиши" after the failed reads writes the rates the page shows.
+    showPage("jvpg_Sub_02_Vats");
+    sim.clearRequests();
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
+    ASSERT_FALSE(requests().isEmpty());
+    EXPECT_TRUE(requests().last().endsWith(",20.00,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+    // A rate is typed as every amount: "." or ",", two decimals at most.
+    auto* rate = child<QLineEdit>("edVAT_1");
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("20,5"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
+    ASSERT_FALSE(requests().isEmpty());
+    EXPECT_TRUE(requests().last().endsWith(",20.50,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+}
