@@ -106,6 +106,9 @@ int StringToCaseSelect(const QString& text, const QStringList& entries)
 
 int64_t RoundHalfAway(double x)
 {
+    // 2^63: the first magnitude a 64-bit integer cannot hold (an infinity or NaN none)
+    if (!(std::fabs(x) < 9223372036854775808.0))
+        throw TRecordError(QStringLiteral("Стойността %1 не може да се закръгли до цяло число").arg(x));
     const double magnitude = std::fabs(x);
     const double whole = std::trunc(magnitude);
     const int firstDecimal = static_cast<int>(std::trunc((magnitude - whole) * 10.0));

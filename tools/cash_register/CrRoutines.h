@@ -31,6 +31,7 @@ void SetFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVari
 int StringToCaseSelect(const QString& text, const QStringList& entries);
 
 // Half away from zero, decided by the first decimal only (2.49 -> 2, -2.5 -> -3).
+// An infinity, NaN or a value past the 64-bit range raises TRecordError.
 int64_t RoundHalfAway(double x);
 double RoundToDecimals(double x, int decimals);
 

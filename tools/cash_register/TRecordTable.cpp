@@ -1,6 +1,8 @@
 #include "tools/cash_register/TRecordTable.h"
 
 #include "tools/common/TLongWork.h"
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
 
 #include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
@@ -18,6 +20,14 @@ QString rangeText(const TFieldDef& f)
 // A currency column holds four decimals in 64 bits, as the Currency type does.
 constexpr double kCurrencyLimit = 922337203685477.5807;
 constexpr const char16_t* kCurrencyRange = u"-922337203685477.5807..922337203685477.5807";
+// The same bounds for a typed amount, whose 15 digits reach no further than the whole units.
+constexpr const char16_t* kTypedCurrencyMin = u"-922337203685477";
+constexpr const char16_t* kTypedCurrencyMax = u"922337203685477";
+
+double currencyValue(double v)
+{
+    return std::round(v * 10000.0) / 10000.0; // four decimals kept
+}
 
 // A text taken from a file or set by the tool: a separator of the device's rows or a
 // control character would break the row; the code page is judged where it is written.
@@ -69,6 +79,8 @@ TFieldDef currencyField(const QString& name, const QString& title, int decimals,
     f.name = name;
     f.title = title;
     f.type = TFieldType::Currency;
+    f.min = 1; // no range of its own: what the currency holds
+    f.max = 0;
     f.decimals = decimals;
     f.defaultExpr = defaultExpr;
     return f;
@@ -140,7 +152,7 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
         if (std::fabs(v) > kCurrencyLimit)
             throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)")
                                    .arg(t, f.title, QString::fromUtf16(kCurrencyRange)));
-        return std::round(v * 10000.0) / 10000.0; // four decimals kept
+        return currencyValue(v);
     }
     const std::optional<qint64> read = numtext::toInt64(t);
     if (!read)
@@ -178,6 +190,24 @@ void TRecordTable::setValue(Record& record, const QString& field, const QVariant
         return;
     }
     record[static_cast<size_t>(i)] = valueFromText(i, value.toString());
+}
+
+TToolDecimal TRecordTable::typedAmount(int field, const QString& text) const
+{
+    const TFieldDef& f = fields_.at(static_cast<size_t>(field));
+    const int decimals = f.type == TFieldType::Currency ? f.decimals : 0;
+    const QString min = f.ranged() ? QString::number(f.min) : QString::fromUtf16(kTypedCurrencyMin);
+    const QString max = f.ranged() ? QString::number(f.max) : QString::fromUtf16(kTypedCurrencyMax);
+    try {
+        return TToolDecimal::readAmount(f.title, text, decimals, min, max);
+    } catch (const TToolError& e) {
+        throw TRecordError(e.text());
+    }
+}
+
+TToolDecimal TRecordTable::typedAmount(const QString& field, const QString& text) const
+{
+    return typedAmount(requireField(field), text);
 }
 
 void TRecordTable::append(const Record& record)
@@ -332,8 +362,14 @@ bool TRecordTable::setData(const QModelIndex& index, const QVariant& value, int 
         if (f.type == TFieldType::String)
             if (const QString refusal = refusedFieldText(value.toString(), f.title, f.refusedChars); !refusal.isEmpty())
                 throw TRecordError(refusal);
-        rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())] =
-            valueFromText(index.column(), value.toString());
+        // an amount typed in the grid is read as every typed amount is ("4,50", no exponents)
+        const QString typed = value.toString();
+        QVariant stored;
+        if (f.type == TFieldType::Currency && !typed.trimmed().isEmpty())
+            stored = currencyValue(typedAmount(index.column(), typed).toDouble());
+        else
+            stored = valueFromText(index.column(), typed);
+        rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())] = stored;
     } catch (const TRecordError& e) {
         Q_EMIT refused(e.text());
         return false;

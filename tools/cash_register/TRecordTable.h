@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+class TToolDecimal;
 #include <vector>
 
 // A value or an insert the table refuses; what() is the user's text in UTF-8.
@@ -76,6 +78,12 @@ public:
     // (a client kind 5 is refused, not typed as 0).
     void setStoredText(Record& record, const QString& field, const QString& text) const;
     void setValue(Record& record, const QString& field, const QVariant& value) const;
+    // An amount the user typed for a currency column (a grid cell, a page's pop-up or
+    // edit): digits with "." or "," as the decimal mark, no more decimals than the
+    // column shows, within the column's range (else what the column holds); throws
+    // TRecordError naming the column.
+    TToolDecimal typedAmount(int field, const QString& text) const;
+    TToolDecimal typedAmount(const QString& field, const QString& text) const;
 
     // Adds the record at the end; throws TRecordError with limitMessage() when the
     // table is full (nothing is added then).

@@ -83,6 +83,15 @@ TToolDecimal TToolDecimal::readAbove(const QString& field, const QString& text, 
     return v;
 }
 
+TToolDecimal TToolDecimal::readAmount(const QString& field, const QString& text, int decimals, const QString& min,
+                                      const QString& max)
+{
+    const TToolDecimal v = read(field, text);
+    if (v.decimals() > decimals)
+        throw TToolError(QStringLiteral("Полето \"%1\" приема до %2 знака след десетичния знак.").arg(field).arg(decimals));
+    return readInRange(field, text, min, max);
+}
+
 int TToolDecimal::compare(const TToolDecimal& other) const
 {
     // 15 digits at most on each side and a scale of 15 at most: __int128 holds both aligned.

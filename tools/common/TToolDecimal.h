@@ -22,6 +22,11 @@ public:
                                     const QString& max);
     // read, then the value must be greater than `bound` (an exclusive lower limit).
     static TToolDecimal readAbove(const QString& field, const QString& text, const QString& bound);
+    // An amount typed into a field of `decimals` decimals: readInRange, and no more
+    // decimals than the field holds, not even zeros ("1,000" in a field of two is no
+    // thousand); else TToolError naming the field.
+    static TToolDecimal readAmount(const QString& field, const QString& text, int decimals, const QString& min,
+                                   const QString& max);
 
     // -1, 0 or 1 as this value is less than, equal to or greater than the other.
     int compare(const TToolDecimal& other) const;

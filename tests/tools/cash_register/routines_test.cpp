@@ -6,6 +6,7 @@
 #include "tools/cash_register/TMivra_MathTools.h"
 
 #include <QFile>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ TEST(CrRoutines, RoundingDecidesByTheFirstDecimal)
         EXPECT_DOUBLE_EQ(RoundToDecimals(c.x, c.decimals), c.rounded) << c.x;
     EXPECT_EQ(RoundHalfAway(2.49), 2);
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
+    for (double x : {double(INFINITY), -double(INFINITY), double(NAN), 1e300, -9.3e18})
+        EXPECT_THROW(RoundToDecimals(x, 2), TRecordError) << x;
 }
 
 TEST(CrRoutines, IdentifierChecks)

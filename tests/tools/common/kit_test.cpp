@@ -55,6 +55,27 @@ TEST(ToolDecimal, ComparesLimitsOnTheExactValue)
     EXPECT_EQ(TToolDecimal::parse(QStringLiteral("-2"))->compare(*TToolDecimal::parse(QStringLiteral("1"))), -1);
 }
 
+// A typed amount: the field's decimals at most (even zeros), within its range.
+TEST(ToolDecimal, AnAmountKeepsToItsFieldsDecimalsAndRange)
+{
+    struct Case {
+        const char* text;
+        const char* said; // a part of the refusal; none when taken
+    };
+    for (const Case& c : {Case{"4,50", nullptr}, Case{"-0.125", nullptr}, Case{"99.999", nullptr},
+                          Case{"1,0000", "приема до 3 знака след десетичния знак"}, Case{"100", "извън границите"},
+                          Case{"1e3", "не е число"}}) {
+        try {
+            TToolDecimal::readAmount(QStringLiteral("К-во"), QString::fromUtf8(c.text), 3, QStringLiteral("-99.999"),
+                                     QStringLiteral("99.999"));
+            EXPECT_EQ(c.said, nullptr) << c.text;
+        } catch (const TToolError& e) {
+            ASSERT_NE(c.said, nullptr) << c.text << ": " << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.said))) << e.text().toStdString();
+        }
+    }
+}
+
 TEST(ToolDecimal, ARefusalNamesTheFieldInBulgarian)
 {
     try {

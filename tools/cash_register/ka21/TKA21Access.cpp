@@ -117,19 +117,21 @@ void TKA21Access::showInfo(const QString& msg)
 
 TToolReply TKA21Access::exchange(uint16_t code, const QString& input, QChar separator, const TToolSecrets& secrets)
 {
-    if (watch_.active && watch_.lost) {
-        last_ = watch_.reply; // each further command would wait its time-out in vain
-        last_.answer.clear();
-        last_.fields.clear();
+    if (heldByLostLink())
         return last_;
-    }
     last_ = session_.exchange(code, input, separator, secrets);
-    if (watch_.active && last_.linkFailed()) {
-        watch_.lost = true;
-        watch_.where = placeOf(code, input);
-        watch_.reply = last_;
-    }
+    watchLink([&] { return placeOf(code, input); });
     return last_;
+}
+
+bool TKA21Access::heldByLostLink()
+{
+    if (!watch_.active || !watch_.lost)
+        return false;
+    last_ = watch_.reply; // each further command would wait its time-out in vain
+    last_.answer.clear();
+    last_.fields.clear();
+    return true;
 }
 
 QString TKA21Access::placeOf(uint16_t code, const QString& input)
@@ -299,7 +301,10 @@ TToolReply TKA21Access::executeReply(TCommandsItem& command, std::span<const TKA
         last_ = TToolReply{};
         return last_;
     }
+    if (heldByLostLink())
+        return last_;
     last_ = session_.execute(command);
+    watchLink([&] { return QStringLiteral("команда %1").arg(command.Value()); });
     return last_;
 }
 

@@ -208,6 +208,19 @@ private:
         TToolReply reply; // the exchange that found the link lost
     };
     static QString placeOf(uint16_t code, const QString& input);
+    // True, with the reply that found the link lost as the last one, when the running
+    // operation lost its link: nothing more is sent.
+    bool heldByLostLink();
+    // The last exchange of a running operation found the link lost at `where()`.
+    template <class Where>
+    void watchLink(Where where)
+    {
+        if (!watch_.active || !last_.linkFailed())
+            return;
+        watch_.lost = true;
+        watch_.where = where();
+        watch_.reply = last_;
+    }
 
     TToolSession session_;
     TToolReply last_;

@@ -82,13 +82,17 @@ void TKA21Clients::appendRecord(QString record)
     table_.append(r);
 }
 
-bool TKA21Clients::linkLost(const TToolReply& reply)
+bool TKA21Clients::linkLost(const TToolReply& reply, int read)
 {
     if (reply.exchanged || !reply.linkFailed())
         return false;
-    c_.access.tellLinkLost(QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
-                          .arg(table_.rowCount())
-                          .arg(reply.message));
+    // the clients this reading got, not the rows the grid held before it
+    c_.access.tellLinkLost(read > 0 ? QStringLiteral("Четенето на клиентите е прекъснато след клиент № %1: %2")
+                                          .arg(read)
+                                          .arg(reply.message)
+                                    : QStringLiteral("Четенето на клиентите е прекъснато, преди да е прочетен "
+                                                     "клиент: %1")
+                                          .arg(reply.message));
     return true;
 }
 
@@ -97,7 +101,7 @@ void TKA21Clients::readClientInfo()
     molRead = false;
     try {
         const TToolReply mol = c_.access.checked(kCommand, QStringLiteral("$"), ka21codec::kClientSeparator);
-        if (linkLost(mol))
+        if (linkLost(mol, 0))
             return; // nothing reached the device: the grid and the typed МОЛ stay
         if (mol.ok()) {
             edMOL = mol.field(0).left(36);
@@ -105,7 +109,7 @@ void TKA21Clients::readClientInfo()
         }
         TLongWork::Run run(c_.work, 0);
         const TToolReply first = c_.access.checked(kCommand, QStringLiteral("~"), ka21codec::kClientSeparator);
-        if (linkLost(first))
+        if (linkLost(first, 0))
             return;
         table_.clear(); // the device has answered: its clients replace the grid
         const TRecordBatch batch(table_, c_.work);
@@ -121,7 +125,7 @@ void TKA21Clients::readClientInfo()
                 return;
             // the loop's answers get no status check: an empty or "F" answer ends it
             const TToolReply next = c_.access.exchange(kCommand, QStringLiteral("@"), ka21codec::kClientSeparator);
-            if (linkLost(next))
+            if (linkLost(next, table_.rowCount()))
                 return;
             if (next.answer.isEmpty() || next.answer.startsWith(QLatin1Char('F')))
                 break;

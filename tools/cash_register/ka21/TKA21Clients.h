@@ -39,7 +39,8 @@ public:
     // Every field of these rows may be sent; else TRecordError naming the field and row.
     void checkRows(const std::vector<int>& rows) const;
     // The exchange got no answer for the link: an alert naming where the reading stopped, true.
-    bool linkLost(const TToolReply& reply);
+    // `read`: the clients this reading has put into the grid.
+    bool linkLost(const TToolReply& reply, int read);
     void SaveAllClientInfo();
     void saveSelectedClients(const std::vector<int>& rows);
     bool DeleteClient(const QString& EIK);

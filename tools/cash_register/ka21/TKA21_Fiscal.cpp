@@ -3,10 +3,19 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
 #include "tools/cash_register/CrCaptions.h"
+#include "tools/common/TToolDecimal.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <array>
+
+namespace {
+
+// The most a cash-in or cash-out command carries.
+const QString kCashLimit = QStringLiteral("99999999.99");
+
+} // namespace
 
 namespace {
 
@@ -71,32 +80,51 @@ bool TKA21_Fiscal::btnFiscalizeClick(const TKA21_FiscalValues& v)
     });
 }
 
-bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v)
+bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QString& typed, bool out, TKA21_CashValues& v)
 {
     return x_.guarded(name, [&] {
         TCommandsItem* c = x_.named(QStringLiteral("CashIn_CashOut"));
-        if (!c || !TKA21Access::setInput(*c, QStringLiteral("Amount"), amount))
+        const QString sign = out ? QStringLiteral("-") : QString();
+        if (!c || !TKA21Access::setInput(*c, QStringLiteral("Amount"), sign + typed))
             return false;
-        if (!x_.execute(*c, {}, std::array{TKA21Input{QStringLiteral("Amount"), caption}}) || TKA21Access::output(*c, 0) != QLatin1String("P"))
+        const std::array captions{TKA21Input{QStringLiteral("Amount"), caption}};
+        // The text as typed is checked as every field is; then the amount goes with its two
+        // decimals ("5" as "5.00"), and one the register cannot take ("1e3", "5.555") goes nowhere.
+        if (const QString refusal = TKA21Access::inputsRefusal(*c, captions); !refusal.isEmpty()) {
+            x_.messages().alert(refusal);
+            return false;
+        }
+        if (!typed.trimmed().isEmpty()) {
+            try {
+                const QString field = caption.endsWith(u':') ? caption.chopped(1) : caption;
+                TKA21Access::setInput(
+                    *c, QStringLiteral("Amount"),
+                    sign + TToolDecimal::readAmount(field, typed, 2, QStringLiteral("0"), kCashLimit).format(2));
+            } catch (const TToolError& e) {
+                x_.messages().alert(e.text());
+                return false;
+            }
+        }
+        if (!x_.execute(*c, {}, captions) || TKA21Access::output(*c, 0) != QLatin1String("P"))
             return false;
         const QString sum = TKA21Access::hundredthsShort(TKA21Access::output(*c, 1));
         const QString in = TKA21Access::hundredthsShort(TKA21Access::output(*c, 2));
-        const QString out = TKA21Access::hundredthsShort(TKA21Access::output(*c, 3));
+        const QString outs = TKA21Access::hundredthsShort(TKA21Access::output(*c, 3));
         v.lbCashSum = sum;
         v.lbCashIn = in;
-        v.lbCashOut = out;
+        v.lbCashOut = outs;
         return true;
     });
 }
 
 bool TKA21_Fiscal::btnCashInClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashInClick"), QStringLiteral("Сума за внос:"), v.ledCashIn, v);
+    return cash(QStringLiteral("btnCashInClick"), QStringLiteral("Сума за внос:"), v.ledCashIn, false, v);
 }
 
 bool TKA21_Fiscal::btnCashOutClick(TKA21_CashValues& v)
 {
-    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("Сума за износ:"), QStringLiteral("-") + v.ledCashOut, v);
+    return cash(QStringLiteral("btnCashOutClick"), QStringLiteral("Сума за износ:"), v.ledCashOut, true, v);
 }
 
 bool TKA21_Fiscal::read_CashInOut(TKA21_CashValues& v)

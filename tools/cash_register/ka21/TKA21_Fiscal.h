@@ -32,7 +32,8 @@ public:
 private:
     void cmd99(TKA21_FiscalValues& v);
     // `caption`: the amount's field, named when the amount may not be sent.
-    bool cash(const QString& name, const QString& caption, const QString& amount, TKA21_CashValues& v);
+    // `typed` as the page holds it; `out` sends it as a negative amount.
+    bool cash(const QString& name, const QString& caption, const QString& typed, bool out, TKA21_CashValues& v);
 
     TKA21Access& x_;
 };

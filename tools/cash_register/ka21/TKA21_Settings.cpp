@@ -4,9 +4,12 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/ModelTraits.h"
 #include "support/IntegerText.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/cash_register/ka21/TKA21Numbers.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -17,9 +20,22 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString rate(const QString& text)
+// A rate the device reported: a decimal number; anything else is no answer of the read.
+QString rateRead(const QString& text, int group)
 {
-    return QString::asprintf("%.2f", TKA21Access::toNumber(text));
+    const std::optional<TToolDecimal> rate = TToolDecimal::parse(text);
+    if (!rate)
+        throw TKA21_Error(
+            QStringLiteral("Грешен отговор за данъчните ставки: ставката на група %1 \"%2\" не е число").arg(group).arg(text));
+    return QString::asprintf("%.2f", rate->toDouble());
+}
+
+// A rate the user typed: digits with "." or ",", two decimals at most, 0 to 100.
+QString rateTyped(const QString& text, int group)
+{
+    return TToolDecimal::readAmount(QStringLiteral("Ставка %1").arg(group), text, 2, QStringLiteral("0"),
+                                    QStringLiteral("100"))
+        .format(2);
 }
 
 bool inRange(const QString& text, int low, int high)
@@ -67,10 +83,14 @@ bool TKA21_Settings::readVATs(TKA21_VatValues& v)
         if (!c || !x_.execute(*c))
             return false;
         const QString mask = TKA21Access::output(*c, 3);
+        // flags of "0" and "1" (fewer than eight: the rest forbidden); an answer without
+        // them is none, and the page keeps what it showed
+        if (mask.isEmpty() || mask.contains(QRegularExpression(QStringLiteral("[^01]"))))
+            throw TKA21_Error(QStringLiteral("Грешен отговор за данъчните ставки: \"%1\" не са флагове на групите").arg(mask));
         TKA21_VatValues read;
         for (int i = 0; i < 8; ++i) {
             read.allowed[i] = mask.size() > i && mask.at(i) == QLatin1Char('1');
-            read.rates[i] = read.allowed[i] ? rate(TKA21Access::output(*c, 4 + i)) : QStringLiteral("0.00");
+            read.rates[i] = read.allowed[i] ? rateRead(TKA21Access::output(*c, 4 + i), i + 1) : QStringLiteral("0.00");
         }
         v = read;
         return true;
@@ -87,7 +107,7 @@ bool TKA21_Settings::btnSetVATClick(const TKA21_VatValues& v)
         QStringList rates;
         for (int i = 0; i < 8; ++i) {
             mask += flag(v.allowed[i]);
-            rates << (v.allowed[i] ? rate(v.rates[i]) : QStringLiteral("0.00"));
+            rates << (v.allowed[i] ? rateTyped(v.rates[i], i + 1) : QStringLiteral("0.00"));
         }
         TKA21Access::setInput(*c, 1, QStringLiteral("2"));
         TKA21Access::setInput(*c, 2, QStringLiteral("ЛВ"));

@@ -327,13 +327,14 @@ void TKB32Items::DelSelectedInGrid(const std::vector<int>& rows)
 
 bool TKB32Items::changeQuantity(int row, double q)
 {
+    // The amount the grid adds is rounded to two decimals (1.256 adds 1.26); taken
+    // first, so that what cannot be rounded (an infinity) never goes to the device.
+    const double added = RoundToDecimals(q, 2);
     if (!device_.check(device_.command(kb32cmd::item,
                                        {QStringLiteral("A"), QString::number(plu(row)), QString::number(q, 'f', 3)})))
         return false;
     TRecordTable::Record r = table_.record(row);
-    // The amount the grid adds is rounded to two decimals (1.256 adds 1.26).
-    table_.setValue(r, QStringLiteral("StockQty"),
-                    table_.value(row, QStringLiteral("StockQty")).toDouble() + RoundToDecimals(q, 2));
+    table_.setValue(r, QStringLiteral("StockQty"), table_.value(row, QStringLiteral("StockQty")).toDouble() + added);
     table_.replaceRecord(row, r);
     return true;
 }

@@ -538,3 +538,111 @@ TEST_F(KA21PagesWindow, GridTextsAreTypedWithinTheirFieldSizes)
         EXPECT_EQ(item->text(), QString(c.size, u'W')) << c.grid;
     }
 }
+
+// Cash in and out read the typed amount as every typed amount: "." or ",", digits only,
+// two decimals at most; it goes with its two decimals, and what is refused goes nowhere.
+TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
+{
+    showPage("jvpg_Sub_19_CashINOUT");
+    struct Case {
+        const char* edit;
+        const char* button;
+        const char* typed;
+        const char* sent; // the request of command 70; none when refused
+        const char16_t* said; // a part of the alert when refused
+    };
+    const Case cases[] = {
+        {"ledCashIn", "btnCashIn", "5", "70:5.00", nullptr},
+        {"ledCashIn", "btnCashIn", "5.5", "70:5.50", nullptr},
+        {"ledCashIn", "btnCashIn", "5,50", "70:5.50", nullptr},
+        {"ledCashOut", "btnCashOut", "2,5", "70:-2.50", nullptr},
+        {"ledCashIn", "btnCashIn", "1e3", nullptr, u"Полето \"Сума за внос\": \"1e3\" не е число"},
+        {"ledCashOut", "btnCashOut", "5.555", nullptr, u"Полето \"Сума за износ\" приема до 2 знака"},
+        {"ledCashIn", "btnCashIn", "-5", nullptr, u"извън границите"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* edit = child<QLineEdit>(c.edit);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        QList<QByteArray> sent;
+        for (const QByteArray& q : requests())
+            if (q.startsWith("70:"))
+                sent << q;
+        if (c.sent) {
+            EXPECT_EQ(sent, QList<QByteArray>{QByteArray(c.sent)});
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty());
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        }
+    }
+}
+
+// A single read that fails, for a silent device or an answer that is none, says so in
+// an alert and the page keeps what it showed: a write after it sends what the page shows.
+TEST_F(KA21PagesWindow, AFailedSingleReadSaysSoAndThePageKeepsWhatItShowed)
+{
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* edit; // an edit the read fills
+        std::uint16_t cmd;
+        const char* garbage; // the answer to the read; none: the device falls silent
+        const char16_t* said; // the alert's beginning
+    };
+    const Case cases[] = {
+        {"tax rates, silent", "jvpg_Sub_02_Vats", "edVAT_1", 83, nullptr, u"Връзката с устройството е прекъсната (команда 83): "},
+        {"tax rates, a word", "jvpg_Sub_02_Vats", "edVAT_1", 83, "garbage",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: "},
+        {"tax rates, letters for rates", "jvpg_Sub_02_Vats", "edVAT_2", 83, "0,2,LV,11000000,x,y",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: ставката на група 1 \"x\" не е число"},
+        {"tax rates, an exponent", "jvpg_Sub_02_Vats", "edVAT_1", 83, "0,2,LV,11000000,1e3,9.00",
+         u"Exception in method \"readVATs\":Грешен отговор за данъчните ставки: ставката на група 1 \"1e3\""},
+        {"invoices, silent", "jvpg_Sub_20_Invoices", "ledInvoiceCurrent", 66, nullptr,
+         u"Връзката с устройството е прекъсната (команда 66): "},
+    };
+    dm->misc_().set_SleepStep([](int) {});
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPage(c.page);
+        f5();
+        const QString shown = text(c.edit);
+        ASSERT_FALSE(shown.isEmpty());
+        if (c.garbage)
+            sim.setHandler([this, &c](std::uint16_t cmd, const QByteArray& d) {
+                return cmd == c.cmd ? std::optional<QByteArray>(c.garbage) : device->answer(cmd, d);
+            });
+        else
+            sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+        boxes.clear();
+        sim.clearRequests();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window->jvpg_301_DeviceConfig, Qt::Key_F5);
+        sim.clearFaults();
+        sim.setHandler([this](std::uint16_t cmd, const QByteArray& d) { return device->answer(cmd, d); });
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        EXPECT_EQ(text(c.edit), shown);
+    }
+    // "Запиши" after the failed reads writes the rates the page shows.
+    showPage("jvpg_Sub_02_Vats");
+    sim.clearRequests();
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
+    ASSERT_FALSE(requests().isEmpty());
+    EXPECT_TRUE(requests().last().endsWith(",20.00,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+    // A rate is typed as every amount: "." or ",", two decimals at most.
+    auto* rate = child<QLineEdit>("edVAT_1");
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("20,5"));
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
+    ASSERT_FALSE(requests().isEmpty());
+    EXPECT_TRUE(requests().last().endsWith(",20.50,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+}

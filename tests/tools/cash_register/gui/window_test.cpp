@@ -9,6 +9,7 @@
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -408,6 +409,45 @@ TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
     answer = idYes;
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(table.rowCount(), TKA21Items::kRowLimit - 1);
+}
+
+// A price typed into the items grid is read as every typed amount.
+TEST_F(KA21ItemsWindowTest, APriceTypedInTheGridIsReadAsDigitsWithAPointOrAComma)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    TRecordTable& table = page->items().table();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, "PLU", QStringLiteral("1"));
+    table.append(r);
+    expectMoneyCellReadsTypedAmounts(child<QTableView>("dbg_Articles"), table.index(0, table.fieldIndex("Price")));
+}
+
+// F5 on the clients page over a dead link after a thousand clients came from a file:
+// the grid stays, and the one alert says that no client was read.
+TEST_F(KA21WindowTest, F5OnADeadLinkAfterAnImportSaysNoClientWasRead)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    tool()->select_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    auto* page = dynamic_cast<TKA21ClientsPage*>(tool()->page(QStringLiteral("jvpg_Sub_18_ClientInfo")));
+    ASSERT_NE(page, nullptr);
+    TRecordTable& table = page->clients().table();
+    for (int i = 1; i <= 1000; ++i) {
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, "EIK", QString::number(100000000 + i));
+        table.setText(r, "Client", QStringLiteral("Фирма %1").arg(i));
+        table.append(r);
+    }
+    sim.stop();
+    boxes.clear();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    EXPECT_EQ(child<QTableView>("dbgClientInfo")->model()->rowCount(), 1000);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Четенето на клиентите е прекъснато, преди да е прочетен клиент: ")))
+        << boxes[0].toStdString();
 }
 
 // The end of an operation leaves the buttons that need rows as the grid says: after

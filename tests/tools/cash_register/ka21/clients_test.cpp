@@ -158,7 +158,9 @@ TEST_F(ClientsTest, AReadThatCannotReachTheDeviceKeepsTheGridAndTheMol)
     EXPECT_FALSE(clients->molRead);
     EXPECT_EQ(clients->edMOL, QStringLiteral("Typed"));
     ASSERT_EQ(messages.said.size(), 1);
-    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Четенето на клиентите е прекъснато след клиент № 1: ")));
+    // no client was read: the grid's row is none of them
+    EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("alert: Четенето на клиентите е прекъснато, преди да е прочетен клиент: ")))
+        << messages.said[0].toStdString();
 
     messages.said.clear();
     for (int i = 0; i < 5; ++i)

@@ -2,9 +2,11 @@
 
 #include "tools/gui/TDeviceTools.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <stdexcept>
@@ -82,6 +84,50 @@ QList<QByteArray> ToolWindowRig::requests() const
         if (r.accepted)
             out << QByteArray::number(r.cmd) + ':' + r.data;
     return out;
+}
+
+void ToolWindowRig::expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell)
+{
+    struct Case {
+        const char* typed;
+        const char* shown; // the cell after
+        const char16_t* said; // a part of the alert when refused
+    };
+    const Case cases[] = {
+        {"4,50", "4.50", nullptr},
+        {"12", "12.00", nullptr},
+        {"7.5", "7.50", nullptr},
+        {"1e3", "7.50", u"не е число"},
+        {"inf", "7.50", u"не е число"},
+        {"1 000", "7.50", u"не е число"},
+        {"1,000.50", "7.50", u"не е число"},
+        {"4.555", "7.50", u"приема до 2 знака след десетичния знак"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        typeIntoCell(grid, cell, QString::fromUtf8(c.typed));
+        EXPECT_EQ(cell.data().toString(), QString::fromUtf8(c.shown));
+        if (c.said) {
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        }
+    }
+}
+
+void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2); // the grid's edit key
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits the text from a queued call
 }
 
 } // namespace tooltest

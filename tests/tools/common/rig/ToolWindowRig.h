@@ -13,11 +13,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QModelIndex>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+class QTableView;
 
 namespace tooltest {
 
@@ -37,6 +40,10 @@ protected:
     TDeviceToolForm* toolForm() const;
     // "cmd:data" of every accepted request since the last clear.
     QList<QByteArray> requests() const;
+    // Types amounts into a money cell of two decimals of a grid: each is read as every
+    // typed amount is ("." or ",", digits only, two decimals at most) and what is
+    // refused leaves the cell as it was, with one alert saying why.
+    void expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell);
     // Frees the window, the modules and stops the simulator, in this order; the
     // derived rig's destructor calls it before its device side goes.
     void shutDown();
@@ -70,5 +77,9 @@ protected:
         return w;
     }
 };
+
+// Types `text` into a cell of a grid as a technician does: the cell made current, its
+// editor opened, the text typed over what it held and Enter pressed.
+void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text);
 
 } // namespace tooltest

@@ -10,6 +10,7 @@
 #include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 #include "tools/cash_register/kb32/gui/TKB32PageUi.h"
 #include "tools/cash_register/kb32/gui/TKB32Files.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/gui/TToolGauge.h"
 
 #include <QFileDialog>
@@ -168,11 +169,9 @@ void TKB32ItemsPage::btnChangeQTYClick()
         numbers.ed_Main()->setText(items_.fdmt_Articles().text(row, QStringLiteral("Stock")));
         if (numbers.exec() != QDialog::Accepted)
             return;
-        bool ok = false;
-        const double q = numbers.ed_Main()->text().trimmed().toDouble(&ok);
-        if (!ok)
-            throw TRecordError(QStringLiteral("Стойността \"%1\" не е число").arg(numbers.ed_Main()->text()));
-        items_.changeQuantity(row, q);
+        // read as every typed amount: "2,5" or "2.5", the column's three decimals and range
+        const TToolDecimal q = items_.fdmt_Articles().typedAmount(QStringLiteral("StockQty"), numbers.ed_Main()->text());
+        items_.changeQuantity(row, q.toDouble());
     });
 }
 

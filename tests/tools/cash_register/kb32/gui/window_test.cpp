@@ -2,9 +2,14 @@
 // refreshed on F5, a picture of every page.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
+#include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -229,6 +234,86 @@ TEST_F(KB32WindowTest, EnteringTheKindColumnOpensItsListAndAPickedEntryStoresIts
     EXPECT_EQ(table.text(0, kind), QStringLiteral("2"));
     EXPECT_TRUE(table.setData(table.index(0, kind), QStringLiteral("7"), Qt::EditRole));
     EXPECT_EQ(table.text(0, kind), QStringLiteral("0")); // a digit outside 0..3 is kind 0
+}
+
+// A price typed into the items grid is read as every typed amount.
+TEST_F(KB32WindowTest, APriceTypedInTheGridIsReadAsDigitsWithAPointOrAComma)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    TRecordTable& table = tool()->itemsPage().items().fdmt_Articles();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, QStringLiteral("PLU"), QStringLiteral("1"));
+    table.append(r);
+    expectMoneyCellReadsTypedAmounts(child<QTableView>("dbg_Articles"),
+                                     table.index(0, table.fieldIndex(QStringLiteral("Price"))));
+}
+
+// The stock quantity pop-up reads what is typed as every typed amount: "." or ",",
+// digits only, the column's three decimals. What is refused goes nowhere, and the grid
+// shows only what the device was told.
+TEST_F(KB32WindowTest, TheQuantityPopUpSendsOnlyAnAmountTypedAsDigits)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    sim::SimItem item;
+    item.name = "Item";
+    item.stockQty = "10.000";
+    device->setItem(5, item);
+    TRecordTable& table = tool()->itemsPage().items().fdmt_Articles();
+    TRecordTable::Record r = table.newRecord();
+    table.setText(r, QStringLiteral("PLU"), QStringLiteral("5"));
+    table.setText(r, QStringLiteral("StockQty"), QStringLiteral("10"));
+    table.append(r);
+    auto* change = child<QPushButton>("btnChangeQTY");
+    ASSERT_TRUE(change->isEnabled());
+
+    struct Case {
+        const char* typed;
+        const char* sent; // the request of command 107; none when refused
+        const char* grid; // the stock quantity the grid shows after
+        const char16_t* said; // a part of the alert when refused
+    };
+    const Case cases[] = {
+        {"2,5", "107:A\t5\t2.500\t", "12.500", nullptr},
+        {"-1.25", "107:A\t5\t-1.250\t", "11.250", nullptr},
+        {"3", "107:A\t5\t3.000\t", "14.250", nullptr},
+        {"inf", nullptr, "14.250", u"не е число"},
+        {"nan", nullptr, "14.250", u"не е число"},
+        {"1e300", nullptr, "14.250", u"не е число"},
+        {"1,000.5", nullptr, "14.250", u"не е число"},
+        {"0.0001", nullptr, "14.250", u"приема до 3 знака след десетичния знак"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        bool typed = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* numbers = qobject_cast<TfmNumbers*>(QApplication::activeModalWidget());
+            ASSERT_NE(numbers, nullptr);
+            numbers->ed_Main()->selectAll();
+            QTest::keyClicks(numbers->ed_Main(), QString::fromUtf8(c.typed));
+            typed = true;
+            QTest::mouseClick(numbers->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(change, Qt::LeftButton);
+        ASSERT_TRUE(typed);
+        QList<QByteArray> sent;
+        for (const QByteArray& q : requests())
+            if (q.startsWith("107:"))
+                sent << q;
+        EXPECT_EQ(sent, c.sent ? QList<QByteArray>{QByteArray(c.sent)} : QList<QByteArray>{});
+        EXPECT_EQ(table.text(0, QStringLiteral("StockQty")), QLatin1String(c.grid));
+        if (c.said) {
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace
