@@ -1,11 +1,15 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 
+#include "tools/common/gui/TToolFrame.h"
 #include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -13,6 +17,30 @@
 #include <utility>
 
 namespace tooltest {
+
+::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame)
+{
+    const QScrollArea* area = frame.scroller();
+    const QWidget* page = frame.stack()->currentWidget();
+    if (!page)
+        return ::testing::AssertionFailure() << "no page shown";
+    const QScrollBar* down = area->verticalScrollBar();
+    const int room = area->width() - 2 * area->frameWidth() - (down->isVisible() ? down->width() : 0);
+    const int need = page->minimumSizeHint().expandedTo(page->minimumSize()).width();
+    const bool sideways = area->horizontalScrollBar()->isVisible();
+    bool grid = false;
+    for (const QTableView* view : page->findChildren<QTableView*>())
+        grid = grid || view->isVisible();
+    auto failure = [&] {
+        return ::testing::AssertionFailure() << page->objectName().toStdString() << " needs " << need << " px of "
+                                             << room << ", scroll bar " << (sideways ? "shown" : "hidden");
+    };
+    if (grid && need > room)
+        return failure() << " (a page with a grid)";
+    if (sideways != (need > room))
+        return failure();
+    return ::testing::AssertionSuccess();
+}
 
 ToolWindowRig::ToolWindowRig(TDeviceTool kind)
     : kind_(kind), answerer_([this](const TMessageBoxRequest& r) {

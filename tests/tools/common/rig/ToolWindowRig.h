@@ -21,8 +21,14 @@
 #include <memory>
 
 class QTableView;
+class TToolFrame;
 
 namespace tooltest {
+
+// The page shown in a tool's frame scrolls sideways only when it cannot fit: its least
+// width is more than the room beside the tree. A page with a grid always fits (the
+// grid has its own scroll bar).
+::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame);
 
 class ToolWindowRig : public ::testing::Test {
 protected:

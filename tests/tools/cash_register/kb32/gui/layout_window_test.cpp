@@ -1,6 +1,7 @@
 // The X-series tool's pages at the main window's design size (1000 x 700) and at
 // 800 x 600: showing every page leaves the window's size as it was, no page needs a
-// horizontal scroll bar at the design size, no tree caption is cut, no grid column
+// horizontal scroll bar at the design size, a page scrolls sideways at 800 x 600 only
+// when it cannot fit and never under a grid, no tree caption is cut, no grid column
 // title is cut after a read; a picture of every page at both sizes.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
@@ -61,6 +62,7 @@ TEST_P(KB32Layout, EveryPageKeepsTheWindowsSizeAndFitsItsWidth)
         if (designSize()) {
             EXPECT_FALSE(tool()->scroller()->horizontalScrollBar()->isVisible());
         }
+        EXPECT_TRUE(tooltest::scrollsSidewaysOnlyWhenItMust(*tool()));
         const QString file = folder + QStringLiteral("kb32_layout_%1_%2_%3.png")
                                           .arg(sizeText())
                                           .arg(index++, 2, 10, QLatin1Char('0'))
