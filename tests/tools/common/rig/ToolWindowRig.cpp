@@ -10,7 +10,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <stdexcept>
@@ -65,6 +69,33 @@ void ToolWindowRig::shutDown()
     sdm.reset();
     dm.reset();
     sim.stop();
+}
+
+void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads)
+{
+    ASSERT_NE(grid, nullptr);
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    for (QWidget* w = grid; !grid->isVisible() && w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0) {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(w)).center());
+        }
+    ASSERT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int read = 1; read <= reads; ++read) {
+        sim.clearRequests();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_F5);
+        ASSERT_FALSE(requests().isEmpty()) << "F5 read nothing";
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
+            << grid->objectName().toStdString() << ", read " << read;
+    }
 }
 
 void ToolWindowRig::startTcp()

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QTableView;
+class QTableWidget;
 class TToolFrame;
 
 namespace tooltest {
@@ -50,6 +51,10 @@ protected:
     // typed amount is ("." or ",", digits only, two decimals at most) and what is
     // refused leaves the cell as it was, with one alert saying why.
     void expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell);
+    // A technician's reads of a grid's page: the grid's tab clicked when it is on one, a
+    // click into the grid, then F5 on the widget with the focus, `reads` times. After
+    // every read the grid's text column (1) shows `line` in full.
+    void expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads = 2);
     // Frees the window, the modules and stops the simulator, in this order; the
     // derived rig's destructor calls it before its device side goes.
     void shutDown();

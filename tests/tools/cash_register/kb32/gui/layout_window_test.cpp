@@ -1,8 +1,9 @@
 // The X-series tool's pages at the main window's design size (1000 x 700) and at
 // 800 x 600: showing every page leaves the window's size as it was, no page needs a
-// scroll bar at the design size (its last control shows without scrolling), a page scrolls sideways at 800 x 600 only
-// when it cannot fit and never under a grid, no tree caption is cut, no grid column
-// title is cut after a read; a picture of every page at both sizes.
+// scroll bar at the design size (its last control shows without scrolling), a page
+// scrolls sideways at 800 x 600 only when it cannot fit and never under a grid, no tree
+// caption is cut, no grid column title is cut after a read; a picture of every page at
+// both sizes.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 
