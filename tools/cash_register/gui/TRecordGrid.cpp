@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -73,18 +74,54 @@ void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringLis
     fitColumns(view, table);
 }
 
+namespace {
+
+// The room a cell takes beside its text: the focus frame and the text margins.
+int cellMargin(const QAbstractItemView* view)
+{
+    return 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
+}
+
+} // namespace
+
+int TRecordGrid::textWidth(const QAbstractItemView* view, int characters)
+{
+    // A digit's advance for each character: about a line of ordinary text (the average
+    // character width of a font is narrower than most letters and cuts such a line).
+    const QFontMetrics cells(view->font());
+    return cells.horizontalAdvance(QString(characters, QLatin1Char('0'))) + cellMargin(view);
+}
+
+void TRecordGrid::widenLimitedColumns(QTableView* view)
+{
+    if (!view->model())
+        return;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(view->itemDelegateForColumn(column)))
+            view->setColumnWidth(column, std::max(view->columnWidth(column), textWidth(view, limited->maxLength())));
+}
+
+QWidget* TLengthDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setMaxLength(maxLength_);
+    return editor;
+}
+
 void TRecordGrid::fitColumns(QTableView* view, const TRecordTable& table)
 {
     QHeaderView* header = view->horizontalHeader();
     const QFontMetrics cells(view->font());
-    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
+    const int margin = cellMargin(view);
     for (int column = 0; column < table.columnCount(); ++column) {
         if (view->isColumnHidden(column))
             continue;
         const TFieldDef& f = table.fields()[size_t(column)];
         int width = header->sectionSizeHint(column);
         if (f.type == TFieldType::String && f.size > 0) {
-            width = std::max(width, cells.averageCharWidth() * f.size + margin);
+            width = std::max(width, textWidth(view, f.size));
         } else {
             // numbers: the longest text is the widest (measuring every row would cost a text layout each)
             QString longest;

@@ -1,5 +1,7 @@
 #include "tools/common/gui/TToolFrame.h"
 
+#include "shell/gui/TPageStack.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -22,7 +24,9 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
     tree_ = new QTreeWidget;
     tree_->setObjectName(names.tree);
     tree_->setHeaderHidden(true);
-    stack_ = new QStackedWidget;
+    // The stack is as large as the page shown: a page that fits the window does not
+    // scroll for another that would not.
+    stack_ = new TPageStack;
     stack_->setObjectName(names.stack);
     scroll_ = new QScrollArea;
     scroll_->setObjectName(names.stack + QStringLiteral("_Scroll"));

@@ -2,7 +2,7 @@
 // The frame of a configuration tool: the page tree on the left (built from the tool's
 // page table, as wide as its longest caption, every caption also its tooltip), the page
 // stack on the right inside a scroll area (a page larger than the window scrolls instead
-// of growing the window), an optional gauge and status bar below; the show-once and
+// of growing the window; the stack measured by the page shown), an optional gauge and status bar below; the show-once and
 // page-change reactions, F5 and the one operation runner. Each tool derives from it and
 // keeps its own names and reactions.
 #include "shell/gui/TDeviceToolHost.h"

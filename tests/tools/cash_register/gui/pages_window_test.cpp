@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringEncoder>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -509,17 +510,19 @@ TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)
     EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ФИРМА ЕООД ред 1"));
 }
 
+// The grids whose text column is limited to the device's field, by page.
+const struct {
+    const char* page;
+    const char* grid;
+    int size;
+} kLimitedGrids[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 42},       {"jvpg_Sub_01_Clishe", "dbgFooter", 42},
+                     {"jvpg_Sub_22_StockGrp", "dbgStock", 22},      {"jvpg_Sub_12_Departments", "dbgDepartment", 22},
+                     {"jvpg_Sub_13_Payments", "dbgPaymentNew", 10}, {"jvpg_Sub_15_Operators", "dbgOperators", 30}};
+
 // A name typed into a grid takes no more characters than the device's field holds.
 TEST_F(KA21PagesWindow, GridTextsAreTypedWithinTheirFieldSizes)
 {
-    const struct {
-        const char* page;
-        const char* grid;
-        int size;
-    } cases[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 42},   {"jvpg_Sub_01_Clishe", "dbgFooter", 42},
-                 {"jvpg_Sub_22_StockGrp", "dbgStock", 22},  {"jvpg_Sub_12_Departments", "dbgDepartment", 22},
-                 {"jvpg_Sub_13_Payments", "dbgPaymentNew", 10}, {"jvpg_Sub_15_Operators", "dbgOperators", 30}};
-    for (const auto& c : cases) {
+    for (const auto& c : kLimitedGrids) {
         showPage(c.page);
         f5();
         auto* grid = child<QTableWidget>(c.grid);
@@ -645,4 +648,19 @@ TEST_F(KA21PagesWindow, AFailedSingleReadSaysSoAndThePageKeepsWhatItShowed)
     QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
     ASSERT_FALSE(requests().isEmpty());
     EXPECT_TRUE(requests().last().endsWith(",20.50,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+}
+
+// After every read a grid's text column shows a whole line of as many characters as its
+// field holds, whether the device's texts are that long (the header's first line) or
+// short (the other lines, the footer's, the names).
+TEST_F(KA21PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
+{
+    const QString sample = QStringLiteral("Магазин Здраве, бул. Витоша 12, гр. София, тел. 02 123 45 67");
+    QStringEncoder cp1251("windows-1251");
+    device->tables().setRow(6, 1, QByteArray(cp1251.encode(sample.left(42))) + ';');
+    for (const auto& c : kLimitedGrids) {
+        showPage(c.page);
+        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size));
+    }
+    EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(42));
 }

@@ -211,9 +211,10 @@ TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
 }
 
 // At the main window's design size 1000 x 700 and at 800 x 600: showing every page
-// keeps the window's size; at 1000 x 700 no page needs a horizontal scroll bar and no
-// tree caption is cut; after a read no title of the items grid is cut. A picture of
-// every page at both sizes.
+// keeps the window's size; at 1000 x 700 no page needs a scroll bar and no
+// tree caption is cut; at both a page scrolls sideways only when it cannot fit, never
+// under a grid (the items grid after a read has its own scroll bar); after a read no
+// title of the items grid is cut. A picture of every page at both sizes.
 TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
 {
     TKA21ItemsPage* items = nullptr;
@@ -235,8 +236,10 @@ TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
             t->show_Page(name);
             QCoreApplication::processEvents();
             EXPECT_EQ(window->size(), shown) << row.name;
+            EXPECT_TRUE(tooltest::scrollsSidewaysOnlyWhenItMust(*t));
             if (design) {
                 EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << row.name;
+                EXPECT_FALSE(t->scroller()->verticalScrollBar()->isVisible()) << row.name;
             }
             const QString file = folder + QStringLiteral("ka21_%1x%2_%3_%4.png")
                                               .arg(size.width())

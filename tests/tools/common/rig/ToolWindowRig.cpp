@@ -1,18 +1,50 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 
+#include "tools/common/gui/TToolFrame.h"
 #include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <stdexcept>
 #include <utility>
 
 namespace tooltest {
+
+::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame)
+{
+    const QScrollArea* area = frame.scroller();
+    const QWidget* page = frame.stack()->currentWidget();
+    if (!page)
+        return ::testing::AssertionFailure() << "no page shown";
+    const QScrollBar* down = area->verticalScrollBar();
+    const int room = area->width() - 2 * area->frameWidth() - (down->isVisible() ? down->width() : 0);
+    const int need = page->minimumSizeHint().expandedTo(page->minimumSize()).width();
+    const bool sideways = area->horizontalScrollBar()->isVisible();
+    bool grid = false;
+    for (const QTableView* view : page->findChildren<QTableView*>())
+        grid = grid || view->isVisible();
+    auto failure = [&] {
+        return ::testing::AssertionFailure() << page->objectName().toStdString() << " needs " << need << " px of "
+                                             << room << ", scroll bar " << (sideways ? "shown" : "hidden");
+    };
+    if (grid && need > room)
+        return failure() << " (a page with a grid)";
+    if (sideways != (need > room))
+        return failure();
+    return ::testing::AssertionSuccess();
+}
 
 ToolWindowRig::ToolWindowRig(TDeviceTool kind)
     : kind_(kind), answerer_([this](const TMessageBoxRequest& r) {
@@ -37,6 +69,33 @@ void ToolWindowRig::shutDown()
     sdm.reset();
     dm.reset();
     sim.stop();
+}
+
+void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads)
+{
+    ASSERT_NE(grid, nullptr);
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    for (QWidget* w = grid; !grid->isVisible() && w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0) {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(w)).center());
+        }
+    ASSERT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int read = 1; read <= reads; ++read) {
+        sim.clearRequests();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_F5);
+        ASSERT_FALSE(requests().isEmpty()) << "F5 read nothing";
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
+            << grid->objectName().toStdString() << ", read " << read;
+    }
 }
 
 void ToolWindowRig::startTcp()

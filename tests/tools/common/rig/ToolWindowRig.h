@@ -21,8 +21,15 @@
 #include <memory>
 
 class QTableView;
+class QTableWidget;
+class TToolFrame;
 
 namespace tooltest {
+
+// The page shown in a tool's frame scrolls sideways only when it cannot fit: its least
+// width is more than the room beside the tree. A page with a grid always fits (the
+// grid has its own scroll bar).
+::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame);
 
 class ToolWindowRig : public ::testing::Test {
 protected:
@@ -44,6 +51,10 @@ protected:
     // typed amount is ("." or ",", digits only, two decimals at most) and what is
     // refused leaves the cell as it was, with one alert saying why.
     void expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell);
+    // A technician's reads of a grid's page: the grid's tab clicked when it is on one, a
+    // click into the grid, then F5 on the widget with the focus, `reads` times. After
+    // every read the grid's text column (1) shows `line` in full.
+    void expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads = 2);
     // Frees the window, the modules and stops the simulator, in this order; the
     // derived rig's destructor calls it before its device side goes.
     void shutDown();

@@ -79,7 +79,6 @@ void TKA21ClichePage::toGrids()
         for (int i = 0; i < int(lines.size()); ++i)
             rows.push_back({QString::number(i + 1), lines[i]});
         fillGrid(grid, {QStringLiteral("Ред"), QStringLiteral("Текст")}, rows, {0});
-        grid->horizontalHeader()->setStretchLastSection(true);
     };
     fill(ui_->dbgHeader, v_.header);
     fill(ui_->dbgFooter, v_.footer);

@@ -1,31 +1,12 @@
 #include "tools/cash_register/ka21/gui/TKA21PageControls.h"
 
+#include "tools/cash_register/gui/TRecordGrid.h"
+
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace ka21page {
-
-namespace {
-
-class TLengthDelegate : public QStyledItemDelegate {
-public:
-    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) { }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* e = qobject_cast<QLineEdit*>(editor))
-            e->setMaxLength(maxLength_);
-        return editor;
-    }
-
-private:
-    int maxLength_;
-};
-
-} // namespace
 
 void limitText(QTableWidget* grid, int column, int maxLength)
 {
@@ -48,6 +29,7 @@ void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<
             grid->setItem(r, c, item);
         }
     grid->resizeColumnsToContents();
+    TRecordGrid::widenLimitedColumns(grid);
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, 0); // a read stands on the first row
 }

@@ -10,7 +10,9 @@ class QComboBox;
 
 namespace ka21page {
 
-// Fills a grid: the headers, then one row per entry; the columns in `readOnly` cannot be edited.
+// Fills a grid: the headers, then one row per entry; the columns in `readOnly` cannot be
+// edited. The columns are as wide as their titles and texts, a limited text column at
+// least as wide as its field's characters.
 void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<QStringList>& rows,
               const std::vector<int>& readOnly = {});
 // The grid's rows as texts, in the grid's order.

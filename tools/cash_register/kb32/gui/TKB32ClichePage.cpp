@@ -58,6 +58,8 @@ void TKB32ClichePage::show(const TKB32ClicheValues& v)
         ui_.dbgHeader->item(i, 1)->setText(v.header[i]);
         ui_.dbgFooter->item(i, 1)->setText(v.footer[i]);
     }
+    fitColumns(ui_.dbgHeader);
+    fitColumns(ui_.dbgFooter);
     if (v.date.isValid())
         ui_.dtpDate->setDate(v.date);
     if (v.time.isValid())

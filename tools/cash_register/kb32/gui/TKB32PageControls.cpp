@@ -35,38 +35,16 @@ public:
     }
 };
 
-class TLengthDelegate : public QStyledItemDelegate {
-public:
-    TLengthDelegate(int maxLength, QObject* parent) : QStyledItemDelegate(parent), maxLength_(maxLength) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(maxLength_);
-        return editor;
-    }
-    int maxLength() const { return maxLength_; }
-
-private:
-    int maxLength_;
-};
-
-// The columns as wide as their titles and widest values; a limited text column as wide
-// as the text its field holds.
-void fitColumns(QTableWidget* t)
-{
-    t->horizontalHeader()->setResizeContentsPrecision(200);
-    t->resizeColumnsToContents();
-    for (int c = 0; c < t->columnCount(); ++c)
-        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(t->itemDelegateForColumn(c))) {
-            const int width = t->fontMetrics().averageCharWidth() * limited->maxLength() + 12;
-            t->setColumnWidth(c, std::max(t->columnWidth(c), width));
-        }
-}
-
 } // namespace
 
 namespace kb32page {
+
+void fitColumns(QTableWidget* grid)
+{
+    grid->horizontalHeader()->setResizeContentsPrecision(200);
+    grid->resizeColumnsToContents();
+    TRecordGrid::widenLimitedColumns(grid);
+}
 
 void limitColumn(QTableWidget* grid, int column, int maxLength)
 {

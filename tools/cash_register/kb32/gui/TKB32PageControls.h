@@ -26,6 +26,9 @@ void secretColumn(QTableWidget* grid, int column);
 // A column picked from its list: the list opens when the column is entered.
 void pickFrom(QTableWidget* grid, int column, const QStringList& items);
 
+// The columns as wide as their titles and texts, a limited text column at least as wide
+// as its field's characters: after the grid's texts change.
+void fitColumns(QTableWidget* grid);
 // The grid holding these rows, the readOnly columns not editable; after a read it stands
 // on its first row, scrolled to the top.
 void setRows(QTableWidget* grid, const QList<QStringList>& rows, const QList<int>& readOnly);

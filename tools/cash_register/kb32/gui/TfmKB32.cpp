@@ -96,10 +96,6 @@ void TfmKB32::FormCreate()
     for (const char* name : kb32Pages())
         addPage(makeKB32Page(name, stack()), QLatin1String(name));
     buildTree(kb32TopNodes(), kb32TreeNodes());
-    // The stack takes the size of the page shown, not of its largest page: a page that
-    // fits the window does not scroll for another that would not.
-    connect(stack(), &QStackedWidget::currentChanged, this, [this] { fitStackToPage(); });
-    fitStackToPage();
     itemsPage_ = new TKB32ItemsPage(*this, page(QStringLiteral("jvpg_Sub__Root_03_Items")), work());
     clientsPage_ = new TKB32ClientsPage(*this, page(QStringLiteral("jvpg_Sub_27_Clients")), work());
     set_PageReader(QStringLiteral("jvpg_Sub_27_Clients"), [this] { clientsPage_->readClientInfo(); });
@@ -191,16 +187,6 @@ void TfmKB32::data_Refresh(bool f5pressed)
         break;
     }
     pageListCahnged = true;
-}
-
-void TfmKB32::fitStackToPage()
-{
-    for (int i = 0; i < stack()->count(); ++i) {
-        const bool shown = i == stack()->currentIndex();
-        stack()->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                                          shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    }
-    stack()->updateGeometry();
 }
 
 void TfmKB32::set_PageReader(const QString& page, std::function<void()> reader)

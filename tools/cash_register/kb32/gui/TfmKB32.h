@@ -94,7 +94,6 @@ private:
     void FormCreate();
     void FormShow();
     void apply_ModelLayout();
-    void fitStackToPage();
     // The typed controls of the page of that name.
     template <typename Ui>
     Ui& form(const char* page) const

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -386,4 +387,31 @@ TEST_F(KB32PagesWindow, OperatorCountersShowAmountsWithTwoDecimals)
     EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("команда 112"))) << boxes.at(0).toStdString();
     EXPECT_EQ(cell("dbgOperators", 0, 3), QString());
     EXPECT_EQ(cell("dbgOperators", 0, 4), QString());
+}
+
+// After every read a grid's text column shows a whole line of as many characters as its
+// field holds, whether the device's texts are that long (the header's first line) or
+// short (the other lines, the footer's, the names).
+TEST_F(KB32PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
+{
+    open();
+    const QString sample = QStringLiteral(
+        "Благодарим Ви за покупката! Заповядайте отново в магазин Здраве, бул. Витоша 12, гр. София");
+    QStringEncoder cp1251("windows-1251");
+    device->setElement("Header", 0, cp1251.encode(sample.left(64)));
+    const struct {
+        const char* page;
+        const char* grid;
+        int size;
+    } cases[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 64},           {"jvpg_Sub_01_Clishe", "dbgFooter", 64},
+                 {"jvpg_Sub_25_MeasureUnits", "dbg_MeasureUnits", 6}, {"jvpg_Sub_13_Payments", "dbgPayments", 16},
+                 {"jvpg_Sub_15_Operators", "dbgOperators", 30},     {"jvpg_Sub_22_StockGrp", "dbgStock", 32},
+                 {"jvpg_Sub_12_Departments", "dbg_Department", 72}};
+    for (const auto& c : cases) {
+        const QSignalBlocker noRefresh(child<QStackedWidget>("jvpl_Root_KB32"));
+        tool()->showPage(QLatin1String(c.page));
+        QCoreApplication::processEvents();
+        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size));
+    }
+    EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(64));
 }
