@@ -5,6 +5,7 @@
 #include "core/model/TCommandsItem.h"
 #include "support/IntegerText.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
@@ -15,6 +16,19 @@
 namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
+
+// The most the typed amounts of the pages take.
+constexpr const char* kPercentLimit = "100";
+constexpr const char* kRateLimit = "9999.99999";
+constexpr const char* kPriceLimit = "9999999.99";
+
+// A surcharge or discount percentage: digits with "." or ",", two decimals at most,
+// sent with both.
+QString percentTyped(const QString& field, const QString& text)
+{
+    return QString::asprintf(
+        "%.2f", TToolDecimal::readAmount(field, text, 2, QStringLiteral("0"), QString::fromLatin1(kPercentLimit)).toDouble());
+}
 
 QString flag(bool on)
 {
@@ -45,6 +59,14 @@ const QStringList& TKA21_Lists::napFieldTexts()
 int TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(const QString& text)
 {
     return napPaymentTypeOf(text);
+}
+
+double TKA21_Lists::priceTyped(int department, const QString& text)
+{
+    // Digits with "." or ","; what lies beyond the hundredths is cut when it is sent.
+    return TToolDecimal::readInRange(QStringLiteral("Цена (департамент %1)").arg(department), text, QStringLiteral("0"),
+                                     QString::fromLatin1(kPriceLimit))
+        .toDouble();
 }
 
 long long TKA21_Lists::priceHundredths(double price)
@@ -403,8 +425,8 @@ bool TKA21_Lists::readCorrections(TKA21_Corrections& v)
 bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
 {
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
-        const QString surcharge = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledSurchargeValue));
-        const QString discount = QString::asprintf("%.2f", TKA21Access::toNumber(v.ledDiscountValue));
+        const QString surcharge = percentTyped(QStringLiteral("Надбавка в %"), v.ledSurchargeValue);
+        const QString discount = percentTyped(QStringLiteral("Отстъпка в %"), v.ledDiscountValue);
         if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
             !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;
@@ -431,7 +453,11 @@ bool TKA21_Lists::readCurrency(TKA21_Currency& v)
 bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("btnSetCurrencyClick"), [&] {
-        const QString rate = QString::asprintf("%.5f", TKA21Access::toNumber(v.ledExchangeRate));
+        // digits with "." or ",", five decimals at most; sent with all five ("2" as "2.00000")
+        const QString rate = QString::asprintf(
+            "%.5f", TToolDecimal::readAmount(QStringLiteral("Курс"), v.ledExchangeRate, 5, QStringLiteral("0"),
+                                             QString::fromLatin1(kRateLimit))
+                        .toDouble());
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency, kCurrencyLength},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency, kCurrencyLength},
                                            {QString(), rate}};

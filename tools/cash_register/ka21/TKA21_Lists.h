@@ -85,6 +85,9 @@ public:
     // The number that leads a tax-agency kind's text ("7 - ..." gives 7); 0 when none.
     static int fdmtPaymentNewNAPfieldsSetText(const QString& text);
     static const QStringList& napFieldTexts();
+    // A department's price as typed into the grid: digits with "." or ","; else
+    // TToolError naming the department.
+    static double priceTyped(int department, const QString& text);
     // A price in hundredths, fractions of a hundredth cut off ("12.50" gives 1250).
     static long long priceHundredths(double price);
     // Field k of a row read from the device as a whole number; else a TKA21_Error

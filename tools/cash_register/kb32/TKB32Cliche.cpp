@@ -8,6 +8,7 @@
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QRegularExpression>
@@ -243,7 +244,14 @@ bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
         QStringList fields;
         QList<QPair<QString, QString>> named;
         for (int g = 0; g < 8; ++g) {
-            fields << (v.allowed[g] ? v.rates[g] : QStringLiteral("100.00"));
+            // a typed rate: digits with "." or ",", two decimals at most, sent with the decimals typed
+            QString rate = QStringLiteral("100.00");
+            if (v.allowed[g]) {
+                const TToolDecimal typed = TToolDecimal::readAmount(QStringLiteral("Ставка %1").arg(g + 1), v.rates[g], 2,
+                                                                    QStringLiteral("0"), QStringLiteral("99.99"));
+                rate = typed.format(typed.decimals());
+            }
+            fields << rate;
             named << qMakePair(QStringLiteral("edVAT_%1").arg(g + 1), fields.last());
         }
         fields << QStringLiteral("2");

@@ -159,10 +159,17 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
             names << row.Text;
         if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kDepartmentLength))
             return false;
-        for (const TKB32DepartmentRow& row : rows) {
+        // every price read before anything is written: digits with "." or ",", what lies
+        // beyond the hundredths cut off, no more than the device's 999999999 hundredths
+        std::vector<qint64> prices;
+        for (const TKB32DepartmentRow& row : rows)
+            prices.push_back(typedUnits(QStringLiteral("Цена (департамент %1)").arg(row.ID), row.Price, 2,
+                                        QStringLiteral("9999999.99")));
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const TKB32DepartmentRow& row = rows[k];
             const int i = row.ID - 1;
             if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
-                !write(QStringLiteral("Dept_price"), i, QString::number(scaledDown(row.Price, 2))) ||
+                !write(QStringLiteral("Dept_price"), i, QString::number(prices[k])) ||
                 !write(QStringLiteral("Dept_vat"), i, QString::number(row.VAT)))
                 return false;
         }

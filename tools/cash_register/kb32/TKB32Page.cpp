@@ -4,6 +4,7 @@
 
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QRegularExpression>
@@ -35,6 +36,11 @@ qint64 TKB32Page::scaledDown(const QString& text, int decimals)
     fraction = fraction.leftJustified(decimals, QLatin1Char('0'));
     const qint64 units = (m.captured(2) + fraction).toLongLong();
     return m.captured(1) == QLatin1String("-") ? -units : units;
+}
+
+qint64 TKB32Page::typedUnits(const QString& field, const QString& text, int decimals, const QString& max)
+{
+    return TToolDecimal::readInRange(field, text, QStringLiteral("0"), max).scaled(decimals);
 }
 
 QString TKB32Page::fixedDecimal(qint64 units, int decimals)

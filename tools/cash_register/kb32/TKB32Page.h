@@ -32,6 +32,9 @@ public:
     // A decimal text ("12.345", "-0.5", "7") as a whole number of 10^-decimals units, the
     // digits beyond cut off (truncated towards zero), exact; TKB32Error for no number.
     static qint64 scaledDown(const QString& text, int decimals);
+    // An amount the user typed (digits with "." or ",", between 0 and `max`) as a whole
+    // number of 10^-decimals units, the digits beyond cut off; TToolError naming the field.
+    static qint64 typedUnits(const QString& field, const QString& text, int decimals, const QString& max);
     // A whole number of 10^-decimals units as the shortest decimal text (150, 2 -> "1.5").
     static QString shortDecimal(qint64 units, int decimals);
     // ... and with exactly `decimals` decimals (2000, 2 -> "20.00").

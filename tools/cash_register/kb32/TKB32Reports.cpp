@@ -6,6 +6,7 @@
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
+#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QLocale>
@@ -317,10 +318,14 @@ bool TKB32Reports::bbtnFiscalizeClick(const TKB32FiscalValues& v)
 bool TKB32Reports::cashInOut(bool out, const QString& amount, TKB32CashValues& v)
 {
     return guarded(out ? "bbtnCashOutClick" : "bbtnCashInClick", [&] {
-        if (!device_.checkFields({{out ? QStringLiteral("Сума за износ:") : QStringLiteral("Сума за внос:"), amount}}) ||
-            false)
+        const QString caption = out ? QStringLiteral("Сума за износ:") : QStringLiteral("Сума за внос:");
+        // digits with "." or ",", two decimals at most; sent with the decimals typed ("4,50" as "4.50")
+        const TToolDecimal typed =
+            TToolDecimal::readAmount(caption.chopped(1), amount, 2, QStringLiteral("0"), QStringLiteral("99999999.99"));
+        const QString sent = typed.format(typed.decimals());
+        if (!device_.checkFields({{caption, sent}}))
             return false;
-        const TToolReply r = reply(kb32cmd::cashInOut, {out ? QStringLiteral("1") : QStringLiteral("0"), amount});
+        const TToolReply r = reply(kb32cmd::cashInOut, {out ? QStringLiteral("1") : QStringLiteral("0"), sent});
         if (!check(r, kb32cmd::cashInOut))
             return false;
         v.lbCashSum = r.field(1);

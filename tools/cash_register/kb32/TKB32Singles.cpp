@@ -27,18 +27,38 @@ bool TKB32Singles::readCorrections(TKB32CorrectionValues& v)
     });
 }
 
+namespace {
+
+// What the device's variables hold: 999999999 hundredths of a sum, 9999 of a percent,
+// 999999999 hundred-thousandths of a rate.
+constexpr const char* kSumLimit = "9999999.99";
+constexpr const char* kPercentLimit = "99.99";
+constexpr const char* kRateLimit = "9999.99999";
+
+} // namespace
+
 bool TKB32Singles::btnSaveCorrectionsClick(const TKB32CorrectionValues& v)
 {
     return guarded("btnSaveCorrectionsClick", [&] {
+        struct Amount {
+            const char* name;
+            const char16_t* field;
+            const QString& text;
+            const char* max; // the device's limit, in the edit's units
+        };
+        const Amount amounts[] = {{"KeyNDB_value", u"Надбавка по сума", v.ledSurchargeSum, kSumLimit},
+                                  {"KeyNDB_percentage", u"Надбавка в %", v.ledSurchargeValue, kPercentLimit},
+                                  {"KeyOTS_value", u"Отстъпка по сума", v.ledDiscountSum, kSumLimit},
+                                  {"KeyOTS_percentage", u"Отстъпка в %", v.ledDiscountValue, kPercentLimit}};
+        // every edit read before anything is written: one that is refused leaves the device as it was
+        std::vector<qint64> hundredths;
+        for (const Amount& a : amounts)
+            hundredths.push_back(typedUnits(QString::fromUtf16(a.field), a.text, 2, QString::fromLatin1(a.max)));
         if (!write(QStringLiteral("KeyNDB_forbidden"), 0, flag(v.chbxSurchEnabled)) ||
             !write(QStringLiteral("KeyOTS_forbidden"), 0, flag(v.chbxDiscEnabled)))
             return false;
-        const std::pair<const char*, const QString*> amounts[] = {{"KeyNDB_value", &v.ledSurchargeSum},
-                                                                  {"KeyNDB_percentage", &v.ledSurchargeValue},
-                                                                  {"KeyOTS_value", &v.ledDiscountSum},
-                                                                  {"KeyOTS_percentage", &v.ledDiscountValue}};
-        for (const auto& [name, text] : amounts)
-            if (!write(QLatin1String(name), QString::number(scaledDown(*text, 2))))
+        for (std::size_t i = 0; i < std::size(amounts); ++i)
+            if (!write(QLatin1String(amounts[i].name), QString::number(hundredths[i])))
                 return false;
         saved();
         return true;
@@ -66,7 +86,7 @@ bool TKB32Singles::readCurrency(TKB32CurrencyValues& v)
 qint64 TKB32Singles::rateUnits(const QString& text)
 {
     // Exact on the decimal text: the sixth decimal decides, half away from zero.
-    const qint64 millionths = scaledDown(text, 6);
+    const qint64 millionths = typedUnits(QStringLiteral("Курс"), text, 6, QString::fromLatin1(kRateLimit));
     const qint64 units = millionths / 10;
     const qint64 sixth = millionths % 10;
     return sixth >= 5 ? units + 1 : sixth <= -5 ? units - 1 : units;
@@ -75,10 +95,11 @@ qint64 TKB32Singles::rateUnits(const QString& text)
 bool TKB32Singles::bbtnSetCurrencyClick(const TKB32CurrencyValues& v)
 {
     return guarded("bbtnSetCurrencyClick", [&] {
+        const qint64 rate = rateUnits(v.ledExchangeRate); // a refused rate sends nothing
         if (!write(QStringLiteral("CurrNameLocal"), v.ledLocalCurrency) ||
             !write(QStringLiteral("CurrNameForeign"), v.ledForeignCurrency))
             return false;
-        if (!write(QStringLiteral("ExchangeRate"), QString::number(rateUnits(v.ledExchangeRate))))
+        if (!write(QStringLiteral("ExchangeRate"), QString::number(rate)))
             return false;
         saved();
         return true;

@@ -664,3 +664,71 @@ TEST_F(KA21PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
     }
     EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(42));
 }
+
+// Every amount typed on the lists' pages is read as every typed amount: "." or ",",
+// digits only, the field's decimals and range. What is taken goes out as before
+// ("4,50" as "4.50"); what is refused is named in the alert and nothing is written.
+TEST_F(KA21PagesWindow, AmountsTypedOnTheListsPagesAreReadAsDigitsWithAPointOrAComma)
+{
+    struct Case {
+        const char* page;
+        const char* edit; // an edit, or the price cell of department 1 when none
+        const char* button;
+        const char* typed;
+        const char* written; // the end of a row written (cp1251); none when refused
+        const char16_t* said; // a part of the alert when refused
+    };
+    const Case cases[] = {
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "4,50", "4;2;1;4.50;", nullptr},
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "5.00", "4;2;1;5.00;", nullptr},
+        {"jvpg_Sub_17_Corrections", "ledSurchargeValue", "btnSaveCorrections", "1e3", nullptr,
+         u"Полето \"Надбавка в %\": \"1e3\" не е число"},
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "inf", nullptr,
+         u"Полето \"Отстъпка в %\": \"inf\" не е число"},
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "2.555", nullptr, u"приема до 2 знака"},
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "150", nullptr, u"извън границите"},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1,95583", ";1.95583;", nullptr},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "2", ";2.00000;", nullptr},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1e3", nullptr, u"Полето \"Курс\": \"1e3\" не е число"},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "abc", nullptr, u"Полето \"Курс\": \"abc\" не е число"},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1.955831", nullptr, u"приема до 5 знака"},
+        {"jvpg_Sub_12_Departments", nullptr, "btnSetDept", "4,50", ";450;0.00;", nullptr},
+        {"jvpg_Sub_12_Departments", nullptr, "btnSetDept", "1.50", ";150;0.00;", nullptr},
+        {"jvpg_Sub_12_Departments", nullptr, "btnSetDept", "1e3", nullptr,
+         u"Полето \"Цена (департамент 1)\": \"1e3\" не е число"},
+        {"jvpg_Sub_12_Departments", nullptr, "btnSetDept", "inf", nullptr, u"не е число"},
+        {"jvpg_Sub_12_Departments", nullptr, "btnSetDept", "-1", nullptr, u"извън границите"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.typed);
+        showPage(c.page);
+        f5();
+        if (c.edit) {
+            auto* edit = child<QLineEdit>(c.edit);
+            ASSERT_NE(edit, nullptr);
+            edit->setEnabled(true);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        } else {
+            auto* grid = child<QTableWidget>("dbgDepartment");
+            ASSERT_GT(grid->rowCount(), 0);
+            ASSERT_NO_FATAL_FAILURE(tooltest::typeIntoCell(grid, grid->model()->index(0, 2), QString::fromUtf8(c.typed)));
+        }
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        QList<QByteArray> written;
+        for (const QByteArray& q : requests())
+            if (q.startsWith("255:\x86"))
+                written << q;
+        if (c.written) {
+            EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const QByteArray& q) { return q.endsWith(c.written); }))
+                << written.join('|').toStdString();
+            EXPECT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString(); // the data written
+        } else {
+            EXPECT_TRUE(written.isEmpty()) << written.join('|').toStdString();
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        }
+    }
+}

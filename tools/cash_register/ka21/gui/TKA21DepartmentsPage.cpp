@@ -58,6 +58,6 @@ std::vector<TKA21_Department> TKA21DepartmentsPage::values() const
     std::vector<TKA21_Department> out;
     for (const QStringList& r : gridRows(ui_->dbgDepartment))
         out.push_back({r.value(0).toInt(), r.value(1), int(TKA21Access::toInteger(r.value(3))),
-                       TKA21Access::toNumber(r.value(2))});
+                       TKA21_Lists::priceTyped(r.value(0).toInt(), r.value(2))});
     return out;
 }

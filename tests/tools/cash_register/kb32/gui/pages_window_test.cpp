@@ -415,3 +415,80 @@ TEST_F(KB32PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
     }
     EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(64));
 }
+
+// Every amount typed on the settings and cash pages is read as every typed amount: "."
+// or ",", digits only, within the device's range. What is taken goes out as before
+// ("4,50" as "4.50", or in the device's units); what is refused is named in the box of
+// the handler's exception and nothing is sent.
+TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
+{
+    open();
+    struct Case {
+        const char* page;
+        const char* edit; // an edit, or the price cell of department 1 when none
+        const char* button;
+        const char* typed;
+        const char* command; // the requests counted: "<command>:"
+        const char* sent; // a part of one of them; none sent when refused
+        const char16_t* said; // a part of the box when refused
+    };
+    const Case cases[] = {
+        {"jvpg_Sub_17_Corrections", "ledSurchargeValue", "btnSaveCorrections", "4,50", "255:", "KeyNDB_percentage\t\t450\t", nullptr},
+        {"jvpg_Sub_17_Corrections", "ledSurchargeSum", "btnSaveCorrections", "2.539", "255:", "KeyNDB_value\t\t253\t", nullptr},
+        {"jvpg_Sub_17_Corrections", "ledSurchargeValue", "btnSaveCorrections", "1e3", "255:", nullptr,
+         u"Полето \"Надбавка в %\": \"1e3\" не е число"},
+        {"jvpg_Sub_17_Corrections", "ledSurchargeSum", "btnSaveCorrections", "inf", "255:", nullptr,
+         u"Полето \"Надбавка по сума\": \"inf\" не е число"},
+        {"jvpg_Sub_17_Corrections", "ledSurchargeValue", "btnSaveCorrections", "100", "255:", nullptr, u"извън границите"},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "bbtnSetCurrency", "1,95583", "255:", "ExchangeRate\t\t195583\t", nullptr},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "bbtnSetCurrency", "abc", "255:", nullptr,
+         u"Полето \"Курс\": \"abc\" не е число"},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "bbtnSetCurrency", "1e3", "255:", nullptr, u"не е число"},
+        {"jvpg_Sub_12_Departments", nullptr, "bbtnSetDept", "4,50", "255:", "Dept_price\t0\t450\t", nullptr},
+        {"jvpg_Sub_12_Departments", nullptr, "bbtnSetDept", "1e3", "255:", nullptr,
+         u"Полето \"Цена (департамент 1)\": \"1e3\" не е число"},
+        {"jvpg_Sub_12_Departments", nullptr, "bbtnSetDept", "inf", "255:", nullptr, u"не е число"},
+        {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "9,50", "83:", "83:9.50\t", nullptr},
+        {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "20.00", "83:", "83:20.00\t", nullptr},
+        {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "1e3", "83:", nullptr, u"Полето \"Ставка 1\": \"1e3\" не е число"},
+        {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "4,50", "70:", "70:0\t4.50\t", nullptr},
+        {"jvpg_Sub_19_CashINOUT", "ledCashOut", "bbtnCashOut", "5.00", "70:", "70:1\t5.00\t", nullptr},
+        {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "1e3", "70:", nullptr,
+         u"Полето \"Сума за внос\": \"1e3\" не е число"},
+        {"jvpg_Sub_19_CashINOUT", "ledCashOut", "bbtnCashOut", "inf", "70:", nullptr, u"не е число"},
+        {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "4.555", "70:", nullptr, u"приема до 2 знака"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.typed);
+        if (QByteArray(c.page) == "jvpg_Sub_19_CashINOUT")
+            tool()->showPage(QLatin1String(c.page)); // a page without a reader
+        else
+            ASSERT_NO_FATAL_FAILURE(refresh(c.page));
+        if (c.edit) {
+            auto* edit = child<QLineEdit>(c.edit);
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isEnabled());
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        } else {
+            auto* grid = child<QTableWidget>("dbg_Department");
+            ASSERT_GT(grid->rowCount(), 0);
+            ASSERT_NO_FATAL_FAILURE(tooltest::typeIntoCell(grid, grid->model()->index(0, 2), QString::fromUtf8(c.typed)));
+        }
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        QList<QByteArray> sent;
+        for (const QByteArray& q : requests())
+            if (q.startsWith(c.command))
+                sent << q;
+        if (c.sent) {
+            EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const QByteArray& q) { return q.contains(c.sent); }))
+                << sent.join('|').toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join('|').toStdString();
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        }
+    }
+}
