@@ -385,6 +385,11 @@ bool TQuillonPrintOptions::read_AutoZOptions()
         repaint();
         return true;
     }
+    if (linkStopped()) {
+        // Nothing was read: the link's error, where it stopped, and the page as it was.
+        alert_Error();
+        return false;
+    }
     const QString failure = lastMessage();
     switch (firmwareCheck()) {
     case TFirmware::newer:
@@ -430,11 +435,16 @@ void TQuillonPrintOptions::run_AutoZ(bool write)
     repaint();
     const TFirmware fw = firmwareCheck();
     if (fw == TFirmware::newer) {
-        if (write ? !write_AutoZOptions() : !read_AutoZOptions())
-            information(write ? QStringLiteral("Опциите не са записани правилно.")
-                              : QStringLiteral("Опциите не са прочетени правилно."));
+        if (write) {
+            if (!write_AutoZOptions())
+                information(QStringLiteral("Опциите не са записани правилно."));
+        } else if (!read_AutoZOptions() && !linkStopped()) { // a link failure has had its alert
+            information(QStringLiteral("Опциите не са прочетени правилно."));
+        }
     } else if (fw == TFirmware::older) {
         information(QString::fromUtf16(kNewerFirmware) + (write ? QString() : QStringLiteral("\r\n")));
+    } else if (linkStopped()) {
+        alert_Error(); // the firmware check's own link failure
     }
     c.autoZ.busy = false;
     repaint();

@@ -1,0 +1,83 @@
+// Failures through the main window, each with a word of its own: a device that falls
+// silent in the middle of an operation gives one alert naming the link's error and the
+// command where it stopped, and nothing after it is sent; an answer that is no value
+// of its field is named in Bulgarian and the page keeps what it showed.
+#include "tests/sim/SimFiscalPrinterReports.h"
+#include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
+
+#include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
+#include "shell/Tdm.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace fpgui;
+
+namespace {
+
+class FailuresTest : public QuillonWindowTest {
+protected:
+    FailuresTest() { side.install(); }
+    void SetUp() override
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        dm->fCore().TCPIP().set_exitByTimeValue(200);
+    }
+    void show(const char* page)
+    {
+        tool()->show_Page(QLatin1String(page));
+        QCoreApplication::processEvents();
+        sim.clearRequests();
+        boxes.clear();
+    }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    // The device answers nothing to that command (and data, when given) from now on.
+    void silentOn(std::uint16_t command, const QByteArray& data = {})
+    {
+        sim.setHandler([this, command, data](std::uint16_t cmd, const QByteArray& d) -> std::optional<QByteArray> {
+            if (cmd == command && (data.isEmpty() || d == data)) {
+                sim::SimFaults silent;
+                silent.silence = true;
+                sim.setFaults(silent, 1);
+            }
+            if (std::optional<QByteArray> mine = side.answer(cmd, d))
+                return mine;
+            return printer->answer(cmd, d);
+        });
+    }
+    // The one alert of a link that stopped at `command`: its error, then where it stopped.
+    void expectOneLinkAlert(int command)
+    {
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        const QString tail = QStringLiteral("\r\nОперацията е прекратена при команда %1.").arg(command);
+        ASSERT_TRUE(boxes[0].endsWith(tail)) << boxes[0].toStdString();
+        EXPECT_FALSE(boxes[0].chopped(tail.size()).trimmed().isEmpty());
+    }
+
+    sim::SimFiscalPrinterReports side{sim, printer.get()};
+};
+
+} // namespace
+
+TEST_F(FailuresTest, ASilentAutoZReadGivesOneAlertAndThePageKeepsWhatItShowed)
+{
+    printer->setFirmware("2.00BG");
+    printer->setOption('H', "1pA");
+    show("jvpg_12_AutoZReports");
+    auto* list = child<QComboBox>("cbx_GrA_Enable_AutoZReports");
+    ASSERT_EQ(list->currentIndex(), 1);
+    silentOn(43, "IH");
+    click("btn_Get_IH_Options");
+    EXPECT_EQ(sent().filter(QStringLiteral("43:")).size(), sent().count(QStringLiteral("43:IH")));
+    expectOneLinkAlert(43);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btn_Get_IH_Options")->isEnabled());
+}
