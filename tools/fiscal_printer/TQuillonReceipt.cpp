@@ -29,7 +29,8 @@ void TQuillonReceipt::btn_PANICClick()
     c.panic.panicEnabled = false;
     [this] {
         if (!c.logic<TQuillonTransaction>().read_TransactionStatus()) {
-            alert(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
+            if (!linkStopped()) // else the link's alert has said it
+                alert(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
             return;
         }
         const TFTransactionStatus& st = c.sdm.myFTransactionStatus;
@@ -81,13 +82,18 @@ void TQuillonReceipt::finish_OpenFiscalReceipt()
 }
 
 // A command without data; a printer that refuses it answers "F", which fails it as
-// a failed exchange does (the next step of the recovery depends on it).
+// a failed exchange does (the next step of the recovery depends on it). A failed link
+// is said once, with its error and the command where it stopped; the steps after it
+// send nothing and say nothing.
 bool TQuillonReceipt::send_Alone(uint16_t command, const QString& failure)
 {
     try {
         if (raw(command, QString()) && !output().startsWith(u'F'))
             return true;
-        alert(failure);
+        if (linkStopped())
+            alertOnce(failure + QStringLiteral("\r\n") + lastMessage());
+        else
+            alert(failure);
     } catch (const std::exception& e) {
         alert_Exception(e);
     }

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace fpgui {
 
@@ -51,6 +53,19 @@ QStringList QuillonWindowTest::sent() const
     for (const QByteArray& r : requests())
         out << sim::SimFiscalPrinterSide::text(r);
     return out;
+}
+
+void QuillonWindowTest::show(const char* page)
+{
+    tool()->show_Page(QLatin1String(page));
+    QCoreApplication::processEvents();
+    sim.clearRequests();
+    boxes.clear();
+}
+
+void QuillonWindowTest::click(const char* button)
+{
+    QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
 }
 
 } // namespace fpgui

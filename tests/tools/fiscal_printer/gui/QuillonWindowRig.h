@@ -19,6 +19,9 @@ protected:
     void open();
     // The requests as "cmd:text" (the data decoded from code page 1251).
     QStringList sent() const;
+    // Shows the page with its reaction, then forgets the requests and boxes so far.
+    void show(const char* page);
+    void click(const char* button);
     // Shows each page of the list in turn, without its reaction (also the one the tree
     // does not open), and hands it to `check` with its picture's file name.
     void forEachPage(const QString& suffix, const std::function<void(const char* page, const QString& picture)>& check);

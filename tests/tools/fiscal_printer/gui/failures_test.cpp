@@ -30,14 +30,6 @@ protected:
         ASSERT_NE(tool(), nullptr);
         dm->fCore().TCPIP().set_exitByTimeValue(200);
     }
-    void show(const char* page)
-    {
-        tool()->show_Page(QLatin1String(page));
-        QCoreApplication::processEvents();
-        sim.clearRequests();
-        boxes.clear();
-    }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     // The device answers nothing to that command (and data, when given) from now on.
     void silentOn(std::uint16_t command, const QByteArray& data = {})
     {
@@ -80,4 +72,23 @@ TEST_F(FailuresTest, ASilentAutoZReadGivesOneAlertAndThePageKeepsWhatItShowed)
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_TRUE(list->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btn_Get_IH_Options")->isEnabled());
+}
+
+TEST_F(FailuresTest, ASilentCancelOfTheOpenReceiptGivesOneAlertAndNoPayment)
+{
+    side.setReceipt(1, 2, 1250, 0, true);
+    show("jvpg_01_Clishe");
+    show("jvpg_11_PanickOperation"); // the page change reads the status
+    ASSERT_TRUE(child<QPushButton>("btn_PANIC")->isEnabled());
+    silentOn(60);
+    answer = idYes; // to "cancel it?"
+    click("btn_PANIC");
+    const QStringList s = sent();
+    ASSERT_FALSE(s.isEmpty());
+    EXPECT_EQ(s.first(), QStringLiteral("76:T"));
+    EXPECT_EQ(s.filter(QStringLiteral("60:")).size(), s.size() - 1) << s.join(u' ').toStdString(); // nothing after it
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.takeFirst().contains(QStringLiteral("откаже?"))); // the question
+    expectOneLinkAlert(60);
+    EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Програмата не успява да анулира фискалния бон.")));
 }

@@ -38,14 +38,6 @@ protected:
         connectDevice();
         ASSERT_NE(tool(), nullptr);
     }
-    void show(const char* page)
-    {
-        tool()->show_Page(QLatin1String(page));
-        QCoreApplication::processEvents();
-        sim.clearRequests();
-        boxes.clear();
-    }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     void type(const char* edit, const QString& text)
     {
         auto* e = child<QLineEdit>(edit);
