@@ -125,6 +125,10 @@ bool TQuillonFiscalization::do_Fiscalization(QString& answer)
 void TQuillonFiscalization::report_Failure()
 {
     QString text = QStringLiteral("Командата не премина успешно!\r\n");
+    if (linkStopped()) {
+        alertOnce(text + lastMessage()); // no command 32 goes out: the link's own error
+        return;
+    }
     // Only the fields of command 32's own answer: a failed exchange leaves none.
     raw(command::kLastError, QString());
     const char16_t* const labels[] = {u"Команда: ", u"Код на грешка: ", u"Дата и час: ", u"Описание: "};
@@ -226,7 +230,8 @@ bool TQuillonFiscalization::validate_EIK()
         default:
             return !value.isEmpty();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        alert_Exception(e);
         return false;
     }
 }
@@ -263,22 +268,26 @@ void TQuillonFiscalization::bbtn_SET_BULSTATClick()
         if (!check_EIKInput())
             return;
         QString answer;
-        if (write_EIK(answer) && answer == QStringLiteral("P")) {
+        const bool sent = write_EIK(answer);
+        if (sent && answer == QStringLiteral("P")) {
             alert(QStringLiteral("Командата премина успешно."));
             if (c.host.refresh_PRINTER)
                 c.host.refresh_PRINTER(true);
+        } else if (!sent) {
+            alertOnce(QStringLiteral("Неуспешно изпълнение на командата.\r\n") + lastMessage());
         } else {
             alert(QStringLiteral("Неуспешно изпълнение на командата."));
         }
-    } catch (const std::exception&) {
-        // an exception in these steps is a failure without a message of its own
+    } catch (const std::exception& e) {
+        alert_Exception(e);
     }
 }
 
 void TQuillonFiscalization::print_Diagnostics()
 {
     try {
-        raw(command::kPrintDiagnostic, QString());
+        if (!raw(command::kPrintDiagnostic, QString()))
+            alert_Error(); // what the printer answers is not shown, a failed send is
     } catch (const std::exception& e) {
         alert_Exception(e);
     }

@@ -4,6 +4,7 @@
 // of its field is named in Bulgarian and the page keeps what it showed.
 #include "tests/sim/SimFiscalPrinterReports.h"
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
+#include "tools/fiscal_printer/gui/TQuillonPage.h"
 
 #include "core/TFiscalDevice.h"
 #include "core/links/TTCPIPConnector.h"
@@ -91,4 +92,46 @@ TEST_F(FailuresTest, ASilentCancelOfTheOpenReceiptGivesOneAlertAndNoPayment)
     EXPECT_TRUE(boxes.takeFirst().contains(QStringLiteral("откаже?"))); // the question
     expectOneLinkAlert(60);
     EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Програмата не успява да анулира фискалния бон.")));
+}
+
+// The fiscalisation page, which the tree does not open, put on top of the stack.
+TEST_F(FailuresTest, ASilentFiscalisationNumberWriteOrDiagnosticPrintSaysSoWithTheLinksError)
+{
+    struct Case {
+        const char* button;
+        std::uint16_t command;
+        const char16_t* starts; // the alert's first line
+    };
+    const Case cases[] = {
+        {"bbtn_Fiscalization_BUL", 72, u"Командата не премина успешно!"},
+        {"bbtn_SET_BULSTAT", 98, u"Неуспешно изпълнение на командата."},
+        {"btn_Quillon_Print_71", 71, u""},
+    };
+    Tfm_Quillon* t = tool();
+    t->jvpl_RootQuillon->blockSignals(true);
+    t->jvpl_RootQuillon->setCurrentWidget(t->page(QStringLiteral("jvpg_05_Fiscalization")));
+    t->jvpl_RootQuillon->blockSignals(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        sim.setHandler({});
+        side.install();
+        printer->setFiscalised(false); // the silent 72 before went through on the device
+        click("btn_ReadFiscalize"); // enables the buttons of a printer not yet fiscalised
+        ASSERT_TRUE(child<QPushButton>(c.button)->isEnabled());
+        child<QLineEdit>("ed_SERNUM_BUL")->setText(QStringLiteral("KL000001"));
+        child<QComboBox>("cbx_EIK_TYPE")->setCurrentIndex(0);
+        child<QLineEdit>("ed_EIK_VALUE")->setText(QStringLiteral("831641791"));
+        child<QLineEdit>("ed_EIK_NAME")->setText(QStringLiteral("ЕИК"));
+        silentOn(c.command);
+        sim.clearRequests();
+        boxes.clear();
+        answer = idYes;
+        click(c.button);
+        EXPECT_EQ(sent().filter(QStringLiteral("%1:").arg(c.command)).size(), sent().size())
+            << sent().join(u' ').toStdString(); // no command 32 after a silent 72
+        if (c.command == 72 && !boxes.isEmpty())
+            boxes.removeFirst(); // "Сигурни ли сте?"
+        expectOneLinkAlert(c.command);
+        EXPECT_TRUE(boxes.value(0).startsWith(QString::fromUtf16(c.starts))) << boxes.value(0).toStdString();
+    }
 }
