@@ -8,8 +8,8 @@
 #include "shell/Tsdm.h"
 #include "support/IntegerText.h"
 
+#include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace command = quillon::command;
 
@@ -47,12 +47,10 @@ int intOr(const QString& text, int fallback)
     return numtext::toInt32(text).value_or(fallback);
 }
 
-int strictInt(const QString& text)
+// The height and count fields take digits alone.
+bool digitsOnly(const QString& text)
 {
-    const std::optional<int> value = numtext::toInt32(text);
-    if (!value)
-        throw std::runtime_error(("'" + text + "' is not a valid integer value").toStdString());
-    return *value;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
 } // namespace
@@ -100,17 +98,28 @@ bool TQuillonPrintOptions::read_Step(char letter)
     return read_Option(letter, output());
 }
 
+void TQuillonPrintOptions::answer_Refused(const char16_t* caption, const QString& answer)
+{
+    alert(QStringLiteral("Принтерът върна неразбираема стойност за полето \"%1\": \"%2\". Полето не е променено.")
+              .arg(QString::fromUtf16(caption), answer));
+}
+
 void TQuillonPrintOptions::read_EuroOption(const QString& answer)
 {
     const int comma = answer.indexOf(u',');
-    try {
-        if (comma >= 0)
-            list(TData::kEuro).index = strictInt(answer.left(comma));
-    } catch (const std::exception& e) {
-        alert_Exception(e); // the rate and its label keep what they showed; the reading goes on
+    int index = 0;
+    if (comma >= 0 && !toInt(answer.left(comma), index)) {
+        answer_Refused(u"Печат на общата сума в EUR", answer.left(comma)); // the reading goes on
         return;
     }
-    c.printOptions.rate = comma >= 0 ? answer.mid(comma + 1).trimmed() : answer;
+    const QString rate = comma >= 0 ? answer.mid(comma + 1).trimmed() : answer;
+    if (!TToolDecimal::parse(rate)) {
+        answer_Refused(u"Валидния курс EUR/ЛВ", rate);
+        return;
+    }
+    if (comma >= 0)
+        list(TData::kEuro).index = index;
+    c.printOptions.rate = rate;
     label_On(TData::kEuro);
 }
 
@@ -118,14 +127,20 @@ void TQuillonPrintOptions::read_LogoOption(const QString& answer)
 {
     const int comma = answer.indexOf(u',');
     const QString flag = comma >= 0 ? answer.left(comma) : answer;
+    const QString height = comma >= 0 ? answer.mid(comma + 1).trimmed() : QString();
     int index = 0;
-    if (toInt(flag, index)) {
-        list(TData::kLogo).index = index;
-        c.logo.print = index;
-        list(TData::kLogo).labelOn = index == 1;
+    if (!toInt(flag, index)) {
+        answer_Refused(u"Печат на графичното лого", flag);
+        return;
     }
+    if (comma >= 0 && !digitsOnly(height)) {
+        answer_Refused(u"Височина на графичното лого", height);
+        return;
+    }
+    list(TData::kLogo).index = index;
+    c.logo.print = index;
+    list(TData::kLogo).labelOn = index == 1;
     if (comma >= 0) {
-        const QString height = answer.mid(comma + 1).trimmed();
         c.printOptions.logoHeight = height;
         c.logo.height = height;
     }
@@ -135,6 +150,14 @@ void TQuillonPrintOptions::read_LinesOption()
 {
     if (fieldCount() < 3)
         return; // nothing changes, the step still counts
+    if (!digitsOnly(field(1))) {
+        answer_Refused(u"Подтискане на печата - линии", field(1));
+        return;
+    }
+    if (!digitsOnly(field(2))) {
+        answer_Refused(u"Подтискане на печата - секунди", field(2));
+        return;
+    }
     TQuillonOptionList& suppress = list(TData::kSuppress);
     suppress.index = intOr(field(0), 0);
     c.printOptions.lines = field(1);
@@ -181,7 +204,10 @@ bool TQuillonPrintOptions::read_Option(char letter, const QString& answer)
         break;
     }
     case 'B':
-        c.printOptions.barcode = answer;
+        if (digitsOnly(answer))
+            c.printOptions.barcode = answer;
+        else
+            answer_Refused(u"Височина на баркода в пиксели", answer);
         break;
     case 'D':
         list(TData::kDensity).index = intOr(answer, 0) >= 1 ? intOr(answer, 0) - 1 : -1;

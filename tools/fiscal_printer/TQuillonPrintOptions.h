@@ -36,6 +36,9 @@ private:
     void read_EuroOption(const QString& answer);
     void read_LogoOption(const QString& answer);
     void read_LinesOption();
+    // An answer that is no value of the field with this caption: the alert names the
+    // field and the answer; the option keeps what the page showed.
+    void answer_Refused(const char16_t* caption, const QString& answer);
     void read_PulseOption(const QString& f0);
     void read_UnpOption(const QString& answer, const QString& f0);
     TQuillonOptionList& list(int which);

@@ -10,6 +10,7 @@
 #include "core/links/TTCPIPConnector.h"
 #include "shell/Tdm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -133,5 +134,43 @@ TEST_F(FailuresTest, ASilentFiscalisationNumberWriteOrDiagnosticPrintSaysSoWithT
             boxes.removeFirst(); // "Сигурни ли сте?"
         expectOneLinkAlert(c.command);
         EXPECT_TRUE(boxes.value(0).startsWith(QString::fromUtf16(c.starts))) << boxes.value(0).toStdString();
+    }
+}
+
+TEST_F(FailuresTest, AnOptionAnswerThatIsNoValueIsNamedAndThePageKeepsWhatItShowed)
+{
+    struct Case {
+        const char* page;
+        char letter;
+        QByteArray answer;
+        const char* edit; // keeps its text
+        const char16_t* field; // named in the alert
+    };
+    const Case cases[] = {
+        {"jvpg_03_Params", 'E', "abc,1.5", "ed_EURO_LEV", u"Печат на общата сума в EUR"},
+        {"jvpg_03_Params", 'E', "1,abc", "ed_EURO_LEV", u"Валидния курс EUR/ЛВ"},
+        {"jvpg_03_Params", 'B', "abc", "ed_BARCODEHEGHT_BUL", u"Височина на баркода в пиксели"},
+        {"jvpg_03_Params", 'Q', "1,abc,30", "ed_A_ILQ_Lines", u"Подтискане на печата - линии"},
+        {"jvpg_04_Logo", 'L', "1,abc", "ed_GLHEIGHT_02", u"Височина на графичното лого"},
+        {"jvpg_04_Logo", 'L', "abc", "ed_GLHEIGHT_02", u"Печат на графичното лого"},
+    };
+    printer->setOption('Q', "1,5,30");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.letter) + " " + c.answer.toStdString());
+        const QByteArray good = printer->option(c.letter);
+        show(c.page);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // every print option, read well
+        auto* edit = child<QLineEdit>(c.edit);
+        const QString shown = edit->text();
+        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        printer->setOption(c.letter, c.answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        printer->setOption(c.letter, good);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].contains(u'"' + QString::fromUtf16(c.field) + u'"')) << boxes[0].toStdString();
+        EXPECT_FALSE(boxes[0].contains(QStringLiteral("valid"))) << boxes[0].toStdString();
+        EXPECT_EQ(edit->text(), shown);
+        EXPECT_EQ(sent().size(), 2 * 12); // the reading went on to the last option
     }
 }
