@@ -1,5 +1,6 @@
 #include "loaders/TLogoImage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -42,24 +43,23 @@ bool TLogoImage::ensureSize(int width, int height)
 
 bool TLogoImage::loadFromFile(const QString& fileName, QString& error)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")) {
-        error = QStringLiteral("Windows metafiles (WMF, EMF) cannot be read here; "
-                               "please save the logo as BMP, PNG, JPEG or ICO: ") +
-            fileName;
+    // Our words with the file's name, the reason on the next line (the reader's own
+    // where it gives one).
+    const auto refused = [&error, &fileName](const QString& reason) {
+        error = QStringLiteral("Картината не може да бъде прочетена: ") + QDir::toNativeSeparators(fileName) +
+            QStringLiteral("\r\n") + reason;
         return false;
-    }
+    };
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
+        return refused(
+            QStringLiteral("Файловете WMF и EMF не се поддържат; запишете логото като BMP, PNG, JPEG или ICO."));
     QImageReader reader(fileName);
     const QImage loaded = reader.read();
-    if (loaded.isNull()) {
-        error =
-            QStringLiteral("The picture cannot be read (") + reader.errorString() + QStringLiteral("): ") + fileName;
-        return false;
-    }
-    if (!ensureSize(loaded.width(), loaded.height())) {
-        error = QStringLiteral("The picture is too large: ") + fileName;
-        return false;
-    }
+    if (loaded.isNull())
+        return refused(reader.errorString());
+    if (!ensureSize(loaded.width(), loaded.height()))
+        return refused(QStringLiteral("Картината е твърде голяма."));
     QPainter painter(&fPicture);
     painter.fillRect(QRect(0, 0, loaded.width(), loaded.height()), Qt::white); // transparent parts read white
     painter.drawImage(0, 0, loaded);

@@ -5,6 +5,7 @@
 #include "tests/loaders/LoaderRig.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 
 namespace {
@@ -199,7 +200,7 @@ TEST(LogoFiles, UnreadablePicturesFailWithAClearAlert)
     const Case cases[] = {
         {"logo.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0", 6), "WMF"},
         {"logo.emf", QByteArray(40, '\1'), "EMF"},
-        {"logo.png", QByteArray("not a picture"), "cannot be read"},
+        {"logo.png", QByteArray("not a picture"), "logo.png"},
     };
     for (const Case& c : cases) {
         LogoRig rig;
@@ -209,6 +210,10 @@ TEST(LogoFiles, UnreadablePicturesFailWithAClearAlert)
         EXPECT_EQ(rig.loader.load_FromFile(path), -1) << c.name;
         ASSERT_EQ(rig.alerts.size(), 1) << c.name;
         EXPECT_TRUE(rig.alerts[0].contains(c.alertPart)) << rig.alerts[0].toStdString();
+        // In our words, with the file's name.
+        EXPECT_TRUE(rig.alerts[0].startsWith(QStringLiteral("Картината не може да бъде прочетена: ") +
+                                             QDir::toNativeSeparators(path)))
+            << rig.alerts[0].toStdString();
         EXPECT_TRUE(rig.side->logoRows().empty());
     }
 }

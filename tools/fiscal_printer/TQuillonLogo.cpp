@@ -7,10 +7,7 @@
 #include "shell/ModelTraits.h"
 #include "shell/Tdm.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 
@@ -122,17 +119,9 @@ bool TQuillonLogo::load_LogoFromFile(const QString& fileName)
 {
     state().fLast_LogoFile.clear();
     clear_LogoImage();
-    // Our words with the file's name, the reader's own reason after them.
     QString error;
     if (!img_BUL_LOGO.loadFromFile(fileName, error)) {
-        const QString suffix = QFileInfo(fileName).suffix().toLower();
-        QImageReader reader(fileName);
-        const QString reason = suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")
-            ? QStringLiteral("Файловете WMF и EMF не се поддържат; запишете логото като BMP, PNG, JPEG или ICO.")
-            : reader.read().isNull() ? reader.errorString()
-                                     : QStringLiteral("Картината е твърде голяма.");
-        alert(QStringLiteral("Картината не може да бъде прочетена: ") + QDir::toNativeSeparators(fileName) +
-              QStringLiteral("\r\n") + reason);
+        alert(error);
         return false;
     }
     state().fLast_LogoFile = fileName;
