@@ -42,8 +42,10 @@ QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QStr
     QByteArray bytes;
     for (const QString& line : fileLines(header, footer)) {
         const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(line, 1251);
-        // A line of marks the code page drops (accents without a letter) is blank as well.
-        bytes += (encoded.trimmed().isEmpty() ? QByteArray(" ") : encoded) + "\r\n";
+        // A line of marks the code page drops (accents without a letter) is blank as well;
+        // a line of blanks alone is written as it is.
+        const bool dropped = encoded.trimmed().isEmpty() && !line.trimmed().isEmpty();
+        bytes += (dropped ? QByteArray(" ") : encoded) + "\r\n";
     }
     return bytes;
 }

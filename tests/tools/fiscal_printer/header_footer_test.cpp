@@ -168,14 +168,18 @@ TEST_F(FpTest, TheFileLinesEndWithCrLfLfOrCr)
 }
 
 // A line of accents alone, which code page 1251 drops, is saved as a blank line like an
-// empty one, so that it loads back as the blank it was saved as.
-TEST(QuillonHeaderFooterFile, ALineTheCodePageDropsIsSavedBlank)
+// empty one, so that it loads back as the blank it was saved as; a footer of one line of
+// blanks alone is saved as it is.
+TEST(QuillonHeaderFooterFile, ALineTheCodePageDropsIsSavedBlankAFooterLineOfBlanksAsItIs)
 {
     const QByteArray bytes = TQuillonHeaderFooterFile::fileBytes(QStringLiteral("\u0301\u0308\nA\u0301"), QString());
     EXPECT_EQ(bytes, QByteArray(" \r\nA\r\n \r\n \r\n \r\n \r\n \r\n \r\n"));
     QString header, footer;
     ASSERT_TRUE(TQuillonHeaderFooterFile::memoTexts(bytes, header, footer));
     EXPECT_EQ(TQuillonHeaderFooterFile::fileBytes(header, footer), bytes);
+
+    EXPECT_EQ(TQuillonHeaderFooterFile::fileBytes(QString(), QStringLiteral("   ")),
+              QByteArray(" \r\n \r\n \r\n \r\n \r\n \r\n   \r\n \r\n"));
 }
 
 // A NUL would end a line on its way to the device and blank the lines after it: a file
