@@ -1,12 +1,16 @@
 // Reads arbitrary bytes as the header-and-footer text file of each configuration
-// tool: the fiscal-printer tool's eight lines (a byte-order mark honoured, else code
-// page 1251) and the twenty lines of both cash-register tools (code page 1251). Every
-// line read is one line of the file: none holds a CR, an LF or a NUL, and the lines
-// are as many as the tool has. What a tool writes of them reads back the same.
+// tool, its text read as every tool reads such a file (a byte-order mark, else valid
+// UTF-8, else code page 1251): the fiscal-printer tool's eight lines and the twenty
+// lines of both cash-register tools. Every line read is one line of the file: none
+// holds a CR, an LF or a NUL, and the lines are as many as the tool has. What a tool
+// writes of them (in code page 1251) reads back the same, unless those bytes happen
+// to be valid UTF-8 as well, which the reading then takes them for.
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooterFile.h"
 
+#include "support/TCodePageLines.h"
 #include "support/TSingleByteCodePage.h"
+#include "tools/common/TToolTextFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +26,13 @@ void checkLines(const QStringList& lines, int count)
     for (const QString& line : lines)
         if (line.contains(u'\r') || line.contains(u'\n'))
             __builtin_trap(); // a line end kept inside a line
+}
+
+// The reading takes these bytes in code page 1251: no byte-order mark, no UTF-8.
+bool readAs1251(const QByteArray& bytes)
+{
+    return !bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") &&
+        !isMultiByteUtf8(bytes);
 }
 
 void checkFiscalPrinter(const QByteArray& bytes)
@@ -42,16 +53,25 @@ void checkFiscalPrinter(const QByteArray& bytes)
     // Saved and loaded twice: after the first round (code page 1251, blanks for empty
     // lines) the texts stay as they are.
     QString h1, f1, h2, f2;
-    if (!File::memoTexts(File::fileBytes(header, footer), h1, f1) || !File::memoTexts(File::fileBytes(h1, f1), h2, f2))
+    const QByteArray first = File::fileBytes(header, footer);
+    if (!File::memoTexts(first, h1, f1))
         __builtin_trap();
-    if (h1 != h2 || f1 != f2)
+    const QByteArray second = File::fileBytes(h1, f1);
+    if (!File::memoTexts(second, h2, f2))
         __builtin_trap();
+    if (readAs1251(first) && readAs1251(second) && (h1 != h2 || f1 != f2))
+        __builtin_trap();
+}
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    return TCodePageLines::splitLines(toolFileText(bytes));
 }
 
 void checkCashRegister(const QByteArray& bytes)
 {
     QStringList header, footer;
-    headerFooterOf(linesOf1251(bytes), kCashRegisterLines, header, footer);
+    headerFooterOf(linesOf(bytes), kCashRegisterLines, header, footer);
     checkLines(header, kCashRegisterLines);
     checkLines(footer, kCashRegisterLines);
     // Exported as the tools write the file (each line in code page 1251 and CR LF),
@@ -60,8 +80,8 @@ void checkCashRegister(const QByteArray& bytes)
     for (const QString& line : header + footer)
         file += TSingleByteCodePage::find(1251)->encode(line) + "\r\n";
     QStringList header2, footer2;
-    headerFooterOf(linesOf1251(file), kCashRegisterLines, header2, footer2);
-    if (header2 != header || footer2 != footer)
+    headerFooterOf(linesOf(file), kCashRegisterLines, header2, footer2);
+    if (readAs1251(bytes) && readAs1251(file) && (header2 != header || footer2 != footer))
         __builtin_trap();
 }
 

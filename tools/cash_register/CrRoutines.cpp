@@ -6,6 +6,7 @@
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/common/TToolTextFile.h"
 
 #include <QDate>
 #include <QFile>
@@ -247,23 +248,6 @@ bool writeLines1251(const QString& fileName, const QStringList& lines, QString& 
     return true;
 }
 
-bool readLines1251(const QString& fileName, QStringList& lines, QString& error)
-{
-    lines.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    lines = linesOf1251(file.readAll());
-    return true;
-}
-
-QStringList linesOf1251(const QByteArray& bytes)
-{
-    return TCodePageLines::splitLines(TSingleByteCodePage::find(1251)->decode(bytes));
-}
-
 const QStringList& napPaymentTypes()
 {
     static const QStringList texts{
@@ -299,7 +283,12 @@ bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& head
                            QString& error)
 {
     QStringList file;
-    const bool read = readLines1251(fileName, file, error);
+    QFile f(fileName);
+    const bool read = f.open(QIODevice::ReadOnly);
+    if (read)
+        file = TCodePageLines::splitLines(toolFileText(f.readAll()));
+    else
+        error = f.errorString();
     headerFooterOf(file, lines, header, footer);
     return read;
 }

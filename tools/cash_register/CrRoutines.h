@@ -58,11 +58,8 @@ bool validate_EIK(QString& value, TEikType type, TToolMessages& messages, bool& 
 QString refusedFieldText(const QString& value, const QString& fieldTitle, const QString& separators);
 
 // Text files of lines in code page 1251: written each followed by CR LF, without a
-// byte-order mark; read split where CR LF, LF or a lone CR ends a line, with no empty
-// last line.
+// byte-order mark.
 bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
-bool readLines1251(const QString& fileName, QStringList& lines, QString& error);
-QStringList linesOf1251(const QByteArray& bytes);
 
 // The revenue agency's payment types of the payments pages' pick list ("НАП полета").
 const QStringList& napPaymentTypes();
@@ -71,6 +68,7 @@ int napPaymentTypeOf(const QString& text);
 
 // The header and footer file of both tools: the header's lines, then the footer's, one a
 // line; both lists emptied to `lines` entries first, further lines of the file ignored.
+// Its text is read as toolFileText reads it; CR LF, LF or a lone CR ends a line.
 bool readHeaderFooterLines(const QString& fileName, int lines, QStringList& header, QStringList& footer,
                            QString& error);
 // The same from the lines of such a file.

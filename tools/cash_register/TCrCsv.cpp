@@ -3,15 +3,14 @@
 #include "shell/Tdm.h"
 #include "support/MiscExceptions.h"
 #include "support/TCodePageLines.h"
-#include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TLongWork.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/common/TToolTextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
@@ -237,26 +236,6 @@ void TCrCsv::save(const QString& path, const QStringList& lines)
     TCodePageLines::save(path, lines, 1251);
 }
 
-bool TCrCsv::isMultiByteUtf8(const QByteArray& bytes)
-{
-    // Code page 1251 text is almost never valid UTF-8 once it holds a letter above 0x7F.
-    bool multiByte = false;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const int follow = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 && b >= 0xC2 ? 1 : (b & 0xF0) == 0xE0 ? 2
-                                          : (b & 0xF8) == 0xF0 && b <= 0xF4                   ? 3
-                                                                                              : -1;
-        if (follow < 0 || i + follow >= bytes.size())
-            return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
-                return false;
-        multiByte = multiByte || follow > 0;
-        i += follow + 1;
-    }
-    return multiByte;
-}
-
 QStringList TCrCsv::load(const QString& path)
 {
     QFile file(path);
@@ -267,18 +246,7 @@ QStringList TCrCsv::load(const QString& path)
 
 QStringList TCrCsv::linesOf(const QByteArray& bytes)
 {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
-    else if (isMultiByteUtf8(bytes))
-        text = QString::fromUtf8(bytes); // saved as UTF-8 without a byte-order mark
-    else
-        text = TSingleByteCodePage::find(1251)->decode(bytes);
-    return TCodePageLines::splitLines(text);
+    return TCodePageLines::splitLines(toolFileText(bytes));
 }
 
 bool TCrCsv::isForeignClientHeader(const QString& header)

@@ -57,11 +57,9 @@ public:
     static QStringList exportLines(const TRecordTable& table, std::span<const TCsvColumn> columns,
                                    const std::vector<int>& rows);
     static void save(const QString& path, const QStringList& lines); // throws EInOutError
-    // True when the bytes are valid UTF-8 holding at least one multi-byte sequence.
-    static bool isMultiByteUtf8(const QByteArray& bytes);
     static QStringList load(const QString& path); // throws EInOutError
-    // The lines of a file's bytes: after a UTF-8 or UTF-16 byte-order mark in that
-    // encoding, else in code page 1251; CR LF, LF and CR end a line.
+    // The lines of a file's bytes, its text read as toolFileText reads it; CR LF, LF
+    // and CR end a line.
     static QStringList linesOf(const QByteArray& bytes);
     static TCsvImportResult importLines(TRecordTable& table, std::span<const TCsvColumn> columns,
                                         const QStringList& lines, TLongWork& work, TCsvRows rows = TCsvRows::AsFiled);

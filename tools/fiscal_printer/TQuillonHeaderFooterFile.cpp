@@ -2,9 +2,7 @@
 
 #include "support/TCodePageLines.h"
 #include "support/TFDMisc.h"
-#include "support/TSingleByteCodePage.h"
-
-#include <QStringDecoder>
+#include "tools/common/TToolTextFile.h"
 
 namespace {
 
@@ -52,15 +50,7 @@ QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QStr
 
 bool TQuillonHeaderFooterFile::memoTexts(const QByteArray& bytes, QString& header, QString& footer)
 {
-    QString text;
-    if (std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decode(*bom);
-        text = decode(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-    } else {
-        text = TSingleByteCodePage::find(1251)->decode(bytes);
-    }
+    const QString text = toolFileText(bytes);
     if (text.contains(QChar(0)))
         return false;
     if (text.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using crtest::cp1251;
 using crtest::RecordingMessages;
 
 TEST(CrRoutines, FieldsOfADelimitedText)
@@ -207,27 +208,49 @@ TEST(CrRoutines, ValuesOfACsvLineIntoARecord)
     EXPECT_EQ(last, "x"); // no ";": nothing removed
 }
 
+namespace {
+
+// The header and footer lines both cash-register tools read from a file of these bytes.
+std::pair<QStringList, QStringList> clicheFileOf(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cliche.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QStringList header, footer;
+    QString error;
+    EXPECT_TRUE(readHeaderFooterLines(path, 10, header, footer, error)) << error.toStdString();
+    return {header, footer};
+}
+
+} // namespace
+
 // Both cash-register tools read their header and footer file through the same reader:
 // CR LF, LF and a lone CR each end a line.
 TEST(CrRoutines, HeaderAndFooterFileLinesEndWithCrLfLfOrCr)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cliche.txt"));
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(QByteArray(end).toHex().toStdString());
         QByteArray bytes;
         for (int i = 1; i <= 12; ++i)
             bytes += "\xD0\xC5\xC4 " + QByteArray::number(i) + end; // "РЕД n" in code page 1251
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
-        QStringList header, footer;
-        QString error;
-        ASSERT_TRUE(readHeaderFooterLines(path, 10, header, footer, error)) << error.toStdString();
+        const auto [header, footer] = clicheFileOf(bytes);
         ASSERT_EQ(header.size(), 10);
         EXPECT_EQ(header[0], QStringLiteral("РЕД 1"));
         EXPECT_EQ(header[9], QStringLiteral("РЕД 10"));
         EXPECT_EQ(footer.mid(0, 3), (QStringList{"РЕД 11", "РЕД 12", ""}));
+    }
+}
+
+// The file's text as the CSV import reads it: a byte-order mark, else valid UTF-8, else
+// code page 1251.
+TEST(CrRoutines, HeaderAndFooterFileInUtf8WithOrWithoutItsMark)
+{
+    const QString text = QStringLiteral("ФИРМА 1\r\nАДРЕС\r\n");
+    for (const QByteArray& bytes : {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), cp1251(text)}) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        EXPECT_EQ(clicheFileOf(bytes).first.mid(0, 3), (QStringList{"ФИРМА 1", "АДРЕС", ""}));
     }
 }

@@ -179,24 +179,6 @@ TEST_F(CsvTest, TheImportGaugeCountsTheFilesLines)
     EXPECT_EQ(work.done(), 4);
 }
 
-TEST(CsvEncoding, Utf8WithoutAMarkIsValidUtf8HoldingMultiByteSequences)
-{
-    struct Case {
-        QByteArray bytes;
-        bool utf8;
-    };
-    const Case cases[] = {
-        {QStringLiteral("Мляко").toUtf8(), true},
-        {"plain ASCII", false}, // the same either way: code page 1251
-        {cp1251(QStringLiteral("Мляко")), false},
-        {QByteArray("\xD0"), false}, // a sequence cut at the end
-        {QByteArray("\xC0\x80"), false}, // an overlong form
-        {QStringLiteral("€ 5").toUtf8(), true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TCrCsv::isMultiByteUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
-}
-
 TEST_F(CsvTest, CleaningDefaultsAndABadLineInTheMiddle)
 {
     const QStringList lines{

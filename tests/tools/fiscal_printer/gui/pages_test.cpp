@@ -229,15 +229,28 @@ TEST_F(QuillonWindowTest, SavesAPictureOfEveryPage)
     });
 }
 
-TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
-{
-    open();
-    connectDevice();
-    Tfm_Quillon* t = tool();
-    ASSERT_NE(t, nullptr);
+namespace {
+
+// The header page's text file, chosen in its dialogs.
+class HeaderFileTest : public QuillonWindowTest {
+protected:
+    void SetUp() override
+    {
+        open();
+        connectDevice();
+        t = tool();
+        ASSERT_NE(t, nullptr);
+    }
+    Tfm_Quillon* t = nullptr;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("klishe.txt"));
-    t->saveText = [&path](QWidget*) { return path; };
+};
+
+} // namespace
+
+TEST_F(HeaderFileTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
+{
+    t->saveText = [this](QWidget*) { return path; };
     child<QPlainTextEdit>("mem_Header_BUL")->setPlainText(QStringLiteral("ФИРМА"));
     child<QPlainTextEdit>("mem_Foother_BUL")->setPlainText(QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
     QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
@@ -249,12 +262,34 @@ TEST_F(QuillonWindowTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
     EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ДРУГА"));
     EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
-    t->openText = [&path](QWidget*) { return path; };
+    t->openText = [this](QWidget*) { return path; };
     sim.clearRequests();
     QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
     EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ФИРМА\n \n \n \n \n "));
     EXPECT_EQ(child<QPlainTextEdit>("mem_Foother_BUL")->toPlainText(), QStringLiteral("ЧАО\nДОВИЖДАНЕ"));
     EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+// A header file saved in UTF-8, with its mark or without, or in code page 1251, loads
+// as written and goes to the printer as the same letters.
+TEST_F(HeaderFileTest, AHeaderFileInUtf8WithOrWithoutItsMarkLoadsAsWritten)
+{
+    t->openText = [this](QWidget*) { return path; };
+    const QString text = QStringLiteral("ФИРМА 1\r\nАДРЕС\r\n");
+    for (const QByteArray& bytes :
+         {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), sim::SimFiscalPrinterSide::device(text)}) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
+        EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("ФИРМА 1\nАДРЕС\n \n \n \n "));
+        answer = idYes;
+        QTest::mouseClick(child<QPushButton>("btn__SET_HFP"), Qt::LeftButton);
+        EXPECT_EQ(printer->lines()[0], sim::SimFiscalPrinterSide::device(QStringLiteral("ФИРМА 1")));
+        printer->setLine(0, QByteArray());
+    }
 }
 
 TEST_F(QuillonWindowTest, WithItsAutoRefreshFlagShowingTheHeaderPageReadsIt)
