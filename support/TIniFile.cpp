@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace {
@@ -212,7 +213,9 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 
 void TIniFile::WriteFloat(const QString& section, const QString& key, double value)
 {
-    WriteString(section, key, QString::number(value, 'g', 15));
+    // The shortest text that reads back as the same double: 15 digits would round the
+    // largest doubles beyond the range, and they would read back as the default.
+    WriteString(section, key, QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 bool TIniFile::SectionExists(const QString& section) const

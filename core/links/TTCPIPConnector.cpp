@@ -62,7 +62,9 @@ bool TTCPIPConnector::takeIn(int timeoutMs)
 
 void TTCPIPConnector::discardArrived()
 {
-    while (Active() && fTCPIP_Client->read(reinterpret_cast<char*>(fInput.get()), inputCapacity) > 0) { }
+    // The socket is unbuffered: bytesAvailable() asks the system what it holds.
+    while (Active() && fTCPIP_Client->bytesAvailable() > 0 &&
+           fTCPIP_Client->read(reinterpret_cast<char*>(fInput.get()), inputCapacity) > 0) { }
     clearInput();
 }
 
@@ -75,7 +77,7 @@ int TTCPIPConnector::openConnection()
     if (!Active()) {
         fTCPIP_Client->abort();
         clearInput();
-        fInStep = false;
+        fTookInSincePurge = fWaitFailedSincePurge = false;
         fTCPIP_Client->connectToHost(fAddress, fPort, QIODevice::ReadWrite | QIODevice::Unbuffered);
         fTCPIP_Client->waitForConnected(connectTimeoutMs);
         if (!Active()) {
@@ -116,14 +118,17 @@ int TTCPIPConnector::clearIOBuffers()
     if (!ownerReady())
         return rc::GeneralError;
     setCode(rc::GeneralError);
-    // Out of step, everything that has arrived is discarded, also what the socket
-    // holds but the link has not taken in yet: a late or broken answer must not be
-    // read as the answer to the next request. Nothing is waited for.
-    const bool clean = inputEmpty() && !fWaitFailedSincePurge;
-    if (!(fInStep && clean))
+    // Everything that has arrived is discarded, also what the socket holds but the
+    // link has not taken in yet: a late, repeated or broken answer must not be read
+    // as the answer to the next request. Only the purge that ends an exchange whose
+    // answer was read to its end (no byte left over, no wait in vain) has nothing to
+    // look for; every other one, the purge before each request among them, looks at
+    // the socket once, so a frame that came after a clean answer is dropped there.
+    // Nothing is waited for.
+    const bool answerReadToItsEnd = fTookInSincePurge && inputEmpty() && !fWaitFailedSincePurge;
+    if (!answerReadToItsEnd)
         discardArrived();
     clearInput();
-    fInStep = clean && (fInStep || fTookInSincePurge);
     fTookInSincePurge = fWaitFailedSincePurge = false;
     setCode(0);
     return code();
@@ -160,7 +165,7 @@ uint32_t TTCPIPConnector::readBuffer(uint8_t* buffer, uint32_t buffLength)
         uint32_t count = 0;
         if (!inputEmpty()) {
             clearInput(); // stale bytes: refuse the read
-            fInStep = false;
+            fWaitFailedSincePurge = true; // the next purge looks at the socket
         } else {
             // straight into the caller's buffer, never more than it asks for
             while (count < buffLength && fTCPIP_Client->waitForReadyRead(readTimeoutMs)) {

@@ -44,7 +44,8 @@ public:
 private:
     // Waits up to timeoutMs for bytes and takes in all that have arrived.
     bool takeIn(int timeoutMs);
-    // Takes in and drops what has arrived at the socket, without waiting.
+    // Drops what has arrived at the socket, without waiting: one look at the socket
+    // when it holds nothing.
     void discardArrived();
     bool inputEmpty() const { return fInputBegin == fInputEnd; }
     void clearInput() { fInputBegin = fInputEnd = 0; }
@@ -55,11 +56,9 @@ private:
     std::unique_ptr<uint8_t[]> fInput = std::make_unique_for_overwrite<uint8_t[]>(inputCapacity);
     uint32_t fInputBegin = 0;
     uint32_t fInputEnd = 0;
-    // In step, the stream holds nothing but answers to the requests: the last answer
-    // was read to its end, with no byte left over and no wait in vain. Out of step (a
-    // new connection, a time-out, a broken or a late answer), a purge also drops what
-    // has arrived at the socket; in step it costs no system call.
-    bool fInStep = false;
+    // Since the last purge: an answer was taken in, a wait or a read failed. A purge
+    // right after an answer read to its end costs no system call; any other purge
+    // (before each request) drops what has arrived at the socket with one look.
     bool fTookInSincePurge = false;
     bool fWaitFailedSincePurge = false;
     QString fAddress = QStringLiteral("127.0.0.1");

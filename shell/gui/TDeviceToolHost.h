@@ -27,6 +27,10 @@ public:
     // Re-read the page shown now: data_Refresh for the cash-register tools,
     // refresh_PRINTER for the fiscal-printer tool. True on F5 and after connecting.
     virtual void data_Refresh(bool f5pressed) = 0;
+    // False while the window shows the tool for the first time on page 301 and reads
+    // its page right after (connecting): the first show then shows its first page
+    // without reading it, and the page is read once.
+    virtual void set_FirstShowReads(bool /*reads*/) {}
 };
 
 // What a maker is given: the data modules, the main window and the page to live in.

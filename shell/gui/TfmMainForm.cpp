@@ -382,10 +382,19 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyRelease)
+        fF5Press = nullptr; // the next press is a new one, wherever it is sent
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
-        currentPageTag() == tag_DeviceConfig && (watched == QApplication::focusWidget() || watched == this) &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        refresh_DeviceTools(); // the key still passes on
+        currentPageTag() == tag_DeviceConfig && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        // A key the focused widget leaves passes on to its parents up to the window, and
+        // each of them comes through here: one press, one refresh.
+        const bool passedOn = event == fF5Press && fF5Receiver && w->isAncestorOf(fF5Receiver);
+        if (!passedOn) {
+            fF5Press = event;
+            fF5Receiver = w;
+            refresh_DeviceTools(); // the key still passes on
+        }
+    }
     const bool logSettingsShown =
         currentPageTag() == tag_AppSettings && settingsPage->currentPageName() == QLatin1String("jvpg_LogEngine");
     QScrollBar* logBar = logPage().scrlbx_Log->verticalScrollBar();

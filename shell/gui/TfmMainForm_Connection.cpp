@@ -306,8 +306,15 @@ void TfmMainForm::set_ConnectedView()
         embed_DeviceConfigTool();
         const int startTags[] = {tag_Connection, tag_DeviceConfig, tag_ScriptTool, tag_StatusBytes};
         const int start = settingsPage->cbx_StartPageAfterFDConnect->currentIndex();
-        if (start >= 0 && start < 4)
+        if (start >= 0 && start < 4) {
+            // On page 301 the tool's page is read once, by the refresh below.
+            TDeviceToolForm* tool = deviceTool(fEmbeddedTool);
+            if (tool && startTags[start] == tag_DeviceConfig)
+                tool->set_FirstShowReads(false);
             show_TabByTag(startTags[start], true);
+            if (tool)
+                tool->set_FirstShowReads(true);
+        }
         TFiscalDevice& core = dm.fCore();
         core.delimitersList.clear();
         const QString delimiter =

@@ -10,21 +10,28 @@
 #include <QStringEncoder>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 using sim::FiscalSimulator;
 using sim::SimFaults;
 
 namespace {
 
+// A core connected over `link` to `device` running in `format`.
+void connectIn(FiscalSimulator& device, CoreRig& core, TPacketFormat format, Link link)
+{
+    ASSERT_TRUE(startSimulator(device, link)) << device.errorString().toStdString();
+    device.setFormat(simFormat(format));
+    core.setFormat(format);
+    ASSERT_TRUE(core.connect(device, link));
+}
+
 class Exchange : public testing::TestWithParam<Link> {
 protected:
     // A core connected to a running simulator in `format`.
-    void start(TPacketFormat format)
-    {
-        ASSERT_TRUE(startSimulator(simulator, GetParam())) << simulator.errorString().toStdString();
-        simulator.setFormat(simFormat(format));
-        rig.setFormat(format);
-        ASSERT_TRUE(rig.connect(simulator, GetParam()));
-    }
+    void start(TPacketFormat format) { connectIn(simulator, rig, format, GetParam()); }
     bool send(uint16_t cmd, const QString& input = QString())
     {
         QString output;
@@ -61,10 +68,7 @@ TEST_P(Exchange, FirstCommandSends74AndThenTheRequestByteForByte)
         SCOPED_TRACE(int(c.format));
         FiscalSimulator device;
         CoreRig core;
-        ASSERT_TRUE(startSimulator(device, GetParam()));
-        device.setFormat(simFormat(c.format));
-        core.setFormat(c.format);
-        ASSERT_TRUE(core.connect(device, GetParam()));
+        ASSERT_NO_FATAL_FAILURE(connectIn(device, core, c.format, GetParam()));
         QString output;
         EXPECT_TRUE(core.core.customCommand(90, QStringLiteral("1"), output));
         EXPECT_FALSE(core.core.firstCommand());
@@ -507,6 +511,58 @@ TEST_P(Exchange, AClickDuringASlowAnswerStartsNoSecondExchange)
     simulator.setAnswer(48, "done");
     EXPECT_TRUE(send(48, QStringLiteral("A")));
     EXPECT_EQ(lastOutput, QStringLiteral("done"));
+}
+
+// A device that sends one frame more a while after its answer: a copy of the answer,
+// or a frame with the next request's sequence byte and command. What came after an
+// answer is dropped before the next request goes out: the next command gets its own
+// answer to its one request.
+TEST_P(Exchange, AFrameThatComesAfterTheAnswerIsNotTakenForTheNext)
+{
+    struct Case {
+        TPacketFormat format;
+        bool copy; // a copy of the answer, or a frame for the next request
+        QByteArray answer, stale;
+    };
+    const Case cases[] = {
+        {protocol_Type1, true, "OK", "STALE"},
+        {protocol_Type1, false, "OK", "STALE"},
+        {protocol_Type2, true, "0\tOK\t", "0\tSTALE\t"},
+        {protocol_Type2, false, "0\tOK\t", "0\tSTALE\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.format == protocol_Type2 ? "format 2" : "format 1") << (c.copy ? ", a copy" : ", the next frame"));
+        FiscalSimulator device;
+        CoreRig core;
+        ASSERT_NO_FATAL_FAILURE(connectIn(device, core, c.format, GetParam()));
+        core.core.set_firstCommand(false);
+        device.setAnswer(48, c.answer);
+        SimFaults late;
+        late.lateAfterMs = 100;
+        if (!c.copy)
+            late.lateData = c.stale;
+        device.setFaults(late, 1);
+        std::promise<void> lateSent;
+        std::atomic<bool> once{false};
+        device.setObserver([&](const sim::SimRequest&, const QByteArray&) {
+            if (!once.exchange(true))
+                lateSent.set_value(); // told once the late frame is out
+        });
+        QString first;
+        ASSERT_TRUE(core.core.customCommand(48, QStringLiteral("A"), first));
+        ASSERT_EQ(lateSent.get_future().wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        QThread::msleep(20); // on its way over the link
+
+        QString second;
+        EXPECT_TRUE(core.core.customCommand(48, QStringLiteral("B"), second));
+        EXPECT_EQ(core.code(), 0);
+        EXPECT_EQ(second, first);
+        const auto sent = device.requests();
+        EXPECT_EQ(sent.size(), 2u); // the second request once
+        EXPECT_EQ(sent.back().cmd, 48);
+        EXPECT_EQ(sent.back().data, QByteArray("B"));
+        device.setObserver({});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Exchange, testing::Values(Link::tcp, Link::pty),

@@ -209,7 +209,7 @@ SimDevice::Reply SimDevice::reply(const SimRequest& request)
     const QByteArray data = answerData(request); // first: a handler may fault its own answer
     r.faults = takeFaults();
     if (r.faults.rawAnswer) {
-        r.frame = *r.faults.rawAnswer;
+        r.frame = r.lateFrame = *r.faults.rawAnswer;
         return r;
     }
     frame::AnswerFields f;
@@ -223,6 +223,12 @@ SimDevice::Reply SimDevice::reply(const SimRequest& request)
     f.cmd = r.faults.wrongCmd ? std::uint16_t(request.cmd + 1) : request.cmd;
     f.bccOffset = r.faults.wrongChecksum ? 1 : 0;
     r.frame = frame::buildAnswer(f);
+    r.lateFrame = r.frame;
+    if (r.faults.lateData) {
+        f.seq = nextSeq(f.format, request.seq);
+        f.data = *r.faults.lateData;
+        r.lateFrame = frame::buildAnswer(f);
+    }
     return r;
 }
 

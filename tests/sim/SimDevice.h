@@ -22,6 +22,7 @@ public:
     struct Reply {
         QByteArray frame;
         SimFaults faults;
+        QByteArray lateFrame; // the frame a late-frame fault sends after the answer
     };
 
     void setFormat(PacketFormat format);

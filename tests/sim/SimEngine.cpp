@@ -251,8 +251,12 @@ void SimEngine::sendFaulted(const SimDevice::Reply& reply, QByteArray& sent)
     const QByteArray frame = keep >= 0 ? reply.frame.left(keep) : reply.frame;
     if (!frame.isEmpty() && !put(frame))
         return;
-    if (f.closeAfter >= 0)
+    if (f.closeAfter >= 0) {
         dropClient();
+        return;
+    }
+    if (f.lateAfterMs >= 0 && pause(f.lateAfterMs))
+        put(reply.lateFrame);
 }
 
 void SimEngine::dropClient()

@@ -48,6 +48,10 @@ struct SimFaults {
     bool silence = false; // read the request, answer nothing
     int closeAfter = -1; // >= 0: send this many bytes of the answer frame, then drop the client
     std::optional<QByteArray> rawAnswer; // sent as it stands in place of the built frame
+    // >= 0: this pause after the answer, then one frame more: a copy of the answer, or
+    // with lateData an answer carrying the next request's SEQ, the same CMD and that DATA
+    int lateAfterMs = -1;
+    std::optional<QByteArray> lateData = std::nullopt;
 
     bool any() const;
 };

@@ -75,6 +75,37 @@ TEST(IniFile, ReadsValuesBackAndDefaultsForWhatIsAbsentOrUnusable)
     EXPECT_EQ(ini.ReadSection("Main"), QStringList({"Port", "Hex", "Flag", "Junk", "Rate", "Big", "Text", "Quoted"}));
 }
 
+// A real goes into the file as the shortest text that reads back as the same
+// double, also at the ends of the double's range.
+TEST(IniFile, RealsReadBackAsTheyWereWritten)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {3.25, "3.25"},
+        {0.1, "0.1"},
+        {-1.7976931348623157e+308, "-1.7976931348623157e+308"},
+        {1.7976931348623157e+308, "1.7976931348623157e+308"},
+        {4.9406564584124654e-324, "5e-324"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {0.0, "0"},
+    };
+    TestFolders dir;
+    const QString path = dir.file("reals.ini");
+    {
+        TIniFile ini(path);
+        for (const auto& c : cases)
+            ini.WriteFloat("Reals", c.text, c.value);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    const TIniFile back(path);
+    for (const auto& c : cases) {
+        EXPECT_EQ(back.ReadString("Reals", c.text, "").toStdString(), c.text);
+        EXPECT_EQ(back.ReadFloat("Reals", c.text, 42.0), c.value) << c.text;
+    }
+}
+
 TEST(IniFile, BinaryJunkGivesDefaultsAndNeverCrashes)
 {
     TestFolders dir;

@@ -138,7 +138,7 @@ void TToolFrame::select_Page(const QString& name)
 
 void TToolFrame::stackChanged()
 {
-    if (!changing_ && !busy())
+    if (!changing_ && !busy() && !quietShow_)
         pageChanged();
 }
 
@@ -179,6 +179,8 @@ void TToolFrame::showEvent(QShowEvent* event)
             treeWidth_ = std::max(treeWidth_, treeNeed());
         if (treeWidth_ > 0)
             splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - treeWidth_)});
+        quietShow_ = !firstShowReads_;
         firstShown();
+        quietShow_ = false;
     }
 }

@@ -40,6 +40,7 @@ public:
 
     // TDeviceToolForm
     QWidget* form() override { return this; }
+    void set_FirstShowReads(bool reads) override { firstShowReads_ = reads; }
 
     QTreeWidget* tree() const { return tree_; }
     QStackedWidget* stack() const { return stack_; }
@@ -83,6 +84,8 @@ protected:
     virtual void controlsSwitched(bool /*enabled*/) {}
 
     bool changingPage() const { return changing_; }
+    // False during a first show whose page the window reads right after.
+    bool showReads() const { return !quietShow_; }
 
     void showEvent(QShowEvent* event) override;
     // The tree gets its caption width once the frame is wide enough for it (the window
@@ -106,6 +109,8 @@ private:
     QLabel* statusPanel_ = nullptr;
     QHash<QString, QWidget*> pages_; // by lower-case name
     bool shownOnce_ = false;
+    bool firstShowReads_ = true;
+    bool quietShow_ = false; // a first show that leaves the reading to the window
     bool changing_ = false;
     bool deletePending_ = false;
     int treeWidth_ = 0; // the tree at its longest caption

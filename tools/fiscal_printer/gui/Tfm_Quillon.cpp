@@ -170,9 +170,10 @@ void Tfm_Quillon::apply_Settings(const TTilset_GlobalSettings& settings)
 
 void Tfm_Quillon::FormShow()
 {
-    if (activePage().compare(kClishe, Qt::CaseInsensitive) == 0)
-        jvpl_RootQuillonChange(); // already the current page: run its reaction
-    else
+    if (activePage().compare(kClishe, Qt::CaseInsensitive) == 0) {
+        if (showReads())
+            jvpl_RootQuillonChange(); // already the current page: run its reaction
+    } else
         select_Page(kClishe);
 }
 

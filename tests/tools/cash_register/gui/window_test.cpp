@@ -527,3 +527,12 @@ TEST_F(KA21ItemsWindowTest, TheImportQuestionHasItsCaptionAndNoKeepsTheGrid)
     EXPECT_EQ(captions, QStringList{QStringLiteral("Сигурни ли сте?")});
     EXPECT_EQ(table.rowCount(), 1);
 }
+
+TEST_F(KA21WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
+{
+    const QList<QByteArray> read{"90:?", "255:\2046;1;;", "255:\2047;1;;", "62:"}; // the header, the footer
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    expectConnectingAndEachF5ReadOnce(read);
+}

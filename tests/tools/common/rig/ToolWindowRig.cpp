@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <stdexcept>
 #include <utility>
@@ -129,6 +130,42 @@ void ToolWindowRig::connectDevice()
     port->clear();
     QTest::keyClicks(port, QString::number(sim.port()));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+}
+
+void ToolWindowRig::clickPageTree()
+{
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    ASSERT_NE(frame, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTreeWidget* tree = frame->tree();
+    QTreeWidgetItem* current = tree->currentItem();
+    const QPoint below(4, tree->viewport()->height() - 4); // no node there
+    ASSERT_FALSE(tree->indexAt(below).isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, below);
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    ASSERT_EQ(tree->currentItem(), current);
+}
+
+QList<QByteArray> ToolWindowRig::pressF5()
+{
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    if (!focus || focus->window() != window.get())
+        return {};
+    sim.clearRequests();
+    QTest::keyClick(focus, Qt::Key_F5);
+    return requests();
+}
+
+void ToolWindowRig::expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& read)
+{
+    ASSERT_FALSE(read.isEmpty());
+    const QList<QByteArray> connecting = requests();
+    EXPECT_EQ(connecting.mid(connecting.indexOf(read.first())), read) << "connecting";
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    EXPECT_EQ(pressF5(), read) << "the first F5";
+    EXPECT_EQ(pressF5(), read) << "the second F5";
 }
 
 TDeviceToolForm* ToolWindowRig::toolForm() const

@@ -43,6 +43,16 @@ protected:
     void open(const std::function<void(Tdm&)>& adjust = {});
     // Connects to the simulator through the window's connect button.
     void connectDevice();
+    // A click into the tool's page tree below its nodes: the window active, the focus
+    // in the tree, the page unchanged.
+    void clickPageTree();
+    // F5 as the technician presses it, to the widget that has the focus: the requests
+    // of that press.
+    QList<QByteArray> pressF5();
+    // Just after connecting: the requests from the first of `read` on are `read` (the
+    // page read once), and then, with the focus in the page tree, each of two F5
+    // presses sends `read`.
+    void expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& read);
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
     // "cmd:data" of every accepted request since the last clear.

@@ -305,3 +305,18 @@ TEST_F(QuillonWindowTest, WithItsAutoRefreshFlagShowingTheHeaderPageReadsIt)
     EXPECT_EQ(requests(), (QList<QByteArray>{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7",
                                              "62:"}));
 }
+
+TEST_F(QuillonWindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
+{
+    const QList<QByteArray> read{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7", "62:"};
+    for (const bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh ? "header page read when shown" : "header page read on F5 only");
+        shutDown();
+        startTcp();
+        sim.clearRequests();
+        ToolWindowRig::open([autoRefresh](Tdm& dm) { dm.settings().Tallion.a_autoRefresh_ClicheTab = autoRefresh; });
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        expectConnectingAndEachF5ReadOnce(read);
+    }
+}

@@ -370,4 +370,16 @@ TEST_F(KB32WindowTest, TheSimulatorsOwnDevicesConnectAndReadWithoutAnAlert)
     }
 }
 
+TEST_F(KB32WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
+{
+    QList<QByteArray> read{"90:?\t"};
+    for (const char* part : {"Header", "Footer"})
+        for (int line = 0; line < 10; ++line)
+            read << "255:" + QByteArray(part) + '\t' + QByteArray::number(line) + "\t\t";
+    read << "62:";
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    expectConnectingAndEachF5ReadOnce(read);
+}
+
 } // namespace
