@@ -37,8 +37,8 @@ TLongWork::Run::Run(TLongWork& work, int total) : work_(work), owner_(!work.runn
 {
     if (!owner_)
         return;
+    keep_ = work_.keepAlive();
     work_.running_ = true;
-    work_.stop_ = false;
     work_.done_ = 0;
     work_.total_ = total;
     work_.pumped_.invalidate();

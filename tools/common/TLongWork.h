@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <memory>
+
 class TLongWork : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +25,16 @@ public:
     bool running() const { return running_; }
     int done() const { return done_; }
     int total() const { return total_; }
-    // The stop button: honoured by the run at its next call of next().
+    // The stop button: honoured by the run at its next call of next(), also when asked
+    // for before the run began.
     void requestStop() { stop_ = true; }
     bool stopRequested() const { return stop_; }
+    void clearStop() { stop_ = false; }
+
+    // What the work belongs to (the tool's shared state): a run holds it while it goes,
+    // so whoever started the run, nothing it stands on is freed from the window's pump.
+    void keepAliveBy(std::weak_ptr<void> owner) { owner_ = std::move(owner); }
+    std::shared_ptr<void> keepAlive() const { return owner_.lock(); }
 
     void setTotal(int total);
     void setDone(int done);
@@ -53,6 +62,7 @@ public:
     private:
         TLongWork& work_;
         bool owner_;
+        std::shared_ptr<void> keep_; // last: released after everything else of the run
     };
 
 Q_SIGNALS:
@@ -69,4 +79,5 @@ private:
     int done_ = 0;
     int total_ = 0;
     QElapsedTimer pumped_;
+    std::weak_ptr<void> owner_;
 };

@@ -3,23 +3,34 @@
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 
+#include <QScopeGuard>
+
 bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
 {
     if (busy_ || detached_)
         return false;
-    busy_ = true;
-    if (controlsSwitched)
-        controlsSwitched(false);
-    try {
-        op();
-    } catch (const TToolError& e) {
-        if (!detached_)
-            messages_.exceptionIn(handler, e.text());
-    } catch (const std::exception& e) {
-        if (!detached_)
-            messages_.exceptionIn(handler, QString::fromUtf8(e.what()));
+    // The shared state stays while the operation runs, whoever frees the form meanwhile.
+    const std::shared_ptr<void> keep = work_.keepAlive();
+    {
+        // Idle again however the operation ends; a stop asked for it goes with it.
+        busy_ = true;
+        const auto idle = qScopeGuard([this] {
+            busy_ = false;
+            if (!detached_)
+                work_.clearStop();
+        });
+        if (controlsSwitched)
+            controlsSwitched(false);
+        try {
+            op();
+        } catch (const TToolError& e) {
+            if (!detached_)
+                messages_.exceptionIn(handler, e.text());
+        } catch (const std::exception& e) {
+            if (!detached_)
+                messages_.exceptionIn(handler, QString::fromUtf8(e.what()));
+        }
     }
-    busy_ = false;
     if (controlsSwitched && !detached_)
         controlsSwitched(true);
     return true;

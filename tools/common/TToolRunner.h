@@ -5,9 +5,10 @@
 // handler's ("Exception in method "<name>":..."), and the long work's progress and stop.
 //
 // The runner lives in the tool's shared state, which the form holds by a shared_ptr and
-// a running operation holds too (TToolFrame::run), so the form may be freed from the
-// window's event pump while an operation is on the stack: freeing it drops the hooks
-// into the form and asks the work to stop, so the operation ends at its next step.
+// a running operation or long work holds too (the work's keepAlive, which the frame
+// gives), so the form may be freed from the window's event pump while either is on the
+// stack: freeing it drops the hooks into the form and asks the work to stop, so the
+// operation ends at its next step.
 #include "tools/common/TLongWork.h"
 
 #include <QString>

@@ -178,6 +178,52 @@ TEST(ToolRunner, DetachingDuringAnOperationStopsItsWorkAtTheNextStep)
     EXPECT_EQ(steps, 11);
 }
 
+// However an operation ends (also by an exception the runner does not show) the runner
+// is idle again and a stop asked during it is gone; a stop asked before a run begins
+// is the run's.
+TEST(ToolRunner, IdleAgainHoweverTheOperationEndsAndItsStopGoesWithIt)
+{
+    RecordingSink sink;
+    TToolRunner runner(sink);
+    TLongWork& work = runner.work();
+    int steps = -1;
+    runner.run(QStringLiteral("read"), [&] {
+        work.requestStop(); // "Стоп" while the operation prepares its run
+        TLongWork::Run run(work, 10);
+        for (steps = 0; steps < 10 && !run.next(); ++steps)
+            run.step();
+        work.requestStop(); // after the run: meant for nothing that follows
+    });
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(work.stopRequested());
+    EXPECT_THROW(runner.run(QStringLiteral("odd"), [] { throw 7; }), int);
+    EXPECT_FALSE(runner.busy());
+    bool ran = false;
+    EXPECT_TRUE(runner.run(QStringLiteral("next"), [&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}
+
+// A run holds what its work belongs to: freed by everyone else meanwhile, it goes when
+// the run ends, not under it.
+TEST(LongWork, ARunKeepsItsOwnerAliveUntilItEnds)
+{
+    struct Owner {
+        TLongWork work;
+    };
+    auto owner = std::make_shared<Owner>();
+    owner->work.keepAliveBy(owner);
+    const std::weak_ptr<Owner> gone = owner;
+    TLongWork& work = owner->work;
+    {
+        TLongWork::Run run(work, 3);
+        owner.reset(); // the form freed from the window's pump
+        EXPECT_FALSE(gone.expired());
+        EXPECT_FALSE(run.next());
+        run.step();
+    }
+    EXPECT_TRUE(gone.expired());
+}
+
 TEST(LongWork, AStopClickedDuringAPumpIsSeenAtTheNextStep)
 {
     TLongWork work;

@@ -68,6 +68,13 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
     }
 
     shared_->runner.controlsSwitched = [this](bool enabled) { controlsSwitched(enabled); };
+    shared_->runner.work().keepAliveBy(shared_);
+    // A long work started outside an operation holds the frame's delete as well: it goes
+    // when the work has ended.
+    connect(&work(), &TLongWork::runningChanged, this, [this](bool running) {
+        if (!running && deletePending_ && !busy())
+            deleteLater();
+    });
     connect(stack_, &QStackedWidget::currentChanged, this, [this] { stackChanged(); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
@@ -83,18 +90,25 @@ TToolFrame::~TToolFrame()
 
 bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
 {
-    const std::shared_ptr<TToolShared> keep = shared_;
     const QPointer<TToolFrame> alive(this);
-    const bool ran = keep->runner.run(handler, op);
+    const bool ran = runner().run(handler, op);
     if (ran && alive && deletePending_)
         deleteLater();
     return ran;
 }
 
+void TToolFrame::closeEvent(QCloseEvent* event)
+{
+    if (busy() || work().running())
+        work().requestStop();
+    QWidget::closeEvent(event);
+}
+
 bool TToolFrame::event(QEvent* e)
 {
-    if (e->type() == QEvent::DeferredDelete && busy()) {
-        // Freed from the window's pump inside an operation: stop it, go when it ends.
+    if (e->type() == QEvent::DeferredDelete && (busy() || work().running())) {
+        // Freed from the window's pump inside an operation or a long work: stop it, go
+        // when it ends.
         deletePending_ = true;
         work().requestStop();
         return true;

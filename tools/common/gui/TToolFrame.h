@@ -88,6 +88,9 @@ protected:
     bool showReads() const { return !quietShow_; }
 
     void showEvent(QShowEvent* event) override;
+    // The window closes the tool before it frees it: an operation or long work under way
+    // stops at its next step.
+    void closeEvent(QCloseEvent* event) override;
     // The tree gets its caption width once the frame is wide enough for it (the window
     // may lay the frame out smaller before it gives it the page's size).
     void resizeEvent(QResizeEvent* event) override;

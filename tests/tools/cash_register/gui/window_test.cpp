@@ -310,7 +310,8 @@ TEST_F(KA21ItemsWindowTest, DisconnectingDuringARunFreesTheToolSafely)
 
 // The disconnect button pressed from the window's event loop while an operation pumps
 // it (a click queued from the progress): the tool goes only when the operation has
-// ended at its next step, never from inside it.
+// ended at its next step, never from inside it; so too for a long work started without
+// an operation around it (the import called directly).
 TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGoes)
 {
     for (qint64 plu = 1; plu <= 300; ++plu)
@@ -327,8 +328,10 @@ TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGo
     struct Case {
         const char* what;
         bool import;
+        bool direct;
     };
-    for (const Case& c : {Case{"import", true}, Case{"item read", false}}) {
+    for (const Case& c : {Case{"import", true, false}, Case{"item read", false, false},
+                          Case{"import called directly", true, true}}) {
         SCOPED_TRACE(c.what);
         TKA21ItemsPage* page = nullptr;
         ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
@@ -347,7 +350,9 @@ TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGo
                 QThread::msleep(2 * TLongWork::kPumpMs); // the window's next turn comes at the next step
             }
         });
-        if (c.import) {
+        if (c.direct) {
+            page->items().importFromCsv(file);
+        } else if (c.import) {
             t->run(QStringLiteral("btnImportClick"), [page, file] { page->items().importFromCsv(file); });
         } else {
             t->context().state.PopActionItems = TKA21Items::Read;

@@ -227,7 +227,6 @@ TEST_F(Clients, AStoppedDeleteAllOnKA11CSaysWhereItStopped)
     side->setClientPlaces(100000);
     side->setClient(5, client(QStringLiteral("А")));
     addRow(5, QStringLiteral("А"));
-    work.requestStop(); // cleared when the run starts: the first check sees no stop
     QObject::connect(&work, &TLongWork::progress, [&](int done, int) {
         if (done < 99000)
             work.requestStop();

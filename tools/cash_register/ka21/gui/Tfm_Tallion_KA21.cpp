@@ -10,7 +10,6 @@
 
 #include "tools/common/gui/TToolStatusMessages.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QStackedWidget>
@@ -147,13 +146,6 @@ void Tfm_Tallion_KA21::controlsSwitched(bool enabled)
     OpraviControlite(enabled);
     if (enabled)
         context_->access.endOperation();
-}
-
-void Tfm_Tallion_KA21::closeEvent(QCloseEvent* event)
-{
-    if (busy())
-        work().requestStop();
-    TToolFrame::closeEvent(event);
 }
 
 void Tfm_Tallion_KA21::OpraviControlite(bool Value)

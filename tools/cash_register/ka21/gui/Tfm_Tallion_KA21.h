@@ -40,8 +40,6 @@ protected:
     void firstShown() override; // FormShow
     // An operation starts (false) and ends (true): its controls, and its watch of the link.
     void controlsSwitched(bool enabled) override;
-    // The window closes the tool before it frees it: an operation under way stops at its next step.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     Tfm_Tallion_KA21(const TDeviceToolContext& context, std::shared_ptr<TKA21Context> shared);

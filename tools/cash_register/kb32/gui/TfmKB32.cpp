@@ -194,13 +194,6 @@ void TfmKB32::set_PageReader(const QString& page, std::function<void()> reader)
     readers_[page.toLower()] = std::move(reader);
 }
 
-void TfmKB32::closeEvent(QCloseEvent* event)
-{
-    if (busy())
-        work().requestStop();
-    TToolFrame::closeEvent(event);
-}
-
 void TfmKB32::controlsSwitched(bool enabled)
 {
     tree()->setEnabled(enabled);

@@ -86,8 +86,6 @@ protected:
         FormShow();
     }
     void controlsSwitched(bool enabled) override;
-    // The main window closes the tool before it frees it: a running operation stops.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     TfmKB32(Tdm& dm, std::shared_ptr<TKB32Shared> shared, QWidget* parent);
