@@ -293,6 +293,11 @@ std::optional<QByteArray> SimXSettingsSide::answer(std::uint16_t cmd, const QByt
         const auto a = answers_.find(cmd);
         return success(a == answers_.end() ? QList<QByteArray>() : a->second);
     }
+    case 124:
+    case 125:
+        if (const auto a = answers_.find(cmd); a != answers_.end())
+            return success(a->second); // a journal that answers the same to everything
+        return journal(cmd, f);
     case 98:
         if (at(f, 0).isEmpty())
             return failure(kRefused);
@@ -309,9 +314,6 @@ std::optional<QByteArray> SimXSettingsSide::answer(std::uint16_t cmd, const QByt
         variables_.setElement("OperPasw", op - 1, at(f, 2));
         return success();
     }
-    case 124:
-    case 125:
-        return journal(cmd, f);
     case 202:
         return logoStep(f);
     case 253:

@@ -43,7 +43,8 @@ public:
 
     // Command 69's fields 1..17: report number, eight sums, eight reversal sums.
     void setDayReport(const QList<QByteArray>& fields);
-    // The answer fields of a command that only reports (87, 88, 110, 112).
+    // The answer fields of a command that only reports (87, 88, 110, 112), or of every
+    // journal request (124, 125) in place of the journal.
     void setAnswer(std::uint16_t cmd, const QList<QByteArray>& fields);
     // An error code for every request of that command (0 removes it).
     void setError(std::uint16_t cmd, int code);

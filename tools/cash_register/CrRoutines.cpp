@@ -248,6 +248,14 @@ bool writeLines1251(const QString& fileName, const QStringList& lines, QString& 
     return true;
 }
 
+QString journalDocumentCutText(qint64 document, int lines)
+{
+    return QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n"
+                          "Прочетените редове не са целият КЛЕН.")
+        .arg(document)
+        .arg(lines);
+}
+
 const QStringList& napPaymentTypes()
 {
     static const QStringList texts{

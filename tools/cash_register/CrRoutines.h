@@ -61,6 +61,13 @@ QString refusedFieldText(const QString& value, const QString& fieldTitle, const 
 // byte-order mark.
 bool writeLines1251(const QString& fileName, const QStringList& lines, QString& error);
 
+// The journal readings: the most lines one document may have (and the reading by date
+// of the registers that send the period as one stream of lines): a device that never
+// ends one would else be read for ever (a Z report is a few hundred lines).
+constexpr int kJournalDocumentLines = 100000;
+// The alert of a document cut at that bound; the lines read stay in the memo.
+QString journalDocumentCutText(qint64 document, int lines);
+
 // The revenue agency's payment types of the payments pages' pick list ("НАП полета").
 const QStringList& napPaymentTypes();
 // The payment type of a picked or typed text: its leading digits (at most nine), 0 without any.

@@ -115,8 +115,16 @@ bool TKA21_Journal::readOlder(const TKA21_JournalRequest& r, const TKA21_Journal
 bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step)
 {
     for (;;) {
-        if (work_.pumpDue())
+        if (work_.pumpDue()) {
+            stoppedAfterLine(work_.done());
             return true;
+        }
+        if (work_.done() >= maxDocumentLines_) {
+            x_.messages().alert(QStringLiteral("КЛЕН за периода не завърши след %1 реда: четенето спря.\r\n"
+                                               "Прочетените редове не са целият КЛЕН.")
+                                    .arg(work_.done()));
+            return true;
+        }
         TToolReply reply;
         std::optional<QString> line;
         if (!step(reply, line))
@@ -127,9 +135,23 @@ bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::func
             return true;
         sink.add(*line);
         work_.setDone(work_.done() + 1);
-        if (work_.stopRequested())
+        if (work_.stopRequested()) {
+            stoppedAfterLine(work_.done());
             return true;
+        }
     }
+}
+
+void TKA21_Journal::stoppedAfterLine(int linesRead)
+{
+    x_.messages().alert(
+        QStringLiteral("Четенето на КЛЕН е спряно след ред %1.\r\nПрочетените редове не са целият КЛЕН.").arg(linesRead));
+}
+
+void TKA21_Journal::stoppedAtDocument(qint64 n)
+{
+    x_.messages().alert(
+        QStringLiteral("Четенето на КЛЕН е спряно при документ %1.\r\nПрочетените редове не са целият КЛЕН.").arg(n));
 }
 
 bool TKA21_Journal::btnGetKLENnewClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
@@ -170,10 +192,7 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
     for (int lines = 0;; ++lines) {
         if (lines == maxDocumentLines_) {
             failed = true;
-            x_.messages().alert(QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n"
-                                               "Прочетените редове не са целият КЛЕН.")
-                                    .arg(n)
-                                    .arg(maxDocumentLines_));
+            x_.messages().alert(journalDocumentCutText(n, maxDocumentLines_));
             return false;
         }
         if (work_.pumpDue())
@@ -213,10 +232,14 @@ bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int doc
         work_.setTotal(int(std::min<qint64>(last - first + 1, 1 << 30)));
         work_.setDone(0);
         for (qint64 n = first; n <= last; ++n) {
-            if (work_.pumpDue())
+            if (work_.pumpDue()) {
+                stoppedAtDocument(n);
                 break;
+            }
             const bool goOn = readDocument(n, docType, sink, failed);
             work_.setDone(int(n - first + 1));
+            if (!failed && !goOn)
+                stoppedAtDocument(n);
             if (failed || !goOn)
                 break;
         }

@@ -3,6 +3,7 @@
 // by date and time on the older models (command 119), by document number, date range
 // or daily-report range on the newer ones (commands 124 and 125), and saved as a text
 // file in code page 1251.
+#include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TLineBatcher.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 
@@ -32,9 +33,9 @@ struct TKA21_JournalRequest {
 class TKA21_Journal {
 public:
     static constexpr int kZReports = 2; // "Дневни Z отчети"
-    // The most lines one document of the journal may have: a device that never ends a
-    // document with "F" would else be read for ever (a Z report is a few hundred lines).
-    static constexpr int kMaxDocumentLines = 100000;
+    // The most lines one document of the journal (or the older reading of a period) may
+    // have: a device that never ends one would else be read for ever.
+    static constexpr int kMaxDocumentLines = kJournalDocumentLines;
 
     // `work` gives progress and the stop button (Stop_read_klen); a second reading is refused while one runs.
     TKA21_Journal(TKA21Access& x, TLongWork& work) : x_(x), work_(work) { }
@@ -58,12 +59,16 @@ public:
 private:
     bool readOlder(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink);
     // The lines after the first, one request each by `step` (false: nothing to ask; a
-    // line left empty: the device has no more), until the user stops or the link fails.
+    // line left empty: the device has no more), until the user stops, the link fails or
+    // the bound of lines is reached.
     bool readFollowing(const TKA21_JournalSink& sink, const std::function<bool(TToolReply&, std::optional<QString>&)>& step);
     bool readDocument(qint64 n, int docType, const TKA21_JournalSink& sink, bool& failed);
     void documentFailed(qint64 n, const TToolReply& reply);
     // A line the link could not bring ends the reading with an alert: true then.
     bool failedAt(const TToolReply& reply, int linesRead);
+    // A reading cut short by "Стоп" says so and where, the lines read kept.
+    void stoppedAfterLine(int linesRead);
+    void stoppedAtDocument(qint64 n);
 
     TKA21Access& x_;
     TLongWork& work_;

@@ -161,7 +161,13 @@ bool TKB32Reports::readDocument(qint64 n, int docType, const TKB32JournalSink& s
         endReading = true;
         return false;
     }
-    for (;;) {
+    for (int lines = 0;; ++lines) {
+        if (lines == maxDocumentLines_) {
+            // A document that never ends is cut at its bound, the lines read kept.
+            device_.messages().alert(journalDocumentCutText(n, maxDocumentLines_));
+            endReading = true;
+            return false;
+        }
         const TToolReply line = device_.exchange(kb32cmd::journalDocument, QStringLiteral("1\t"));
         if (line.field(0) == QString::number(kNoMoreLines))
             return true;

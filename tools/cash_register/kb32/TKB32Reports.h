@@ -4,6 +4,7 @@
 // fiscal-memory reports, the diagnostic print, the electronic journal (commands 124
 // and 125, shown as it arrives, with progress and stop), fiscalisation, cash in and
 // out and the emergency command.
+#include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TLongWork.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
 
@@ -47,7 +48,7 @@ public:
     static constexpr int kNoMoreLines = -100003;
 
     TKB32Reports(TKB32Device& device, Controls controls, TLongWork& work)
-        : TKB32Page(device, std::move(controls)), work_(work)
+        : TKB32Page(device, std::move(controls)), work_(work), maxDocumentLines_(kJournalDocumentLines)
     {
     }
 
@@ -71,6 +72,8 @@ public:
     static QString momentText(const QDateTime& moment);
     static const QStringList& docTypes();
     static bool saveJournal(const QString& fileName, const QStringList& lines, QString& error);
+    // Another bound of one document's lines (kJournalDocumentLines unless told).
+    void setMaxDocumentLines(int lines) { maxDocumentLines_ = lines; }
 
     bool readFiscTab(TKB32FiscalValues& v);
     // Asks first; No sends nothing.
@@ -87,4 +90,5 @@ private:
     void journalFailed(const QString& where, const TToolReply& r);
 
     TLongWork& work_;
+    int maxDocumentLines_;
 };

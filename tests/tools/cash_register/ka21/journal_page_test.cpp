@@ -98,7 +98,8 @@ TEST_F(JournalNew, TheDelimiterListIsNeverTouched)
 }
 
 // A device that never ends a document with "F": the reading ends at the document's
-// bound with an alert naming it, or earlier on Stop, the lines read so far kept.
+// bound with an alert naming it, or earlier on Stop with an alert saying where, the
+// lines read so far kept.
 TEST_F(JournalNew, ADocumentThatNeverEndsStopsAtItsBoundOrOnStop)
 {
     simulator.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
@@ -112,9 +113,15 @@ TEST_F(JournalNew, ADocumentThatNeverEndsStopsAtItsBoundOrOnStop)
         int bound;
         int stopAfter;
         int lines;
-        bool alert;
+        const char* said;
     };
-    for (const Case& c : {Case{300, 0, 300, true}, Case{TKA21_Journal::kMaxDocumentLines, 40, 40, false}}) {
+    const Case cases[] = {
+        {300, 0, 300, "alert: Документ 1 от КЛЕН не завърши след 300 реда: четенето спря.\r\n"
+                      "Прочетените редове не са целият КЛЕН."},
+        {TKA21_Journal::kMaxDocumentLines, 40, 40,
+         "alert: Четенето на КЛЕН е спряно при документ 1.\r\nПрочетените редове не са целият КЛЕН."},
+    };
+    for (const Case& c : cases) {
         TKA21_Journal page(*x, work());
         page.setMaxDocumentLines(c.bound);
         stopAfter = c.stopAfter;
@@ -123,13 +130,7 @@ TEST_F(JournalNew, ADocumentThatNeverEndsStopsAtItsBoundOrOnStop)
         page.btnGetKLENnewClick(byNumber("1", "1"), sink());
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_LE(sentBytes(125).size(), qsizetype(c.lines) + 2);
-        if (c.alert) {
-            ASSERT_EQ(messages.said.size(), 1);
-            EXPECT_EQ(messages.said[0], QStringLiteral("alert: Документ 1 от КЛЕН не завърши след 300 реда: четенето спря.\r\n"
-                                                       "Прочетените редове не са целият КЛЕН."));
-        } else {
-            EXPECT_TRUE(messages.said.isEmpty()) << messages.said.join('|').toStdString();
-        }
+        EXPECT_EQ(messages.said, QStringList{QString::fromUtf8(c.said)});
     }
 }
 
@@ -184,6 +185,8 @@ TEST_F(JournalNew, StoppedHalfWayKeepsTheLinesReadAndShowErrIsBack)
     for (const QByteArray& b : sentBytes(125))
         opened += b.startsWith("0,");
     EXPECT_EQ(opened, 3);
+    EXPECT_EQ(messages.said, QStringList{QStringLiteral("alert: Четенето на КЛЕН е спряно при документ 3.\r\n"
+                                                        "Прочетените редове не са целият КЛЕН.")});
     EXPECT_TRUE(x->ShowErr);
     EXPECT_FALSE(work().running());
 
@@ -225,6 +228,8 @@ TEST_F(JournalOld, StoppedHalfWay)
     ASSERT_TRUE(TKA21_Journal(*x, work()).btnGetKLENClick(r, sink()));
     EXPECT_EQ(lines.size(), 40);
     EXPECT_EQ(sentBytes(119).size(), 40);
+    EXPECT_EQ(messages.said, QStringList{QStringLiteral("alert: Четенето на КЛЕН е спряно след ред 40.\r\n"
+                                                        "Прочетените редове не са целият КЛЕН.")});
 }
 
 TEST(JournalLineBatcher, HandsLinesOnInChunksAndLosesNone)
@@ -266,4 +271,23 @@ TEST_F(JournalKA19, ByDateAndTimeWithTheNamedCommands)
     EXPECT_TRUE(sent[0].contains("100124090000")) << sent[0].toStdString();
     EXPECT_EQ(sent[1], QByteArray("N"));
     EXPECT_EQ(lines.size(), 3);
+}
+
+// A register that never says "F" to the next line of the period: the reading ends at
+// the bound of lines with an alert, the lines read kept.
+TEST_F(JournalKA19, APeriodThatNeverEndsStopsAtTheBound)
+{
+    simulator.setHandler([](std::uint16_t cmd, const QByteArray&) -> std::optional<QByteArray> {
+        return cmd == 119 ? std::optional<QByteArray>("P,line") : std::nullopt;
+    });
+    TKA21_Journal page(*x, work());
+    page.setMaxDocumentLines(300);
+    TKA21_JournalRequest r;
+    r.start = QDateTime(QDate(2024, 1, 9), QTime(8, 5, 3));
+    r.end = r.start.addDays(1);
+    EXPECT_TRUE(page.btnGetKLENClick(r, sink()));
+    EXPECT_EQ(lines.size(), 300);
+    EXPECT_EQ(sentBytes(119).size(), 300);
+    EXPECT_EQ(messages.said, QStringList{QStringLiteral("alert: КЛЕН за периода не завърши след 300 реда: четенето спря.\r\n"
+                                                        "Прочетените редове не са целият КЛЕН.")});
 }

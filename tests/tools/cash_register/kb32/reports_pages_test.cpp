@@ -177,6 +177,22 @@ TEST_F(ReportsPages, JournalStoppedHalfWayKeepsWhatArrived)
     EXPECT_FALSE(work.running());
 }
 
+// A device that never ends a document (every 125 answers a line): the reading ends at
+// the document's bound with the comma-framed tool's alert, the lines read kept.
+TEST_F(ReportsPages, ADocumentThatNeverEndsStopsAtItsBound)
+{
+    x->setAnswer(124, {"1", "1", "1", "1"});
+    x->setAnswer(125, {"line"});
+    page->setMaxDocumentLines(300);
+    const QDateTime from(QDate(2024, 3, 1), QTime(8, 0));
+    EXPECT_FALSE(page->getKLENbyDate(from, from.addDays(1), 0, sink));
+    EXPECT_EQ(lines.size(), 300);
+    EXPECT_EQ(sent(125).size(), 301); // the document opened, then its 300 lines
+    EXPECT_EQ(messages.alerts, QStringList{QStringLiteral("Документ 1 от КЛЕН не завърши след 300 реда: четенето спря.\r\n"
+                                                          "Прочетените редове не са целият КЛЕН.")});
+    EXPECT_FALSE(work.running());
+}
+
 TEST_F(ReportsPages, JournalSavedInCodePage1251WithCrLf)
 {
     QTemporaryDir dir;

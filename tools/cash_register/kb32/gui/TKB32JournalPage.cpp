@@ -19,7 +19,8 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
     ui_.bbtnStopKLdate->setEnabled(false);
     ui_.bbtnSaveKLtoFile->setEnabled(false);
     onClick(ui_.bbtnGetKLEN, [this] { readJournal(); });
-    onClick(ui_.bbtnStopKLdate, [this] {
+    // The stop is no operation of its own: it asks the running reading to stop, never refused.
+    connect(ui_.bbtnStopKLdate, &QPushButton::clicked, this, [this] {
         tool_.work().requestStop();
         ui_.bbtnStopKLdate->setEnabled(false);
     });
