@@ -1,9 +1,11 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 
 #include "tools/common/gui/TToolFrame.h"
+#include "tools/common/TLongWork.h"
 #include "tools/gui/TDeviceTools.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <stdexcept>
@@ -97,6 +101,35 @@ void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, cons
         EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
             << grid->objectName().toStdString() << ", read " << read;
     }
+}
+
+void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,
+                             StopClick& seen)
+{
+    // The first time it holds, the window's next turn comes at the next step whatever
+    // the machine's speed: a work without exchanges (an import) may else end first.
+    auto slow = std::make_shared<QMetaObject::Connection>();
+    *slow = QObject::connect(&work, &TLongWork::progress, window.get(), [&work, ready, slow] {
+        if (!work.running() || !ready())
+            return;
+        QObject::disconnect(*slow);
+        QThread::msleep(2 * TLongWork::kPumpMs);
+    });
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(&work, &TLongWork::pumping, window.get(), [this, &work, stop, ready, &seen, once, slow] {
+        if (!work.running() || !ready())
+            return;
+        QObject::disconnect(*once);
+        QObject::disconnect(*slow);
+        QTimer::singleShot(0, window.get(), [this, &work, stop, &seen] {
+            seen.clicked = true;
+            seen.enabled = stop->isEnabled();
+            seen.done = work.done();
+            seen.requests = sim.requestCount();
+            const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
+            QTest::mouseClick(stop, Qt::LeftButton, {}, box ? QPoint(6, stop->height() / 2) : QPoint());
+        });
+    });
 }
 
 void ToolWindowRig::startTcp()

@@ -17,9 +17,12 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+class TLongWork;
 class QTableView;
 class QTableWidget;
 class TToolFrame;
@@ -30,6 +33,14 @@ namespace tooltest {
 // width is more than the room beside the tree. A page with a grid always fits (the
 // grid has its own scroll bar).
 ::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame);
+
+// What a "Стоп" clicked while a long work ran found when it came.
+struct StopClick {
+    bool clicked = false;
+    bool enabled = false; // the stop control took clicks
+    int done = -1; // the work's progress
+    std::size_t requests = 0; // the simulator's request count
+};
 
 class ToolWindowRig : public ::testing::Test {
 protected:
@@ -55,6 +66,10 @@ protected:
     void expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& read);
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
+    // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`
+    // holds at a pump of the running work: the click is queued from the pump, so it
+    // comes as the user's does, at the window's turn; `seen` tells what it found.
+    void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
     // "cmd:data" of every accepted request since the last clear.
     QList<QByteArray> requests() const;
     // Types amounts into a money cell of two decimals of a grid: each is read as every

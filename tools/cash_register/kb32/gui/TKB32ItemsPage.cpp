@@ -201,6 +201,8 @@ void TKB32ItemsPage::bbtnImportClick()
                                    crcaption::areYouSure))
         return;
     const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
-    if (!path.isEmpty())
-        items_.importFromCsv(path);
+    if (path.isEmpty())
+        return;
+    ui_.bbtnStopRead->setEnabled(true); // the import stops on "Стоп" as a read does
+    items_.importFromCsv(path);
 }

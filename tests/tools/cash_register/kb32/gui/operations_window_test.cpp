@@ -6,6 +6,7 @@
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
+#include "tools/cash_register/kb32/TKB32Reports.h"
 
 #include "core/TFiscalDevice.h"
 
@@ -375,5 +376,102 @@ INSTANTIATE_TEST_SUITE_P(Places, KB32LostLink,
                          ::testing::Values(LinkGoes::beforeF5OnTheInvoicePage, LinkGoes::beforeTheItemWrite,
                                            LinkGoes::byADisconnectDuringTheClientScan),
                          [](const ::testing::TestParamInfo<LinkGoes>& info) { return nameOf(info.param); });
+
+
+// Every stop of the tool clicked through the window while its work runs: the work ends
+// at its next step (nothing more asked of the device but what ends the work), the rows
+// or lines read so far kept.
+TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
+{
+    open();
+    items(600);
+    clients(300);
+    QTemporaryDir dir;
+    const QString itemsFile = dir.filePath(QStringLiteral("items.csv"));
+    const QString clientsFile = dir.filePath(QStringLiteral("clients.csv"));
+    TKB32Items& itemsLogic = tool()->itemsPage().items();
+    TKB32Clients& clientsLogic = tool()->clientsPage().clients();
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    ASSERT_EQ(itemsLogic.fdmt_Articles().rowCount(), 600);
+    ASSERT_TRUE(itemsLogic.CreateCSV(itemsFile, TKB32Items::ExportChoice::All, 0, 0, {}));
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+    ASSERT_EQ(clientsLogic.fdmt_ClientInfo().rowCount(), 300);
+    ASSERT_TRUE(clientsLogic.CreateCSV_clients(clientsFile));
+    // A journal whose document never ends; a fuse ends it should "Стоп" not be taken.
+    sim::SimXSettingsSide settings(*device);
+    settings.setAnswer(124, {"1", "1", "1", "1"});
+    settings.setAnswer(125, {"line"});
+    auto* memo = child<QPlainTextEdit>("mmo_KLEN");
+
+    const auto itemRows = [&itemsLogic] { return itemsLogic.fdmt_Articles().rowCount(); };
+    const auto clientRows = [&clientsLogic] { return clientsLogic.fdmt_ClientInfo().rowCount(); };
+    const auto clientsMenu = [this] {
+        QTest::mouseClick(child<QPushButton>("btnWriteClientInfo"), Qt::LeftButton);
+        tool()->clientsPage().pmClients->hide();
+        tool()->clientsPage().mniAllClients->trigger();
+    };
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* stop;
+        std::function<void()> prepare, start;
+        std::function<int()> count; // rows or lines there; the whole is 600, 300 or never
+        int whole;
+        std::size_t after; // requests that end the work after the stop
+    };
+    const Case cases[] = {
+        {"item read", "jvpg_Sub__Root_03_Items", "bbtnStopRead", [] {},
+         [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }, itemRows, 600, 0},
+        {"item import", "jvpg_Sub__Root_03_Items", "bbtnStopRead",
+         [this, itemsFile] { tool()->itemsPage().nextFileName = itemsFile; },
+         [this] { QTest::mouseClick(child<QPushButton>("bbtnImport"), Qt::LeftButton); }, itemRows, 600, 0},
+        {"all items written", "jvpg_Sub__Root_03_Items", "bbtnStopRead",
+         [&itemsLogic, itemsFile] { itemsLogic.importFromCsv(itemsFile); },
+         [this] { itemsMenu("bbtnSendItems", "mniAllItems"); }, [this] { return int(requests().size()); }, 600, 0},
+        {"client scan", "jvpg_Sub_27_Clients", "chbx_StopClients", [] {},
+         [this] { QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton); }, clientRows, 300,
+         1}, // the person responsible is still read
+        {"client import", "jvpg_Sub_27_Clients", "chbx_StopClients",
+         [this, clientsFile] { tool()->clientsPage().nextFileName = clientsFile; },
+         [this] { QTest::mouseClick(child<QPushButton>("btnImportClients"), Qt::LeftButton); }, clientRows, 300, 0},
+        {"all clients written", "jvpg_Sub_27_Clients", "chbx_StopClients",
+         [&clientsLogic, clientsFile] { clientsLogic.importFromCsv_clients(clientsFile); }, clientsMenu,
+         [this] { return int(requests().size()); }, 300, 0},
+        {"journal", "jvpg_Sub_11_KLEN", "bbtnStopKLdate",
+         [this] {
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+             child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+             child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("1"));
+         },
+         [this] { QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton); },
+         [memo] { return memo->document()->blockCount(); }, 5000, 0},
+    };
+    TLongWork& work = tool()->work();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tool()->showPage(QLatin1String(c.page));
+        c.prepare();
+        sim.clearRequests();
+        tooltest::StopClick seen;
+        auto* stop = child<QAbstractButton>(c.stop);
+        stopWhen(work, stop, [this, &work] { return sim.requestCount() >= 50 || work.done() >= 50; }, seen);
+        const QMetaObject::Connection fuse = QObject::connect(&work, &TLongWork::pumping, window.get(), [&] {
+            if (sim.requestCount() >= 5000)
+                settings.setError(125, TKB32Reports::kNoMoreLines);
+        });
+        c.start();
+        QObject::disconnect(fuse);
+        settings.setError(125, 0);
+        ASSERT_TRUE(seen.clicked);
+        EXPECT_TRUE(seen.enabled);
+        EXPECT_FALSE(work.running());
+        EXPECT_LE(sim.requestCount(), seen.requests + c.after);
+        EXPECT_GT(c.count(), 0); // what was read stays
+        EXPECT_LT(c.count(), c.whole);
+    }
+    EXPECT_EQ(boxes.filter(QStringLiteral("Exception")).size(), 0) << boxes.join(QLatin1Char('|')).toStdString();
+}
 
 } // namespace
