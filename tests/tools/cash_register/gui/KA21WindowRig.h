@@ -5,9 +5,15 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace ka21gui {
+
+// An items file of PLU 1..count, in the columns of the tool's export; false when it
+// could not be written.
+bool writeItemsCsv(const QString& path, int count);
 
 class KA21WindowTest : public tooltest::ToolWindowTest<Tfm_Tallion_KA21> {
 protected:

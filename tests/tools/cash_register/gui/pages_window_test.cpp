@@ -16,6 +16,7 @@
 #include "tools/cash_register/ka21/gui/TKA21InfoPage.h"
 #include "tools/cash_register/ka21/gui/TKA21IntervalPage.h"
 #include "tools/cash_register/ka21/gui/TKA21InvoicesPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21JournalPage.h"
 #include "tools/cash_register/ka21/gui/TKA21LogoPage.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -27,8 +28,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -36,8 +39,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 using namespace ka21gui;
 
@@ -648,6 +653,113 @@ TEST_F(KA21PagesWindow, AFailedSingleReadSaysSoAndThePageKeepsWhatItShowed)
     QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
     ASSERT_FALSE(requests().isEmpty());
     EXPECT_TRUE(requests().last().endsWith(",20.50,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << requests().last().toStdString();
+}
+
+namespace {
+
+// A stop clicked through the window while a work runs: its page, its stop, what readies
+// and starts the work, what it brings (rows, requests or lines; the whole is `whole`)
+// and the box that ends it (its start) if any.
+struct StopCase {
+    const char* what;
+    const char* page;
+    const char* stop;
+    std::function<void()> prepare, start;
+    std::function<int()> count;
+    int whole;
+    const char* said;
+};
+
+class KA21StopsWindow : public KA21PagesWindow {
+protected:
+    // The work ends at its next step (nothing more asked of the device), what it read
+    // stays, and a journal cut short says so and where.
+    void expectStoppedAtTheNextStep(const StopCase& c)
+    {
+        SCOPED_TRACE(c.what);
+        TLongWork& work = tool()->context().work;
+        showPage(c.page);
+        c.prepare();
+        sim.clearRequests();
+        boxes.clear();
+        tooltest::StopClick seen;
+        stopWhen(work, child<QAbstractButton>(c.stop),
+                 [this, &work] { return sim.requestCount() >= 50 || work.done() >= 50; }, seen);
+        c.start();
+        boxes.removeAll(QStringLiteral("Имортът на данни ще изтрие текущата таблица.")); // answered Yes
+        ASSERT_TRUE(seen.clicked);
+        EXPECT_TRUE(seen.enabled);
+        EXPECT_FALSE(work.running());
+        EXPECT_EQ(sim.requestCount(), seen.requests); // nothing asked after the stop
+        EXPECT_GT(c.count(), 1);
+        EXPECT_LT(c.count(), c.whole);
+        if (c.said) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8(c.said)) &&
+                        boxes[0].endsWith(QStringLiteral("\r\nПрочетените редове не са целият КЛЕН.")))
+                << boxes[0].toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        }
+    }
+    std::function<int()> lines(const char* memo)
+    {
+        return [this, memo] { return child<QPlainTextEdit>(memo)->document()->blockCount(); };
+    }
+};
+
+// Answers the next file dialog with `file`, as the technician picks it.
+void pickFile(QObject* owner, const QString& file)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept(); // as its "Open" does
+            poll->deleteLater();
+        }
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+// Every stop of the tool clicked through the window while its work runs.
+TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
+{
+    for (qint64 plu = 1; plu <= 600; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    data->setJournal(200, 10);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("items.csv"));
+    ASSERT_TRUE(writeItemsCsv(file, 600));
+    auto* items = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
+    ASSERT_NE(items, nullptr);
+    const auto rows = [items] { return items->items().table().rowCount(); };
+    const auto asked = [this] { return int(sim.requestCount()); };
+    const auto menu = [this, items](const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        items->popmItems->hide();
+        items->mniAllItems->trigger();
+    };
+    const StopCase cases[] = {
+        {"item read", "jvpg_Root_03_Items", "btnStopRead", [] {}, [menu] { menu("btnReadItems"); }, rows, 600, nullptr},
+        {"item import", "jvpg_Root_03_Items", "btnStopRead", [this, file] { pickFile(window.get(), file); },
+         [this] { QTest::mouseClick(child<QPushButton>("btnImport"), Qt::LeftButton); }, rows, 600, nullptr},
+        {"all items written", "jvpg_Root_03_Items", "btnStopRead", [items, file] { items->items().importFromCsv(file); },
+         [menu] { menu("btnSendItems"); }, asked, 600, nullptr},
+        {"journal by number", "jvpg_Sub_11_KLEN", "btnStopKLdateNew",
+         [this] {
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+             child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+             child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+         },
+         [this] { QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton); }, lines("mmo_KLENnew"),
+         2000, "Четенето на КЛЕН е спряно при документ "},
+    };
+    for (const StopCase& c : cases)
+        expectStoppedAtTheNextStep(c);
 }
 
 // After every read a grid's text column shows a whole line of as many characters as its

@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QFile>
 #include <QTreeWidget>
 
 using namespace ka21gui;
@@ -318,13 +317,7 @@ TEST_F(KA21ItemsWindowTest, AQueuedDisconnectDuringLongWorkEndsItBeforeTheToolGo
         device->setItem(plu, "x");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("items.csv"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("PLU;Name;VAT;Stock;Price;Departament;TypePrice;Barcode\r\n");
-        for (int plu = 1; plu <= 2000; ++plu)
-            out.write(QByteArray::number(plu) + ";Item;1;1;0;0;1.00;0;0;\r\n");
-    }
+    ASSERT_TRUE(writeItemsCsv(file, 2000));
     struct Case {
         const char* what;
         bool import;

@@ -152,8 +152,10 @@ void TKA21ItemsPage::exportItems()
 
 void TKA21ItemsPage::importItems()
 {
-    if (const QString path = csvToImport(items_.table()); !path.isEmpty())
+    if (const QString path = csvToImport(items_.table()); !path.isEmpty()) {
+        ui_->btnStopRead->setEnabled(true); // the import stops on "Стоп" as a read does
         items_.importFromCsv(path);
+    }
     TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
     ArticlesControls();
 }
