@@ -22,7 +22,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 using namespace fpgui;
@@ -126,22 +125,17 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     type("ed_119R_D1", QStringLiteral("1"));
     auto* memo = child<QPlainTextEdit>("mem_KLEN");
     auto* stop = child<QPushButton>("btn_STOP_THIS_1");
-    bool stopSeenEnabled = false;
-    // The user clicks the stop button once some lines are shown.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (memo->blockCount() > 300 && stop->isEnabled()) {
-            stopSeenEnabled = true;
-            QTest::mouseClick(stop, Qt::LeftButton);
-        }
-    });
-    poll.start(1);
+    // The user clicks the stop button once some lines are shown: the reading ends at
+    // its next step, nothing more asked.
+    tooltest::StopClick seen;
+    stopWhen(tool()->work(), stop, [memo] { return memo->blockCount() > 300; }, seen);
     click("btn_119R_DATES");
-    poll.stop();
-    EXPECT_TRUE(stopSeenEnabled);
+    ASSERT_TRUE(seen.clicked);
+    EXPECT_TRUE(seen.enabled);
+    EXPECT_EQ(sim.requestCount(), seen.requests);
     const int shown = memo->blockCount();
     EXPECT_GT(shown, 300);
-    EXPECT_LT(shown, 2500); // stopped before the end
+    EXPECT_LT(shown, 2000); // stopped before the end
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btn_119R_DATES")->isEnabled());
     const QString file = folders.file(QStringLiteral("klen.txt"));
