@@ -127,10 +127,11 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     auto* memo = child<QPlainTextEdit>("mem_KLEN");
     auto* stop = child<QPushButton>("btn_STOP_THIS_1");
     bool stopSeenEnabled = false;
-    // The user clicks the stop button once some lines are shown.
+    // The user clicks the stop button once some lines are read (a line a request).
+    sim.clearRequests();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (memo->blockCount() > 300 && stop->isEnabled()) {
+        if (sim.requestCount() > 300 && stop->isEnabled()) {
             stopSeenEnabled = true;
             QTest::mouseClick(stop, Qt::LeftButton);
         }

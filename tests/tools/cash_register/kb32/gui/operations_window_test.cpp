@@ -103,14 +103,15 @@ protected:
     }
 
     // At a pump once `shown` (rows or lines) reaches 30: F5, a click on another page's node
-    // and a second start (`again`); what they left is kept in `seen`.
+    // and a second start (`again`); what they left is kept in `seen`. A memo takes its lines
+    // only a few times a second: with `byRequests` the requests sent count instead.
     void interfere(const std::function<int()>& shown, const char* readButton, const char* otherNode,
-                   const std::function<void()>& again)
+                   const std::function<void()>& again, bool byRequests = false)
     {
         auto* tree = child<QTreeWidget>("jvtvMain_KB32");
         auto* read = child<QPushButton>(readButton);
         sim.clearRequests();
-        atPump([shown] { return shown() >= 30; },
+        atPump([this, shown, byRequests] { return (byRequests ? int(sim.requestCount()) : shown()) >= 30; },
                [this, shown, tree, read, otherNode, again] {
                    seen.rowsBefore = shown();
                    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
@@ -210,7 +211,7 @@ TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheJournalReadAreRefuse
     auto* memo = child<QPlainTextEdit>("mmo_KLEN");
     auto* read = child<QPushButton>("bbtnGetKLEN");
     interfere([memo] { return memo->document()->blockCount(); }, "bbtnGetKLEN", "Артикули",
-              [read] { Q_EMIT read->clicked(false); });
+              [read] { Q_EMIT read->clicked(false); }, true);
     QTest::mouseClick(read, Qt::LeftButton);
     expectRefused("jvpg_Sub_11_KLEN", "bbtnGetKLEN");
     EXPECT_EQ(memo->document()->blockCount(), 4000);
