@@ -1,7 +1,10 @@
 // The main of every benchmark program. The core runs as in the program, with a Qt
 // application object alive (its waits and application paths look for one).
 // A benchmark that reports an error (SkipWithError) makes the program exit with 1,
-// so a run in scripts/test.sh stops on it.
+// so a run in scripts/test.sh stops on it. Started with --bench-simulator=NAME, the
+// program is the simulated device of a benchmark at the line's pace instead.
+#include "bench/BenchSimProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,6 +60,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     BenchApplication app(argc, argv);
+    if (const int simulated = bench::runSimulatorProcess(argc, argv); simulated >= 0)
+        return simulated;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -57,14 +57,14 @@ void addTimes(double& cpu, double& wall, double& user, double& system, Work&& wo
 
 // The program's main data module bound to `model` on the simulator's pty (serial
 // link, no DTR or RTS changes, pauses skipped); the caller connects it.
-inline std::unique_ptr<Tdm> ptyDataModule(const sim::FiscalSimulator& simulator, TDEVICE_MODEL model)
+inline std::unique_ptr<Tdm> ptyDataModule(const QString& ptyPath, TDEVICE_MODEL model)
 {
     TdmOptions options;
     options.lanCheck = [](QString&) { return true; };
     auto dm = std::make_unique<Tdm>(std::move(options));
     dm->set_Sleeper([](int) {});
     dm->settings().TransportProtocol = ct_RS232;
-    dm->fCore().RS232().set_devicePath(simulator.ptyPath());
+    dm->fCore().RS232().set_devicePath(ptyPath);
     dm->fCore().RS232().set_setDTRToFalseInOpenComPort(false);
     dm->fCore().RS232().set_setRTSToFalseInOpenComPort(false);
     dm->settings().Model = model;
@@ -81,7 +81,7 @@ inline std::unique_ptr<Tdm> connectedKC49(sim::FiscalSimulator& simulator, std::
     simulator.setDeviceName("KC-49");
     if (!simulator.startPty())
         return nullptr;
-    auto dm = ptyDataModule(simulator, dm_KC49);
+    auto dm = ptyDataModule(simulator.ptyPath(), dm_KC49);
     if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49)
         return nullptr;
     dm->fCore().delimitersList = QStringList{QStringLiteral(",")};

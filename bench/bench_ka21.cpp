@@ -67,7 +67,7 @@ void BM_ReadItems2500_Pty(benchmark::State& state)
         state.SkipWithError("no pty");
         return;
     }
-    auto dm = bench::ptyDataModule(simulator, dm_KA21);
+    auto dm = bench::ptyDataModule(simulator.ptyPath(), dm_KA21);
     if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KA21) {
         state.SkipWithError("the simulated register did not connect");
         return;

@@ -56,7 +56,7 @@ struct PtyRegister {
         simulator.setDeviceName("KA-21");
         if (!simulator.startPty())
             return false;
-        dm = bench::ptyDataModule(simulator, dm_KA21);
+        dm = bench::ptyDataModule(simulator.ptyPath(), dm_KA21);
         return dm->connect_And_Recognize() == 0 && dm->settings().Model == dm_KA21;
     }
     ~PtyRegister()

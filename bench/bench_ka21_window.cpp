@@ -5,6 +5,7 @@
 #include "shell/Tsdm.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/KnownFolders.h"
+#include "bench/BenchSimProcess.h"
 #include "bench/BenchTransfer.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimCashRegisterSide.h"
@@ -60,6 +61,8 @@ BENCHMARK(BM_CreateToolAndShowFirstPage)->Unit(benchmark::kMillisecond)->Iterati
 // to the simulated KA-21 over TCP, its items grid or journal memo on show. The counters
 // give the benchmark thread's own CPU time per item, row or line (the simulator answers
 // on its own thread) beside the line time of the bytes on the wire at 115200 baud.
+// The runs named _LinePace have the simulator in a process of its own, answering at
+// the pace of that line, and give our process's CPU as a share of the line time.
 namespace {
 
 struct KA21Window {
@@ -73,18 +76,21 @@ struct KA21Window {
     std::unique_ptr<TfmMainForm> window;
     std::size_t wire = 0; // bytes of requests and answers
 
-    KA21Window()
+    // Connected to the simulator of this process, or to one of its own at `remote`.
+    explicit KA21Window(bench::SimulatorProcess* remote = nullptr)
     {
         install_DeviceTools();
         KnownFolders::setRoot(root.path());
-        sim.setDeviceName("KA-21");
-        device = std::make_unique<sim::SimCashRegisterSide>(sim);
-        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
-        data->seed();
-        sim.setObserver([this](const sim::SimRequest& r, const QByteArray& reply) {
-            wire += std::size_t(r.data.size()) + std::size_t(reply.size()) + 12; // data and framing
-        });
-        sim.startTcp();
+        if (!remote) {
+            sim.setDeviceName("KA-21");
+            device = std::make_unique<sim::SimCashRegisterSide>(sim);
+            data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
+            data->seed();
+            sim.setObserver([this](const sim::SimRequest& r, const QByteArray& reply) {
+                wire += std::size_t(r.data.size()) + std::size_t(reply.size()) + 12; // data and framing
+            });
+            sim.startTcp();
+        }
         TdmOptions options;
         options.lanCheck = [](QString&) { return true; };
         dm = std::make_unique<Tdm>(std::move(options));
@@ -96,7 +102,7 @@ struct KA21Window {
         QApplication::processEvents();
         window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
         const std::pair<const char*, QString> typed[] = {{"ed_IPADR", QStringLiteral("127.0.0.1")},
-                                                         {"ed_IPPORT", QString::number(sim.port())}};
+                                                         {"ed_IPPORT", QString::number(remote ? remote->port() : sim.port())}};
         for (const auto& [name, text] : typed) {
             auto* edit = window->findChild<QLineEdit*>(QLatin1String(name));
             edit->clear();
@@ -114,6 +120,19 @@ struct KA21Window {
         KnownFolders::setRoot(QString());
     }
     Tfm_Tallion_KA21* tool() const { return dynamic_cast<Tfm_Tallion_KA21*>(window->deviceTool(TDeviceTool::Tallion_KA21)); }
+    // The journal page shown, to read documents 1 to `documents` by number.
+    Tfm_Tallion_KA21* journalPage(int documents) const
+    {
+        Tfm_Tallion_KA21* t = tool();
+        if (!t)
+            return nullptr;
+        t->show_Page(QStringLiteral("jvpg_Sub_11_KLEN"));
+        QApplication::processEvents();
+        t->findChild<QCheckBox*>(QStringLiteral("chbxKLrangeBynum"))->setChecked(true);
+        t->findChild<QLineEdit*>(QStringLiteral("edKLfromNo"))->setText(QStringLiteral("1"));
+        t->findChild<QLineEdit*>(QStringLiteral("edKLtoNo"))->setText(QString::number(documents));
+        return t;
+    }
     TKA21ItemsPage* itemsPage() const
     {
         Tfm_Tallion_KA21* t = tool();
@@ -197,16 +216,11 @@ void BM_Journal10000LinesInWindow(benchmark::State& state)
     KA21Window w;
     constexpr int kDocuments = 1000, kLines = 10;
     w.data->setJournal(kDocuments, kLines);
-    Tfm_Tallion_KA21* t = w.tool();
+    Tfm_Tallion_KA21* t = w.journalPage(kDocuments);
     if (!t) {
         state.SkipWithError("the tool is not there");
         return;
     }
-    t->show_Page(QStringLiteral("jvpg_Sub_11_KLEN"));
-    QApplication::processEvents();
-    t->findChild<QCheckBox*>(QStringLiteral("chbxKLrangeBynum"))->setChecked(true);
-    t->findChild<QLineEdit*>(QStringLiteral("edKLfromNo"))->setText(QStringLiteral("1"));
-    t->findChild<QLineEdit*>(QStringLiteral("edKLtoNo"))->setText(QString::number(kDocuments));
     auto* memo = t->findChild<QPlainTextEdit*>(QStringLiteral("mmo_KLENnew"));
     auto* read = t->findChild<QPushButton*>(QStringLiteral("btnGetKLENnew"));
     double cpu = 0, wall = 0, user = 0, system = 0;
@@ -219,5 +233,76 @@ void BM_Journal10000LinesInWindow(benchmark::State& state)
     report(state, cpu, user, wall, w.wire, kDocuments * kLines);
 }
 BENCHMARK(BM_Journal10000LinesInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same device in a process of its own at the line's pace: the seeded KA-21 with
+// numbered items, or with a journal of 100 documents of 10 lines.
+struct KA21Sides {
+    std::unique_ptr<sim::SimCashRegisterSide> device;
+    std::unique_ptr<sim::SimRegisterDataSide> data;
+};
+std::shared_ptr<KA21Sides> ka21Sides(sim::FiscalSimulator& s)
+{
+    s.setDeviceName("KA-21");
+    auto sides = std::make_shared<KA21Sides>();
+    sides->device = std::make_unique<sim::SimCashRegisterSide>(s);
+    sides->data = std::make_unique<sim::SimRegisterDataSide>(s, *sides->device);
+    sides->data->seed();
+    return sides;
+}
+constexpr int kLinePaceItems = 2500;
+constexpr int kLinePaceDocuments = 100, kLinePaceLines = 10;
+const bench::RegisterSimulator itemsDevice("ka21-items", [](sim::FiscalSimulator& s) {
+    auto sides = ka21Sides(s);
+    for (qint64 plu = 1; plu <= kLinePaceItems; ++plu)
+        sides->device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    return std::shared_ptr<void>(sides);
+});
+const bench::RegisterSimulator journalDevice("ka21-journal", [](sim::FiscalSimulator& s) {
+    auto sides = ka21Sides(s);
+    sides->data->setJournal(kLinePaceDocuments, kLinePaceLines);
+    return std::shared_ptr<void>(sides);
+});
+
+void BM_ReadItemsInWindow_LinePace(benchmark::State& state)
+{
+    bench::SimulatorProcess device("ka21-items", bench::SimulatorProcess::Tcp);
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    KA21Window w(&device);
+    TKA21ItemsPage* page = w.itemsPage();
+    if (!page) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    bench::measureLinePace(state, device, kLinePaceItems, "item", [&] {
+        w.tool()->run(QStringLiteral("Range1Click"), [page] { page->items().mniAllItems(TKA21Items::Read); });
+    });
+    if (page->items().table().rowCount() != kLinePaceItems)
+        state.SkipWithError("not every item was read");
+}
+BENCHMARK(BM_ReadItemsInWindow_LinePace)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Journal1000LinesInWindow_LinePace(benchmark::State& state)
+{
+    bench::SimulatorProcess device("ka21-journal", bench::SimulatorProcess::Tcp);
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    KA21Window w(&device);
+    Tfm_Tallion_KA21* t = w.journalPage(kLinePaceDocuments);
+    if (!t) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    auto* memo = t->findChild<QPlainTextEdit*>(QStringLiteral("mmo_KLENnew"));
+    auto* read = t->findChild<QPushButton*>(QStringLiteral("btnGetKLENnew"));
+    bench::measureLinePace(state, device, kLinePaceDocuments * kLinePaceLines, "line", [&] { read->click(); });
+    if (memo->document()->blockCount() < kLinePaceDocuments * kLinePaceLines)
+        state.SkipWithError("not every line was read");
+}
+BENCHMARK(BM_Journal1000LinesInWindow_LinePace)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

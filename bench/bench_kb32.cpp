@@ -52,7 +52,7 @@ struct Rig {
         });
         if (!simulator.startPty())
             return;
-        dm = bench::ptyDataModule(simulator, model);
+        dm = bench::ptyDataModule(simulator.ptyPath(), model);
         ok = dm->connect_And_Recognize() == 0 && dm->settings().Model == model;
         device = std::make_unique<TKB32Device>(*dm, messages);
     }

@@ -46,7 +46,7 @@ void BM_KB32Journal10000Lines_Pty(benchmark::State& state)
         return;
     }
     {
-        std::unique_ptr<Tdm> dm = bench::ptyDataModule(simulator, dm_KB32X);
+        std::unique_ptr<Tdm> dm = bench::ptyDataModule(simulator.ptyPath(), dm_KB32X);
         if (dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KB32X) {
             state.SkipWithError("the simulated device did not connect");
             return;

@@ -4,8 +4,11 @@
 // scan of a KA-11C, reading 2,500 items, importing an item file of 500 and of 2,500
 // rows, and the journal of 10,000 lines. The counters give the window thread's own CPU
 // per unit (the simulator answers on its own thread) beside the line time of the bytes
-// on the wire at 115200 baud.
+// on the wire at 115200 baud. The runs named _LinePace have the simulator in a process
+// of its own, answering at the pace of that line (500 items, a journal of 1,000 lines),
+// and give our process's CPU as a share of the line time.
 #include "bench/BenchKB32Device.h"
+#include "bench/BenchSimProcess.h"
 #include "bench/BenchTransfer.h"
 #include "shell/Tdm.h"
 #include "support/KnownFolders.h"
@@ -47,16 +50,19 @@ struct WindowRig {
     TMessageBoxAnswerScope answers{[](const TMessageBoxRequest& r) { return r.defaultButton; }};
     bool ok = false;
 
-    WindowRig(const QByteArray& name, TDEVICE_MODEL model)
+    // Connected to the simulator of this process, or to one of its own at `remote`.
+    WindowRig(const QByteArray& name, TDEVICE_MODEL model, bench::SimulatorProcess* remote = nullptr)
     {
         KnownFolders::setRoot(root.path());
-        side = std::make_unique<sim::SimVariablesSide>(simulator, name);
-        simulator.setObserver([this](const sim::SimRequest& r, const QByteArray& reply) {
-            wire += r.raw.size() + reply.size();
-        });
-        if (!simulator.startPty())
-            return;
-        dm = bench::ptyDataModule(simulator, model);
+        if (!remote) {
+            side = std::make_unique<sim::SimVariablesSide>(simulator, name);
+            simulator.setObserver([this](const sim::SimRequest& r, const QByteArray& reply) {
+                wire += r.raw.size() + reply.size();
+            });
+            if (!simulator.startPty())
+                return;
+        }
+        dm = bench::ptyDataModule(remote ? remote->ptyPath() : simulator.ptyPath(), model);
         if (dm->connect_And_Recognize() != 0 || dm->settings().Model != model)
             return;
         page = std::make_unique<QWidget>();
@@ -189,9 +195,63 @@ void BM_KB32Window_Journal10000Lines(benchmark::State& state)
         state.SkipWithError("not every line arrived");
 }
 
+constexpr int kLinePaceItems = 500;
+constexpr int kLinePaceDocuments = 50, kLinePaceLinesPerDocument = 20;
+struct KB32Sides {
+    std::unique_ptr<sim::SimVariablesSide> variables;
+    std::unique_ptr<sim::SimXSettingsSide> settings;
+};
+const bench::RegisterSimulator itemsDevice("kb32-items", [](sim::FiscalSimulator& s) {
+    auto sides = std::make_shared<KB32Sides>();
+    sides->variables = std::make_unique<sim::SimVariablesSide>(s, "KB-32X");
+    bench::kb32Items(*sides->variables, kLinePaceItems);
+    return std::shared_ptr<void>(sides);
+});
+const bench::RegisterSimulator journalDevice("kb32-journal", [](sim::FiscalSimulator& s) {
+    auto sides = std::make_shared<KB32Sides>();
+    sides->variables = std::make_unique<sim::SimVariablesSide>(s, "KB-32X");
+    sides->settings = std::make_unique<sim::SimXSettingsSide>(*sides->variables);
+    sides->settings->makeJournal(kLinePaceDocuments, kLinePaceLinesPerDocument);
+    return std::shared_ptr<void>(sides);
+});
+
+void BM_KB32Window_ReadItems500_LinePace(benchmark::State& state)
+{
+    bench::SimulatorProcess device("kb32-items", bench::SimulatorProcess::Pty);
+    WindowRig rig("KB-32X", dm_KB32X, &device);
+    if (!device || !rig.ok) {
+        state.SkipWithError("the simulated device did not connect");
+        return;
+    }
+    rig.tool->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    bench::measureLinePace(state, device, kLinePaceItems, "item", [&] { rig.itemsMenu("mniAllItems"); });
+    if (rig.tool->itemsPage().items().fdmt_Articles().rowCount() != kLinePaceItems)
+        state.SkipWithError("not every item arrived");
+}
+
+void BM_KB32Window_Journal1000Lines_LinePace(benchmark::State& state)
+{
+    constexpr int kLines = kLinePaceDocuments * kLinePaceLinesPerDocument;
+    bench::SimulatorProcess device("kb32-journal", bench::SimulatorProcess::Pty);
+    WindowRig rig("KB-32X", dm_KB32X, &device);
+    if (!device || !rig.ok) {
+        state.SkipWithError("the simulated device did not connect");
+        return;
+    }
+    rig.tool->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    rig.child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    rig.child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    rig.child<QLineEdit>("edKLtoNo")->setText(QString::number(kLinePaceDocuments));
+    bench::measureLinePace(state, device, kLines, "line", [&] { rig.click("bbtnGetKLEN"); });
+    if (rig.child<QPlainTextEdit>("mmo_KLEN")->document()->blockCount() != kLines)
+        state.SkipWithError("not every line arrived");
+}
+
 } // namespace
 
 BENCHMARK(BM_KB32Window_ScanClientPlaces100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KB32Window_ReadItems2500)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KB32Window_ImportItems)->Arg(500)->Arg(2500)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KB32Window_Journal10000Lines)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KB32Window_ReadItems500_LinePace)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KB32Window_Journal1000Lines_LinePace)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

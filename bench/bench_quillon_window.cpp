@@ -4,7 +4,9 @@
 // shown page's memo through its button; against the simulated KC-49 over a pty. The
 // counters give the benchmark thread's own CPU time (the simulator answers on its
 // own thread), the line time of the bytes on the wire at 115200 baud and the share
-// of the one in the other.
+// of the one in the other. The runs named _LinePace have the simulator in a process of
+// its own, answering at the pace of that line, and count our process's CPU.
+#include "bench/BenchSimProcess.h"
 #include "bench/BenchTransfer.h"
 #include "core/TFiscalDevice.h"
 #include "core/links/TRS232Connector.h"
@@ -85,12 +87,20 @@ struct ShownTool {
     Tfm_Quillon* tool = nullptr;
 
     ShownTool() { KnownFolders::setRoot(root.path()); }
-    bool open()
+    // Connected to the simulator of this process, or to one of its own at `remote`.
+    bool open(bench::SimulatorProcess* remote = nullptr)
     {
-        side.install();
-        dm = bench::connectedKC49(simulator, wire);
-        if (!dm)
-            return false;
+        if (remote) {
+            dm = bench::ptyDataModule(remote->ptyPath(), dm_KC49);
+            if (!*remote || dm->connect_And_Recognize() != 0 || dm->settings().Model != dm_KC49)
+                return false;
+            dm->fCore().delimitersList = QStringList{QStringLiteral(",")};
+        } else {
+            side.install();
+            dm = bench::connectedKC49(simulator, wire);
+            if (!dm)
+                return false;
+        }
         sdm = std::make_unique<Tsdm>(*dm);
         sdm->set_MainWindowExists(true);
         window = std::make_unique<TfmMainForm>(*dm, *sdm);
@@ -101,6 +111,15 @@ struct ShownTool {
         QApplication::processEvents();
         wire = 0;
         return true;
+    }
+    // The journal reading page shown, by numbers from the first document; its read button.
+    QPushButton* showJournalPage() const
+    {
+        tool->show_Page(QStringLiteral("jvpg_09_KLEN_03"));
+        tool->findChild<QTabWidget*>(QStringLiteral("pc_GET_KLEN"))->setCurrentIndex(1);
+        tool->findChild<QLineEdit*>(QStringLiteral("ed_119R_D1"))->setText(QStringLiteral("1"));
+        QApplication::processEvents();
+        return tool->findChild<QPushButton*>(QStringLiteral("btn_119R_DATES"));
     }
     ~ShownTool()
     {
@@ -152,12 +171,8 @@ void BM_JournalOf10000LinesInTheWindow_Pty(benchmark::State& state)
         state.SkipWithError("the simulated printer did not connect");
         return;
     }
-    t.tool->show_Page(QStringLiteral("jvpg_09_KLEN_03"));
-    t.tool->findChild<QTabWidget*>(QStringLiteral("pc_GET_KLEN"))->setCurrentIndex(1);
-    t.tool->findChild<QLineEdit*>(QStringLiteral("ed_119R_D1"))->setText(QStringLiteral("1"));
+    QPushButton* read = t.showJournalPage();
     auto* memo = t.tool->findChild<QPlainTextEdit*>(QStringLiteral("mem_KLEN"));
-    auto* read = t.tool->findChild<QPushButton*>(QStringLiteral("btn_119R_DATES"));
-    QApplication::processEvents();
     t.wire = 0;
     double cpu = 0, wall = 0;
     for (auto _ : state) {
@@ -175,5 +190,54 @@ void BM_JournalOf10000LinesInTheWindow_Pty(benchmark::State& state)
     state.counters["line_us_per_line_115200"] = double(t.wire) / n * kBitsPerByte / kBaud / kLines * 1e6;
 }
 BENCHMARK(BM_JournalOf10000LinesInTheWindow_Pty)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The KC-49 in a process of its own at the line's pace: its header and footer lines
+// set, and a journal of 200 documents of 4 lines (1,000 lines with the empty ones).
+constexpr int kLinePaceDocuments = 200, kLinePaceLinesPerDocument = 4;
+struct KC49Sides {
+    std::unique_ptr<sim::SimFiscalPrinterSide> printer;
+    std::unique_ptr<sim::SimFiscalPrinterReports> reports;
+};
+const bench::RegisterSimulator printerDevice("kc49", [](sim::FiscalSimulator& s) {
+    s.setDeviceName("KC-49");
+    auto sides = std::make_shared<KC49Sides>();
+    sides->printer = std::make_unique<sim::SimFiscalPrinterSide>(s);
+    sides->reports = std::make_unique<sim::SimFiscalPrinterReports>(s, sides->printer.get());
+    for (int n = 0; n < 8; ++n)
+        sides->printer->setLine(n, "LINE " + QByteArray::number(n) + " OF THE RECEIPT HEADER AND FOOTER");
+    sides->reports->makeJournal(kLinePaceDocuments, kLinePaceLinesPerDocument);
+    sides->reports->install();
+    return std::shared_ptr<void>(sides);
+});
+
+void BM_F5OnTheHeaderPage_LinePace(benchmark::State& state)
+{
+    bench::SimulatorProcess device("kc49", bench::SimulatorProcess::Pty);
+    ShownTool t;
+    if (!t.open(&device)) {
+        state.SkipWithError("the simulated printer did not connect");
+        return;
+    }
+    bench::measureLinePace(state, device, 1, "f5", [&] { t.tool->data_Refresh(true); });
+}
+BENCHMARK(BM_F5OnTheHeaderPage_LinePace)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_JournalOf1000LinesInTheWindow_LinePace(benchmark::State& state)
+{
+    constexpr int kLines = kLinePaceDocuments * (kLinePaceLinesPerDocument + 1);
+    bench::SimulatorProcess device("kc49", bench::SimulatorProcess::Pty);
+    ShownTool t;
+    TMessageBoxAnswerScope yes([](const TMessageBoxRequest&) { return idYes; });
+    if (!t.open(&device)) {
+        state.SkipWithError("the simulated printer did not connect");
+        return;
+    }
+    QPushButton* read = t.showJournalPage();
+    auto* memo = t.tool->findChild<QPlainTextEdit*>(QStringLiteral("mem_KLEN"));
+    bench::measureLinePace(state, device, kLines, "line", [&] { read->click(); });
+    if (memo->blockCount() < kLines)
+        state.SkipWithError("the journal was not read whole");
+}
+BENCHMARK(BM_JournalOf1000LinesInTheWindow_LinePace)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -82,6 +82,10 @@ void FiscalSimulator::setFrameTimeout(std::chrono::milliseconds timeout)
 {
     engine_->device().setFrameTimeout(timeout);
 }
+void FiscalSimulator::setLinePace(int baud)
+{
+    engine_->setLinePace(baud);
+}
 
 void FiscalSimulator::setFaults(const SimFaults& faults, int answers)
 {

@@ -98,6 +98,10 @@ public:
     void setIdentification(const SimIdentification& id);
     SimIdentification identification() const;
     void setFrameTimeout(std::chrono::milliseconds timeout);
+    // The line's pace: after each answer the next request waits the time the request's
+    // and the answer's bytes take on a line of `baud` (10 bits a byte); 0 (the default)
+    // answers at once.
+    void setLinePace(int baud);
 
     // Fault injection.
     void setFaults(const SimFaults& faults, int answers = -1);

@@ -194,6 +194,20 @@ void SimEngine::handle(const SimRequest& request)
         write(sent);
     }
     notify(request, sent);
+    waitLineTime(request.raw.size() + sent.size());
+}
+
+void SimEngine::waitLineTime(qsizetype bytes)
+{
+    const int baud = baud_;
+    if (baud <= 0 || bytes <= 0)
+        return;
+    // Start bit, 8 data bits and stop bit; the next request is read after the line
+    // would have carried both ways of this exchange.
+    const long long ns = (long long)bytes * 10 * 1000000000LL / baud;
+    const timespec wait{time_t(ns / 1000000000LL), long(ns % 1000000000LL)};
+    pollfd fd{wake_[0], POLLIN, 0};
+    ::ppoll(&fd, 1, &wait, nullptr);
 }
 
 void SimEngine::notify(const SimRequest& request, const QByteArray& sent)

@@ -37,6 +37,7 @@ public:
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     int connectionsAccepted() const;
     void setObserver(FiscalSimulator::Observer observer);
+    void setLinePace(int baud) { baud_ = baud; }
 
 private:
     bool start(std::unique_ptr<SimTransport> transport);
@@ -51,6 +52,7 @@ private:
     void dropClient();
     bool write(const QByteArray& bytes);
     bool pause(int ms);
+    void waitLineTime(qsizetype bytes);
     void log(const SimRequest& request);
     void noteTransport();
 
@@ -60,6 +62,7 @@ private:
     std::thread thread_;
     int wake_[2] = {-1, -1}; // a byte on wake_[1] tells the loop to stop
     std::atomic<bool> stopping_{false};
+    std::atomic<int> baud_{0}; // 0: answers at once
     int generation_ = 0; // counts dropped clients; touched by the simulator's thread only
 
     mutable std::mutex mutex_;

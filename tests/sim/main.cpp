@@ -25,14 +25,17 @@ struct Options {
     sim::PacketFormat format = sim::PacketFormat::Type1;
     QString name;
     QString device; // empty: identification and "P" answers only
+    int baud = 0; // 0: answers at once
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: tilset-sim --tcp [HOST:PORT] [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND]\n"
-                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND]\n"
+                 "usage: tilset-sim --tcp [HOST:PORT] [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND] [--baud N]\n"
+                 "       tilset-sim --pty [--format 1|2] [--name \"DEVICE NAME\"] [--device KIND] [--baud N]\n"
                  "HOST:PORT defaults to 127.0.0.1:4999; --pty prints the slave path to open.\n"
+                 "--baud N answers at the pace of a line of N baud: after each answer the next\n"
+                 "request waits the line time of the exchange's bytes (10 bits a byte).\n"
                  "KIND gives a device that keeps what the configuration tools write:\n"
                  "  printer   a comma-framed fiscal printer (KC-49)\n"
                  "  register  a comma-framed cash register (KA-21)\n"
@@ -69,6 +72,11 @@ std::optional<Options> parse(const QStringList& args)
             if (f != QLatin1String("1") && f != QLatin1String("2"))
                 return std::nullopt;
             o.format = f == QLatin1String("1") ? sim::PacketFormat::Type1 : sim::PacketFormat::Type2;
+        } else if (a == QLatin1String("--baud") && hasValue) {
+            bool ok = false;
+            o.baud = args[++i].toInt(&ok);
+            if (!ok || o.baud <= 0)
+                return std::nullopt;
         } else if (a == QLatin1String("--name") && hasValue) {
             o.name = args[++i];
         } else if (a == QLatin1String("--device") && hasValue) {
@@ -194,6 +202,7 @@ int main(int argc, char** argv)
         simulator.setDeviceName(toDevice.isValid() ? QByteArray(toDevice(options->name)) : options->name.toUtf8());
     }
     simulator.setObserver(printTraffic);
+    simulator.setLinePace(options->baud);
 
     const bool started = options->pty ? simulator.startPty() : simulator.startTcp(*options->host, options->port);
     if (!started) {

@@ -249,12 +249,12 @@ void TRecordTable::showHeldRows()
 TRecordBatch::TRecordBatch(TRecordTable& table, TLongWork& work) : table_(table)
 {
     table_.holdRows(true);
-    pumping_ = QObject::connect(&work, &TLongWork::pumping, &table, [&table] { table.showHeldRows(); });
+    showing_ = QObject::connect(&work, &TLongWork::showing, &table, [&table] { table.showHeldRows(); });
 }
 
 TRecordBatch::~TRecordBatch()
 {
-    QObject::disconnect(pumping_);
+    QObject::disconnect(showing_);
     table_.holdRows(false);
 }
 

@@ -137,7 +137,7 @@ private:
 class TLongWork;
 
 // Holds the rows of a table back while it lives and shows them whenever the long work
-// lets the window paint, and at its end.
+// shows what it has (a few times a second), and at its end.
 class TRecordBatch {
 public:
     TRecordBatch(TRecordTable& table, TLongWork& work);
@@ -147,5 +147,5 @@ public:
 
 private:
     TRecordTable& table_;
-    QMetaObject::Connection pumping_;
+    QMetaObject::Connection showing_;
 };

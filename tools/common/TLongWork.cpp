@@ -19,17 +19,32 @@ void TLongWork::setDone(int done)
     tellProgress();
 }
 
-void TLongWork::pump()
+void TLongWork::show()
+{
+    shown_.start();
+    Q_EMIT showing();
+}
+
+void TLongWork::turn()
 {
     Q_EMIT pumping();
     pumped_.start();
     QCoreApplication::processEvents();
 }
 
+void TLongWork::pump()
+{
+    show();
+    turn();
+}
+
 bool TLongWork::pumpDue()
 {
-    if (!pumped_.isValid() || pumped_.elapsed() >= kPumpMs)
-        pump();
+    if (pumped_.isValid() && pumped_.elapsed() < kPumpMs)
+        return stop_;
+    if (!shown_.isValid() || shown_.elapsed() >= kShowMs)
+        show();
+    turn();
     return stop_;
 }
 
@@ -42,6 +57,7 @@ TLongWork::Run::Run(TLongWork& work, int total) : work_(work), owner_(!work.runn
     work_.done_ = 0;
     work_.total_ = total;
     work_.pumped_.invalidate();
+    work_.shown_.invalidate();
     Q_EMIT work_.runningChanged(true);
     work_.tellProgress();
 }
@@ -50,6 +66,7 @@ TLongWork::Run::~Run()
 {
     if (!owner_)
         return;
+    work_.show();
     Q_EMIT work_.pumping();
     work_.running_ = false;
     work_.stop_ = false; // a stop request never outlives the run it was meant for

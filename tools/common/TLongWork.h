@@ -6,10 +6,10 @@
 //   TLongWork::Run run(work, rows);       // refused when a run is going: !run
 //   for (...) { if (run.next()) break; ... run.step(); }
 //
-// The window gets its turn at most every kPumpMs: a stop is seen at every step, and
-// those who show rows or progress in batches do so on pumping() (a gauge takes the
-// last value told then), so a shown grid or gauge costs the same whatever the line's
-// speed.
+// The window gets its turn at most every kPumpMs: a stop is seen at every step. Those
+// who show rows, lines or progress in batches do so on showing(), at most every
+// kShowMs (a rate a person can follow; a gauge takes the last value told then), so a
+// shown grid, memo or gauge costs the same whatever the line's speed.
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -19,6 +19,7 @@ class TLongWork : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kPumpMs = 25;
+    static constexpr qint64 kShowMs = 400;
 
     using QObject::QObject;
 
@@ -38,10 +39,12 @@ public:
 
     void setTotal(int total);
     void setDone(int done);
-    // Lets the window paint and take clicks now (rows flushed first): the one pump of
+    // Lets the window paint and take clicks now (rows shown first): the one pump of
     // the tools, also for work that is not a counted run.
     void pump();
-    // pump() when kPumpMs have passed since the last one; true when a stop was asked for.
+    // Lets the window take clicks when kPumpMs have passed since the last turn, with the
+    // rows shown first when kShowMs have passed since they last were; true when a stop
+    // was asked for.
     bool pumpDue();
 
     class Run {
@@ -68,11 +71,16 @@ public:
 Q_SIGNALS:
     void progress(int done, int total);
     void runningChanged(bool running);
-    // Right before the window gets its turn: rows kept back are shown now.
+    // Right before the window gets its turn.
     void pumping();
+    // Rows, lines and progress kept back are shown now: at most every kShowMs while the
+    // work runs, at a pump() and when the run ends.
+    void showing();
 
 private:
     void tellProgress();
+    void show();
+    void turn(); // the window's turn
 
     bool running_ = false;
     bool stop_ = false;
@@ -80,4 +88,5 @@ private:
     int total_ = 0;
     QElapsedTimer pumped_;
     std::weak_ptr<void> owner_;
+    QElapsedTimer shown_;
 };

@@ -73,12 +73,12 @@ QString numbersTail(const TQuillonJournalNumbers& n)
 
 TQuillonJournal::TQuillonJournal(TQuillonContext& context) : TQuillonLogic(context)
 {
-    pumping_ = QObject::connect(&c.work, &TLongWork::pumping, [this] { show_NewLines(); });
+    showing_ = QObject::connect(&c.work, &TLongWork::showing, [this] { show_NewLines(); });
 }
 
 TQuillonJournal::~TQuillonJournal()
 {
-    QObject::disconnect(pumping_);
+    QObject::disconnect(showing_);
 }
 
 const std::array<TQuillonJournal::DocumentType, 12> TQuillonJournal::kDocumentTypes = {{

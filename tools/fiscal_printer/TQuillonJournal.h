@@ -23,8 +23,8 @@ public:
 
     // The reading view mem_KLEN: the lines read (the page's data does not carry them, so a
     // long reading appends in constant time). The form is given the new lines as they
-    // come, gathered until the window's next turn (the long work's pump), so that the
-    // view is not laid out for each line.
+    // come, gathered until the long work next shows what it has, so that the view is
+    // not laid out for each line.
     QStringList lines;
     std::function<void(const QStringList& newLines)> onLines;
     std::function<void()> onClear;
@@ -74,5 +74,5 @@ private:
 
     QString marker_;
     QStringList pending_; // read, not yet given to the form
-    QMetaObject::Connection pumping_;
+    QMetaObject::Connection showing_;
 };

@@ -64,10 +64,10 @@ bool TQuillonLogo::read_LogoFromPrinter()
 {
     const int bytes = rowBytes();
     bool result = true;
-    // The rows drawn and the gauge shown at the window's turns, not row by row.
+    // The rows drawn and the gauge shown when the work shows what it has, not row by row.
     TLongWork::Run run(c.work, kRows);
     const QMetaObject::Connection drawn =
-        QObject::connect(&c.work, &TLongWork::pumping, [this] { img_BUL_LOGO.refresh(); });
+        QObject::connect(&c.work, &TLongWork::showing, [this] { img_BUL_LOGO.refresh(); });
     for (int row = 0; row < kRows; ++row) {
         if (run.next()) {
             result = false; // the tool is going: the rest is not asked for

@@ -2,6 +2,7 @@
 #include "SimTestClient.h"
 
 #include <atomic>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -233,6 +234,25 @@ TEST_F(FiscalSimulatorTcp, ObserverSeesRequestAndReply)
         std::this_thread::sleep_for(10ms);
     std::lock_guard lock(m);
     EXPECT_EQ(reply, a->raw);
+}
+
+// At a line's pace the next request is read only after the line time of the exchange
+// before it: both ways, 10 bits a byte.
+TEST_F(FiscalSimulatorTcp, AtALinesPaceTheNextRequestWaitsTheLineTimeOfTheExchange)
+{
+    constexpr int kBaud = 1200;
+    simulator.setLinePace(kBaud);
+    const QByteArray first = testRequest(1, 74, 0x20, "");
+    ASSERT_TRUE(client.send(first + testRequest(1, 74, 0x21, ""))); // the second waits behind the first
+    const auto a = client.readAnswer(1);
+    ASSERT_TRUE(a);
+    QElapsedTimer since;
+    since.start();
+    const auto b = client.readAnswer(1, 5000);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->seq, 0x21);
+    const qint64 lineMs = (first.size() + a->raw.size()) * 10 * 1000 / kBaud;
+    EXPECT_GE(since.elapsed(), lineMs - 20) << "line time " << lineMs << " ms";
 }
 
 TEST(FiscalSimulator, StartFailuresAreReported)

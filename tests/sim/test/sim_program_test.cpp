@@ -21,7 +21,8 @@ TEST(SimProgram, AnswersCommand74FromAnotherProcess)
     QProcess program;
     program.start(QStringLiteral(TILSET_SIM_PROGRAM),
                   {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--format"),
-                   QStringLiteral("2"), QStringLiteral("--name"), QStringLiteral("KD-62X")});
+                   QStringLiteral("2"), QStringLiteral("--name"), QStringLiteral("KD-62X"), QStringLiteral("--baud"),
+                   QStringLiteral("115200")});
     ASSERT_TRUE(program.waitForStarted(5000));
     const QByteArray banner = readLine(program);
     const auto match =
@@ -48,11 +49,20 @@ TEST(SimProgram, AnswersCommand74FromAnotherProcess)
 
 TEST(SimProgram, RefusesUnknownArguments)
 {
-    QProcess program;
-    program.start(QStringLiteral(TILSET_SIM_PROGRAM), {QStringLiteral("--tcp"), QStringLiteral("nowhere")});
-    ASSERT_TRUE(program.waitForFinished(5000));
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_TRUE(program.readAllStandardError().startsWith("usage: tilset-sim"));
+    const QStringList cases[] = {
+        {QStringLiteral("--tcp"), QStringLiteral("nowhere")},
+        {QStringLiteral("--pty"), QStringLiteral("--baud"), QStringLiteral("0")},
+        {QStringLiteral("--pty"), QStringLiteral("--baud"), QStringLiteral("fast")},
+        {QStringLiteral("--pty"), QStringLiteral("--baud")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        QProcess program;
+        program.start(QStringLiteral(TILSET_SIM_PROGRAM), args);
+        ASSERT_TRUE(program.waitForFinished(5000));
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_TRUE(program.readAllStandardError().startsWith("usage: tilset-sim"));
+    }
 }
 
 #endif

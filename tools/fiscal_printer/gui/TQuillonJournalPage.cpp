@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/gui/TQuillonJournalPage.h"
 
 #include "tools/common/TLongWork.h"
+#include "tools/common/gui/TMemoLines.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QPointer>
@@ -184,7 +185,7 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool) : TQuillonUiPage(too
     // Appending keeps its cost per line whatever the view already holds.
     j.onLines = [self](const QStringList& lines) {
         if (self)
-            self->ui.mem_KLEN->appendPlainText(lines.join(QLatin1Char('\n')));
+            appendMemoLines(self->ui.mem_KLEN, lines);
     };
     j.onClear = [self] {
         if (self)

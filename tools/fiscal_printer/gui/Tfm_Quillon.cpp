@@ -5,6 +5,7 @@
 #include "shell/gui/TConnectionPage.h"
 #include "shell/gui/TfmMainForm.h"
 #include "support/TFDMisc.h"
+#include "tools/common/gui/TToolGauge.h"
 #include "tools/fiscal_printer/TQuillonCodec.h"
 #include "tools/fiscal_printer/TQuillonFiscalization.h"
 #include "tools/fiscal_printer/TQuillonHeaderFooter.h"
@@ -89,10 +90,9 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
     set_Host();
     FormCreate();
     connect(&work(), &TLongWork::pumping, this, [this] { controlsOffNow(); });
-    // The gauge takes the long work's progress at the window's turns only.
-    connect(&work(), &TLongWork::pumping, gau_, [this] {
-        gau_->setMaximum(std::max(1, work().total()));
-        gau_->setValue(work().running() ? work().done() : 0);
+    // The gauge takes the long work's progress only when the work shows what it has.
+    connect(&work(), &TLongWork::showing, gau_, [this] {
+        showProgress(gau_, work().running() ? work().done() : 0, std::max(1, work().total()));
     });
     connect(&work(), &TLongWork::runningChanged, gau_, [this](bool running) {
         if (!running)

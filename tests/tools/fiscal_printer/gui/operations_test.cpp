@@ -63,7 +63,7 @@ TEST_F(OperationsTest, DuringTheJournalReadingF5APageChangeAndASecondClickAreRef
     bool tried = false, readOff = false, typeOff = false, stopOn = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (tried || memo->blockCount() < 200)
+        if (tried || sim.requestCount() < 200) // a line a request: the memo takes them a few times a second
             return;
         tried = true;
         readOff = !read->isEnabled();

@@ -125,10 +125,11 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     type("ed_119R_D1", QStringLiteral("1"));
     auto* memo = child<QPlainTextEdit>("mem_KLEN");
     auto* stop = child<QPushButton>("btn_STOP_THIS_1");
-    // The user clicks the stop button once some lines are shown: the reading ends at
-    // its next step, nothing more asked.
+    // The user clicks the stop button once some lines are read (a line a request): the
+    // reading ends at its next step, nothing more asked.
+    sim.clearRequests();
     tooltest::StopClick seen;
-    stopWhen(tool()->work(), stop, [memo] { return memo->blockCount() > 300; }, seen);
+    stopWhen(tool()->work(), stop, [this] { return sim.requestCount() > 300; }, seen);
     click("btn_119R_DATES");
     ASSERT_TRUE(seen.clicked);
     EXPECT_TRUE(seen.enabled);

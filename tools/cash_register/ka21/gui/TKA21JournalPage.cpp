@@ -4,6 +4,8 @@
 #include "core/model/TCommandsItem.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "tools/common/gui/TMemoLines.h"
+#include "tools/common/gui/TToolGauge.h"
 #include "ui_TKA21JournalPage.h"
 
 #include <QFileDialog>
@@ -29,11 +31,11 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     for (QTimeEdit* t : {ui_->dtpKLstartTime, ui_->dtpKLtoTime, ui_->dtpEJstartTime_new, ui_->dtpEJendTime_new})
         t->setTime(now.time());
     TLongWork& work = tool.context().work;
-    // The lines read go into the memo in one append each time the window gets its turn.
-    connect(&work, &TLongWork::pumping, this, [this] { flushLines(); });
-    connect(&work, &TLongWork::pumping, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
-        bar->setMaximum(work.total()); // 0: a reading of unknown length
-        bar->setValue(work.total() > 0 ? std::min(work.done(), work.total()) : 0);
+    // The lines read go into the memo in one append each time the work shows what it has.
+    connect(&work, &TLongWork::showing, this, [this] { flushLines(); });
+    connect(&work, &TLongWork::showing, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
+        // a maximum of 0: a reading of unknown length
+        showProgress(bar, work.total() > 0 ? std::min(work.done(), work.total()) : 0, work.total());
     });
     connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
         context().work.requestStop();
@@ -98,7 +100,7 @@ void TKA21JournalPage::flushLines()
     if (pending_.isEmpty())
         return;
     if (memo_)
-        memo_->appendPlainText(pending_.join(QLatin1Char('\n')));
+        appendMemoLines(memo_, pending_);
     pending_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
+#include "tools/common/gui/TToolGauge.h"
 #include "ui_TKA21LogoPage.h"
 
 #include <QFileDialog>
@@ -18,10 +19,9 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
     ui_->setupUi(this);
     ui_->gauLogo->setVisible(false);
     TLongWork& work = tool.context().work;
-    // The bar and the picture follow the work only when the window gets its turn.
-    connect(&work, &TLongWork::pumping, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
-        bar->setMaximum(std::max(work.total(), 1));
-        bar->setValue(std::min(work.done(), std::max(work.total(), 1)));
+    // The bar and the picture follow the work only when it shows what it has.
+    connect(&work, &TLongWork::showing, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
+        showProgress(bar, std::min(work.done(), std::max(work.total(), 1)), std::max(work.total(), 1));
     });
     connect(&work, &TLongWork::runningChanged, ui_->gauLogo, [this](bool running) {
         if (isVisible())
@@ -31,7 +31,7 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
         ui_->gauLogo->setValue(0);
         showImage();
     });
-    connect(&work, &TLongWork::pumping, this, [this] {
+    connect(&work, &TLongWork::showing, this, [this] {
         if (tool_.context().work.running() && isVisible())
             showImage();
     });

@@ -2,6 +2,7 @@
 
 #include "tools/cash_register/TLineBatcher.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/common/gui/TMemoLines.h"
 #include "tools/common/gui/TToolGauge.h"
 
 #include "ui_jvpg_Sub_11_KLEN.h"
@@ -31,10 +32,9 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
 void TKB32JournalPage::readJournal()
 {
     QPlainTextEdit* memo = ui_.mmo_KLEN;
-    // The lines go into the memo in chunks of a quarter second: each append lays out
-    // and repaints the memo, which would cost more than the line at every pump.
-    TLineBatcher batcher([memo](const QStringList& lines) { memo->appendPlainText(lines.join(QLatin1Char('\n'))); },
-                         250);
+    // The lines go into the memo in chunks, as often as the long work shows its rows: each
+    // append lays out and repaints the memo, which would cost more than the line at every pump.
+    TLineBatcher batcher([memo](const QStringList& lines) { appendMemoLines(memo, lines); }, int(TLongWork::kShowMs));
     TKB32JournalSink sink;
     sink.clear = [memo, &batcher] {
         batcher.clear();

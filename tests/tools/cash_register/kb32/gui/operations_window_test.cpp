@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -104,14 +106,15 @@ protected:
     }
 
     // At a pump once `shown` (rows or lines) reaches 30: F5, a click on another page's node
-    // and a second start (`again`); what they left is kept in `seen`.
+    // and a second start (`again`); what they left is kept in `seen`. A memo takes its lines
+    // only a few times a second: with `byRequests` the requests sent count instead.
     void interfere(const std::function<int()>& shown, const char* readButton, const char* otherNode,
-                   const std::function<void()>& again)
+                   const std::function<void()>& again, bool byRequests = false)
     {
         auto* tree = child<QTreeWidget>("jvtvMain_KB32");
         auto* read = child<QPushButton>(readButton);
         sim.clearRequests();
-        atPump([shown] { return shown() >= 30; },
+        atPump([this, shown, byRequests] { return (byRequests ? int(sim.requestCount()) : shown()) >= 30; },
                [this, shown, tree, read, otherNode, again] {
                    seen.rowsBefore = shown();
                    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
@@ -211,7 +214,7 @@ TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheJournalReadAreRefuse
     auto* memo = child<QPlainTextEdit>("mmo_KLEN");
     auto* read = child<QPushButton>("bbtnGetKLEN");
     interfere([memo] { return memo->document()->blockCount(); }, "bbtnGetKLEN", "Артикули",
-              [read] { Q_EMIT read->clicked(false); });
+              [read] { Q_EMIT read->clicked(false); }, true);
     QTest::mouseClick(read, Qt::LeftButton);
     expectRefused("jvpg_Sub_11_KLEN", "bbtnGetKLEN");
     EXPECT_EQ(memo->document()->blockCount(), 4000);
@@ -475,3 +478,85 @@ TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
 }
 
 } // namespace
+
+// At the line's pace (the simulator waits the line time of each exchange before the
+// next) a turn of the window falls on one or two items or lines. The rows reach the grid,
+// the lines the memo and the values the gauge only a few times a second; rows added below
+// the grid's full height do not repaint its cells; a Stop click is taken within one
+// exchange.
+TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecond)
+{
+    open();
+    items(150);
+    sim::SimXSettingsSide settings(*device);
+    settings.makeJournal(10, 20);
+    sim.setLinePace(230400);
+    auto* grid = child<QTableView>("dbg_Articles");
+    auto* memo = child<QPlainTextEdit>("mmo_KLEN");
+    struct Case {
+        const char* what;
+        const char* page;
+        QProgressBar* gauge;
+        std::function<QMetaObject::Connection(int& shown)> watch; // each time rows or lines reach the view
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"items", "jvpg_Sub__Root_03_Items", child<QProgressBar>("gProgress"),
+         [grid](int& shown) { return QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, [&shown] { ++shown; }); },
+         [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }},
+        {"journal", "jvpg_Sub_11_KLEN", child<QProgressBar>("pbKLEN"),
+         [memo](int& shown) {
+             return QObject::connect(memo->document(), &QTextDocument::contentsChange,
+                                     [&shown](int, int removed, int added) { shown += removed == 0 && added > 0; });
+         },
+         [this] {
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+             child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+             child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("10"));
+             QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton);
+         }},
+    };
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tool()->showPage(QString::fromLatin1(c.page));
+        QCoreApplication::processEvents();
+        int shown = 0, values = 0;
+        const QMetaObject::Connection watched = c.watch(shown);
+        const QMetaObject::Connection moved = QObject::connect(c.gauge, &QProgressBar::valueChanged, [&values] { ++values; });
+        Paints cells;
+        grid->viewport()->installEventFilter(&cells);
+        QElapsedTimer wall;
+        wall.start();
+        c.start();
+        const double shows = double(wall.elapsed()) / 250.0; // at most four times a second
+        grid->viewport()->removeEventFilter(&cells);
+        QObject::disconnect(watched);
+        QObject::disconnect(moved);
+        EXPECT_GT(shown, 0);
+        EXPECT_LE(shown, shows + 2);
+        EXPECT_LE(values, shows + 3); // with the start and the end
+        EXPECT_LE(cells.n, 4); // emptied, switched off and on, filled once; the rows after that are out of sight
+    }
+
+    // Stop clicked as the technician does, the click taken at the window's next turn: the
+    // reading ends before the next exchange.
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    std::size_t atClick = 0;
+    QTimer::singleShot(300, window.get(), [&] {
+        QTest::mouseClick(child<QPushButton>("bbtnStopRead"), Qt::LeftButton);
+        atClick = sim.requestCount();
+    });
+    sim.clearRequests();
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    ASSERT_GT(atClick, 0u);
+    EXPECT_LE(sim.requestCount(), atClick + 1);
+    EXPECT_LT(grid->model()->rowCount(), 150);
+}
