@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -383,17 +384,18 @@ bool TfmMainForm::eventFilter(QObject* watched, QEvent* event)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(watched, event);
     if (type == QEvent::KeyRelease)
-        fF5Press = nullptr; // the next press is a new one, wherever it is sent
+        fF5Passing = nullptr;
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
-        currentPageTag() == tag_DeviceConfig && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        // A key the focused widget leaves passes on to its parents up to the window, and
-        // each of them comes through here: one press, one refresh.
-        const bool passedOn = event == fF5Press && fF5Receiver && w->isAncestorOf(fF5Receiver);
-        if (!passedOn) {
-            fF5Press = event;
-            fF5Receiver = w;
-            refresh_DeviceTools(); // the key still passes on
-        }
+        currentPageTag() == tag_DeviceConfig && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+        event != fF5Passing) {
+        refresh_DeviceTools(); // the key still passes on
+        // A key the focused widget leaves passes on to its parents up to the window, each
+        // of them through here: the rest of this press's way refreshes nothing more. The
+        // mark is set after the refresh (whatever it let the window do meanwhile) and goes
+        // with the release, or with the window's next turn when the release went elsewhere
+        // (to a box the read showed).
+        fF5Passing = event;
+        QTimer::singleShot(0, this, [this] { fF5Passing = nullptr; });
     }
     const bool logSettingsShown =
         currentPageTag() == tag_AppSettings && settingsPage->currentPageName() == QLatin1String("jvpg_LogEngine");

@@ -227,10 +227,9 @@ private:
     int32_t saveHLOnCounter = 0;
     int32_t saveHEXLogOnCounter = 0;
     bool fSettingsTree_MouseOver = false;
-    // The F5 press that refreshed the tools and the widget it was sent to: the same
-    // press passed on to that widget's parents refreshes nothing more.
-    const QEvent* fF5Press = nullptr;
-    QPointer<QWidget> fF5Receiver;
+    // The F5 press that refreshed the tools, on its way up to the window: passed on to
+    // the parents of the widget it was sent to, it refreshes nothing more.
+    const QEvent* fF5Passing = nullptr;
     TDeviceTool fEmbeddedTool = TDeviceTool::none;
     // One embedded instance per tool at most: fm_Tallion_KA21, fmKB32, fm_Quillon.
     struct TEmbeddedTool {

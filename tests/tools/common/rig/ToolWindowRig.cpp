@@ -191,6 +191,18 @@ QList<QByteArray> ToolWindowRig::pressF5()
     return requests();
 }
 
+QList<QByteArray> ToolWindowRig::pressF5WithoutItsRelease()
+{
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    if (!focus || focus->window() != window.get())
+        return {};
+    sim.clearRequests();
+    QTest::keyPress(focus, Qt::Key_F5);
+    QCoreApplication::processEvents();
+    return requests();
+}
+
 void ToolWindowRig::expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& read)
 {
     ASSERT_FALSE(read.isEmpty());
@@ -199,6 +211,11 @@ void ToolWindowRig::expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& r
     ASSERT_NO_FATAL_FAILURE(clickPageTree());
     EXPECT_EQ(pressF5(), read) << "the first F5";
     EXPECT_EQ(pressF5(), read) << "the second F5";
+    // A release that goes elsewhere (to a box the read shows) takes no read from the
+    // presses after it.
+    EXPECT_EQ(pressF5WithoutItsRelease(), read) << "a press without its release";
+    EXPECT_EQ(pressF5WithoutItsRelease(), read) << "the next press without its release";
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F5);
 }
 
 TDeviceToolForm* ToolWindowRig::toolForm() const

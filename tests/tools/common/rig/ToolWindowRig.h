@@ -60,6 +60,8 @@ protected:
     // F5 as the technician presses it, to the widget that has the focus: the requests
     // of that press.
     QList<QByteArray> pressF5();
+    // The same press with no release after it, as when a box the read shows takes it.
+    QList<QByteArray> pressF5WithoutItsRelease();
     // Just after connecting: the requests from the first of `read` on are `read` (the
     // page read once), and then, with the focus in the page tree, each of two F5
     // presses sends `read`.
