@@ -462,8 +462,12 @@ void TQuillonPrintOptions::run_AutoZ(bool write)
     const TFirmware fw = firmwareCheck();
     if (fw == TFirmware::newer) {
         if (write) {
-            if (!write_AutoZOptions())
-                information(QStringLiteral("Опциите не са записани правилно."));
+            if (!write_AutoZOptions()) {
+                if (linkStopped())
+                    alert_Error(); // the link's error and where it stopped, as a read's
+                else
+                    information(QStringLiteral("Опциите не са записани правилно."));
+            }
         } else if (!read_AutoZOptions() && !linkStopped()) { // a link failure has had its alert
             information(QStringLiteral("Опциите не са прочетени правилно."));
         }

@@ -76,6 +76,19 @@ TEST_F(FailuresTest, ASilentAutoZReadGivesOneAlertAndThePageKeepsWhatItShowed)
     EXPECT_TRUE(child<QPushButton>("btn_Get_IH_Options")->isEnabled());
 }
 
+TEST_F(FailuresTest, ASilentAutoZWriteGivesOneAlertNamingTheLink)
+{
+    printer->setFirmware("2.00BG");
+    printer->setOption('H', "1pA");
+    show("jvpg_12_AutoZReports");
+    ASSERT_EQ(child<QComboBox>("cbx_GrA_Enable_AutoZReports")->currentIndex(), 1);
+    silentOn(43);
+    click("btn_Set_IH_Options");
+    EXPECT_EQ(sent().filter(QStringLiteral("43:")).size(), sent().filter(QStringLiteral("43:H1")).size());
+    expectOneLinkAlert(43);
+    EXPECT_TRUE(child<QPushButton>("btn_Set_IH_Options")->isEnabled());
+}
+
 TEST_F(FailuresTest, ASilentCancelOfTheOpenReceiptGivesOneAlertAndNoPayment)
 {
     side.setReceipt(1, 2, 1250, 0, true);
