@@ -85,11 +85,11 @@ bool TKB32Singles::readCurrency(TKB32CurrencyValues& v)
 
 qint64 TKB32Singles::rateUnits(const QString& text)
 {
-    // Exact on the decimal text: the sixth decimal decides, half away from zero.
+    // Exact on the decimal text: the sixth decimal decides, half up (a typed rate is never
+    // below zero).
     const qint64 millionths = typedUnits(QStringLiteral("Курс"), text, 6, QString::fromLatin1(kRateLimit));
     const qint64 units = millionths / 10;
-    const qint64 sixth = millionths % 10;
-    return sixth >= 5 ? units + 1 : sixth <= -5 ? units - 1 : units;
+    return millionths % 10 >= 5 ? units + 1 : units;
 }
 
 bool TKB32Singles::bbtnSetCurrencyClick(const TKB32CurrencyValues& v)
