@@ -65,7 +65,7 @@ public:
     private:
         TLongWork& work_;
         bool owner_;
-        std::shared_ptr<void> keep_; // last: released after everything else of the run
+        std::shared_ptr<void> keep_; // released once the destructor has ended the run
     };
 
 Q_SIGNALS:
