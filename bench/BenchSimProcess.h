@@ -47,6 +47,20 @@ struct RegisterSimulator {
     RegisterSimulator(const char* name, SimulatorSetup setup) { simulatorSetups()[name] = std::move(setup); }
 };
 
+// A device of a benchmark's own in place of the simulator: run with its link (true for
+// a pty), it keeps to the simulator process's protocol below and returns the exit code.
+using OwnDevice = std::function<int(bool pty)>;
+
+inline std::map<std::string, OwnDevice>& ownDevices()
+{
+    static std::map<std::string, OwnDevice> devices;
+    return devices;
+}
+
+struct RegisterOwnDevice {
+    RegisterOwnDevice(const char* name, OwnDevice device) { ownDevices()[name] = std::move(device); }
+};
+
 // Our process's CPU seconds, every thread of it (the simulator is not among them).
 inline double processCpuSeconds()
 {
@@ -64,6 +78,8 @@ inline int runSimulatorProcess(int argc, char** argv)
         return -1;
     const std::string name = argv[1] + std::strlen(kFlag);
     const bool pty = std::strcmp(argv[2], "--pty") == 0;
+    if (const auto own = ownDevices().find(name); own != ownDevices().end())
+        return own->second(pty);
     const auto found = simulatorSetups().find(name);
     if (found == simulatorSetups().end()) {
         std::printf("error no simulated device %s\n", name.c_str());
