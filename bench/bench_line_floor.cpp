@@ -52,18 +52,18 @@ struct Unit {
 };
 
 const std::array<Unit, 6> kUnits{{
-    {"KB32Item", {{22, 89}}},          // X-series, the 500 items (a three-digit PLU)
-    {"KB32JournalLine", {{18, 61}}},   // X-series journal
-    {"KA21Item", {{18, 50}, {15, 42}}}, // comma-framed, 2,500 items (a four-digit PLU): the item, then its price
-    {"KA21JournalLine", {{11, 53}}},   // comma-framed journal
+    {"KB32Item", {{22, 89}}}, // X-series, the 500 items (a three-digit PLU)
+    {"KB32JournalLine", {{18, 61}}}, // X-series journal
+    {"KA21Item", {{18, 50}, {15, 42}}}, // comma-framed, 2,500 items (a four-digit PLU): two exchanges an item
+    {"KA21JournalLine", {{11, 53}}}, // comma-framed journal
     {"QuillonJournalLine", {{11, 44}}}, // fiscal-printer journal
     // F5 on the fiscal printer's header page: its eight lines, then the clock.
     {"QuillonF5", {{12, 56}, {12, 56}, {12, 56}, {12, 56}, {12, 56}, {12, 56}, {12, 56}, {12, 56}, {10, 34}}},
 }};
 
-constexpr int kExchangesPerRun = 200; // about 2 s of line time
-constexpr int kWaitMs = 1000;         // an answer that takes longer is missing
-constexpr int kHeader = 4;            // request length, answer length (16 bits each)
+constexpr int kExchangesPerRun = 200; // 1 to 2 s of line time
+constexpr int kWaitMs = 1000; // an answer that takes longer is missing
+constexpr int kHeader = 4; // request length, answer length (16 bits each)
 
 // ---- The device --------------------------------------------------------------------
 // It learns from each request's first four bytes how long the request is and how long
@@ -114,7 +114,8 @@ int runDevice(bool pty)
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::listen(listener, 1) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             std::printf("error listen: %s\n", std::strerror(errno));
             return 1;
         }
@@ -207,7 +208,7 @@ public:
             address.sin_port = htons(device.port());
             const int on = 1;
             ok_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                  ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
+                ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
         }
     }
     ~BareLink()
@@ -255,10 +256,11 @@ public:
         if (pty) {
             serial_.setPortName(device.ptyPath());
             ok_ = serial_.open(QIODevice::ReadWrite) && serial_.setBaudRate(115200) &&
-                  serial_.setDataBits(QSerialPort::Data8) && serial_.setParity(QSerialPort::NoParity) &&
-                  serial_.setStopBits(QSerialPort::OneStop) && serial_.setFlowControl(QSerialPort::NoFlowControl);
+                serial_.setDataBits(QSerialPort::Data8) && serial_.setParity(QSerialPort::NoParity) &&
+                serial_.setStopBits(QSerialPort::OneStop) && serial_.setFlowControl(QSerialPort::NoFlowControl);
         } else {
-            socket_.connectToHost(QStringLiteral("127.0.0.1"), device.port(), QIODevice::ReadWrite | QIODevice::Unbuffered);
+            socket_.connectToHost(QStringLiteral("127.0.0.1"), device.port(),
+                                  QIODevice::ReadWrite | QIODevice::Unbuffered);
             ok_ = socket_.waitForConnected(kWaitMs);
             socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         }
@@ -331,16 +333,21 @@ void measureFloor(benchmark::State& state, const Unit& unit, bool pty)
         state.counters["cpu_us_per_unit"] = state.counters["cpu_us_per_exchange"] * double(unit.exchanges.size());
 }
 
+template <typename Link>
+void add(const std::string& name, const Unit& unit, bool pty)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [&unit, pty](benchmark::State& s) { measureFloor<Link>(s, unit, pty); })
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 const bool registered = [] {
     for (const Unit& unit : kUnits)
         for (const bool pty : {true, false}) {
             const std::string name = std::string("BM_LineFloor/") + unit.name + (pty ? "/Pty" : "/Tcp");
-            benchmark::RegisterBenchmark((name + "/Bare").c_str(), [&unit, pty](benchmark::State& s) {
-                measureFloor<BareLink>(s, unit, pty);
-            })->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((name + "/Qt").c_str(), [&unit, pty](benchmark::State& s) {
-                measureFloor<QtLink>(s, unit, pty);
-            })->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+            add<BareLink>(name + "/Bare", unit, pty);
+            add<QtLink>(name + "/Qt", unit, pty);
         }
     return true;
 }();
