@@ -1,11 +1,14 @@
 #include "tools/cash_register/gui/TRecordGridView.h"
 
+#include "tools/common/gui/TOwnBackground.h"
+
 TRecordGridView::TRecordGridView(QWidget* parent) : QTableView(parent)
 {
     auto* rows = new TRowNumbersHeader(this);
     rows->setSectionsClickable(true);
     rows->setHighlightSections(true);
     setVerticalHeader(rows);
+    fillScrollBarsBackground(this);
 }
 
 void TRecordGridView::setModel(QAbstractItemModel* model)

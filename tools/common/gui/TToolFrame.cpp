@@ -1,4 +1,5 @@
 #include "tools/common/gui/TToolFrame.h"
+#include "tools/common/gui/TOwnBackground.h"
 
 #include "shell/gui/TPageStack.h"
 
@@ -42,6 +43,7 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
         gauge_ = new QProgressBar;
         gauge_->setObjectName(names.gauge);
         gauge_->setValue(0);
+        fillOwnBackground(gauge_);
         rightLayout->addWidget(gauge_);
     }
     splitter_ = new QSplitter(Qt::Horizontal);

@@ -4,6 +4,7 @@
 // and only when what it shows changes, since a progress bar repaints itself and what
 // lies under it at once on every value it is given.
 #include "tools/common/TLongWork.h"
+#include "tools/common/gui/TOwnBackground.h"
 
 #include <QProgressBar>
 
@@ -28,6 +29,7 @@ inline void showProgress(QProgressBar* bar, int value, int maximum)
 
 inline void followWork(QProgressBar* bar, TLongWork& work)
 {
+    fillOwnBackground(bar);
     QObject::connect(&work, &TLongWork::showing, bar,
                      [bar, &work] { showProgress(bar, work.done(), work.total() > 0 ? work.total() : 100); });
     // The exact values at the start and at the end.

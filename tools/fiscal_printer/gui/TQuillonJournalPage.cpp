@@ -2,6 +2,7 @@
 
 #include "tools/common/TLongWork.h"
 #include "tools/common/gui/TMemoLines.h"
+#include "tools/common/gui/TOwnBackground.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QPointer>
@@ -176,6 +177,7 @@ void TQuillonJournalPrintPage::fromData()
 TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool) : TQuillonUiPage(tool)
 {
     digitsOnly({ui.ed_119R_ZNUM, ui.ed_119R_D1, ui.ed_119R_D2});
+    fillScrollBarsBackground(ui.mem_KLEN);
     TQuillonJournal& j = logic();
     // SD_, the frame's text-file save dialog.
     // The logic outlives the page while an operation holds the tool's context: every

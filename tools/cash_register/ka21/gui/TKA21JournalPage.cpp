@@ -5,6 +5,7 @@
 #include "tools/cash_register/ka21/TKA21Context.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 #include "tools/common/gui/TMemoLines.h"
+#include "tools/common/gui/TOwnBackground.h"
 #include "tools/common/gui/TToolGauge.h"
 #include "ui_TKA21JournalPage.h"
 
@@ -21,9 +22,11 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     setActionControls({ui_->btnGetKLEN});
     ui_->pc_ECR_KLEN->tabBar()->hide();
     ui_->gauKLEN->setVisible(false);
+    fillOwnBackground(ui_->gauKLEN);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->setUndoRedoEnabled(false);
+        fillScrollBarsBackground(m);
     }
     const QDateTime now = QDateTime::currentDateTime();
     for (QDateEdit* d : {ui_->dtpKLstartDate, ui_->dtpKLtoDate, ui_->dtpEJstartDate_new, ui_->dtpEJendDate_new})

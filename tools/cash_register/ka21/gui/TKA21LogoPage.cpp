@@ -18,6 +18,7 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
 {
     ui_->setupUi(this);
     ui_->gauLogo->setVisible(false);
+    fillOwnBackground(ui_->gauLogo);
     TLongWork& work = tool.context().work;
     // The bar and the picture follow the work only when it shows what it has.
     connect(&work, &TLongWork::showing, ui_->gauLogo, [bar = ui_->gauLogo, &work] {

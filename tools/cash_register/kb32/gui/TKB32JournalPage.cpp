@@ -11,6 +11,7 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
     : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_11_KLEN>(page))
 {
     ui_.mmo_KLEN->setReadOnly(true);
+    fillScrollBarsBackground(ui_.mmo_KLEN);
     QProgressBar* bar = ui_.pbKLEN;
     bar->hide();
     followWork(bar, tool_.work());

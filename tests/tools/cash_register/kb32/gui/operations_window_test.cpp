@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace kb32gui;
 
@@ -482,7 +485,8 @@ TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
 // At the line's pace (the simulator waits the line time of each exchange before the
 // next) a turn of the window falls on one or two items or lines. The rows reach the grid,
 // the lines the memo and the values the gauge only a few times a second; rows added below
-// the grid's full height do not repaint its cells; a Stop click is taken within one
+// the grid's full height do not repaint its cells; the page under the gauge and the
+// scroll bars is not repainted when they change; a Stop click is taken within one
 // exchange.
 TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecond)
 {
@@ -497,14 +501,15 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecon
         const char* what;
         const char* page;
         QProgressBar* gauge;
+        QAbstractScrollArea* view; // the grid or the memo
         std::function<QMetaObject::Connection(int& shown)> watch; // each time rows or lines reach the view
         std::function<void()> start;
     };
     const Case cases[] = {
-        {"items", "jvpg_Sub__Root_03_Items", child<QProgressBar>("gProgress"),
+        {"items", "jvpg_Sub__Root_03_Items", child<QProgressBar>("gProgress"), grid,
          [grid](int& shown) { return QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, [&shown] { ++shown; }); },
          [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }},
-        {"journal", "jvpg_Sub_11_KLEN", child<QProgressBar>("pbKLEN"),
+        {"journal", "jvpg_Sub_11_KLEN", child<QProgressBar>("pbKLEN"), memo,
          [memo](int& shown) {
              return QObject::connect(memo->document(), &QTextDocument::contentsChange,
                                      [&shown](int, int removed, int added) { shown += removed == 0 && added > 0; });
@@ -524,6 +529,22 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecon
             return false;
         }
     };
+    // The page's paints under the parts a showing changes.
+    struct Under : QObject {
+        std::vector<QWidget*> parts;
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::Paint)
+                return false;
+            auto* page = static_cast<QWidget*>(o);
+            for (QWidget* part : parts)
+                if (part->isVisible() &&
+                    static_cast<QPaintEvent*>(e)->region().intersects(QRect(part->mapTo(page, QPoint()), part->size())))
+                    ++n;
+            return false;
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tool()->showPage(QString::fromLatin1(c.page));
@@ -533,17 +554,23 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecon
         const QMetaObject::Connection moved = QObject::connect(c.gauge, &QProgressBar::valueChanged, [&values] { ++values; });
         Paints cells;
         grid->viewport()->installEventFilter(&cells);
+        QWidget* page = tool()->findChild<QWidget*>(QString::fromLatin1(c.page));
+        Under under;
+        under.parts = {c.gauge, c.view->verticalScrollBar()};
+        page->installEventFilter(&under);
         QElapsedTimer wall;
         wall.start();
         c.start();
         const double shows = double(wall.elapsed()) / 250.0; // at most four times a second
         grid->viewport()->removeEventFilter(&cells);
+        page->removeEventFilter(&under);
         QObject::disconnect(watched);
         QObject::disconnect(moved);
         EXPECT_GT(shown, 0);
         EXPECT_LE(shown, shows + 2);
         EXPECT_LE(values, shows + 3); // with the start and the end
         EXPECT_LE(cells.n, 4); // emptied, switched off and on, filled once; the rows after that are out of sight
+        EXPECT_LE(under.n, 1); // a gauge hidden at the end uncovers the page
     }
 
     // Stop clicked as the technician does, the click taken at the window's next turn: the
