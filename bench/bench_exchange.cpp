@@ -1,6 +1,7 @@
 // Command-74 exchanges against the simulator over loopback TCP and a pty. The CPU
 // column is the benchmark thread's own CPU time (the simulator runs on another
 // thread), so it is the core's work per exchange, system calls included.
+#include "bench/BenchSimProcess.h"
 #include "core/TFiscalDevice.h"
 #include "core/links/TRS232Connector.h"
 #include "core/links/TTCPIPConnector.h"
@@ -116,8 +117,70 @@ void BM_WaitKeptAliveBySyn(benchmark::State& state)
     state.counters["process_cpu_percent"] = cpuShare * 100.0;
 }
 
+// At the pace of a 115200-baud line, against a simulator in a process of its own: a
+// Type2 request answered with the 86 bytes of an item row, the core's work per
+// exchange (all our threads) beside the line time of the bytes.
+constexpr int kLinePaceExchanges = 500;
+constexpr uint16_t kLinePaceCommand = 107;
+
+const bench::RegisterSimulator linePaceDevice("exchange-line", [](sim::FiscalSimulator& s) {
+    s.setFormat(sim::PacketFormat::Type2);
+    s.setStatusBytes(QByteArray::fromHex("8080808080808080"));
+    s.setAnswer(kLinePaceCommand, QByteArray("0\t1\tItem number one\t1\t1\t1.00\t0.000\t0\t0\t0\t0\t0\t"));
+    return std::shared_ptr<void>();
+});
+
+void exchangesAtLinePace(benchmark::State& state, bench::SimulatorProcess::Link link)
+{
+    bench::SimulatorProcess device("exchange-line", link);
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    QTemporaryDir root;
+    KnownFolders::setRoot(root.path());
+    TErrContainer err;
+    TFDMisc misc;
+    TFiscalDevice core;
+    core.set_errContainer(&err);
+    core.set_Misc(&misc);
+    core.dd().set_CodePage(1251);
+    core.set_PacketFormat(protocol_Type2);
+    if (link == bench::SimulatorProcess::Tcp) {
+        core.set_CommunicationType(ct_TCPIP);
+        core.TCPIP().set_port(device.port());
+    } else {
+        core.set_CommunicationType(ct_RS232);
+        core.RS232().set_devicePath(device.ptyPath());
+        core.RS232().set_setDTRToFalseInOpenComPort(false);
+        core.RS232().set_setRTSToFalseInOpenComPort(false);
+    }
+    core.activeLink()->openConnection();
+    core.set_firstCommand(false);
+    QString output;
+    int failures = 0;
+    bench::measureLinePace(state, device, kLinePaceExchanges, "exchange", [&] {
+        for (int i = 0; i < kLinePaceExchanges; ++i)
+            failures += core.customCommand(kLinePaceCommand, QStringLiteral("1"), output) ? 0 : 1;
+    });
+    if (failures != 0)
+        state.SkipWithError("an exchange failed");
+}
+
+void BM_Exchange_Pty_LinePace(benchmark::State& state)
+{
+    exchangesAtLinePace(state, bench::SimulatorProcess::Pty);
+}
+
+void BM_Exchange_Tcp_LinePace(benchmark::State& state)
+{
+    exchangesAtLinePace(state, bench::SimulatorProcess::Tcp);
+}
+
 } // namespace
 
+BENCHMARK(BM_Exchange_Pty_LinePace)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Exchange_Tcp_LinePace)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Exchange74_CoreOnly)->MinTime(1.0);
 BENCHMARK(BM_Exchange74_Tcp)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Exchange74_Pty)->MinTime(2.0)->UseRealTime();

@@ -115,6 +115,7 @@ void TRS232Connector::openSteps(QString& systemText)
 {
     setCode(rc::GeneralError);
     clearInput();
+    fOutputSeenEmpty = false; // what the port still holds is not known
     fHandle = std::make_unique<QSerialPort>();
     fHandle->setPortName(portPath());
     if (!fHandle->open(QIODevice::ReadWrite)) {
@@ -183,13 +184,24 @@ int TRS232Connector::closeConnection()
 // Bytes already written are the request: the purge lets the line carry them and
 // discards only what came in. Discarding output as well would cut a frame that a
 // purge (or a close) follows right after the write.
+// Once the output was seen empty, nothing is left to wait for until the next write:
+// the purges of back-to-back exchanges ask the system only after a request.
 void TRS232Connector::drainOutput()
 {
+    if (fOutputSeenEmpty)
+        return;
     const int fd = int(fHandle->handle());
     QDeadlineTimer deadline(1000);
     int pending = 0;
-    while (fd >= 0 && ::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0 && !deadline.hasExpired())
+    while (fd >= 0 && ::ioctl(fd, TIOCOUTQ, &pending) == 0) {
+        if (pending <= 0) {
+            fOutputSeenEmpty = true;
+            return;
+        }
+        if (deadline.hasExpired())
+            return;
         QThread::msleep(1);
+    }
 }
 
 int TRS232Connector::clearIOBuffers()
@@ -306,6 +318,11 @@ uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength
 {
     return guarded(rc::IOError, uint32_t(0), uint32_t(0), [&] {
         const qint64 n = fHandle->write(reinterpret_cast<const char*>(buffer), buffLength);
+        if (n > 0) {
+            fOutputSeenEmpty = false;
+            // Handed to the system at once; only what it did not take is waited for.
+            fHandle->flush();
+        }
         QDeadlineTimer deadline(writeWaitMs(buffLength));
         while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) { }
         const uint32_t written = n < 0 ? 0 : uint32_t(n - fHandle->bytesToWrite());

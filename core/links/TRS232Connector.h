@@ -88,6 +88,8 @@ private:
     char fInput[256];
     int fInputBegin = 0;
     int fInputEnd = 0;
+    // No byte has been written since the output queue was last seen empty.
+    bool fOutputSeenEmpty = false;
     TCommTimeouts fCommTimeouts;
     uint8_t fStopBits = 0;
     uint8_t fParity = 0;
