@@ -22,6 +22,9 @@ namespace {
 
 enum class Link { tcp, pty };
 
+// The data of an item row's answer (86 bytes with its frame).
+const QByteArray kItemAnswer("0\t1\tItem number one\t1\t1\t1.00\t0.000\t0\t0\t0\t0\t0\t");
+
 struct Rig {
     QTemporaryDir root;
     std::unique_ptr<TErrContainer> err;
@@ -85,6 +88,59 @@ void BM_Exchange74_CoreOnly(benchmark::State& state)
     exchange74(state, rig);
 }
 
+// A Type2 request answered at once with the 86 bytes of an item row: the core's own
+// work, with the link's traffic monitor off, or on as a connected program has it (both
+// traffic events handled) while someone looks at the traffic or while no one does.
+enum class Monitor { off, watched, unwatched };
+
+void itemExchanges(benchmark::State& state, Monitor mode)
+{
+    const bool monitored = mode != Monitor::off;
+    Rig rig(Link::tcp);
+    rig.core.set_PacketFormat(protocol_Type2);
+    rig.core.delimitersList = QStringList{QStringLiteral("\t")};
+    MemoryLink link(rig.core, [](const uint8_t* frame, uint32_t) {
+        return sim::frame::buildAnswer({sim::PacketFormat::Type2, frame[5], 107, kItemAnswer, QByteArray(8, '\x80'), 0});
+    });
+    link.keepWrites = false;
+    rig.core.set_LinkOverride(&link);
+    TSniffer& monitor = link.Sniffer();
+    monitor.set_calc_Header_ToDevice(monitored);
+    monitor.set_calc_Header_FromDevice(monitored);
+    monitor.set_calc_FullRows(monitored);
+    monitor.set_Active(monitored);
+    int events = 0;
+    const auto count = [&events](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
+                                 const QString&, const QString&, const QString&, const QString&) { ++events; };
+    rig.core.OnSendCommand = count;
+    rig.core.OnReceiveAnswer = count;
+    if (mode == Monitor::unwatched)
+        rig.core.TrafficWatched = [] { return false; };
+    QString output;
+    int failures = 0;
+    for (auto _ : state) {
+        if (!rig.core.customCommand(107, QStringLiteral("1"), output))
+            ++failures;
+    }
+    state.counters["failures"] = failures;
+    benchmark::DoNotOptimize(events);
+}
+
+void BM_ExchangeItem_CoreOnly(benchmark::State& state)
+{
+    itemExchanges(state, Monitor::off);
+}
+
+void BM_ExchangeItem_CoreOnly_Watched(benchmark::State& state)
+{
+    itemExchanges(state, Monitor::watched);
+}
+
+void BM_ExchangeItem_CoreOnly_Unwatched(benchmark::State& state)
+{
+    itemExchanges(state, Monitor::unwatched);
+}
+
 void BM_Exchange74_Tcp(benchmark::State& state)
 {
     Rig rig(Link::tcp);
@@ -126,7 +182,7 @@ constexpr uint16_t kLinePaceCommand = 107;
 const bench::RegisterSimulator linePaceDevice("exchange-line", [](sim::FiscalSimulator& s) {
     s.setFormat(sim::PacketFormat::Type2);
     s.setStatusBytes(QByteArray::fromHex("8080808080808080"));
-    s.setAnswer(kLinePaceCommand, QByteArray("0\t1\tItem number one\t1\t1\t1.00\t0.000\t0\t0\t0\t0\t0\t"));
+    s.setAnswer(kLinePaceCommand, kItemAnswer);
     return std::shared_ptr<void>();
 });
 
@@ -182,6 +238,9 @@ void BM_Exchange_Tcp_LinePace(benchmark::State& state)
 BENCHMARK(BM_Exchange_Pty_LinePace)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Exchange_Tcp_LinePace)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Exchange74_CoreOnly)->MinTime(1.0);
+BENCHMARK(BM_ExchangeItem_CoreOnly)->MinTime(1.0);
+BENCHMARK(BM_ExchangeItem_CoreOnly_Watched)->MinTime(1.0);
+BENCHMARK(BM_ExchangeItem_CoreOnly_Unwatched)->MinTime(1.0);
 BENCHMARK(BM_Exchange74_Tcp)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Exchange74_Pty)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WaitKeptAliveBySyn)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -74,6 +74,11 @@ public:
     TCommunicationEvent OnReceiveAnswer;
     TWaitEvent OnWait;
     TStatusChangeEvent OnStatusChange;
+    // Asked at the start of each exchange while the link's traffic monitor is on and
+    // writes no file: false when no one looks at the traffic. Such an exchange leaves
+    // the monitor off (no hex texts, rows, stamps or traffic events); it still counts
+    // in the monitor's exchange numbers. Unset, the traffic is always looked at.
+    std::function<bool()> TrafficWatched;
 
     bool errorInStatuses() const { return fErrorInStatuses; }
     void set_errorInStatuses(bool value) { fErrorInStatuses = value; }
@@ -282,6 +287,7 @@ private:
     bool raw_HexPassThrough(const QString& inputText, const std::function<void()>& takeAnswer);
 
     // Traffic monitor steps.
+    class TUnwatchedTraffic;
     void next_ExchangeID();
     void clear_SnifferDirection(TDataDirection direction);
     void load_RequestIntoSniffer(const TExchange& exchange);
@@ -316,6 +322,7 @@ private:
     QByteArray fAnsiTextOutput;
     QByteArray fRawAnswer; // the bytes of the last raw (unframed) answer
     TTrafficMasks fPendingMasks; // for the next customCommand, which takes them
+    TSniffer* fUnwatchedMonitor = nullptr; // left off for the exchange running now
 
     TFDMisc* fMisc = nullptr;
     QMetaObject::Connection fMiscGone;

@@ -31,6 +31,34 @@ TFiscalDevice::TExchangeScope::~TExchangeScope()
         core_.fExchangeRunning = false;
 }
 
+// Leaves the active link's monitor off for one exchange (and those inside it) when no
+// one looks at the traffic; the monitor is on again when the exchange ends.
+class TFiscalDevice::TUnwatchedTraffic {
+public:
+    explicit TUnwatchedTraffic(TFiscalDevice& core) : core_(core)
+    {
+        TSniffer* monitor = core.activeSniffer();
+        if (core.fUnwatchedMonitor || !monitor || !monitor->Active() || monitor->saveToFile_isOn() ||
+            !core.TrafficWatched || core.TrafficWatched())
+            return;
+        monitor->set_Active(false);
+        core.fUnwatchedMonitor = paused_ = monitor;
+    }
+    ~TUnwatchedTraffic()
+    {
+        if (!paused_)
+            return;
+        paused_->set_Active(true);
+        core_.fUnwatchedMonitor = nullptr;
+    }
+    TUnwatchedTraffic(const TUnwatchedTraffic&) = delete;
+    TUnwatchedTraffic& operator=(const TUnwatchedTraffic&) = delete;
+
+private:
+    TFiscalDevice& core_;
+    TSniffer* paused_ = nullptr;
+};
+
 bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputText, QString& outputText)
 {
     if (check_Components() != 0)
@@ -142,6 +170,7 @@ bool TFiscalDevice::execute(TExchange& exchange, const QByteArray& bytes)
         return false;
     setCode(rc::GeneralError);
     next_ExchangeID();
+    const TUnwatchedTraffic unwatched(*this);
     clear_SnifferDirection(toDevice);
     clear_SnifferDirection(fromDevice);
     build_Packet(exchange, bytes); // the frame and its sequence byte serve every attempt

@@ -175,6 +175,10 @@ void maskHexParts(TSniffer& sniffer, const QByteArray& shown, const std::vector<
 void TFiscalDevice::next_ExchangeID()
 {
     TSniffer* sniffer = activeSniffer();
+    if (sniffer && sniffer == fUnwatchedMonitor) {
+        ++sniffer->snifferUIDRec.Value; // an exchange inside one no one watches
+        return;
+    }
     if (!sniffer || !sniffer->Active())
         return;
     sniffer->setColorsFromMyColors();

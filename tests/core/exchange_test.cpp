@@ -352,6 +352,56 @@ TEST_P(Exchange, EventsCarryTheRowsOfEachAttempt)
     EXPECT_TRUE(sniffer.toDevice_HumanTextHeader().endsWith(QStringLiteral("[text]")));
 }
 
+// While no one looks at the traffic, an exchange leaves the monitor off: no traffic
+// event, no hex text of its bytes, and the monitor is on again afterwards. The
+// exchanges still count, so the next watched one carries the number it would have.
+// A monitor that writes its file is always watched.
+TEST_P(Exchange, AnExchangeNoOneWatchesLeavesTheMonitorOff)
+{
+    struct Case {
+        const char* name;
+        bool watched, toFile;
+        bool fired;
+    };
+    const Case cases[] = {
+        {"watched", true, false, true},
+        {"not watched", false, false, false},
+        {"not watched, written to a file", false, true, true},
+    };
+    start(protocol_Type1);
+    rig.core.set_firstCommand(false);
+    TSniffer& sniffer = rig.core.activeLink()->Sniffer();
+    sniffer.initSniffer();
+    sniffer.set_logFolder(rig.root.path());
+    sniffer.set_Active(true);
+    sniffer.set_calc_FullRows(true);
+    std::vector<qint64> sentIds, receivedIds;
+    rig.core.OnSendCommand = [&](TFiscalDevice*, bool, qint64 id, const QString&, const QString&, const QString&,
+                                 const QString&, const QString&, const QString&, const QString&) { sentIds.push_back(id); };
+    rig.core.OnReceiveAnswer = [&](TFiscalDevice*, bool, qint64 id, const QString&, const QString&, const QString&,
+                                   const QString&, const QString&, const QString&, const QString&) { receivedIds.push_back(id); };
+    bool watched = true;
+    rig.core.TrafficWatched = [&] { return watched; };
+    qint64 number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watched = c.watched;
+        sniffer.set_saveToFile_isOn(c.toFile);
+        sentIds.clear();
+        receivedIds.clear();
+        sniffer.values.cHEX.toDeviceValue.clear();
+        ASSERT_TRUE(send(74));
+        EXPECT_TRUE(sniffer.Active());
+        EXPECT_EQ(sentIds.size(), c.fired ? 1u : 0u);
+        EXPECT_EQ(receivedIds.size(), c.fired ? 1u : 0u);
+        EXPECT_EQ(sniffer.values.cHEX.toDeviceValue.isEmpty(), !c.fired);
+        if (c.fired)
+            EXPECT_EQ(sentIds[0], number);
+        ++number;
+    }
+    sniffer.set_saveToFile_isOn(false);
+}
+
 // The stamps read the local clock, also in the next second (the date and time of a
 // second are worked out once for all its stamps).
 TEST_P(Exchange, StampsFollowTheLocalClockIntoTheNextSecond)

@@ -55,6 +55,31 @@ TEST_F(Events, OutsideAScriptThePanesStayButTheStatusBoxesFollow)
     }
 }
 
+// Outside a logging script no one looks at the traffic: the exchange leaves the
+// link's monitor unfed (and on); in a logging script it is fed and the rows are written.
+TEST_F(Events, OnlyALoggingScriptHasTheTrafficMonitorFed)
+{
+    connectTo("KC-49", sim::PacketFormat::Type1, dm_KC49);
+    attach();
+    TSniffer* monitor = dm->fCore().activeSniffer();
+    ASSERT_TRUE(monitor);
+    struct Case {
+        bool script, logging;
+        bool fed;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
+                         Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "script " << c.script << ", logging " << c.logging);
+        dm->logOptions().scryptFlag = c.script;
+        dm->logOptions().enableLogging = c.logging;
+        human.pieces.clear();
+        exchange();
+        EXPECT_TRUE(monitor->Active());
+        EXPECT_EQ(monitor->values.cHEX.toDeviceValue.isEmpty(), !c.fed);
+        EXPECT_EQ(human.pieces.empty(), !c.fed);
+    }
+}
+
 TEST_F(Events, EightStatusBytesAndAMissingBox)
 {
     connectTo("KB-32X", sim::PacketFormat::Type2, dm_KB32X);
