@@ -395,8 +395,9 @@ TEST_P(Exchange, AnExchangeNoOneWatchesLeavesTheMonitorOff)
         EXPECT_EQ(sentIds.size(), c.fired ? 1u : 0u);
         EXPECT_EQ(receivedIds.size(), c.fired ? 1u : 0u);
         EXPECT_EQ(sniffer.values.cHEX.toDeviceValue.isEmpty(), !c.fired);
-        if (c.fired)
+        if (c.fired) {
             EXPECT_EQ(sentIds[0], number);
+        }
         ++number;
     }
     sniffer.set_saveToFile_isOn(false);
