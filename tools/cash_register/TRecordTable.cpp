@@ -115,15 +115,21 @@ QString TRecordTable::limitMessage() const
 void TRecordTable::setDefaultExpr(const QString& field, const QString& expr)
 {
     fields_[static_cast<size_t>(requireField(field))].defaultExpr = expr;
+    defaultsRead_ = false;
 }
 
 TRecordTable::Record TRecordTable::newRecord() const
 {
-    Record r(fields_.size());
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (!fields_[i].defaultExpr.isEmpty())
-            r[i] = valueFromText(static_cast<int>(i), fields_[i].defaultExpr);
-    return r;
+    if (!defaultsRead_) {
+        // A default the column refuses raises here, each time, and nothing is kept.
+        Record r(fields_.size());
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (!fields_[i].defaultExpr.isEmpty())
+                r[i] = valueFromText(static_cast<int>(i), fields_[i].defaultExpr);
+        defaults_ = std::move(r);
+        defaultsRead_ = true;
+    }
+    return defaults_;
 }
 
 QVariant TRecordTable::valueFromText(int field, const QString& entered) const
@@ -167,8 +173,12 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
 
 void TRecordTable::setText(Record& record, const QString& field, const QString& text) const
 {
-    const int i = requireField(field);
-    record[static_cast<size_t>(i)] = valueFromText(i, text);
+    setText(record, requireField(field), text);
+}
+
+void TRecordTable::setText(Record& record, int field, const QString& text) const
+{
+    record.at(static_cast<size_t>(field)) = valueFromText(field, text);
 }
 
 void TRecordTable::setStoredText(Record& record, const QString& field, const QString& text) const

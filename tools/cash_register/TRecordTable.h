@@ -74,6 +74,9 @@ public:
     QVariant valueFromText(int field, const QString& text) const;
     QVariant valueFromText(int field, const QString& text, bool filtered) const;
     void setText(Record& record, const QString& field, const QString& text) const;
+    // The same by the column's place (fieldIndex): a reader that fills many records
+    // looks its columns up once.
+    void setText(Record& record, int field, const QString& text) const;
     // A text as a device or a file holds it: the field's checks without its entry filter
     // (a client kind 5 is refused, not typed as 0).
     void setStoredText(Record& record, const QString& field, const QString& text) const;
@@ -128,6 +131,9 @@ private:
     int requireField(const QString& name) const;
 
     std::vector<TFieldDef> fields_;
+    // newRecord()'s defaults, read from the columns' texts once until one changes.
+    mutable Record defaults_;
+    mutable bool defaultsRead_ = false;
     int rowLimit_;
     std::vector<Record> rows_;
     bool holding_ = false;

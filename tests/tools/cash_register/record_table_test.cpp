@@ -57,6 +57,25 @@ TEST(RecordTable, ColumnsConvertAndRefuseByTheirType)
 
 // A currency column holds what four decimals in 64 bits hold; a larger amount is
 // refused before its rounding could make it infinite.
+TEST(RecordTable, ANewRecordTakesTheDefaultsAsTheyStandNow)
+{
+    TRecordTable t(fields(), 10);
+    TRecordTable::Record first = t.newRecord();
+    t.setText(first, 2, "5"); // a record's own value leaves the defaults as they are
+    EXPECT_EQ(t.newRecord()[2].toLongLong(), 1);
+    t.setDefaultExpr("VAT", "3");
+    EXPECT_EQ(t.newRecord()[2].toLongLong(), 3);
+    // A default the column refuses is refused by every new record until it is put right.
+    t.setDefaultExpr("VAT", "9");
+    EXPECT_THROW((void)t.newRecord(), TRecordError);
+    EXPECT_THROW((void)t.newRecord(), TRecordError);
+    t.setDefaultExpr("VAT", QString());
+    EXPECT_TRUE(t.newRecord()[2].isNull());
+    EXPECT_EQ(first[2].toLongLong(), 5);
+    EXPECT_THROW(t.setText(first, 2, "9"), TRecordError);
+    EXPECT_EQ(first[2].toLongLong(), 5);
+}
+
 TEST(RecordTable, ACurrencyColumnRefusesAnAmountPastItsRange)
 {
     TRecordTable t(fields(), 10);

@@ -33,6 +33,8 @@ const QString TKB32Items::kDeletedText = QStringLiteral("Артикулите с
 TKB32Items::TKB32Items(TKB32Device& device, TLongWork& work)
     : device_(device), work_(work), table_(kb32columns::fields(kb32columns::items()), INT_MAX)
 {
+    for (const TKB32Column* c : kb32columns::answerOrder(kb32columns::items()))
+        answerColumns_.push_back({c, table_.fieldIndex(QLatin1String(c->name))});
 }
 
 void TKB32Items::set_Defaults(const TTallionSett& t)
@@ -64,18 +66,22 @@ bool TKB32Items::readItem(int id)
         device_.ShowErr = showErr;
         if (!ok)
             return false;
-        const std::vector<const TKB32Column*> columns = kb32columns::answerOrder(kb32columns::items());
+        const QStringList& fields = reply.fields;
+        const auto answered = [&fields](const TKB32Column* c) {
+            return c->answerField < fields.size() ? fields.at(c->answerField) : QString();
+        };
         // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
-        for (const TKB32Column* c : columns)
-            if (c->type == TFieldType::Currency && !reply.field(c->answerField).isEmpty())
-                (void)TKB32Page::scaledDown(reply.field(c->answerField), c->size);
+        for (const AnswerColumn& a : answerColumns_)
+            if (a.column->type == TFieldType::Currency && a.column->answerField < fields.size() &&
+                !fields.at(a.column->answerField).isEmpty())
+                (void)TKB32Page::scaledDown(fields.at(a.column->answerField), a.column->size);
         TRecordTable::Record r = table_.newRecord();
-        for (const TKB32Column* c : columns) {
-            QString value = reply.field(c->answerField);
+        for (const AnswerColumn& a : answerColumns_) {
+            QString value = answered(a.column);
             // The grid keeps the unit code plus one; an answer without it gives 0, which the column refuses.
-            if (c->wire == TKB32Wire::UnitCode)
+            if (a.column->wire == TKB32Wire::UnitCode)
                 value = value.isEmpty() ? QStringLiteral("0") : QString::number(value.toInt() + 1);
-            table_.setText(r, QLatin1String(c->name), value);
+            table_.setText(r, a.field, value);
         }
         table_.append(r);
         return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TKB32Device;
+struct TKB32Column;
 struct TTallionSett;
 
 class TKB32Items {
@@ -65,4 +66,10 @@ private:
     TKB32Device& device_;
     TLongWork& work_;
     TRecordTable table_;
+    // The columns an item's answer fills, in answer order, each with its place in the table.
+    struct AnswerColumn {
+        const TKB32Column* column;
+        int field;
+    };
+    std::vector<AnswerColumn> answerColumns_;
 };

@@ -25,17 +25,33 @@ qint64 TKB32Page::toInt(const QString& text)
 
 qint64 TKB32Page::scaledDown(const QString& text, int decimals)
 {
-    static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
-    const QString t = text.trimmed();
-    const QRegularExpressionMatch m = number.match(t);
-    // At most 18 digits in all: the units fit in 64 bits.
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) ||
-        m.captured(2).size() + decimals > 18)
-        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е число").arg(text));
-    QString fraction = m.captured(3).left(decimals);
-    fraction = fraction.leftJustified(decimals, QLatin1Char('0'));
-    const qint64 units = (m.captured(2) + fraction).toLongLong();
-    return m.captured(1) == QLatin1String("-") ? -units : units;
+    // An optional sign, whole digits, then an optional "." and its digits, blanks
+    // around them; at least one digit in all.
+    const QStringView t = QStringView(text).trimmed();
+    const auto refused = [&text] { return TKB32Error(QStringLiteral("Стойността \"%1\" не е число").arg(text)); };
+    qsizetype i = 0;
+    const bool negative = i < t.size() && t[i] == u'-';
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const auto isDigit = [&t](qsizetype at) { return t[at] >= u'0' && t[at] <= u'9'; };
+    qint64 units = 0;
+    qsizetype whole = 0;
+    for (; i < t.size() && isDigit(i); ++i, ++whole) {
+        // At most 18 digits in all: the units fit in 64 bits.
+        if (whole + decimals >= 18)
+            throw refused();
+        units = units * 10 + (t[i].unicode() - u'0');
+    }
+    qsizetype fraction = 0;
+    if (i < t.size() && t[i] == u'.')
+        for (++i; i < t.size() && isDigit(i); ++i, ++fraction)
+            if (fraction < decimals)
+                units = units * 10 + (t[i].unicode() - u'0');
+    if (i != t.size() || (whole == 0 && fraction == 0) || whole + decimals > 18)
+        throw refused();
+    for (qsizetype d = fraction; d < decimals; ++d)
+        units *= 10;
+    return negative ? -units : units;
 }
 
 qint64 TKB32Page::typedUnits(const QString& field, const QString& text, int decimals, const QString& max)

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace kb32test {
 namespace {
 
@@ -59,6 +61,70 @@ TEST_F(ReportsPages, DecimalsKeptExactAndTooManyDigitsRefused)
     EXPECT_EQ(TKB32Page::fixedDecimal(2000, 2), QStringLiteral("20.00"));
     for (const char* bad : {"", ".", "1,5", "1e3", "12345678901", "abc"})
         EXPECT_THROW(TKB32Page::scaledDown(QString::fromLatin1(bad), 8), TKB32Error) << bad;
+}
+
+// A device's decimal text read into whole units: what reads and what is refused.
+TEST(KB32ScaledDown, SignsDecimalsBlanksGarbageAndOverflow)
+{
+    struct Case {
+        const char16_t* text;
+        int decimals;
+        std::optional<qint64> units; // none: refused
+    };
+    const Case cases[] = {
+        {u"0", 2, 0},
+        {u"7", 0, 7},
+        {u"+7", 2, 700},
+        {u"-7", 2, -700},
+        {u"-0", 2, 0},
+        {u"-.05", 2, -5},
+        {u"5.", 2, 500},
+        {u"1.999", 2, 199}, // cut, not rounded
+        {u"1.5", 0, 1},
+        {u".5", 0, 0},
+        {u"0001.10", 3, 1100},
+        {u"  12.5 ", 2, 1250},
+        {u"\t3\r\n", 1, 30},
+        {u"\u00a012.5\u00a0", 2, 1250},
+        {u"999999999999999999", 0, 999999999999999999LL},
+        {u"-9999999999.99999999", 8, -999999999999999999LL},
+        {u"1234567890.123456789", 8, 123456789012345678LL},
+        {u"1000000000000000000", 0, std::nullopt}, // 19 digits
+        {u"10000000000", 8, std::nullopt}, // 11 whole digits and 8 decimals
+        {u"1", 18, std::nullopt},
+        {u".1", 18, 100000000000000000LL},
+        {u"", 2, std::nullopt},
+        {u"   ", 2, std::nullopt},
+        {u"+", 2, std::nullopt},
+        {u"-", 2, std::nullopt},
+        {u".", 2, std::nullopt},
+        {u"-.", 2, std::nullopt},
+        {u"+-1", 2, std::nullopt},
+        {u"--1", 2, std::nullopt},
+        {u"1-", 2, std::nullopt},
+        {u"1 2", 2, std::nullopt},
+        {u"1.2.3", 2, std::nullopt},
+        {u"1,5", 2, std::nullopt},
+        {u"1e3", 2, std::nullopt},
+        {u"0x10", 2, std::nullopt},
+        {u"abc", 2, std::nullopt},
+        {u"1.5a", 2, std::nullopt},
+        {u"\u0663", 2, std::nullopt}, // a digit of another script
+        {u"\uff11", 2, std::nullopt}, // a full-width digit
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        if (c.units)
+            EXPECT_EQ(TKB32Page::scaledDown(text, c.decimals), *c.units) << text.toStdString();
+        else
+            EXPECT_THROW(TKB32Page::scaledDown(text, c.decimals), TKB32Error) << text.toStdString();
+    }
+    try {
+        (void)TKB32Page::scaledDown(QStringLiteral(" 1x "), 2);
+        FAIL();
+    } catch (const TKB32Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Стойността \" 1x \" не е число"));
+    }
 }
 
 TEST_F(ReportsPages, AGroupValueThatIsNoNumberEndsWithTheTotalsSoFar)
