@@ -238,13 +238,13 @@ bool TKA21Access::readRow(int table, qint64 row, QStringList& fields, const QStr
     return true;
 }
 
-TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QString& answer)
+TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QStringList& fields)
 {
     const TToolReply reply = checked(kTableCommand, ka21codec::findNextForm(table, row), ka21codec::kTableSeparator);
-    answer = reply.answer;
-    if (!reply.ok() || !StatusUpdate_255(answer))
+    fields = reply.fields;
+    if (!reply.ok() || !StatusUpdate_255(reply.answer))
         return Next::Failed;
-    if (ka21codec::findNextAtEnd(answer))
+    if (ka21codec::findNextAtEnd(reply.answer))
         return Next::End;
     const std::optional<qint64> next = numtext::toInt64(reply.field(1));
     found = next.value_or(0);

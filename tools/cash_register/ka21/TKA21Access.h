@@ -120,8 +120,8 @@ public:
     // The read form; the reply only (the caller checks it).
     TToolReply readRowRaw(int table, int row, const TToolSecrets& secrets = {});
     enum class Next { Found, End, Failed };
-    // The first programmed row at or after `row`; Found with `found` and the answer.
-    Next findNext(int table, qint64 row, qint64& found, QString& answer);
+    // The first programmed row at or after `row`; Found with `found` and the answer's fields.
+    Next findNext(int table, qint64 row, qint64& found, QStringList& fields);
     // Writes a row; the status check and the table answer check must pass.
     bool writeRow(int table, qint64 row, const QStringList& fields, const QStringList& titles = {});
     // The write form of these fields, each followed by ";", every field checked first

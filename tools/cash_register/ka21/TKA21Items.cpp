@@ -44,7 +44,16 @@ QString groupOfLetter(const QString& letter)
 
 } // namespace
 
-TKA21Items::TKA21Items(TKA21Context& context) : c_(context), table_(context.itemTable) {}
+TKA21Items::TKA21Items(TKA21Context& context)
+    : c_(context), table_(context.itemTable), pluField_(table_.fieldIndex(QStringLiteral("PLU")))
+{
+    for (const TKA21Column& c : ka21columns::items())
+        if (c.source == TKA21Source::Info || c.source == TKA21Source::InfoGroup)
+            infoColumns_.push_back({&c, table_.fieldIndex(QLatin1String(c.name))});
+    for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::items()))
+        if (c->source == TKA21Source::Row)
+            rowColumns_.push_back({c, table_.fieldIndex(QLatin1String(c->name))});
+}
 
 void TKA21Items::setDefaults(const TTallionSett& s)
 {
@@ -152,23 +161,28 @@ bool TKA21Items::takeItem(qint64 id, const QStringList& row)
     if (!a.command(ka21cmd::kItem, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
         return false;
     const QString info = data.mid(1);
+    // Where each field of the information answer starts: the answer is split once.
+    std::vector<qsizetype> starts{0};
+    for (qsizetype at = info.indexOf(u','); at >= 0; at = info.indexOf(u',', at + 1))
+        starts.push_back(at + 1);
+    const auto infoField = [&info, &starts](int index) {
+        const size_t n = static_cast<size_t>(std::max(index, 0));
+        if (n >= starts.size())
+            return QString();
+        return info.mid(starts[n], n + 1 < starts.size() ? starts[n + 1] - 1 - starts[n] : -1);
+    };
     TRecordTable::Record r = table_.newRecord();
-    table_.setText(r, QStringLiteral("PLU"), QString::number(id));
-    for (const TKA21Column& c : ka21columns::items()) {
-        const QString value = ExtractDelimitedField(u',', c.infoPosition, info);
-        if (c.source == TKA21Source::Info)
-            table_.setText(r, QLatin1String(c.name), value);
-        else if (c.source == TKA21Source::InfoGroup)
-            table_.setText(r, QLatin1String(c.name), groupOfLetter(value));
+    table_.setText(r, pluField_, QString::number(id));
+    for (const ReadColumn& c : infoColumns_) {
+        const QString value = infoField(c.column->infoPosition);
+        table_.setText(r, c.field, c.column->source == TKA21Source::InfoGroup ? groupOfLetter(value) : value);
     }
-    for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::items())) {
-        const QString value = row.value(c->rowPosition + kRowHead);
-        if (c->source != TKA21Source::Row)
-            continue;
-        if (c->type == TFieldType::String) // read past its checks: the row's separator cannot be in it
-            r[static_cast<size_t>(table_.fieldIndex(QLatin1String(c->name)))] = value.left(c->size);
+    for (const ReadColumn& c : rowColumns_) {
+        const QString value = row.value(c.column->rowPosition + kRowHead);
+        if (c.column->type == TFieldType::String) // read past its checks: the row's separator cannot be in it
+            r[static_cast<size_t>(c.field)] = value.left(c.column->size);
         else
-            table_.setText(r, QLatin1String(c->name), value);
+            table_.setText(r, c.field, value);
     }
     table_.append(r);
     return true;
@@ -189,7 +203,7 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
         if (run.next())
             return; // stopped: the rows read so far stay, the gauge where it was
         qint64 id = 0;
-        QString answer;
+        QStringList answer;
         const TKA21Access::Next next = c_.access.findNext(ka21table::kItems, p, id, answer);
         if (linkLost(p))
             return;
@@ -202,7 +216,7 @@ void TKA21Items::ReadItems_inRange(qint64 fromPlu, qint64 toPlu)
         if (next == TKA21Access::Next::End || id > toPlu)
             break; // no further item up to the bound
         // the answer is the item's row: no second read; a refused item leaves the run going
-        if (!readItem(id, answer.split(u';')) && linkLost(id))
+        if (!readItem(id, answer) && linkLost(id))
             return;
         p = id + 1;
         run.setDone(int((double(p - fromPlu) / width) * 100.0));

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+struct TKA21Column;
 struct TKA21Context;
 struct TTallionSett;
 class TCommandsItem;
@@ -76,4 +77,12 @@ private:
 
     TKA21Context& c_;
     TRecordTable& table_; // the context's
+    // The columns an item's answers fill, each with its place in the table: those of the
+    // information answer in table order, those of the row in row order.
+    struct ReadColumn {
+        const TKA21Column* column;
+        int field;
+    };
+    int pluField_;
+    std::vector<ReadColumn> infoColumns_, rowColumns_;
 };

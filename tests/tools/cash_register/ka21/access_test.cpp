@@ -34,10 +34,9 @@ TEST_F(AccessTest, TheThreeTableFormsOnTheWire)
     ASSERT_TRUE(access().readRow(6, 3, fields, {QStringLiteral("ред")}));
 
     qint64 found = 0;
-    QString answer;
-    EXPECT_EQ(access().findNext(6, 1, found, answer), TKA21Access::Next::Found);
+    EXPECT_EQ(access().findNext(6, 1, found, fields), TKA21Access::Next::Found);
     EXPECT_EQ(found, 3);
-    EXPECT_EQ(access().findNext(6, 4, found, answer), TKA21Access::Next::End); // "D"
+    EXPECT_EQ(access().findNext(6, 4, found, fields), TKA21Access::Next::End); // "D"
 
     ASSERT_TRUE(access().writeRow(6, 4, {QStringLiteral("Втори ред"), QStringLiteral("1")}));
     EXPECT_EQ(device->tables().row(6, 4), cp1251(QStringLiteral("Втори ред;1;")));
