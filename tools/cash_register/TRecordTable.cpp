@@ -8,7 +8,9 @@
 #include "tools/cash_register/CrRoutines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,37 @@ constexpr const char16_t* kCurrencyRange = u"-922337203685477.5807..922337203685
 // The same bounds for a typed amount, whose 15 digits reach no further than the whole units.
 constexpr const char16_t* kTypedCurrencyMin = u"-922337203685477";
 constexpr const char16_t* kTypedCurrencyMax = u"922337203685477";
+
+// A plain decimal amount ("-12.50", "5.", ".5": ASCII digits, one point, a sign) read
+// straight from its digits, correctly rounded as QString::toDouble reads it; false for
+// any other text (exponents, "inf", overlong digit runs), which goes the long way.
+bool plainDecimal(QStringView t, double& value)
+{
+    constexpr qsizetype kLongest = 64;
+    if (t.isEmpty() || t.size() > kLongest)
+        return false;
+    char digits[kLongest];
+    int length = 0;
+    qsizetype i = 0;
+    const bool negative = t[0] == u'-';
+    if (t[0] == u'+' || negative)
+        ++i;
+    bool point = false, digit = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c != u'.' || std::exchange(point, true))
+            return false;
+        digits[length++] = char(c);
+    }
+    double magnitude = 0;
+    const std::from_chars_result read = std::from_chars(digits, digits + length, magnitude);
+    if (!digit || read.ec != std::errc() || read.ptr != digits + length)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 double currencyValue(double v)
 {
@@ -151,7 +184,10 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
         return {};
     bool ok = false;
     if (f.type == TFieldType::Currency) {
-        const double v = t.toDouble(&ok);
+        double v = 0;
+        ok = plainDecimal(t, v);
+        if (!ok)
+            v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v))
             throw TRecordError(QStringLiteral("\"%1\" не е число (поле \"%2\")").arg(t, f.title));
         // Checked before the rounding, whose v * 10000 would overflow to infinity.

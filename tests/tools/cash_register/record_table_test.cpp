@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -96,6 +97,68 @@ TEST(RecordTable, ACurrencyColumnRefusesAnAmountPastItsRange)
     }
     EXPECT_THROW(t.setValue(r, "Price", 1e305), TRecordError); // a device's answer, too
     EXPECT_EQ(r[3].toDouble(), 12.5);
+}
+
+// What a currency column reads from a device's or a file's text, kept to four decimals.
+TEST(RecordTable, ACurrencyColumnReadsSignsDecimalsAndRefusesTheRest)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value; // none: refused
+    };
+    const Case cases[] = {
+        {"0", 0.0},
+        {"12.5", 12.5},
+        {"+3", 3.0},
+        {"-0.5", -0.5},
+        {"5.", 5.0},
+        {".5", 0.5},
+        {"+.25", 0.25},
+        {"-.75", -0.75},
+        {"  7.25\t", 7.25},
+        {"0001.10", 1.1},
+        {"1.23456", 1.2346},
+        {"2.00004", 2.0},
+        {"1e3", 1000.0},
+        {"1.5E-2", 0.015},
+        {"922337203685477", 922337203685477.0},
+        {"-922337203685477.58", -922337203685477.58},
+        {"922337203685478", std::nullopt}, // past what the column holds
+        {"99999999999999999999999999999999999999999999999999999999999999999999999999", std::nullopt},
+        {"1e400", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1-", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1 000", std::nullopt},
+        {"0x10", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"\xd9\xa3", std::nullopt}, // a digit of another script
+    };
+    TRecordTable t(fields(), 10);
+    for (const Case& c : cases) {
+        TRecordTable::Record r = t.newRecord();
+        if (c.value) {
+            t.setText(r, "Price", QString::fromUtf8(c.text));
+            EXPECT_EQ(r[3].toDouble(), *c.value) << c.text;
+        } else {
+            EXPECT_THROW(t.setText(r, "Price", QString::fromUtf8(c.text)), TRecordError) << c.text;
+            EXPECT_EQ(r[3].toDouble(), 0.0) << c.text; // the default stays
+        }
+    }
+    TRecordTable::Record r = t.newRecord();
+    t.setText(r, "Price", "-0");
+    t.append(r);
+    EXPECT_EQ(t.text(0, "Price"), QStringLiteral("0.00"));
+    t.setText(r, "Price", "   ");
+    EXPECT_TRUE(r[3].isNull());
 }
 
 TEST(RecordTable, TheRowLimitRefusesTheInsertWhole)
