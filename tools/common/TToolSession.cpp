@@ -24,6 +24,29 @@ bool TToolReply::linkFailed() const
     }
 }
 
+const QStringList& TToolReply::fields() const
+{
+    if (!split_) {
+        fields_ = TToolSession::split(answer, separator_);
+        split_ = true;
+    }
+    return fields_;
+}
+
+void TToolReply::setAnswer(const QString& text, QChar separator)
+{
+    answer = text;
+    separator_ = separator;
+    fields_.clear();
+    split_ = answer.isEmpty();
+}
+
+void TToolReply::setFields(QStringList fields)
+{
+    fields_ = std::move(fields);
+    split_ = true;
+}
+
 TFiscalDevice& TToolSession::core() const
 {
     return dm_.fCore();
@@ -59,8 +82,7 @@ TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, Q
     QString answer;
     const bool exchanged = c.customCommand(command, input, answer);
     TToolReply reply = current(exchanged);
-    reply.answer = answer;
-    reply.fields = split(answer, separator);
+    reply.setAnswer(answer, separator);
     return reply;
 }
 

@@ -49,7 +49,7 @@ TToolReply TQuillonLogic::exchange(uint16_t cmd, const QString& input, const QSt
     }
     TToolReply r = c.session.exchange(cmd, input, QChar(quillon::kSeparator), masked);
     if (separators != QLatin1String(","))
-        r.fields = quillon::answerFields(r.answer, separators);
+        r.setFields(quillon::answerFields(r.answer, separators));
     return r;
 }
 

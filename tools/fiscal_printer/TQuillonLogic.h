@@ -49,7 +49,7 @@ protected:
     static QString prepared(const QString& input);
     const TToolReply& reply() const { return last_; }
     QString output() const { return last_.answer; }
-    const QStringList& fields() const { return last_.fields; }
+    const QStringList& fields() const { return last_.fields(); }
     int fieldCount() const { return int(fields().size()); }
     // The answer field, empty when the answer has fewer fields.
     QString field(int index) const { return last_.field(index); }

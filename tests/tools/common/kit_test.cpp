@@ -6,6 +6,7 @@
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/common/TToolRunner.h"
+#include "tools/common/TToolSession.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -127,6 +128,41 @@ public:
     QStringList plain;
     void plainMessage(const QString& t) override { plain << t; }
 };
+
+TEST(ToolReply, TheFieldsAreTheAnswerSplitAtItsSeparator)
+{
+    struct Case {
+        const char* answer;
+        char separator;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"", ',', {}},
+        {"P", ',', {"P"}},
+        {"P,1,,abc", ',', {"P", "1", "", "abc"}},
+        {",", ',', {"", ""}},
+        {"0\tИме\t", '\t', {"0", "Име", ""}},
+        {"a,b", ';', {"a,b"}},
+    };
+    for (const Case& c : cases) {
+        TToolReply reply;
+        reply.setAnswer(QString::fromUtf8(c.answer), QLatin1Char(c.separator));
+        const TToolReply copy = reply; // a copy made before the first look splits alike
+        EXPECT_EQ(reply.fields(), c.fields) << c.answer;
+        EXPECT_EQ(copy.fields(), c.fields) << c.answer;
+        EXPECT_EQ(reply.fields(), TToolSession::split(reply.answer, QLatin1Char(c.separator))) << c.answer;
+        EXPECT_EQ(reply.field(1), c.fields.value(1)) << c.answer;
+        EXPECT_EQ(reply.field(9), QString()) << c.answer;
+    }
+    TToolReply reply;
+    reply.setAnswer(QStringLiteral("1,2;3"), QLatin1Char(','));
+    reply.setFields({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    EXPECT_EQ(reply.field(2), QStringLiteral("3"));
+    reply.setAnswer(QStringLiteral("x,y"), QLatin1Char(','));
+    EXPECT_EQ(reply.fields(), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    reply.setAnswer(QString(), QChar());
+    EXPECT_TRUE(reply.fields().isEmpty());
+}
 
 TEST(ToolRunner, OneOperationAtATimeWithControlsOffUntilItEnds)
 {

@@ -129,8 +129,7 @@ bool TKA21Access::heldByLostLink()
     if (!watch_.active || !watch_.lost)
         return false;
     last_ = watch_.reply; // each further command would wait its time-out in vain
-    last_.answer.clear();
-    last_.fields.clear();
+    last_.setAnswer(QString(), QChar());
     return true;
 }
 
@@ -234,14 +233,14 @@ bool TKA21Access::readRow(int table, qint64 row, QStringList& fields, const QStr
     const TToolReply reply = checked(kTableCommand, ka21codec::readForm(table, row, extra), ka21codec::kTableSeparator);
     if (!reply.ok() || !StatusUpdate_255(reply.answer))
         return false;
-    fields = reply.fields;
+    fields = reply.fields();
     return true;
 }
 
 TKA21Access::Next TKA21Access::findNext(int table, qint64 row, qint64& found, QStringList& fields)
 {
     const TToolReply reply = checked(kTableCommand, ka21codec::findNextForm(table, row), ka21codec::kTableSeparator);
-    fields = reply.fields;
+    fields = reply.fields();
     if (!reply.ok() || !StatusUpdate_255(reply.answer))
         return Next::Failed;
     if (ka21codec::findNextAtEnd(reply.answer))

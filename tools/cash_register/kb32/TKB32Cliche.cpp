@@ -151,7 +151,7 @@ std::optional<bool> TKB32Cliche::has_AccumulatedSums()
     // Sums 1 to 7, decimal texts (what follows them is not the check's); an answer that
     // does not carry them cannot tell, and the header waits.
     TToolReply sums = r;
-    sums.fields = r.fields.mid(0, 8);
+    sums.setFields(r.fields().mid(0, 8));
     QString problem = TKB32Device::answerProblem(sums, 7);
     bool accumulated = false;
     for (int f = 1; f <= 7 && problem.isEmpty(); ++f) {

@@ -117,16 +117,16 @@ QString TKB32Device::answerProblem(const TToolReply& reply, int last, int first,
     const auto quoted = [showText](const QString& text) {
         return showText ? QStringLiteral(" (\"%1\")").arg(shown(text)) : QString();
     };
-    if (reply.fields.size() <= last)
+    if (reply.fields().size() <= last)
         return last == first ? QStringLiteral("липсва стойност")
-                             : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, int(reply.fields.size()) - 1)).arg(last);
-    for (int f = last + 1; f < reply.fields.size(); ++f)
-        if (!reply.fields.at(f).isEmpty())
+                             : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, int(reply.fields().size()) - 1)).arg(last);
+    for (int f = last + 1; f < reply.fields().size(); ++f)
+        if (!reply.fields().at(f).isEmpty())
             return QStringLiteral("полетата са повече от %1").arg(last) + quoted(reply.answer);
     for (int f = first; f <= last; ++f)
-        for (const QChar c : reply.fields.at(f))
+        for (const QChar c : reply.fields().at(f))
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                return QStringLiteral("недопустим знак в полето %1").arg(f) + quoted(reply.fields.at(f));
+                return QStringLiteral("недопустим знак в полето %1").arg(f) + quoted(reply.fields().at(f));
     return {};
 }
 

@@ -66,7 +66,7 @@ bool TKB32Items::readItem(int id)
         device_.ShowErr = showErr;
         if (!ok)
             return false;
-        const QStringList& fields = reply.fields;
+        const QStringList& fields = reply.fields();
         const auto answered = [&fields](const TKB32Column* c) {
             return c->answerField < fields.size() ? fields.at(c->answerField) : QString();
         };
