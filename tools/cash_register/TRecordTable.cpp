@@ -258,9 +258,14 @@ TToolDecimal TRecordTable::typedAmount(const QString& field, const QString& text
 
 void TRecordTable::append(const Record& record)
 {
+    append(Record(record));
+}
+
+void TRecordTable::append(Record&& record)
+{
     if (isFull())
         throw TRecordError(limitMessage());
-    Record r = record;
+    Record r = std::move(record);
     r.resize(fields_.size());
     if (holding_) {
         rows_.push_back(std::move(r));

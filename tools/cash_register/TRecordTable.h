@@ -91,6 +91,7 @@ public:
     // Adds the record at the end; throws TRecordError with limitMessage() when the
     // table is full (nothing is added then).
     void append(const Record& record);
+    void append(Record&& record);
     // While held, appended rows join the table at once (rowCount and the logic see them)
     // but the views are told only by showHeldRows(): a shown grid relays out once per
     // batch instead of once per row. Ending the hold shows what is held.

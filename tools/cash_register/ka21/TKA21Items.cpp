@@ -184,7 +184,7 @@ bool TKA21Items::takeItem(qint64 id, const QStringList& row)
         else
             table_.setText(r, c.field, value);
     }
-    table_.append(r);
+    table_.append(std::move(r));
     return true;
 }
 

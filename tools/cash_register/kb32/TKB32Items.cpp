@@ -83,7 +83,7 @@ bool TKB32Items::readItem(int id)
                 value = value.isEmpty() ? QStringLiteral("0") : QString::number(value.toInt() + 1);
             table_.setText(r, a.field, value);
         }
-        table_.append(r);
+        table_.append(std::move(r));
         return true;
     } catch (const std::exception& e) {
         device_.ShowErr = showErr;
