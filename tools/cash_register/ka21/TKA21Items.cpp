@@ -160,21 +160,11 @@ bool TKA21Items::takeItem(qint64 id, const QStringList& row)
     QString data;
     if (!a.command(ka21cmd::kItem, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
         return false;
-    const QString info = data.mid(1);
-    // Where each field of the information answer starts: the answer is split once.
-    std::vector<qsizetype> starts{0};
-    for (qsizetype at = info.indexOf(u','); at >= 0; at = info.indexOf(u',', at + 1))
-        starts.push_back(at + 1);
-    const auto infoField = [&info, &starts](int index) {
-        const size_t n = static_cast<size_t>(std::max(index, 0));
-        if (n >= starts.size())
-            return QString();
-        return info.mid(starts[n], n + 1 < starts.size() ? starts[n + 1] - 1 - starts[n] : -1);
-    };
+    const QStringList info = data.mid(1).split(u','); // split once for all its columns
     TRecordTable::Record r = table_.newRecord();
     table_.setText(r, pluField_, QString::number(id));
     for (const ReadColumn& c : infoColumns_) {
-        const QString value = infoField(c.column->infoPosition);
+        const QString value = info.value(c.column->infoPosition);
         table_.setText(r, c.field, c.column->source == TKA21Source::InfoGroup ? groupOfLetter(value) : value);
     }
     for (const ReadColumn& c : rowColumns_) {

@@ -66,18 +66,13 @@ bool TKB32Items::readItem(int id)
         device_.ShowErr = showErr;
         if (!ok)
             return false;
-        const QStringList& fields = reply.fields();
-        const auto answered = [&fields](const TKB32Column* c) {
-            return c->answerField < fields.size() ? fields.at(c->answerField) : QString();
-        };
         // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
         for (const AnswerColumn& a : answerColumns_)
-            if (a.column->type == TFieldType::Currency && a.column->answerField < fields.size() &&
-                !fields.at(a.column->answerField).isEmpty())
-                (void)TKB32Page::scaledDown(fields.at(a.column->answerField), a.column->size);
+            if (a.column->type == TFieldType::Currency && !reply.field(a.column->answerField).isEmpty())
+                (void)TKB32Page::scaledDown(reply.field(a.column->answerField), a.column->size);
         TRecordTable::Record r = table_.newRecord();
         for (const AnswerColumn& a : answerColumns_) {
-            QString value = answered(a.column);
+            QString value = reply.field(a.column->answerField);
             // The grid keeps the unit code plus one; an answer without it gives 0, which the column refuses.
             if (a.column->wire == TKB32Wire::UnitCode)
                 value = value.isEmpty() ? QStringLiteral("0") : QString::number(value.toInt() + 1);
