@@ -73,26 +73,21 @@ void Tdm::wire_Core()
     core.TCPIP().set_exitByTime(true);
     core.set_ErrorStyle(pfStyle);
     core.set_ModelName(QStringLiteral("KA-19 KL"));
-    const auto onSend = [this](TFiscalDevice* sender, bool success, qint64 id, const QString& repeatIndex,
-                               const QString&, const QString&, const QString&, const QString&, const QString& dateTime,
-                               const QString& command) {
+    core.OnSendCommand = [this](TFiscalDevice* sender, bool success, qint64 id, const QString& repeatIndex,
+                                const QString&, const QString&, const QString&, const QString&, const QString& dateTime,
+                                const QString& command) {
         fCoreSendCommand(sender, success, id, repeatIndex, dateTime, command);
     };
-    const auto onReceive = [this](TFiscalDevice* sender, bool success, qint64 id, const QString& repeatIndex,
+    core.OnReceiveAnswer = [this](TFiscalDevice* sender, bool success, qint64 id, const QString& repeatIndex,
                                   const QString&, const QString&, const QString&, const QString&,
                                   const QString& dateTime, const QString& command) {
         fCoreReceiveAnswer(sender, success, id, repeatIndex, dateTime, command);
     };
-    core.OnSendCommand = onSend;
-    core.OnReceiveAnswer = onReceive;
     core.OnWait = [this](TFiscalDevice* sender, uint8_t b) { fCoreWait(sender, b); };
-    // These two handlers show the traffic only while a script runs with logging on;
-    // a handler put in their place looks at it always.
-    core.TrafficWatched = [this] {
-        const TFiscalDevice& c = *fCore_;
-        return logging_On() || !c.OnSendCommand.target<decltype(onSend)>() ||
-               !c.OnReceiveAnswer.target<decltype(onReceive)>();
-    };
+    // These two handlers show the traffic only while a script runs with logging on.
+    // Whoever puts handlers of its own in their place sets this anew (unset, every
+    // exchange is looked at).
+    core.TrafficWatched = [this] { return logging_On(); };
     core.OnStatusChange = [this](TFiscalDevice* sender) { fCoreStatusChange(sender); };
     // Both loaders keep their settings objects as constructed (the file
     // "Settings/settings.ini" of the loaders' folder); the logo loader has no image.

@@ -19,6 +19,7 @@ protected:
         };
         dm->fCore().OnSendCommand = record;
         dm->fCore().OnReceiveAnswer = record;
+        dm->fCore().TrafficWatched = nullptr; // these handlers look at every exchange
     }
     TQuillonOperators& operators() { return logic<TQuillonOperators>(); }
     TQuillonOperatorData& d() { return context->operatorData; }

@@ -37,6 +37,7 @@ TEST_F(ListsPages, OperatorPasswordsNeverShowInTheTraffic)
                             const QString&, const QString& text, const QString&, const QString&) { shown << text; };
     dm->fCore().OnSendCommand = record;
     dm->fCore().OnReceiveAnswer = record;
+    dm->fCore().TrafficWatched = nullptr; // these handlers look at every exchange
     std::vector<TKA21_Operator> ops;
     ASSERT_TRUE(TKA21_Lists(*x).readOperator(ops));
     ops[0].NewPass = QStringLiteral("9876");

@@ -132,6 +132,7 @@ TEST_F(SettingsPages, ServicePasswordGoesFirstAndNeverShowsInTheTraffic)
                                     const QString&, const QString& text, const QString&, const QString&) {
         shown << text;
     };
+    dm->fCore().TrafficWatched = nullptr; // this handler looks at every exchange
     TKA21_Settings page(*x);
     TKA21_ServiceValues v;
     v.password = QStringLiteral("87654321");

@@ -7,6 +7,9 @@
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
 
+#include <functional>
+#include <utility>
+
 namespace kb32test {
 
 class KB32PagesTest : public KB32Test {
@@ -52,14 +55,17 @@ struct TrafficRecorder {
         };
         core_.OnSendCommand = keep;
         core_.OnReceiveAnswer = keep;
+        watched_ = std::exchange(core_.TrafficWatched, nullptr); // these handlers look at every exchange
     }
     ~TrafficRecorder()
     {
         core_.OnSendCommand = {};
         core_.OnReceiveAnswer = {};
+        core_.TrafficWatched = std::move(watched_);
     }
     QString all() const { return texts.join(QLatin1Char('\n')); }
     TFiscalDevice& core_;
+    std::function<bool()> watched_;
     QStringList texts;
 };
 } // namespace kb32test
