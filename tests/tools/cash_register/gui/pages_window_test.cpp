@@ -576,10 +576,7 @@ TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
         sim.clearRequests();
         boxes.clear();
         QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
-        QList<QByteArray> sent;
-        for (const QByteArray& q : requests())
-            if (q.startsWith("70:"))
-                sent << q;
+        const QList<QByteArray> sent = requestsStartingWith("70:");
         if (c.sent) {
             EXPECT_EQ(sent, QList<QByteArray>{QByteArray(c.sent)});
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
@@ -829,10 +826,7 @@ TEST_F(KA21PagesWindow, AmountsTypedOnTheListsPagesAreReadAsDigitsWithAPointOrAC
         sim.clearRequests();
         boxes.clear();
         QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
-        QList<QByteArray> written;
-        for (const QByteArray& q : requests())
-            if (q.startsWith("255:\x86"))
-                written << q;
+        const QList<QByteArray> written = requestsStartingWith("255:\x86");
         if (c.written) {
             EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const QByteArray& q) { return q.endsWith(c.written); }))
                 << written.join('|').toStdString();

@@ -232,6 +232,15 @@ QList<QByteArray> ToolWindowRig::requests() const
     return out;
 }
 
+QList<QByteArray> ToolWindowRig::requestsStartingWith(const QByteArray& start) const
+{
+    QList<QByteArray> out;
+    for (const QByteArray& q : requests())
+        if (q.startsWith(start))
+            out << q;
+    return out;
+}
+
 void ToolWindowRig::expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell)
 {
     struct Case {

@@ -74,6 +74,8 @@ protected:
     void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
     // "cmd:data" of every accepted request since the last clear.
     QList<QByteArray> requests() const;
+    // Those of them that start with `start` ("70:", a command and its first bytes).
+    QList<QByteArray> requestsStartingWith(const QByteArray& start) const;
     // Types amounts into a money cell of two decimals of a grid: each is read as every
     // typed amount is ("." or ",", digits only, two decimals at most) and what is
     // refused leaves the cell as it was, with one alert saying why.

@@ -478,10 +478,7 @@ TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
         sim.clearRequests();
         boxes.clear();
         QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
-        QList<QByteArray> sent;
-        for (const QByteArray& q : requests())
-            if (q.startsWith(c.command))
-                sent << q;
+        const QList<QByteArray> sent = requestsStartingWith(c.command);
         if (c.sent) {
             EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const QByteArray& q) { return q.contains(c.sent); }))
                 << sent.join('|').toStdString();

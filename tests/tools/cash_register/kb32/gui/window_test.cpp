@@ -301,10 +301,7 @@ TEST_F(KB32WindowTest, TheQuantityPopUpSendsOnlyAnAmountTypedAsDigits)
         boxes.clear();
         QTest::mouseClick(change, Qt::LeftButton);
         ASSERT_TRUE(typed);
-        QList<QByteArray> sent;
-        for (const QByteArray& q : requests())
-            if (q.startsWith("107:"))
-                sent << q;
+        const QList<QByteArray> sent = requestsStartingWith("107:");
         EXPECT_EQ(sent, c.sent ? QList<QByteArray>{QByteArray(c.sent)} : QList<QByteArray>{});
         EXPECT_EQ(table.text(0, QStringLiteral("StockQty")), QLatin1String(c.grid));
         if (c.said) {
