@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -156,8 +157,22 @@ TEST_F(WindowTest, ThePcInformationValuesStandInOneColumn)
     QPlainTextEdit* memo = window->settingsPage->mem_PCInfo;
     const QStringList lines = memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 55);
-    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    // Every character shown that the font the memo got holds takes one advance, whatever
+    // the font says of its spacing (many a monospaced font tells none); one it lacks
+    // comes from another font and stands after the column.
     const QFontMetrics metrics(memo->font());
+    const QRawFont resolved = QRawFont::fromFont(memo->font());
+    ASSERT_TRUE(resolved.isValid());
+    const int advance = metrics.horizontalAdvance(u'0');
+    QString otherAdvance;
+    for (const QString& line : lines) {
+        for (QChar c : line) {
+            if (c.isPrint() && resolved.supportsCharacter(c) && metrics.horizontalAdvance(c) != advance &&
+                !otherAdvance.contains(c))
+                otherAdvance += c;
+        }
+    }
+    EXPECT_EQ(otherAdvance.toStdString(), "");
     const int valueColumn = metrics.horizontalAdvance(lines.first().left(40));
     for (const QString& line : lines)
         EXPECT_EQ(metrics.horizontalAdvance(line.left(40)), valueColumn) << line.toStdString();
