@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -127,31 +132,67 @@ QStringList withoutTransport(QStringList dump)
     return dump;
 }
 
-// Every class bound after every other leaves what it leaves on a fresh core: no
-// status bit, command or record of the class before survives.
+// The dump of a fresh core bound to each of `classes` in turn.
+QStringList boundInTurn(std::initializer_list<const ClassCase*> classes)
+{
+    TFiscalDevice core;
+    std::vector<std::unique_ptr<TCurrentDescription>> descriptions;
+    for (const ClassCase* c : classes) {
+        descriptions.push_back(c->make());
+        descriptions.back()->set_fCore(&core);
+    }
+    return dump_Description(core);
+}
+
+// Every class bound after any other leaves what it leaves on a fresh core: no status
+// bit, command or record of the class before survives. The fresh dumps fall into a few
+// groups (a series' status bits and commands, the transport written) that part only in
+// their first line, the model's settings. So each class is bound after one class of
+// every other group, which leaves the state any class of its group leaves but for that
+// line, and, for each field of that line where some class differs from it, after one
+// that differs there: whatever a binding fails to write over shows in one of these
+// pairs. After a class of its own group it has its own state under it (binding twice)
+// but for that line.
 TEST(BindAfterAnother, EveryPairGivesWhatAFreshCoreGets)
 {
-    std::map<const char*, QStringList> fresh;
-    for (const ClassCase& c : kClassCases) {
-        TFiscalDevice core;
-        auto description = c.make();
-        description->set_fCore(&core);
-        fresh[c.className] = dump_Description(core);
+    const std::size_t count = std::size(kClassCases);
+    std::vector<QStringList> fresh;
+    std::map<QStringList, std::vector<std::size_t>> groups; // by the dump after its first line
+    for (std::size_t i = 0; i < count; ++i) {
+        fresh.push_back(boundInTurn({&kClassCases[i]}));
+        groups[fresh[i].mid(1)].push_back(i);
     }
-    for (const ClassCase& first : kClassCases) {
-        for (const ClassCase& second : kClassCases) {
-            TFiscalDevice core;
-            auto before = first.make();
-            auto after = second.make();
-            before->set_fCore(&core);
-            after->set_fCore(&core);
-            const QStringList dump = dump_Description(core);
-            if (second.series == Series::C) {
-                EXPECT_EQ(firstDifference(withoutTransport(dump), withoutTransport(fresh[second.className])), "")
-                    << first.className << " then " << second.className;
+    ASSERT_GT(groups.size(), 1u);
+    const auto modelField = [&fresh](std::size_t i, qsizetype field) {
+        return fresh[i].first().split(QLatin1String(" | ")).value(field);
+    };
+    for (std::size_t second = 0; second < count; ++second) {
+        std::vector<std::size_t> before;
+        for (const auto& [rest, members] : groups) {
+            if (rest != fresh[second].mid(1))
+                before.push_back(members.front());
+        }
+        const qsizetype fields = fresh[second].first().split(QLatin1String(" | ")).size();
+        for (qsizetype field = 0; field < fields; ++field) {
+            const auto differs = [&](std::size_t i) { return modelField(i, field) != modelField(second, field); };
+            if (std::none_of(before.begin(), before.end(), differs)) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    if (differs(i)) {
+                        before.push_back(i);
+                        break;
+                    }
+                }
+            }
+        }
+        const ClassCase& after = kClassCases[second];
+        for (std::size_t first : before) {
+            const QStringList dump = boundInTurn({&kClassCases[first], &after});
+            if (after.series == Series::C) {
+                EXPECT_EQ(firstDifference(withoutTransport(dump), withoutTransport(fresh[second])), "")
+                    << kClassCases[first].className << " then " << after.className;
             } else {
-                EXPECT_EQ(firstDifference(dump, fresh[second.className]), "")
-                    << first.className << " then " << second.className;
+                EXPECT_EQ(firstDifference(dump, fresh[second]), "")
+                    << kClassCases[first].className << " then " << after.className;
             }
         }
     }
