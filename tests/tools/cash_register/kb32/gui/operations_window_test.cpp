@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -265,7 +264,8 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheItemReadFreesTheToolOnlyWhenThe
     EXPECT_EQ(toolForm(), nullptr);
 }
 
-// The gauge and the grid are told once per pump, not once per item.
+// The gauge and the grid are told once per pump, not once per item. How often the pumps
+// come is the clock's matter: the window benchmarks measure what they cost.
 TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
 {
     open();
@@ -283,7 +283,6 @@ TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
     EXPECT_EQ(gauge->value(), 1500);
     EXPECT_LE(values, pumps + 2);
     EXPECT_LE(inserts, pumps + 1);
-    EXPECT_LT(pumps, 1500 / 4);
     EXPECT_EQ(dm->fCore().delimitersList, delimiters);
 }
 
@@ -483,15 +482,17 @@ TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
 } // namespace
 
 // At the line's pace (the simulator waits the line time of each exchange before the
-// next) a turn of the window falls on one or two items or lines. The rows reach the grid,
-// the lines the memo and the values the gauge only a few times a second; rows added below
-// the grid's full height do not repaint its cells; the page under the gauge and the
-// scroll bars is not repainted when they change; a Stop click is taken within one
-// exchange.
-TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecond)
+// next) a turn of the window falls on one or two items or lines. The rows reach the grid
+// and the values the gauge only when the work shows what it holds, the lines the memo in
+// batches too, and both while the work still runs; rows added below the grid's full
+// height do not repaint its cells; the page under the gauge and the scroll bars is not
+// repainted when they change; a Stop click is taken within one exchange. What is shown
+// is counted against what the work did (its showings, its rows and lines), so a slower
+// machine changes the counts but not the verdict.
+TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownInBatchesWhileTheWorkRuns)
 {
     open();
-    items(150);
+    items(400); // rows still come below the grid once its row header has widened to three digits
     sim::SimXSettingsSide settings(*device);
     settings.makeJournal(10, 20);
     sim.setLinePace(230400);
@@ -502,30 +503,53 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecon
         const char* page;
         QProgressBar* gauge;
         QAbstractScrollArea* view; // the grid or the memo
-        std::function<QMetaObject::Connection(int& shown)> watch; // each time rows or lines reach the view
+        // Calls `shown` each time rows or lines reach the view.
+        std::function<QMetaObject::Connection(std::function<void()> shown)> watch;
+        std::function<int()> count; // the rows or lines in the view
         std::function<void()> start;
+        bool atShowings; // the view takes its rows when the work shows them (the memo: on its own clock)
     };
     const Case cases[] = {
         {"items", "jvpg_Sub__Root_03_Items", child<QProgressBar>("gProgress"), grid,
-         [grid](int& shown) { return QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, [&shown] { ++shown; }); },
-         [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }},
-        {"journal", "jvpg_Sub_11_KLEN", child<QProgressBar>("pbKLEN"), memo,
-         [memo](int& shown) {
-             return QObject::connect(memo->document(), &QTextDocument::contentsChange,
-                                     [&shown](int, int removed, int added) { shown += removed == 0 && added > 0; });
+         [grid](std::function<void()> shown) {
+             return QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, std::move(shown));
          },
+         [grid] { return grid->model()->rowCount(); }, [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }, true},
+        {"journal", "jvpg_Sub_11_KLEN", child<QProgressBar>("pbKLEN"), memo,
+         [memo](std::function<void()> shown) {
+             return QObject::connect(memo->document(), &QTextDocument::contentsChange,
+                                     [memo, shown](int, int removed, int added) {
+                                         if (removed == 0 && added > 0 && !memo->document()->isEmpty())
+                                             shown();
+                                     });
+         },
+         [memo] { return memo->document()->blockCount(); },
          [this] {
              child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
              child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
              child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("10"));
              QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton);
-         }},
+         },
+         false},
     };
-    struct Paints : QObject {
-        int n = 0;
+    // The grid's cell paints: those before its first rows come (emptied, switched off and
+    // on), and after them those that something calls for since the paint before: rows that
+    // came in sight, or the cells moved or resized (a wider row header, the scroll bar).
+    struct CellPaints : QObject {
+        QWidget* viewport = nullptr;
+        int beforeRows = 0, uncalledFor = 0;
+        bool rowsCame = false, rowsInSight = false;
+        QRect lastPlace;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            n += e->type() == QEvent::Paint;
+            if (e->type() != QEvent::Paint)
+                return false;
+            if (!rowsCame)
+                ++beforeRows;
+            else if (!rowsInSight && viewport->geometry() == lastPlace)
+                ++uncalledFor;
+            rowsInSight = false;
+            lastPlace = viewport->geometry();
             return false;
         }
     };
@@ -545,45 +569,58 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownAFewTimesASecon
             return false;
         }
     };
+    TLongWork& work = tool()->work();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tool()->showPage(QString::fromLatin1(c.page));
         QCoreApplication::processEvents();
-        int shown = 0, values = 0;
-        const QMetaObject::Connection watched = c.watch(shown);
-        const QMetaObject::Connection moved = QObject::connect(c.gauge, &QProgressBar::valueChanged, [&values] { ++values; });
-        Paints cells;
+        sim.clearRequests();
+        CellPaints cells;
+        cells.viewport = grid->viewport();
+        cells.lastPlace = grid->viewport()->geometry();
+        int showings = 0, values = 0;
+        std::vector<std::size_t> batches; // the requests sent when each batch reached the view
+        const QMetaObject::Connection connections[] = {
+            QObject::connect(&work, &TLongWork::showing, [&showings] { ++showings; }),
+            c.watch([this, &batches] { batches.push_back(sim.requestCount()); }),
+            QObject::connect(c.gauge, &QProgressBar::valueChanged, [&values] { ++values; }),
+            // rows that come while the grid has room for more are in sight
+            QObject::connect(grid->model(), &QAbstractItemModel::rowsAboutToBeInserted, [grid, &cells] {
+                cells.rowsCame = true;
+                cells.rowsInSight = cells.rowsInSight || grid->verticalScrollBar()->maximum() == 0;
+            }),
+        };
         grid->viewport()->installEventFilter(&cells);
         QWidget* page = tool()->findChild<QWidget*>(QString::fromLatin1(c.page));
         Under under;
         under.parts = {c.gauge, c.view->verticalScrollBar()};
         page->installEventFilter(&under);
-        QElapsedTimer wall;
-        wall.start();
         c.start();
-        const double shows = double(wall.elapsed()) / 250.0; // at most four times a second
         grid->viewport()->removeEventFilter(&cells);
         page->removeEventFilter(&under);
-        QObject::disconnect(watched);
-        QObject::disconnect(moved);
-        EXPECT_GT(shown, 0);
-        EXPECT_LE(shown, shows + 2);
-        EXPECT_LE(values, shows + 3); // with the start and the end
-        EXPECT_LE(cells.n, 4); // emptied, switched off and on, filled once; the rows after that are out of sight
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+        ASSERT_FALSE(batches.empty());
+        EXPECT_LT(batches.front(), sim.requestCount()); // shown before the work's last exchange
+        if (c.atShowings) {
+            EXPECT_LE(int(batches.size()), showings); // the last rows at the showing that ends the work
+        }
+        EXPECT_LT(int(batches.size()), c.count()); // not a row or line a batch
+        EXPECT_LE(values, showings + 3); // and at the start and the end
+        EXPECT_LE(cells.beforeRows, 3);
+        EXPECT_EQ(cells.uncalledFor, 0); // rows out of sight repaint nothing
         EXPECT_LE(under.n, 1); // a gauge hidden at the end uncovers the page
     }
 
-    // Stop clicked as the technician does, the click taken at the window's next turn: the
-    // reading ends before the next exchange.
+    // Stop clicked as the technician does, the click taken at the window's next turn once
+    // some rows are in: the reading ends before the next exchange.
     tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
-    std::size_t atClick = 0;
-    QTimer::singleShot(300, window.get(), [&] {
-        QTest::mouseClick(child<QPushButton>("bbtnStopRead"), Qt::LeftButton);
-        atClick = sim.requestCount();
-    });
     sim.clearRequests();
+    tooltest::StopClick seen;
+    stopWhen(work, child<QPushButton>("bbtnStopRead"), [this] { return sim.requestCount() >= 20; }, seen);
     itemsMenu("bbtnReadItems", "mniAllItems");
-    ASSERT_GT(atClick, 0u);
-    EXPECT_LE(sim.requestCount(), atClick + 1);
-    EXPECT_LT(grid->model()->rowCount(), 150);
+    ASSERT_TRUE(seen.clicked);
+    EXPECT_TRUE(seen.enabled);
+    EXPECT_LE(sim.requestCount(), seen.requests + 1);
+    EXPECT_LT(grid->model()->rowCount(), 400);
 }
