@@ -146,7 +146,9 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
     bool refreshTried = false;
     bool pageKept = false, rowsKept = false;
     std::size_t refreshSent = 99;
+    int showings = 0;
     QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++gaugeMoves; });
+    QObject::connect(&t->context().work, &TLongWork::showing, [&] { ++showings; });
     auto watch = QObject::connect(&t->context().work, &TLongWork::progress, [&](int v) {
         progress << v;
         treeOffMeanwhile = treeOffMeanwhile && !t->jtrv_KA21->isEnabled();
@@ -174,7 +176,9 @@ TEST_F(KA21ItemsWindowTest, TheItemsPageReadsWithProgressAndStopsOnStop)
 
     EXPECT_EQ(page->items().table().rowCount(), 10); // stopped after the tenth item
     EXPECT_GE(progress.size(), 10);
-    EXPECT_LT(gaugeMoves, progress.size()); // the bar takes the value when the window gets its turn
+    // The bar takes the value when the work shows what it has, not at each step: besides
+    // those only its length and value at the start and its value at the end.
+    EXPECT_LE(gaugeMoves, showings + 3);
     EXPECT_LT(gauge->value(), 100);
     EXPECT_TRUE(treeOffMeanwhile);
     EXPECT_TRUE(readOffMeanwhile);

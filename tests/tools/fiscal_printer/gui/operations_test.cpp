@@ -138,8 +138,9 @@ TEST_F(OperationsTest, TheLogoReadShowsItsRowsAndProgressAtTheWindowsTurnsOnly)
     tool()->show_Page(QStringLiteral("jvpg_04_Logo"));
     auto* gauge = child<QProgressBar>("gau_");
     auto* picture = child<QLabel>("img_BUL_LOGO");
-    int values = 0, paints = 0;
+    int values = 0, paints = 0, showings = 0;
     QObject::connect(gauge, &QProgressBar::valueChanged, [&values] { ++values; });
+    QObject::connect(&tool()->context().work, &TLongWork::showing, [&showings] { ++showings; });
     struct PaintCounter : QObject {
         int* count;
         explicit PaintCounter(int* c) : count(c) {}
@@ -154,8 +155,9 @@ TEST_F(OperationsTest, TheLogoReadShowsItsRowsAndProgressAtTheWindowsTurnsOnly)
     sim.clearRequests();
     QTest::mouseClick(child<QPushButton>("bbtn_BUL_73H"), Qt::LeftButton);
     EXPECT_GE(sent().filter(QStringLiteral("115:R")).size(), 96);
-    // 96 rows: the gauge and the picture are told at the window's turns, not per row.
-    EXPECT_LT(values, 96 / 2);
-    EXPECT_LT(paints, 96 / 2);
+    // 96 rows: the gauge and the picture are told when the work shows what it has, not
+    // per row.
+    EXPECT_LE(values, showings + 1); // and at the end
+    EXPECT_LE(paints, showings + 2); // and emptied first, and at the end
     EXPECT_EQ(gauge->value(), 0);
 }

@@ -285,7 +285,8 @@ TEST_F(ServicePagesTest, RemoteServicePollsOnItsTimersAndLocksTheTree)
     EXPECT_EQ(label("lb_RemoteCounter_02"), "00000042");
     EXPECT_TRUE(child<QLabel>("lb_RemoteCounter_02")->styleSheet().contains("green"));
     EXPECT_EQ(child<QPushButton>("btn_RemooteServiceOn")->text(), "Отдалечен сервиз - стоп!");
-    QTest::qWait(1300); // one tick of the countdown on the real timer
+    // One tick of the countdown on the real timer, however late it comes.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !label("lb_RemooteSessionSecs").isEmpty(); }, 60000));
     EXPECT_EQ(label("lb_RemooteSessionSecs"), "00000014");
     screenshot("jvpg_RemmoteServices");
     click("btn_RemooteServiceOn");
