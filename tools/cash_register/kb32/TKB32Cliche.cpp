@@ -150,9 +150,7 @@ std::optional<bool> TKB32Cliche::has_AccumulatedSums()
         return TKB32Device::garbled(r) ? std::nullopt : std::optional<bool>(false);
     // Sums 1 to 7, decimal texts (what follows them is not the check's); an answer that
     // does not carry them cannot tell, and the header waits.
-    TToolReply sums = r;
-    sums.setFields(r.fields().mid(0, 8));
-    QString problem = TKB32Device::answerProblem(sums, 7);
+    QString problem = TKB32Device::leadingFieldsProblem(r, 7);
     bool accumulated = false;
     for (int f = 1; f <= 7 && problem.isEmpty(); ++f) {
         try {

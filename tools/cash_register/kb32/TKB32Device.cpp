@@ -103,7 +103,9 @@ bool TKB32Device::readVariable(const QString& name, int index, QString& value, b
     const TToolReply reply = variable(name, index, secret);
     if (!check(reply, variableWhere(name, index)))
         return false;
-    if (const QString problem = answerProblem(reply, 1, 1, !secret); !problem.isEmpty()) {
+    // The result code alone, closed by its TAB: the variable holds no value.
+    const bool codeOnly = fieldCount(reply) == 1 && reply.answer.endsWith(kSeparator);
+    if (const QString problem = codeOnly ? QString() : answerProblem(reply, 1, 1, !secret); !problem.isEmpty()) {
         refuseAnswer(variableWhere(name, index), problem);
         return false;
     }
@@ -111,16 +113,35 @@ bool TKB32Device::readVariable(const QString& name, int index, QString& value, b
     return true;
 }
 
+int TKB32Device::fieldCount(const TToolReply& reply)
+{
+    // Every field is followed by TAB, the last one too: the empty piece after a closing
+    // TAB is no field of the answer.
+    const int pieces = int(reply.fields().size());
+    return pieces > 0 && reply.answer.endsWith(kSeparator) ? pieces - 1 : pieces;
+}
+
 QString TKB32Device::answerProblem(const TToolReply& reply, int last, int first, bool showText)
+{
+    return fieldsProblem(reply, last, first, showText, true);
+}
+
+QString TKB32Device::leadingFieldsProblem(const TToolReply& reply, int last)
+{
+    return fieldsProblem(reply, last, 1, true, false);
+}
+
+QString TKB32Device::fieldsProblem(const TToolReply& reply, int last, int first, bool showText, bool beyondChecked)
 {
     // A secret's answer is not repeated in the alert.
     const auto quoted = [showText](const QString& text) {
         return showText ? QStringLiteral(" (\"%1\")").arg(shown(text)) : QString();
     };
-    if (reply.fields().size() <= last)
+    const int count = fieldCount(reply);
+    if (count <= last)
         return last == first ? QStringLiteral("липсва стойност")
-                             : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, int(reply.fields().size()) - 1)).arg(last);
-    for (int f = last + 1; f < reply.fields().size(); ++f)
+                             : QStringLiteral("полетата са %1 вместо %2").arg(qMax(0, count - 1)).arg(last);
+    for (int f = last + 1; beyondChecked && f < count; ++f)
         if (!reply.fields().at(f).isEmpty())
             return QStringLiteral("полетата са повече от %1").arg(last) + quoted(reply.answer);
     for (int f = first; f <= last; ++f)

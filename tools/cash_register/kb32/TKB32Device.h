@@ -76,13 +76,18 @@ public:
     static QString writeVariableText(const QString& name, int index, const QString& value);
 
     // Reads a variable: true with field 1 of the answer in value when the check passes
-    // and the answer has the form of a value (see answerProblem); a secret's value shows
-    // as '*' in the traffic.
+    // and the answer has the form of a value (see answerProblem), or the empty value for
+    // the result code alone ("0\t"); a secret's value shows as '*' in the traffic.
     bool readVariable(const QString& name, int index, QString& value, bool secret = false) const;
+    // The fields the answer has, the result code among them: each field is followed by
+    // TAB, so a TAB that closes the last field starts no new one ("0\t1.00\t" has two).
+    static int fieldCount(const TToolReply& reply);
     // What is wrong with the data fields first..last of an answer (empty when nothing):
     // a field missing, fields beyond the last, a control character inside one.
     // showText false (a secret's answer): the alert does not repeat the answer.
     static QString answerProblem(const TToolReply& reply, int last, int first = 1, bool showText = true);
+    // The same for the data fields 1..last of an answer whose further fields are not looked at.
+    static QString leadingFieldsProblem(const TToolReply& reply, int last);
     // Alerts that the device's answer for `where` cannot be taken, and why; the user is
     // told always, a garbled answer is no refusal the status bar may hold.
     void refuseAnswer(const QString& where, const QString& reason) const;
@@ -114,6 +119,8 @@ public:
     static QString get_DelimitedField(QChar separator, int index, const QString& source);
 
 private:
+    static QString fieldsProblem(const TToolReply& reply, int last, int first, bool showText, bool beyondChecked);
+
     Tdm& dm_;
     TToolMessages& messages_;
     TToolSession session_;

@@ -333,5 +333,50 @@ TEST_F(GarbageAnswers, AGarbledSumsAnswerKeepsTheHeaderUnwritten)
     }
 }
 
+// Every field of an answer is followed by TAB, the last one too: the TAB that closes it
+// starts no field of its own, so an answer short of fields is told with the fields it
+// has, not taken for one whose last field is empty.
+TEST_F(GarbageAnswers, ATabClosingTheLastFieldStartsNoField)
+{
+    struct Case {
+        const char* what;
+        Source source;
+        QByteArray answer;
+        std::function<void(GarbageAnswers&)> run;
+        const char16_t* said;
+    };
+    const auto header = [](GarbageAnswers& t) { // waits for the sums of command 110
+        TKB32ClicheValues v;
+        EXPECT_FALSE(t.cliche->bbtnSetClicheClick(v));
+    };
+    const Source sums{"команда 110", 0, N, kb32cmd::accumulatedSums};
+    const Case cases[] = {
+        {"two sums of seven", sums, "0\t0.00\t0.00\t", header, u"полетата са 2 вместо 7"},
+        {"six sums of seven", sums, "0\t1\t2\t3\t4\t5\t6\t", header, u"полетата са 6 вместо 7"},
+        {"two counters of eight", {"команда 112", 0, N, kb32cmd::operatorStatistics}, "0\t12\t34\t",
+         [](GarbageAnswers& t) {
+             std::vector<TKB32OperatorRow> rows;
+             EXPECT_FALSE(t.lists->readOperator(rows));
+         },
+         u"полетата са 2 вместо 8"},
+        {"the clock's code alone", {"команда 62", 0, N, kb32cmd::getClock}, "0\t",
+         [](GarbageAnswers& t) {
+             TKB32ClicheValues v;
+             EXPECT_FALSE(t.cliche->bbtnGetDateECRClick(v));
+         },
+         u"липсва стойност"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerGarbage(c.source, c.answer);
+        messages.clear();
+        c.run(*this);
+        ASSERT_EQ(messages.alerts.size(), 1) << messages.alerts.join(QStringLiteral(" | ")).toStdString();
+        const QString alert = messages.alerts.first();
+        EXPECT_TRUE(alert.contains(QString::fromUtf8(c.source.name))) << alert.toStdString();
+        EXPECT_TRUE(alert.contains(QString::fromUtf16(c.said))) << alert.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kb32test
