@@ -2,11 +2,28 @@
 
 #include "core/TFiscalDevice.h"
 #include "shell/Tdm.h"
+#include "support/IntegerText.h"
 #include "support/TErrContainer.h"
 #include "tools/cash_register/CrRoutines.h"
+#include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+// A tax group as typed: a whole number of 1 to 8, blanks around it allowed; TToolError
+// naming the field otherwise.
+int taxGroup(const QString& field, const QString& text)
+{
+    const std::optional<int> group = numtext::toInt32(text.trimmed());
+    if (!group || *group < 1 || *group > 8)
+        throw TToolError(
+            QStringLiteral("Полето \"%1\": \"%2\" не е данъчна група (цяло число от 1 до 8).").arg(field, text));
+    return *group;
+}
+
+} // namespace
 
 bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 {
@@ -147,7 +164,11 @@ bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
         if (!read(QStringLiteral("Dept_name"), i, row.Text) || !readNumber(QStringLiteral("Dept_price"), i, price))
             return false;
         row.Price = fixedDecimal(price, 2);
-        return readInt(QStringLiteral("Dept_vat"), i, row.VAT);
+        int vat = 0;
+        if (!readInt(QStringLiteral("Dept_vat"), i, vat))
+            return false;
+        row.VAT = QString::number(vat);
+        return true;
     });
 }
 
@@ -159,18 +180,22 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
             names << row.Text;
         if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kDepartmentLength))
             return false;
-        // every price read before anything is written: digits with "." or ",", what lies
-        // beyond the hundredths cut off, no more than the device's 999999999 hundredths
+        // every price and tax group read before anything is written: a price of digits
+        // with "." or ",", what lies beyond the hundredths cut off, no more than the
+        // device's 999999999 hundredths; a group a whole number of 1 to 8
         std::vector<qint64> prices;
-        for (const TKB32DepartmentRow& row : rows)
+        std::vector<int> groups;
+        for (const TKB32DepartmentRow& row : rows) {
             prices.push_back(typedUnits(QStringLiteral("Цена (департамент %1)").arg(row.ID), row.Price, 2,
                                         QStringLiteral("9999999.99")));
+            groups.push_back(taxGroup(QStringLiteral("Дан. група (департамент %1)").arg(row.ID), row.VAT));
+        }
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const TKB32DepartmentRow& row = rows[k];
             const int i = row.ID - 1;
             if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
                 !write(QStringLiteral("Dept_price"), i, QString::number(prices[k])) ||
-                !write(QStringLiteral("Dept_vat"), i, QString::number(row.VAT)))
+                !write(QStringLiteral("Dept_vat"), i, QString::number(groups[k])))
                 return false;
         }
         saved();

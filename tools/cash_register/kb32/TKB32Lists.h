@@ -24,7 +24,7 @@ struct TKB32DepartmentRow {
     int ID = 0;
     QString Text;
     QString Price = QStringLiteral("0.00"); // the currency field as text
-    int VAT = 0;
+    QString VAT = QStringLiteral("1"); // the tax group 1..8 as text, as typed
 };
 struct TKB32KeyRow {
     int key = 0; // "Клавиш"
@@ -51,6 +51,8 @@ public:
     static int napFieldsOf(const QString& text);
     static const QStringList& napPickList();
     bool readDepartment(std::vector<TKB32DepartmentRow>& rows);
+    // Every row's price and tax group is read before anything is written: the first
+    // that is none ends the write unsent, named with its department.
     bool bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows);
     bool readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& rows);
     bool bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows);

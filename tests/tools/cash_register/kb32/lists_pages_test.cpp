@@ -114,7 +114,7 @@ TEST_F(ListsPages, DepartmentsPricesInHundredthsTruncatedAndAnEmptyNameAsABlank)
     ASSERT_TRUE(page->readDepartment(rows));
     ASSERT_EQ(rows.size(), 99u);
     EXPECT_EQ(rows.at(0).Price, QStringLiteral("1.99"));
-    EXPECT_EQ(rows.at(0).VAT, 2);
+    EXPECT_EQ(rows.at(0).VAT, QStringLiteral("2"));
     rows[0].Price = QStringLiteral("12.345");
     rows[1].Price = QStringLiteral("1.15");
     rows[2].Text.clear();
@@ -192,7 +192,7 @@ TEST_F(ListsPages, AGridWriteChecksEveryRowFirstAndAnEmptyGridWritesNothing)
          [&](int rows, int longRow) {
              std::vector<TKB32DepartmentRow> r;
              for (const QString& n : names(rows, longRow, 72))
-                 r.push_back(TKB32DepartmentRow{int(r.size()) + 1, n, QStringLiteral("1.00"), 1});
+                 r.push_back(TKB32DepartmentRow{int(r.size()) + 1, n, QStringLiteral("1.00"), QStringLiteral("1")});
              return page->bbtnSetDeptClick(r);
          }},
         {"stock groups", 32,

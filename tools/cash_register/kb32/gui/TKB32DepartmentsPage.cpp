@@ -15,7 +15,7 @@ TKB32DepartmentsPage::TKB32DepartmentsPage(TfmKB32& tool, TKB32PageLogic& logic,
         const QTableWidget* t = ui_.dbg_Department;
         std::vector<TKB32DepartmentRow> rows;
         for (int r = 0; r < t->rowCount(); ++r)
-            rows.push_back({number(cell(t, r, 0)), cell(t, r, 1), cell(t, r, 2), number(cell(t, r, 3))});
+            rows.push_back({number(cell(t, r, 0)), cell(t, r, 1), cell(t, r, 2), cell(t, r, 3)});
         logic_.lists.bbtnSetDeptClick(rows);
     });
     readWith([this] { readDepartment(); });
@@ -26,6 +26,6 @@ void TKB32DepartmentsPage::readDepartment()
     std::vector<TKB32DepartmentRow> rows;
     logic_.lists.readDepartment(rows);
     showRows(ui_.dbg_Department, rows, [](const TKB32DepartmentRow& r) {
-        return QStringList{QString::number(r.ID), r.Text, r.Price, QString::number(r.VAT)};
+        return QStringList{QString::number(r.ID), r.Text, r.Price, r.VAT};
     });
 }

@@ -489,3 +489,36 @@ TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
         }
     }
 }
+
+// The departments' tax groups are read as the prices are, every row before anything is
+// written: a group typed in the third row that is no whole number of 1 to 8 is named
+// with its row and the device is not written at all; a sound one goes out as typed.
+TEST_F(KB32PagesWindow, DepartmentTaxGroupsOfEveryRowAreCheckedBeforeAnythingIsWritten)
+{
+    open();
+    ASSERT_NO_FATAL_FAILURE(refresh("jvpg_Sub_12_Departments"));
+    auto* grid = child<QTableWidget>("dbg_Department");
+    ASSERT_EQ(grid->rowCount(), 99);
+    const struct {
+        const char* typed; // "\b": the cell emptied
+        const char* sent; // a write of it; none when refused
+    } cases[] = {{"abc", nullptr}, {"2,5", nullptr}, {"\b", nullptr}, {"9", nullptr}, {"0", nullptr},
+                 {"5", "255:Dept_vat\t2\t5\t"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_NO_FATAL_FAILURE(tooltest::typeIntoCell(grid, grid->model()->index(2, 3), QString::fromUtf8(c.typed)));
+        ASSERT_EQ(cell("dbg_Department", 2, 3), QString::fromUtf8(c.typed).remove(u'\b'));
+        sim.clearRequests();
+        boxes.clear();
+        click("bbtnSetDept");
+        const QList<QByteArray> sent = requestsStartingWith("255:");
+        if (c.sent) {
+            EXPECT_TRUE(sent.contains(c.sent)) << sent.join('|').toStdString();
+            EXPECT_EQ(sent.size(), 3 * 99);
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join('|').toStdString();
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("Дан. група (департамент 3)"))) << boxes[0].toStdString();
+        }
+    }
+}
