@@ -210,24 +210,26 @@ bool TKB32Cliche::bbtnSetDateECRClick(const TKB32ClicheValues& v)
 
 bool TKB32Cliche::readVATs(TKB32VatValues& v)
 {
-    controls(false);
-    bool result = true;
-    try {
+    // All eight groups or none: a group the device does not answer (a refusal, a garbled
+    // answer) fails the reading and the values stay as they were.
+    const auto readAll = [this, &v] {
+        TKB32VatValues read;
         for (int g = 0; g < 8; ++g) {
             qint64 rate = 0;
-            // A refused group ends the reading; a garbled answer fails it.
-            if (!readNumber(QStringLiteral("valVat"), g, rate)) {
-                result = !device_.answerRefused();
-                break;
-            }
-            v.rateEnabled[g] = false;
-            v.rates[g] = QStringLiteral("0.00");
-            v.allowed[g] = rate < 10000;
-            if (v.allowed[g]) {
-                v.rateEnabled[g] = true;
-                v.rates[g] = fixedDecimal(rate, 2);
-            }
+            if (!readNumber(QStringLiteral("valVat"), g, rate))
+                return false;
+            read.allowed[g] = rate < 10000;
+            read.rateEnabled[g] = read.allowed[g];
+            read.rates[g] = read.allowed[g] ? fixedDecimal(rate, 2) : QStringLiteral("0.00");
         }
+        v = read;
+        vatsRead_ = true;
+        return true;
+    };
+    controls(false);
+    bool result = false;
+    try {
+        result = readAll();
     } catch (const std::exception& e) {
         controls(true);
         raiseIn("readVATs", e);
@@ -236,9 +238,21 @@ bool TKB32Cliche::readVATs(TKB32VatValues& v)
     return result;
 }
 
+const QString& TKB32Cliche::vatsNotReadText()
+{
+    static const QString text = QStringLiteral("Данъчните ставки не са прочетени от устройството.");
+    return text;
+}
+
 bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
 {
     return guarded("bbtnSetVATClick", [&] {
+        // Written only over rates the device gave: the page's own values would forbid
+        // every group.
+        if (!vatsRead_) {
+            device_.messages().alert(vatsNotReadText());
+            return false;
+        }
         QStringList fields;
         QList<QPair<QString, QString>> named;
         for (int g = 0; g < 8; ++g) {

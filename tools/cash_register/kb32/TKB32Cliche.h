@@ -66,9 +66,13 @@ public:
     // The clock's data of command 61.
     static QString dateTimeText(const QDate& date, const QTime& time, bool dst);
 
-    // Raises "Exception in method "readVATs":<message>" to its caller instead of showing it.
+    // The eight groups' rates into v, true once all eight are read; a group the device
+    // does not answer ends the reading (false) with v as it was. Raises "Exception in
+    // method "readVATs":<message>" to its caller instead of showing it.
     bool readVATs(TKB32VatValues& v);
+    // Nothing is sent, with vatsNotReadText, until a reading of the rates has succeeded.
     bool bbtnSetVATClick(const TKB32VatValues& v);
+    static const QString& vatsNotReadText();
 
     bool readBONFormat(TKB32FormatValues& v);
     bool bbtnSetBonFormatClick(const TKB32FormatValues& v);
@@ -86,4 +90,5 @@ private:
     bool writeLines(const QString& name, const QStringList& lines);
 
     int model_ = 0;
+    bool vatsRead_ = false; // a reading of the tax rates has succeeded
 };

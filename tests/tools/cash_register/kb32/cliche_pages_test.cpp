@@ -168,15 +168,22 @@ TEST_F(ClichePages, TaxRatesReadForbiddenGroupsAndWrittenWithCommand83)
     EXPECT_EQ(value("valVat", 1), "10000");
 }
 
-TEST_F(ClichePages, TaxRatesStopAtTheFirstRefusedGroup)
+// A group the device refuses ends the reading, which fails: the values stay whole as
+// they were, the groups read before it too, and nothing can be written over them.
+TEST_F(ClichePages, TaxRatesStopAtTheFirstRefusedGroupAndKeepTheValues)
 {
     side->setArray("valVat", {"2000", "900"});
     TKB32VatValues v;
-    v.rates[2] = QStringLiteral("kept");
-    ASSERT_TRUE(page->readVATs(v));
+    v.rates[0] = QStringLiteral("kept");
+    EXPECT_FALSE(page->readVATs(v));
     EXPECT_EQ(sent(255).size(), 3);
-    EXPECT_EQ(v.rates[2], QStringLiteral("kept"));
+    EXPECT_EQ(v.rates[0], QStringLiteral("kept"));
+    EXPECT_FALSE(v.allowed[0]);
     EXPECT_FALSE(messages.lastStatus().isEmpty());
+    simulator.clearRequests();
+    EXPECT_FALSE(page->bbtnSetVATClick(v));
+    EXPECT_TRUE(sent(83).isEmpty());
+    EXPECT_EQ(messages.alerts, QStringList{TKB32Cliche::vatsNotReadText()});
 }
 
 // Per model: which receipt-format variables travel and how PrintColumns chooses.

@@ -1,5 +1,6 @@
 #include "tools/cash_register/kb32/gui/TKB32VatsPage.h"
 
+#include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
 
 #include "ui_jvpg_Sub_02_Vats.h"
@@ -21,12 +22,18 @@ TKB32VatsPage::TKB32VatsPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page
 
 void TKB32VatsPage::readVATs()
 {
-    TKB32VatValues v;
+    // A failed reading says so and leaves the page as it was.
+    TKB32VatValues v = shown();
+    bool read = false;
     try {
-        logic_.cliche.readVATs(v);
+        read = logic_.cliche.readVATs(v);
+    } catch (const TKB32LinkLost& e) {
+        tool_.messages().alert(e.text());
     } catch (const std::exception& e) {
         tool_.messages().plainMessage(QString::fromUtf8(e.what()));
     }
+    if (!read)
+        return;
     for (std::size_t g = 0; g < allowed_.size(); ++g) {
         allowed_[g]->setCurrentIndex(v.allowed[g] ? 1 : 0);
         rates_[g]->setText(v.rates[g]);
@@ -34,12 +41,18 @@ void TKB32VatsPage::readVATs()
     }
 }
 
-void TKB32VatsPage::setVATs()
+TKB32VatValues TKB32VatsPage::shown() const
 {
     TKB32VatValues v;
     for (std::size_t g = 0; g < allowed_.size(); ++g) {
         v.allowed[g] = allowed_[g]->currentIndex() > 0;
         v.rates[g] = rates_[g]->text();
+        v.rateEnabled[g] = rates_[g]->isEnabled();
     }
-    logic_.cliche.bbtnSetVATClick(v);
+    return v;
+}
+
+void TKB32VatsPage::setVATs()
+{
+    logic_.cliche.bbtnSetVATClick(shown());
 }

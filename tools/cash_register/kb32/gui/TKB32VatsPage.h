@@ -18,6 +18,8 @@ public:
 
 private:
     void setVATs();
+    // What the page shows, as the values the logic takes.
+    TKB32VatValues shown() const;
 
     Ui::jvpg_Sub_02_Vats& ui_;
     std::array<QComboBox*, 8> allowed_;

@@ -22,6 +22,8 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <functional>
+
 using namespace kb32gui;
 
 namespace {
@@ -487,6 +489,74 @@ TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
             ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
             EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.said))) << boxes[0].toStdString();
         }
+    }
+}
+
+// A tax-rate read that fails (an answer that is no rate, a dead link) says so and leaves
+// the page as it showed; until a read has succeeded "Запиши" sends nothing and says the
+// rates were not read, after one it writes what the page shows.
+TEST_F(KB32PagesWindow, AFailedTaxRateReadKeepsThePageAndAWriteNeedsARead)
+{
+    open();
+    struct Shown {
+        QStringList rates;
+        QList<int> allowed;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [this] {
+        Shown s;
+        for (int g = 1; g <= 8; ++g) {
+            s.rates << child<QLineEdit>(QStringLiteral("edVAT_%1").arg(g).toLatin1().constData())->text();
+            s.allowed << child<QComboBox>(QStringLiteral("cbxVAT%1").arg(g).toLatin1().constData())->currentIndex();
+        }
+        return s;
+    };
+    const auto write = [this] {
+        sim.clearRequests();
+        boxes.clear();
+        click("bbtnSetVAT");
+        return requestsStartingWith("83:");
+    };
+
+    device->setElement("valVat", 3, "abc"); // "0\tabc\t"
+    {
+        const QSignalBlocker noRefresh(child<QStackedWidget>("jvpl_Root_KB32")); // F5 reads it, not the page change
+        tool()->showPage(QStringLiteral("jvpg_Sub_02_Vats"));
+    }
+    const Shown initial = shown();
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(refresh("jvpg_Sub_02_Vats"));
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"valVat\" (индекс 3)"))) << boxes[0].toStdString();
+    EXPECT_TRUE(shown() == initial) << shown().rates.join(u' ').toStdString();
+    EXPECT_TRUE(write().isEmpty());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Данъчните ставки не са прочетени от устройството.")});
+
+    device->setElement("valVat", 3, "10000");
+    ASSERT_NO_FATAL_FAILURE(refresh("jvpg_Sub_02_Vats"));
+    const Shown read = shown();
+    EXPECT_EQ(read.rates.first(), QStringLiteral("20.00"));
+
+    struct Failure {
+        const char* what;
+        std::function<void()> make;
+        const char16_t* said;
+        bool writable; // the device still takes a write
+    };
+    const Failure failures[] = {
+        {"an answer that is no rate", [this] { device->setElement("valVat", 0, "abc"); }, u"\"valVat\" (индекс 0)", true},
+        {"a dead link", [this] { sim.stop(); }, u"Връзката с устройството е прекъсната", false},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.what);
+        f.make();
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(refresh("jvpg_Sub_02_Vats"));
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(f.said))) << boxes[0].toStdString();
+        EXPECT_TRUE(shown() == read) << shown().rates.join(u' ').toStdString();
+        if (f.writable) // what the page shows goes out, not eight forbidden groups
+            EXPECT_EQ(write(), QList<QByteArray>{"83:20.00\t9.00\t0.00\t100.00\t100.00\t100.00\t100.00\t100.00\t2\t"});
     }
 }
 
