@@ -119,6 +119,12 @@ void TKB32Clients::readClientInfo(QString& mol)
                 if (n >= places)
                     break;
             }
+            // A disconnect the technician asked for stops the scan too: the link is gone,
+            // and the work ends without a word, as a stop does.
+            if (device_.disconnected()) {
+                device_.messages().statusText(QString());
+                return;
+            }
             QString seller;
             if (device_.readVariable(QStringLiteral("Seller"), TKB32Device::kNoIndex, seller))
                 mol = seller;

@@ -50,6 +50,11 @@ TToolReply TKB32Device::setVariable(const QString& name, int index, const QStrin
     return exchange(kb32cmd::variable, writeVariableText(name, index, value), secrets);
 }
 
+bool TKB32Device::disconnected() const
+{
+    return !dm_.settings().Connected.toDevice;
+}
+
 QString TKB32Device::linkLostText(const TToolReply& reply, const QString& where)
 {
     // Named in the tool's words first; the link's own reason after them.

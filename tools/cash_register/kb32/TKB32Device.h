@@ -64,6 +64,8 @@ public:
     // false silently; any other code is reported (ShowErr) and gives false. A lost link
     // raises TKB32LinkLost naming `where` (the command, variable or row).
     bool check(const TToolReply& reply, const QString& where = {}) const;
+    // The technician closed the connection (the window's disconnect) while the tool works.
+    bool disconnected() const;
     // The link's failure: no exchange took place or the core names the link.
     static bool linkLost(const TToolReply& reply) { return !reply.exchanged || reply.linkFailed(); }
     // The alert of a lost link: the link named, the core's reason and where the work stopped.

@@ -264,6 +264,26 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheItemReadFreesTheToolOnlyWhenThe
     EXPECT_EQ(toolForm(), nullptr);
 }
 
+// A disconnect the technician asks for during the client scan ends the scan where it
+// is, as "Стоп" would, but without a word and without the person responsible: the link
+// is gone, nothing more is asked of it.
+TEST_F(KB32Operations, ADisconnectQueuedDuringTheClientScanEndsItWithoutAWord)
+{
+    open();
+    clients(600);
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    boxes.clear();
+    queueDisconnectAt(50);
+    QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+    ASSERT_TRUE(freeing.clicked);
+    EXPECT_TRUE(freeing.aliveAtEnd);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(int(requests().size()), freeing.requestsAtClick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(freeing.form.isNull());
+    EXPECT_EQ(toolForm(), nullptr);
+}
+
 // The gauge and the grid are told once per pump, not once per item. How often the pumps
 // come is the clock's matter: the window benchmarks measure what they cost.
 TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
@@ -306,9 +326,8 @@ TEST_F(KB32Operations, F5WithALostLinkNamesTheLinkAndKeepsTheRowsNotYetWritten)
 
 // A link that goes while the tool works ends the work with one alert that names the
 // lost link in Bulgarian and where it stopped, under the tool's caption: the device
-// killed before F5 on the invoice page or before the items are written, and the user's
-// own disconnect during the client scan.
-enum class LinkGoes { beforeF5OnTheInvoicePage, beforeTheItemWrite, byADisconnectDuringTheClientScan };
+// killed before F5 on the invoice page or before the items are written.
+enum class LinkGoes { beforeF5OnTheInvoicePage, beforeTheItemWrite };
 
 std::string nameOf(LinkGoes when)
 {
@@ -317,8 +336,6 @@ std::string nameOf(LinkGoes when)
         return "BeforeF5OnTheInvoicePage";
     case LinkGoes::beforeTheItemWrite:
         return "BeforeTheItemWrite";
-    case LinkGoes::byADisconnectDuringTheClientScan:
-        return "ByADisconnectDuringTheClientScan";
     }
     return {};
 }
@@ -358,16 +375,6 @@ TEST_P(KB32LostLink, EndsTheWorkWithOneAlertNamingTheLinkAndWhereItStopped)
         itemsMenu("bbtnSendItems", "mniAllItems");
         break;
     }
-    case LinkGoes::byADisconnectDuringTheClientScan:
-        where = QStringLiteral("\"Seller\"");
-        clients(600);
-        tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
-        boxes.clear();
-        captions.clear();
-        queueDisconnectAt(50);
-        QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
-        ASSERT_TRUE(freeing.clicked);
-        break;
     }
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('|')).toStdString();
     const QString box = boxes.first();
@@ -378,8 +385,7 @@ TEST_P(KB32LostLink, EndsTheWorkWithOneAlertNamingTheLinkAndWhereItStopped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, KB32LostLink,
-                         ::testing::Values(LinkGoes::beforeF5OnTheInvoicePage, LinkGoes::beforeTheItemWrite,
-                                           LinkGoes::byADisconnectDuringTheClientScan),
+                         ::testing::Values(LinkGoes::beforeF5OnTheInvoicePage, LinkGoes::beforeTheItemWrite),
                          [](const ::testing::TestParamInfo<LinkGoes>& info) { return nameOf(info.param); });
 
 
