@@ -250,10 +250,14 @@ bool writeLines1251(const QString& fileName, const QStringList& lines, QString& 
 
 QString journalDocumentCutText(qint64 document, int lines)
 {
-    return QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n"
-                          "Прочетените редове не са целият КЛЕН.")
-        .arg(document)
-        .arg(lines);
+    return QStringLiteral("Документ %1 от КЛЕН не завърши след %2 реда: четенето спря.\r\n").arg(document).arg(lines) +
+        TToolMessages::journalNotWholeText();
+}
+
+QString journalPeriodCutText(int lines)
+{
+    return QStringLiteral("КЛЕН за периода не завърши след %1 реда: четенето спря.\r\n").arg(lines) +
+        TToolMessages::journalNotWholeText();
 }
 
 const QStringList& napPaymentTypes()

@@ -67,6 +67,8 @@ bool writeLines1251(const QString& fileName, const QStringList& lines, QString& 
 constexpr int kJournalDocumentLines = 100000;
 // The alert of a document cut at that bound; the lines read stay in the memo.
 QString journalDocumentCutText(qint64 document, int lines);
+// The alert of the older reading of a period (one stream of lines) cut at that bound.
+QString journalPeriodCutText(int lines);
 
 // The revenue agency's payment types of the payments pages' pick list ("НАП полета").
 const QStringList& napPaymentTypes();

@@ -81,3 +81,18 @@ void TToolMessages::exceptionIn(const QString& methodName, const QString& messag
 {
     plainMessage(exceptionText(methodName, message));
 }
+
+QString TToolMessages::journalNotWholeText()
+{
+    return QStringLiteral("Прочетените редове не са целият КЛЕН.");
+}
+
+QString TToolMessages::journalStoppedAfterLineText(qint64 line)
+{
+    return QStringLiteral("Четенето на КЛЕН е спряно след ред %1.\r\n").arg(line) + journalNotWholeText();
+}
+
+QString TToolMessages::journalStoppedAtDocumentText(qint64 document)
+{
+    return QStringLiteral("Четенето на КЛЕН е спряно при документ %1.\r\n").arg(document) + journalNotWholeText();
+}

@@ -38,6 +38,13 @@ public:
     // exceptionText shown with plainMessage.
     void exceptionIn(const QString& methodName, const QString& message);
 
+    // The electronic journal's readings of every tool: the line that closes what is told
+    // of a reading that did not get the whole journal, and the texts of one the user
+    // stopped ("Стоп"), after the line or at the document it was at.
+    static QString journalNotWholeText();
+    static QString journalStoppedAfterLineText(qint64 line);
+    static QString journalStoppedAtDocumentText(qint64 document);
+
 private:
     class CaptionScope;
 

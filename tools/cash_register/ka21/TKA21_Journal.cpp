@@ -120,9 +120,7 @@ bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::func
             return true;
         }
         if (work_.done() >= maxDocumentLines_) {
-            x_.messages().alert(QStringLiteral("КЛЕН за периода не завърши след %1 реда: четенето спря.\r\n"
-                                               "Прочетените редове не са целият КЛЕН.")
-                                    .arg(work_.done()));
+            x_.messages().alert(journalPeriodCutText(work_.done()));
             return true;
         }
         TToolReply reply;
@@ -144,14 +142,12 @@ bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::func
 
 void TKA21_Journal::stoppedAfterLine(int linesRead)
 {
-    x_.messages().alert(
-        QStringLiteral("Четенето на КЛЕН е спряно след ред %1.\r\nПрочетените редове не са целият КЛЕН.").arg(linesRead));
+    x_.messages().alert(TToolMessages::journalStoppedAfterLineText(linesRead));
 }
 
 void TKA21_Journal::stoppedAtDocument(qint64 n)
 {
-    x_.messages().alert(
-        QStringLiteral("Четенето на КЛЕН е спряно при документ %1.\r\nПрочетените редове не са целият КЛЕН.").arg(n));
+    x_.messages().alert(TToolMessages::journalStoppedAtDocumentText(n));
 }
 
 bool TKA21_Journal::btnGetKLENnewClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)
@@ -170,9 +166,10 @@ bool TKA21_Journal::failedAt(const TToolReply& reply, int linesRead)
 {
     if (!reply.linkFailed() && reply.exchanged)
         return false; // the device's own "no more" (an error code): the reading is complete
-    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\nПрочетените редове не са целият КЛЕН.")
-                            .arg(linesRead)
-                            .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
+    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря след ред %1: %2\r\n")
+                        .arg(linesRead)
+                        .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message) +
+                    TToolMessages::journalNotWholeText());
     return true;
 }
 
@@ -212,9 +209,10 @@ bool TKA21_Journal::readDocument(qint64 n, int docType, const TKA21_JournalSink&
 
 void TKA21_Journal::documentFailed(qint64 n, const TToolReply& reply)
 {
-    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\nПрочетените редове не са целият КЛЕН.")
-                            .arg(n)
-                            .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message));
+    x_.tellLinkLost(QStringLiteral("Четенето на КЛЕН спря при документ %1: %2\r\n")
+                        .arg(n)
+                        .arg(reply.message.isEmpty() ? QStringLiteral("устройството не отговори") : reply.message) +
+                    TToolMessages::journalNotWholeText());
 }
 
 bool TKA21_Journal::getKLENbyNum(const QString& from, const QString& to, int docType, const TKA21_JournalSink& sink)
