@@ -178,6 +178,7 @@ bool TKB32Reports::readDocument(qint64 n, int docType, const TKB32JournalSink& s
         }
         sink.add(line.field(1));
         if (run.next()) {
+            journalStopped(n);
             endReading = true;
             return true;
         }
@@ -211,8 +212,10 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
                 bool endReading = false;
                 result = true;
                 for (qint64 n = from; n <= to && !endReading; ++n) {
-                    if (run.next())
+                    if (run.next()) {
+                        journalStopped(n);
                         break;
+                    }
                     if (!readDocument(n, docType, sink, endReading, run))
                         result = false;
                     run.step();
@@ -266,6 +269,13 @@ bool TKB32Reports::getKLENbyDate(const QDateTime& start, const QDateTime& end, i
 QString TKB32Reports::journalFailedText(const QString& reason)
 {
     return QStringLiteral("Четенето на КЛЕН не завърши: ") + reason;
+}
+
+void TKB32Reports::journalStopped(qint64 document)
+{
+    // A stop the technician's disconnect brought ends the reading without a word.
+    if (!device_.disconnected())
+        device_.messages().alert(TToolMessages::journalStoppedAtDocumentText(document));
 }
 
 void TKB32Reports::journalFailed(const QString& where, const TToolReply& r)

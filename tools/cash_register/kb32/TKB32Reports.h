@@ -88,6 +88,8 @@ private:
     // A failed reading says so, the lines read so far stay in the memo.
     static QString journalFailedText(const QString& reason);
     void journalFailed(const QString& where, const TToolReply& r);
+    // A reading cut short by "Стоп" at that document says so: the lines read are not the whole journal.
+    void journalStopped(qint64 document);
 
     TLongWork& work_;
     int maxDocumentLines_;

@@ -37,11 +37,15 @@ void TKB32JournalPage::readJournal()
     // append lays out and repaints the memo, which would cost more than the line at every pump.
     TLineBatcher batcher([memo](const QStringList& lines) { appendMemoLines(memo, lines); }, int(TLongWork::kShowMs));
     TKB32JournalSink sink;
-    sink.clear = [memo, &batcher] {
+    sink.clear = [this, memo, &batcher] {
         batcher.clear();
         memo->clear();
+        lines_.clear();
     };
-    sink.add = [&batcher](const QString& line) { batcher.add(line); };
+    sink.add = [this, &batcher](const QString& line) {
+        lines_ << line;
+        batcher.add(line);
+    };
     QPushButton* stop = ui_.bbtnStopKLdate;
     // The stop button works while the reading runs.
     QMetaObject::Connection enable = connect(&tool_.work(), &TLongWork::runningChanged, stop,
@@ -71,6 +75,6 @@ void TKB32JournalPage::saveJournal()
     if (file.isEmpty())
         return;
     QString error;
-    if (!TKB32Reports::saveJournal(file, ui_.mmo_KLEN->toPlainText().split(QLatin1Char('\n')), error))
+    if (!TKB32Reports::saveJournal(file, lines_, error))
         tool_.messages().alert(error);
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 using namespace kb32gui;
 
@@ -591,4 +593,47 @@ TEST_F(KB32PagesWindow, DepartmentTaxGroupsOfEveryRowAreCheckedBeforeAnythingIsW
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("Дан. група (департамент 3)"))) << boxes[0].toStdString();
         }
     }
+}
+
+// "Стоп" during the journal reading says at which document it cut the journal and that
+// the lines read are not all of it; the file saved then holds the lines as they were
+// read (a no-break space among them), each followed by CR LF.
+TEST_F(KB32PagesWindow, AJournalCutByStopSaysWhereAndTheFileHoldsTheLinesRead)
+{
+    open();
+    std::map<int, sim::SimJournalDocument> journal;
+    QList<QByteArray> all;
+    for (int d = 1; d <= 200; ++d) {
+        sim::SimJournalDocument& doc = journal[d];
+        doc.moment = QDateTime(QDate(2024, 3, 1), QTime(8, 0)).addSecs(60 * d);
+        for (int l = 1; l <= 20; ++l)
+            doc.lines << "Doc " + QByteArray::number(d) + " line " + QByteArray::number(l) + " \xA0" "1.00";
+        all += doc.lines;
+    }
+    settings->setJournal(journal);
+    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+    tooltest::StopClick seen;
+    stopWhen(tool()->work(), child<QPushButton>("bbtnStopKLdate"), [this] { return sim.requestCount() >= 100; }, seen);
+    boxes.clear();
+    click("bbtnGetKLEN");
+    ASSERT_TRUE(seen.clicked);
+    auto* memo = child<QPlainTextEdit>("mmo_KLEN");
+    const int read = memo->document()->blockCount();
+    ASSERT_GT(read, 0);
+    ASSERT_LT(read, int(all.size()));
+    // the last document read, or the next one when the stop came between the two
+    const int last = (read - 1) / 20 + 1;
+    const QString cut = QStringLiteral("Четенето на КЛЕН е спряно при документ %1.\r\nПрочетените редове не са целият КЛЕН.");
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0] == cut.arg(last) || (read % 20 == 0 && boxes[0] == cut.arg(last + 1))) << boxes[0].toStdString();
+
+    const QString file = folders.file(QStringLiteral("klen.txt"));
+    tool()->settingsPages().nextFileName = file;
+    click("bbtnSaveKLtoFile");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), all.mid(0, read).join("\r\n") + "\r\n");
 }
