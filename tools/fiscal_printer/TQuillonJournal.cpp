@@ -1,7 +1,9 @@
 #include "tools/fiscal_printer/TQuillonJournal.h"
 
+#include "shell/Tdm.h"
 #include "support/IntegerText.h"
 #include "tools/common/TLongWork.h"
+#include "tools/common/TToolMessages.h"
 #include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <QSaveFile>
@@ -407,8 +409,12 @@ bool TQuillonJournal::read_Loop(const QString& input)
         return true;
     }
     // The window gets its turn (and the lines read) at most every 25 ms; a stop is
-    // seen between any two portions.
-    while (marker_ != QLatin1String("F") && !run.next()) {
+    // seen between any two portions, and says where it cut the journal.
+    while (marker_ != QLatin1String("F")) {
+        if (run.next()) {
+            stopped();
+            break;
+        }
         if (!raw(command::kKLEN, QStringLiteral("N"))) {
             // A lost portion must not pass for the journal's end: say so, keep what was read.
             alert_Failure();
@@ -417,6 +423,13 @@ bool TQuillonJournal::read_Loop(const QString& input)
         parse_JournalRows();
     }
     return true;
+}
+
+void TQuillonJournal::stopped()
+{
+    // A stop the technician's disconnect brought ends the reading without a word.
+    if (c.dm.settings().Connected.toDevice)
+        alert(TToolMessages::journalStoppedAfterLineText(lines.size()));
 }
 
 bool TQuillonJournal::read_Journal()

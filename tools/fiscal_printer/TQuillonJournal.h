@@ -67,6 +67,9 @@ private:
     bool numbersAccepted(const TQuillonJournalNumbers& numbers, bool reading, TQuillonJournalField& refused);
     QString fontSign() const;
     bool read_Loop(const QString& input);
+    // A reading cut short by "Прекратяване на операцията" says after which line: the lines
+    // read are not the whole journal.
+    void stopped();
     void add_Line(const QString& line);
     void show_NewLines();
     void enable(bool& idle, bool on);

@@ -201,7 +201,11 @@ TEST_F(JournalTest, AReadingStoppedHalfWayKeepsItsLinesAndIsSaved)
     EXPECT_LT(read, 3000);
     EXPECT_FALSE(work.stopRequested());
     EXPECT_TRUE(journalRead().idle); // btn_SAVE_KLEN
-    EXPECT_TRUE(messages.shown.filter("alert").isEmpty());
+    // the lines read are not taken for the whole journal: the alert says where it stopped
+    EXPECT_EQ(messages.shown.filter("alert"),
+              QStringList{QStringLiteral("alert: Четенето на КЛЕН е спряно след ред %1.\r\n"
+                                         "Прочетените редове не са целият КЛЕН.")
+                              .arg(read)});
 
     const QString file = folders.file(QStringLiteral("journal.txt"));
     ASSERT_TRUE(journal().save_Journal(file));

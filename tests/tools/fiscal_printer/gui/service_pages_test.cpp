@@ -126,10 +126,12 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     auto* memo = child<QPlainTextEdit>("mem_KLEN");
     auto* stop = child<QPushButton>("btn_STOP_THIS_1");
     // The user clicks the stop button once some lines are read (a line a request): the
-    // reading ends at its next step, nothing more asked.
+    // reading ends at its next step, nothing more asked, and says after which line it cut
+    // the journal.
     sim.clearRequests();
     tooltest::StopClick seen;
     stopWhen(tool()->work(), stop, [this] { return sim.requestCount() > 300; }, seen);
+    boxes.clear();
     click("btn_119R_DATES");
     ASSERT_TRUE(seen.clicked);
     EXPECT_TRUE(seen.enabled);
@@ -137,6 +139,11 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     const int shown = memo->blockCount();
     EXPECT_GT(shown, 300);
     EXPECT_LT(shown, 2000); // stopped before the end
+    EXPECT_EQ(shown, tool()->context().logic<TQuillonJournal>().lines.size());
+    EXPECT_EQ(boxes.filter(QStringLiteral("КЛЕН")), // after the question of the reading by numbers
+              QStringList{QStringLiteral("Четенето на КЛЕН е спряно след ред %1.\r\n"
+                                         "Прочетените редове не са целият КЛЕН.")
+                              .arg(shown)});
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btn_119R_DATES")->isEnabled());
     const QString file = folders.file(QStringLiteral("klen.txt"));
