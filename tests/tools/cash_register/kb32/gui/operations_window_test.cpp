@@ -264,17 +264,30 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheItemReadFreesTheToolOnlyWhenThe
     EXPECT_EQ(toolForm(), nullptr);
 }
 
-// A disconnect the technician asks for during the client scan ends the scan where it
-// is, as "Стоп" would, but without a word and without the person responsible: the link
-// is gone, nothing more is asked of it.
-TEST_F(KB32Operations, ADisconnectQueuedDuringTheClientScanEndsItWithoutAWord)
+// A disconnect the technician asks for during the client scan or the journal reading
+// ends the work where it is, as "Стоп" would, but without a word (no lost link, no
+// journal cut short) and without the client scan's person responsible: the link is
+// gone, nothing more is asked of it.
+class KB32QuietDisconnect : public KB32Operations, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(KB32QuietDisconnect, ADisconnectQueuedDuringTheWorkEndsItWithoutAWord)
 {
     open();
-    clients(600);
-    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    sim::SimXSettingsSide settings(*device);
+    if (GetParam() == "ClientScan") {
+        clients(600);
+        tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    } else {
+        settings.makeJournal(200, 20);
+        tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+        child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+        child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+    }
     boxes.clear();
     queueDisconnectAt(50);
-    QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(GetParam() == "ClientScan" ? "btnReadClientInfo" : "bbtnGetKLEN"),
+                      Qt::LeftButton);
     ASSERT_TRUE(freeing.clicked);
     EXPECT_TRUE(freeing.aliveAtEnd);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
@@ -283,6 +296,9 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheClientScanEndsItWithoutAWord)
     EXPECT_TRUE(freeing.form.isNull());
     EXPECT_EQ(toolForm(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Works, KB32QuietDisconnect, ::testing::Values("ClientScan", "JournalReading"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The gauge and the grid are told once per pump, not once per item. How often the pumps
 // come is the clock's matter: the window benchmarks measure what they cost.
