@@ -47,7 +47,7 @@ TKB32VatValues TKB32VatsPage::shown() const
     for (std::size_t g = 0; g < allowed_.size(); ++g) {
         v.allowed[g] = allowed_[g]->currentIndex() > 0;
         v.rates[g] = rates_[g]->text();
-        v.rateEnabled[g] = rates_[g]->isEnabled();
+        v.rateEnabled[g] = v.allowed[g];
     }
     return v;
 }
