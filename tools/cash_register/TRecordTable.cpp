@@ -293,8 +293,8 @@ void TRecordTable::showHeldRows()
         return;
     // The held rows are in the table already; the views learn of them as one insert.
     beginInsertRows({}, shown_, rowCount() - 1);
-    endInsertRows();
     shown_ = rowCount();
+    endInsertRows();
 }
 
 TRecordBatch::TRecordBatch(TRecordTable& table, TLongWork& work) : table_(table)
@@ -316,8 +316,8 @@ void TRecordTable::removeAt(int row)
     showHeldRows(); // the views know every row before one goes
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
-    endRemoveRows();
     shown_ = rowCount();
+    endRemoveRows();
 }
 
 void TRecordTable::clear()
@@ -387,7 +387,9 @@ std::vector<int> TRecordTable::rowsInRange(const QString& field, qint64 from, qi
 
 int TRecordTable::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    if (parent.isValid())
+        return 0;
+    return holding_ ? shown_ : rowCount();
 }
 
 int TRecordTable::columnCount(const QModelIndex& parent) const
@@ -454,9 +456,11 @@ bool TRecordTable::insertRows(int row, int count, const QModelIndex& parent)
         Q_EMIT refused(limitMessage());
         return false;
     }
+    showHeldRows(); // the views know every row before one joins them
     beginInsertRows({}, row, row + count - 1);
     for (int i = 0; i < count; ++i)
         rows_.insert(rows_.begin() + row, newRecord());
+    shown_ = rowCount();
     endInsertRows();
     return true;
 }
@@ -465,8 +469,10 @@ bool TRecordTable::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || count < 1 || row < 0 || row + count > rowCount())
         return false;
+    showHeldRows();
     beginRemoveRows({}, row, row + count - 1);
     rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    shown_ = rowCount();
     endRemoveRows();
     return true;
 }

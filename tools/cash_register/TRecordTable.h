@@ -92,9 +92,11 @@ public:
     // table is full (nothing is added then).
     void append(const Record& record);
     void append(Record&& record);
-    // While held, appended rows join the table at once (rowCount and the logic see them)
+    // While held, appended rows join the table at once (rowCount() and the logic see them)
     // but the views are told only by showHeldRows(): a shown grid relays out once per
-    // batch instead of once per row. Ending the hold shows what is held.
+    // batch instead of once per row. Until then the model's row count (the views' one)
+    // stays at the rows they were told of, so a grid laid out meanwhile shows no row it
+    // is told of again later. Ending the hold shows what is held.
     void holdRows(bool hold);
     void showHeldRows();
     bool isFull() const { return rowCount() >= rowLimit_; }
@@ -114,7 +116,10 @@ public:
     // The rows whose number column lies in from..to (either order), by ascending number.
     std::vector<int> rowsInRange(const QString& field, qint64 from, qint64 to) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
+    // The rows of the table, held ones included.
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // The model's rows, as the views know them: while rows are held, those shown so far.
+    int rowCount(const QModelIndex& parent) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;

@@ -266,6 +266,7 @@ TEST(RecordBatch, RowsJoinAtOnceButTheViewsAreToldOncePerPump)
 {
     TRecordTable table({intField(QStringLiteral("PLU"), QStringLiteral("Код"), 1, 1000)}, 100);
     InsertCounter view(table);
+    const QAbstractItemModel& model = table;
     TLongWork work;
     {
         TRecordBatch batch(table, work);
@@ -274,6 +275,8 @@ TEST(RecordBatch, RowsJoinAtOnceButTheViewsAreToldOncePerPump)
             table.setText(r, QStringLiteral("PLU"), QString::number(i));
             table.append(r);
             EXPECT_EQ(table.rowCount(), i); // the logic sees every row at once
+            // a view that lays itself out meanwhile counts the rows it was told of
+            EXPECT_EQ(model.rowCount(), view.rowsTold);
             if (i == 4)
                 work.pump();
         }
@@ -281,6 +284,7 @@ TEST(RecordBatch, RowsJoinAtOnceButTheViewsAreToldOncePerPump)
         EXPECT_EQ(view.rowsTold, 4);
         table.removeAt(0); // the views learn of the held rows before one goes
         EXPECT_EQ(view.rowsTold, 10);
+        EXPECT_EQ(model.rowCount(), 9);
     }
     TRecordTable::Record r = table.newRecord();
     table.append(r);

@@ -538,3 +538,46 @@ TEST_F(KA21WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
     ASSERT_NE(tool(), nullptr);
     expectConnectingAndEachF5ReadOnce(read);
 }
+
+// The grid shows the rows the read brought and no more: an item read stopped on "Стоп",
+// a whole one after it and a client read each leave as many rows in the grid as the
+// table holds, every one of them a row read.
+TEST_F(KA21ItemsWindowTest, AReadGridShowsOnlyTheRowsRead)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithItems(600, page));
+    auto* grid = child<QTableView>("dbg_Articles");
+    const TRecordTable& items = page->items().table();
+    const auto expectOnlyRowsRead = [](QTableView* view, const TRecordTable& table, const char* key) {
+        QCoreApplication::processEvents(); // whatever the grid still has to lay out
+        EXPECT_EQ(view->verticalHeader()->count(), table.rowCount());
+        EXPECT_EQ(view->model()->rowCount(), table.rowCount());
+        for (int row = 0; row < table.rowCount(); ++row)
+            ASSERT_FALSE(table.text(row, QLatin1String(key)).isEmpty()) << row;
+    };
+
+    tooltest::StopClick seen;
+    stopWhen(tool()->context().work, child<QPushButton>("btnStopRead"), [this] { return sim.requestCount() >= 50; }, seen);
+    QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+    page->popmItems->hide();
+    page->mniAllItems->trigger();
+    ASSERT_TRUE(seen.clicked);
+    EXPECT_GT(items.rowCount(), 1);
+    EXPECT_LT(items.rowCount(), 600);
+    expectOnlyRowsRead(grid, items, "PLU");
+
+    page->mniAllItems->trigger();
+    EXPECT_EQ(items.rowCount(), 600);
+    expectOnlyRowsRead(grid, items, "PLU");
+
+    for (int i = 1; i <= 300; ++i)
+        device->addClient({QByteArray::number(100000000 + i), "0", "R", "C " + QByteArray::number(i), "", "", ""});
+    tool()->select_Page(QStringLiteral("jvpg_Sub_18_ClientInfo"));
+    auto* clients = dynamic_cast<TKA21ClientsPage*>(tool()->page(QStringLiteral("jvpg_Sub_18_ClientInfo")));
+    ASSERT_NE(clients, nullptr);
+    ASSERT_EQ(clients->clients().table().rowCount(), 300);
+    expectOnlyRowsRead(child<QTableView>("dbgClientInfo"), clients->clients().table(), "EIK");
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5); // again, into the grid shown
+    ASSERT_EQ(clients->clients().table().rowCount(), 300);
+    expectOnlyRowsRead(child<QTableView>("dbgClientInfo"), clients->clients().table(), "EIK");
+}

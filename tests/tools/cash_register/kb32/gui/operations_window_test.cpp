@@ -108,8 +108,9 @@ protected:
     }
 
     // At a pump once `shown` (rows or lines) reaches 30: F5, a click on another page's node
-    // and a second start (`again`); what they left is kept in `seen`. A memo takes its lines
-    // only a few times a second: with `byRequests` the requests sent count instead.
+    // and a second start (`again`); what they left is kept in `seen`. A grid or a memo takes
+    // its rows or lines only a few times a second: with `byRequests` the requests sent count
+    // instead.
     void interfere(const std::function<int()>& shown, const char* readButton, const char* otherNode,
                    const std::function<void()>& again, bool byRequests = false)
     {
@@ -184,7 +185,7 @@ TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheClientScanAreRefused
     auto* grid = child<QTableView>("dbgClientInfo");
     auto* read = child<QPushButton>("btnReadClientInfo");
     interfere([grid] { return grid->model()->rowCount(); }, "btnReadClientInfo", "Артикули",
-              [read] { Q_EMIT read->clicked(false); }); // a click that gets through all the same
+              [read] { Q_EMIT read->clicked(false); }, true); // a click that gets through all the same
     QTest::mouseClick(read, Qt::LeftButton);
     expectRefused("jvpg_Sub_27_Clients", "btnReadClientInfo");
     EXPECT_EQ(grid->model()->rowCount(), 600);
@@ -198,7 +199,7 @@ TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheItemReadAreRefused)
     tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
     auto* grid = child<QTableView>("dbg_Articles");
     interfere([grid] { return grid->model()->rowCount(); }, "bbtnReadItems", "Клиенти",
-              [this] { tool()->findChild<QAction*>(QStringLiteral("mniAllItems"))->trigger(); });
+              [this] { tool()->findChild<QAction*>(QStringLiteral("mniAllItems"))->trigger(); }, true);
     itemsMenu("bbtnReadItems", "mniAllItems");
     expectRefused("jvpg_Sub__Root_03_Items", "bbtnReadItems");
     EXPECT_EQ(grid->model()->rowCount(), 2000);
