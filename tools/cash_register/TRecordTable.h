@@ -82,8 +82,8 @@ public:
     void setStoredText(Record& record, const QString& field, const QString& text) const;
     void setValue(Record& record, const QString& field, const QVariant& value) const;
     // An amount the user typed for a currency column (a grid cell, a page's pop-up or
-    // edit): digits with "." or "," as the decimal mark, no more decimals than the
-    // column shows, within the column's range (else what the column holds); throws
+    // edit): digits with "." or "," as the decimal mark, no more decimals that matter
+    // than the column shows, within the column's range (else what the column holds); throws
     // TRecordError naming the column.
     TToolDecimal typedAmount(int field, const QString& text) const;
     TToolDecimal typedAmount(const QString& field, const QString& text) const;

@@ -86,10 +86,21 @@ TToolDecimal TToolDecimal::readAbove(const QString& field, const QString& text, 
 TToolDecimal TToolDecimal::readAmount(const QString& field, const QString& text, int decimals, const QString& min,
                                       const QString& max)
 {
-    const TToolDecimal v = read(field, text);
+    const TToolDecimal v = read(field, text).trimmed(decimals);
     if (v.decimals() > decimals)
         throw TToolError(QStringLiteral("Полето \"%1\" приема до %2 знака след десетичния знак.").arg(field).arg(decimals));
-    return readInRange(field, text, min, max);
+    (void)readInRange(field, text, min, max);
+    return v;
+}
+
+TToolDecimal TToolDecimal::trimmed(int keep) const
+{
+    TToolDecimal v = *this;
+    while (v.scale_ > keep && v.mantissa_ % 10 == 0) {
+        v.mantissa_ /= 10;
+        --v.scale_;
+    }
+    return v;
 }
 
 int TToolDecimal::compare(const TToolDecimal& other) const

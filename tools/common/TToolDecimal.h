@@ -23,8 +23,8 @@ public:
     // read, then the value must be greater than `bound` (an exclusive lower limit).
     static TToolDecimal readAbove(const QString& field, const QString& text, const QString& bound);
     // An amount typed into a field of `decimals` decimals: readInRange, and no more
-    // decimals than the field holds, not even zeros ("1,000" in a field of two is no
-    // thousand); else TToolError naming the field.
+    // decimals that matter than the field holds; zeros after them need no room ("5.500"
+    // in a field of two is 5.50, given with two decimals). Else TToolError naming the field.
     static TToolDecimal readAmount(const QString& field, const QString& text, int decimals, const QString& min,
                                    const QString& max);
 
@@ -42,6 +42,8 @@ public:
 
 private:
     TToolDecimal(long long mantissa, int scale) : mantissa_(mantissa), scale_(scale) {}
+    // The same value without the zeros at the end of its decimals beyond the first `keep`.
+    TToolDecimal trimmed(int keep) const;
     long long mantissa_ = 0; // value = mantissa / 10^scale
     int scale_ = 0;
 };

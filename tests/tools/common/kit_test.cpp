@@ -56,22 +56,44 @@ TEST(ToolDecimal, ComparesLimitsOnTheExactValue)
     EXPECT_EQ(TToolDecimal::parse(QStringLiteral("-2"))->compare(*TToolDecimal::parse(QStringLiteral("1"))), -1);
 }
 
-// A typed amount: the field's decimals at most (even zeros), within its range.
+// A typed amount: the field's decimals at most, within its range. Zeros after the
+// decimals that matter need no room: the value is given with the field's decimals.
 TEST(ToolDecimal, AnAmountKeepsToItsFieldsDecimalsAndRange)
 {
     struct Case {
         const char* text;
-        const char* said; // a part of the refusal; none when taken
+        int decimals; // the field's
+        const char* given; // the value with its decimals; none when refused
+        const char* said; // a part of the refusal
     };
-    for (const Case& c : {Case{"4,50", nullptr}, Case{"-0.125", nullptr}, Case{"99.999", nullptr},
-                          Case{"1,0000", "приема до 3 знака след десетичния знак"}, Case{"100", "извън границите"},
-                          Case{"1e3", "не е число"}}) {
+    const Case cases[] = {
+        {"4,50", 3, "4.50", nullptr},
+        {"-0.125", 3, "-0.125", nullptr},
+        {"99.999", 3, "99.999", nullptr},
+        {"1,0000", 3, "1.000", nullptr},
+        {"5.500", 2, "5.50", nullptr},
+        {"5,5000", 2, "5.50", nullptr},
+        {"20.00", 2, "20.00", nullptr},
+        {"1.955830", 5, "1.95583", nullptr},
+        {"7.000", 0, "7", nullptr},
+        {"1.0001", 3, nullptr, "приема до 3 знака след десетичния знак"},
+        {"5.505", 2, nullptr, "приема до 2 знака след десетичния знак"},
+        {"1.9558301", 5, nullptr, "приема до 5 знака след десетичния знак"},
+        {"150.5555", 3, nullptr, "приема до 3 знака"}, // the decimals are looked at before the range
+        {"100", 3, nullptr, "извън границите"},
+        {"100.000", 2, nullptr, "извън границите"},
+        {"1e3", 3, nullptr, "не е число"},
+        {"", 2, nullptr, "не е число"},
+    };
+    for (const Case& c : cases) {
         try {
-            TToolDecimal::readAmount(QStringLiteral("К-во"), QString::fromUtf8(c.text), 3, QStringLiteral("-99.999"),
-                                     QStringLiteral("99.999"));
-            EXPECT_EQ(c.said, nullptr) << c.text;
+            const TToolDecimal v = TToolDecimal::readAmount(QStringLiteral("К-во"), QString::fromUtf8(c.text), c.decimals,
+                                                            QStringLiteral("-99.999"), QStringLiteral("99.999"));
+            ASSERT_NE(c.given, nullptr) << c.text;
+            EXPECT_EQ(v.format(v.decimals()), QString::fromUtf8(c.given)) << c.text;
         } catch (const TToolError& e) {
             ASSERT_NE(c.said, nullptr) << c.text << ": " << e.text().toStdString();
+            EXPECT_EQ(c.given, nullptr) << c.text;
             EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.said))) << e.text().toStdString();
         }
     }

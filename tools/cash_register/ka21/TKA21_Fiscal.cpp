@@ -89,21 +89,19 @@ bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QStri
             return false;
         const std::array captions{TKA21Input{QStringLiteral("Amount"), caption}};
         // The text as typed is checked as every field is; then the amount goes with its two
-        // decimals ("5" as "5.00"), and one the register cannot take ("1e3", "5.555") goes nowhere.
+        // decimals ("5" as "5.00"), and one the register cannot take ("1e3", "5.555", none
+        // at all) goes nowhere.
         if (const QString refusal = TKA21Access::inputsRefusal(*c, captions); !refusal.isEmpty()) {
             x_.messages().alert(refusal);
             return false;
         }
-        if (!typed.trimmed().isEmpty()) {
-            try {
-                const QString field = caption.endsWith(u':') ? caption.chopped(1) : caption;
-                TKA21Access::setInput(
-                    *c, QStringLiteral("Amount"),
-                    sign + TToolDecimal::readAmount(field, typed, 2, QStringLiteral("0"), kCashLimit).format(2));
-            } catch (const TToolError& e) {
-                x_.messages().alert(e.text());
-                return false;
-            }
+        try {
+            const QString field = caption.endsWith(u':') ? caption.chopped(1) : caption;
+            TKA21Access::setInput(*c, QStringLiteral("Amount"),
+                                  sign + TToolDecimal::readAmount(field, typed, 2, QStringLiteral("0"), kCashLimit).format(2));
+        } catch (const TToolError& e) {
+            x_.messages().alert(e.text());
+            return false;
         }
         if (!x_.execute(*c, {}, captions) || TKA21Access::output(*c, 0) != QLatin1String("P"))
             return false;

@@ -564,7 +564,11 @@ TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
         {"ledCashIn", "btnCashIn", "5.5", "70:5.50", nullptr},
         {"ledCashIn", "btnCashIn", "5,50", "70:5.50", nullptr},
         {"ledCashOut", "btnCashOut", "2,5", "70:-2.50", nullptr},
+        {"ledCashIn", "btnCashIn", "5.500", "70:5.50", nullptr}, // zeros after the decimals need no room
         {"ledCashIn", "btnCashIn", "1e3", nullptr, u"Полето \"Сума за внос\": \"1e3\" не е число"},
+        {"ledCashIn", "btnCashIn", "abc", nullptr, u"Полето \"Сума за внос\": \"abc\" не е число"},
+        {"ledCashIn", "btnCashIn", "", nullptr, u"Полето \"Сума за внос\": \"\" не е число"},
+        {"ledCashOut", "btnCashOut", "", nullptr, u"Полето \"Сума за износ\": \"\" не е число"},
         {"ledCashOut", "btnCashOut", "5.555", nullptr, u"Полето \"Сума за износ\" приема до 2 знака"},
         {"ledCashIn", "btnCashIn", "-5", nullptr, u"извън границите"},
     };
@@ -790,6 +794,7 @@ TEST_F(KA21PagesWindow, AmountsTypedOnTheListsPagesAreReadAsDigitsWithAPointOrAC
     const Case cases[] = {
         {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "4,50", "4;2;1;4.50;", nullptr},
         {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "5.00", "4;2;1;5.00;", nullptr},
+        {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "5.500", "4;2;1;5.50;", nullptr},
         {"jvpg_Sub_17_Corrections", "ledSurchargeValue", "btnSaveCorrections", "1e3", nullptr,
          u"Полето \"Надбавка в %\": \"1e3\" не е число"},
         {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "inf", nullptr,
@@ -797,6 +802,7 @@ TEST_F(KA21PagesWindow, AmountsTypedOnTheListsPagesAreReadAsDigitsWithAPointOrAC
         {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "2.555", nullptr, u"приема до 2 знака"},
         {"jvpg_Sub_17_Corrections", "ledDiscountValue", "btnSaveCorrections", "150", nullptr, u"извън границите"},
         {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1,95583", ";1.95583;", nullptr},
+        {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1.955830", ";1.95583;", nullptr},
         {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "2", ";2.00000;", nullptr},
         {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "1e3", nullptr, u"Полето \"Курс\": \"1e3\" не е число"},
         {"jvpg_Sub_14_Currency", "ledExchangeRate", "btnSetCurrency", "abc", nullptr, u"Полето \"Курс\": \"abc\" не е число"},

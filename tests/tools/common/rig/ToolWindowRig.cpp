@@ -257,6 +257,7 @@ void ToolWindowRig::expectMoneyCellReadsTypedAmounts(QTableView* grid, const QMo
         {"1 000", "7.50", u"не е число"},
         {"1,000.50", "7.50", u"не е число"},
         {"4.555", "7.50", u"приема до 2 знака след десетичния знак"},
+        {"3.2500", "3.25", nullptr}, // zeros after the two decimals need no room
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -77,7 +77,7 @@ protected:
     // Those of them that start with `start` ("70:", a command and its first bytes).
     QList<QByteArray> requestsStartingWith(const QByteArray& start) const;
     // Types amounts into a money cell of two decimals of a grid: each is read as every
-    // typed amount is ("." or ",", digits only, two decimals at most) and what is
+    // typed amount is ("." or ",", digits only, two decimals that matter at most) and what is
     // refused leaves the cell as it was, with one alert saying why.
     void expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell);
     // A technician's reads of a grid's page: the grid's tab clicked when it is on one, a

@@ -454,6 +454,7 @@ TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
         {"jvpg_Sub_12_Departments", nullptr, "bbtnSetDept", "inf", "255:", nullptr, u"не е число"},
         {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "9,50", "83:", "83:9.50\t", nullptr},
         {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "20.00", "83:", "83:20.00\t", nullptr},
+        {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "5.500", "83:", "83:5.50\t", nullptr},
         {"jvpg_Sub_02_Vats", "edVAT_1", "bbtnSetVAT", "1e3", "83:", nullptr, u"Полето \"Ставка 1\": \"1e3\" не е число"},
         {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "4,50", "70:", "70:0\t4.50\t", nullptr},
         {"jvpg_Sub_19_CashINOUT", "ledCashOut", "bbtnCashOut", "5.00", "70:", "70:1\t5.00\t", nullptr},
@@ -461,6 +462,9 @@ TEST_F(KB32PagesWindow, AmountsTypedOnThePagesAreReadAsDigitsWithAPointOrAComma)
          u"Полето \"Сума за внос\": \"1e3\" не е число"},
         {"jvpg_Sub_19_CashINOUT", "ledCashOut", "bbtnCashOut", "inf", "70:", nullptr, u"не е число"},
         {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "4.555", "70:", nullptr, u"приема до 2 знака"},
+        {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "4.500", "70:", "70:0\t4.50\t", nullptr},
+        {"jvpg_Sub_19_CashINOUT", "ledCashIn", "bbtnCashIn", "", "70:", nullptr, u"Полето \"Сума за внос\": \"\" не е число"},
+        {"jvpg_Sub_19_CashINOUT", "ledCashOut", "bbtnCashOut", "", "70:", nullptr, u"Полето \"Сума за износ\": \"\" не е число"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.typed);
