@@ -51,3 +51,11 @@ private:
     const TFDMisc* misc_;
     QString caption_;
 };
+
+// Texts that more than one tool says alike.
+namespace tooltext {
+
+// "Запиши" of a tax-rates page before a read of the page has succeeded.
+inline const QString taxRatesNotRead = QStringLiteral("Данъчните ставки не са прочетени от устройството.");
+
+} // namespace tooltext

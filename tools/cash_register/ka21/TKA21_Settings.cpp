@@ -93,6 +93,7 @@ bool TKA21_Settings::readVATs(TKA21_VatValues& v)
             read.rates[i] = read.allowed[i] ? rateRead(TKA21Access::output(*c, 4 + i), i + 1) : QStringLiteral("0.00");
         }
         v = read;
+        vatsRead_ = true;
         return true;
     });
 }
@@ -100,6 +101,10 @@ bool TKA21_Settings::readVATs(TKA21_VatValues& v)
 bool TKA21_Settings::btnSetVATClick(const TKA21_VatValues& v)
 {
     return x_.guarded(QStringLiteral("btnSetVATClick"), [&] {
+        if (!vatsRead_) {
+            x_.messages().alert(tooltext::taxRatesNotRead);
+            return false;
+        }
         TCommandsItem* c = x_.named(QStringLiteral("Set_DecimalsAndTaxRates"));
         if (!c)
             return false;

@@ -50,6 +50,8 @@ public:
     explicit TKA21_Settings(TKA21Access& x) : x_(x) { }
 
     bool readVATs(TKA21_VatValues& v);
+    // Until a read of the rates has succeeded nothing is written: the page's values are
+    // then none the device gave, and an alert says the rates have not been read.
     bool btnSetVATClick(const TKA21_VatValues& v);
     bool readParamsTab(TKA21_ParamValues& v);
     bool btnSetParametersClick(const TKA21_ParamValues& v);
@@ -70,4 +72,5 @@ private:
     void showAnswer(const QString& answer);
 
     TKA21Access& x_;
+    bool vatsRead_ = false; // a read of the tax rates has succeeded
 };

@@ -592,6 +592,54 @@ TEST_F(KA21PagesWindow, CashInAndOutSendTheTypedAmountWithTwoDecimals)
     }
 }
 
+// "Запиши" of the tax rates before a read of them has succeeded writes nothing: the page
+// shows no rates of the device, and the alert says so. After a read it writes what it shows.
+TEST_F(KA21PagesWindow, TaxRatesAreWrittenOnlyAfterAReadOfThemSucceeded)
+{
+    const auto writes = [this] {
+        QList<QByteArray> out;
+        for (const QByteArray& q : requestsStartingWith("83:"))
+            if (q != "83:")
+                out << q;
+        return out;
+    };
+    const auto clickWrite = [this] {
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>("btnSetVAT"), Qt::LeftButton);
+    };
+    showPage("jvpg_Sub_02_Vats");
+    clickWrite(); // not read at all
+    EXPECT_TRUE(writes().isEmpty()) << writes().join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Данъчните ставки не са прочетени от устройството.")});
+
+    // Every read refused: the same.
+    sim.setHandler([this](std::uint16_t cmd, const QByteArray& d) {
+        return cmd == 83 && d.isEmpty() ? std::optional<QByteArray>("garbage") : device->answer(cmd, d);
+    });
+    for (int read = 0; read < 2; ++read) {
+        f5();
+        ASSERT_EQ(requestsStartingWith("83:"), QList<QByteArray>{"83:"});
+    }
+    clickWrite();
+    EXPECT_TRUE(writes().isEmpty()) << writes().join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Данъчните ставки не са прочетени от устройството.")});
+
+    // A read that succeeds: the write goes, with the rates read.
+    sim.setHandler([this](std::uint16_t cmd, const QByteArray& d) { return device->answer(cmd, d); });
+    f5();
+    clickWrite();
+    ASSERT_EQ(writes().size(), 1);
+    EXPECT_TRUE(writes()[0].endsWith(",20.00,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << writes()[0].toStdString();
+    // A rate typed with zeros after its two decimals goes with the two.
+    auto* rate = child<QLineEdit>("edVAT_1");
+    rate->clear();
+    QTest::keyClicks(rate, QStringLiteral("5.500"));
+    clickWrite();
+    ASSERT_EQ(writes().size(), 1);
+    EXPECT_TRUE(writes()[0].endsWith(",5.50,9.00,0.00,0.00,0.00,0.00,0.00,0.00")) << writes()[0].toStdString();
+}
+
 // A single read that fails, for a silent device or an answer that is none, says so in
 // an alert and the page keeps what it showed: a write after it sends what the page shows.
 TEST_F(KA21PagesWindow, AFailedSingleReadSaysSoAndThePageKeepsWhatItShowed)

@@ -42,10 +42,12 @@ TEST_F(SettingsPages, TaxRatesReadAndWrite)
 
 TEST_F(SettingsPages, ARateThatIsNoNumberIsAnExceptionAndNothingIsSent)
 {
+    TKA21_Settings page(*x);
     TKA21_VatValues v;
-    v.allowed[0] = true;
+    ASSERT_TRUE(page.readVATs(v));
+    simulator.clearRequests();
     v.rates[0] = QStringLiteral("abc");
-    EXPECT_FALSE(TKA21_Settings(*x).btnSetVATClick(v));
+    EXPECT_FALSE(page.btnSetVATClick(v));
     EXPECT_TRUE(sentBytes(83).isEmpty());
     ASSERT_EQ(messages.said.size(), 1);
     EXPECT_TRUE(messages.said[0].startsWith(QStringLiteral("plain: Exception in method \"btnSetVATClick\":")));
