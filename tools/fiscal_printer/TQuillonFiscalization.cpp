@@ -124,11 +124,10 @@ bool TQuillonFiscalization::do_Fiscalization(QString& answer)
 
 void TQuillonFiscalization::report_Failure()
 {
-    QString text = QStringLiteral("Командата не премина успешно!\r\n");
-    if (linkStopped()) {
-        alertOnce(text + lastMessage()); // no command 32 goes out: the link's own error
-        return;
-    }
+    QString text = QStringLiteral("Командата не премина успешно!");
+    if (alert_Stopped({}, text))
+        return; // no command 32 goes out: the link's own error
+    text += QStringLiteral("\r\n");
     // Only the fields of command 32's own answer: a failed exchange leaves none.
     raw(command::kLastError, QString());
     const char16_t* const labels[] = {u"Команда: ", u"Код на грешка: ", u"Дата и час: ", u"Описание: "};
@@ -274,7 +273,8 @@ void TQuillonFiscalization::bbtn_SET_BULSTATClick()
             if (c.host.refresh_PRINTER)
                 c.host.refresh_PRINTER(true);
         } else if (!sent) {
-            alertOnce(QStringLiteral("Неуспешно изпълнение на командата.\r\n") + lastMessage());
+            const QString failed = QStringLiteral("Неуспешно изпълнение на командата.");
+            alert_Stopped(failed + QStringLiteral("\r\n") + lastMessage(), failed);
         } else {
             alert(QStringLiteral("Неуспешно изпълнение на командата."));
         }

@@ -22,10 +22,9 @@ bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
         if (raw(command::kOptions, QStringLiteral("I") + QString::number(n))) {
             const QString text = output();
             lines << (text == QStringLiteral("\u0000") ? QString() : text);
+        } else if (alert_Stopped(lastMessage())) {
+            return false; // nothing was read: the memo keeps what it showed
         } else {
-            alert_Error();
-            if (linkStopped())
-                return false; // nothing was read: the memo keeps what it showed
             // The line keeps its place: a later write must not move the lines below it up.
             lines << QString();
             allRead = false;
@@ -94,14 +93,13 @@ bool TQuillonHeaderFooter::write_HeaderFooter()
     }
     if (!confirm(true))
         return false;
+    // A lost link is said once, with its own error and where it stopped.
     if (!write_Lines(c.clishe.footer, kHeaderLines, kFooterLines, kFooterWidth, false)) {
-        if (linkStopped())
-            alert_Error(); // the link's own error, where it stopped
-        alert(QStringLiteral("\"FOOTER\" не е записан както трябва!"));
+        alert_Stopped(QStringLiteral("\"FOOTER\" не е записан както трябва!"));
         return false;
     }
     if (!write_Lines(c.clishe.header, 0, kHeaderLines, 0, true)) {
-        alert(QStringLiteral("\"HEADER\" не е записан както трябва!"));
+        alert_Stopped(QStringLiteral("\"HEADER\" не е записан както трябва!"));
         return false;
     }
     information(QStringLiteral("Операцията е успешна."));

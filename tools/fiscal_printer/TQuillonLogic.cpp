@@ -110,7 +110,7 @@ bool TQuillonLogic::checked(uint16_t cmd, const QString& input, int minimumAnswe
         return false;
     }
     if (!ok && withErrMsg)
-        alert(last_.message);
+        alert_Stopped(last_.message);
     return ok;
 }
 
@@ -166,6 +166,17 @@ void TQuillonLogic::alertOnce(const QString& text)
     c.link.alerted = true;
     alert(text + QStringLiteral("\r\nОперацията е прекратена при команда ") + QString::number(c.link.command) +
           QStringLiteral("."));
+}
+
+bool TQuillonLogic::alert_Stopped(const QString& plain, const QString& lead)
+{
+    if (!c.link.stopped) {
+        if (!plain.isEmpty())
+            alert(plain);
+        return false;
+    }
+    alertOnce(lead.isEmpty() ? last_.message : lead + QStringLiteral("\r\n") + last_.message);
+    return true;
 }
 
 void TQuillonLogic::alert_Exception(const std::exception& e)

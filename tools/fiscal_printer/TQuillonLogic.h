@@ -77,6 +77,11 @@ protected:
     void alertOnce(const QString& text);
     // True once the link failed in this operation: nothing more is sent.
     bool linkStopped() const { return c.link.stopped; }
+    // The alert of a step that failed, so that no path says a lost link twice. After a link
+    // failure in this operation: the link's error (after `lead` and a line break, when a
+    // lead is given) with the command where it stopped, shown only if the operation has
+    // not said it yet, and true. Otherwise `plain` as an alert (nothing when empty), false.
+    bool alert_Stopped(const QString& plain = {}, const QString& lead = {});
     void alert_Exception(const std::exception& e);
     void alert(const QString& text);
     void information(const QString& text);

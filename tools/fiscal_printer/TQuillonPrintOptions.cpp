@@ -411,11 +411,8 @@ bool TQuillonPrintOptions::read_AutoZOptions()
         repaint();
         return true;
     }
-    if (linkStopped()) {
-        // Nothing was read: the link's error, where it stopped, and the page as it was.
-        alert_Error();
-        return false;
-    }
+    if (alert_Stopped())
+        return false; // nothing was read: the link's error, where it stopped, and the page as it was
     const QString failure = lastMessage();
     switch (firmwareCheck()) {
     case TFirmware::newer:
@@ -461,20 +458,17 @@ void TQuillonPrintOptions::run_AutoZ(bool write)
     repaint();
     const TFirmware fw = firmwareCheck();
     if (fw == TFirmware::newer) {
+        // A lost link: its error and where it stopped, as a read's, once.
         if (write) {
-            if (!write_AutoZOptions()) {
-                if (linkStopped())
-                    alert_Error(); // the link's error and where it stopped, as a read's
-                else
-                    information(QStringLiteral("Опциите не са записани правилно."));
-            }
-        } else if (!read_AutoZOptions() && !linkStopped()) { // a link failure has had its alert
+            if (!write_AutoZOptions() && !alert_Stopped())
+                information(QStringLiteral("Опциите не са записани правилно."));
+        } else if (!read_AutoZOptions() && !alert_Stopped()) {
             information(QStringLiteral("Опциите не са прочетени правилно."));
         }
     } else if (fw == TFirmware::older) {
         information(QString::fromUtf16(kNewerFirmware) + (write ? QString() : QStringLiteral("\r\n")));
-    } else if (linkStopped()) {
-        alert_Error(); // the firmware check's own link failure
+    } else {
+        alert_Stopped(); // the firmware check's own link failure
     }
     c.autoZ.busy = false;
     repaint();

@@ -29,8 +29,7 @@ void TQuillonReceipt::btn_PANICClick()
     c.panic.panicEnabled = false;
     [this] {
         if (!c.logic<TQuillonTransaction>().read_TransactionStatus()) {
-            if (!linkStopped()) // else the link's alert has said it
-                alert(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
+            alert_Stopped(QStringLiteral("Програмата не успява да получи статуса на фискалната транзакция."));
             return;
         }
         const TFTransactionStatus& st = c.sdm.myFTransactionStatus;
@@ -90,10 +89,7 @@ bool TQuillonReceipt::send_Alone(uint16_t command, const QString& failure)
     try {
         if (raw(command, QString()) && !output().startsWith(u'F'))
             return true;
-        if (linkStopped())
-            alertOnce(failure + QStringLiteral("\r\n") + lastMessage());
-        else
-            alert(failure);
+        alert_Stopped(failure, failure);
     } catch (const std::exception& e) {
         alert_Exception(e);
     }

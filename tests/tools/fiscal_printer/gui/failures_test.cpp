@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace fpgui;
 
 namespace {
@@ -35,11 +37,18 @@ protected:
     // The device answers nothing to that command (and data, when given) from now on.
     void silentOn(std::uint16_t command, const QByteArray& data = {})
     {
-        sim.setHandler([this, command, data](std::uint16_t cmd, const QByteArray& d) -> std::optional<QByteArray> {
-            if (cmd == command && (data.isEmpty() || d == data)) {
-                sim::SimFaults silent;
-                silent.silence = true;
-                sim.setFaults(silent, 1);
+        silentWhen([command, data](std::uint16_t cmd, const QByteArray& d) {
+            return cmd == command && (data.isEmpty() || d == data);
+        });
+    }
+    // The same for every request that `silent` picks.
+    void silentWhen(const std::function<bool(std::uint16_t, const QByteArray&)>& silent)
+    {
+        sim.setHandler([this, silent](std::uint16_t cmd, const QByteArray& d) -> std::optional<QByteArray> {
+            if (silent(cmd, d)) {
+                sim::SimFaults faults;
+                faults.silence = true;
+                sim.setFaults(faults, 1);
             }
             if (std::optional<QByteArray> mine = side.answer(cmd, d))
                 return mine;
@@ -76,17 +85,73 @@ TEST_F(FailuresTest, ASilentAutoZReadGivesOneAlertAndThePageKeepsWhatItShowed)
     EXPECT_TRUE(child<QPushButton>("btn_Get_IH_Options")->isEnabled());
 }
 
-TEST_F(FailuresTest, ASilentAutoZWriteGivesOneAlertNamingTheLink)
+// Each exchange of the write: the firmware check, the options themselves and the command
+// 41 that keeps them. Nothing is sent after the one that fell silent.
+TEST_F(FailuresTest, ASilentAutoZWriteGivesOneAlertNamingTheLinkWhereverItStops)
 {
+    struct Case {
+        std::uint16_t command;
+        QByteArray data; // of the request that gets no answer
+        const char* last; // the request it is
+    };
+    const Case cases[] = {{90, "1", "90:1"}, {43, "H1pA", "43:H1pA"}, {41, "", "41:"}};
     printer->setFirmware("2.00BG");
-    printer->setOption('H', "1pA");
-    show("jvpg_12_AutoZReports");
-    ASSERT_EQ(child<QComboBox>("cbx_GrA_Enable_AutoZReports")->currentIndex(), 1);
-    silentOn(43);
-    click("btn_Set_IH_Options");
-    EXPECT_EQ(sent().filter(QStringLiteral("43:")).size(), sent().filter(QStringLiteral("43:H1")).size());
-    expectOneLinkAlert(43);
-    EXPECT_TRUE(child<QPushButton>("btn_Set_IH_Options")->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        sim.setHandler({});
+        side.install();
+        printer->setOption('H', "1pA");
+        show("jvpg_12_AutoZReports");
+        ASSERT_EQ(child<QComboBox>("cbx_GrA_Enable_AutoZReports")->currentIndex(), 1);
+        silentOn(c.command, c.data);
+        sim.clearRequests();
+        boxes.clear();
+        click("btn_Set_IH_Options");
+        ASSERT_FALSE(sent().isEmpty());
+        EXPECT_EQ(sent().last(), QString::fromLatin1(c.last)) << sent().join(u' ').toStdString();
+        expectOneLinkAlert(c.command);
+        EXPECT_TRUE(child<QPushButton>("btn_Set_IH_Options")->isEnabled());
+    }
+}
+
+// The header and footer lines and the status read of the emergency page: a link lost in
+// the middle is said once, with its error and where it stopped, and nothing follows it.
+TEST_F(FailuresTest, ASilentLineWriteOrStatusReadGivesOneAlert)
+{
+    struct Case {
+        const char* page;
+        const char* button;
+        QByteArray silent; // the data of the command 43 or 76 that gets no answer
+        std::uint16_t command;
+        const char16_t* starts; // the alert's first line; empty: any
+    };
+    const Case cases[] = {
+        {"jvpg_01_Clishe", "btn__SET_HFP", "6", 43, u""}, // the footer's first line
+        {"jvpg_01_Clishe", "btn__SET_HFP", "2", 43, u""}, // a header line
+        {"jvpg_11_PanickOperation", "btn_PANIC", "T", 76, u"Изпълнението на командата не премина успешно."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.silent.toStdString());
+        sim.setHandler({});
+        side.install();
+        if (c.command == 76) {
+            side.setReceipt(1, 2, 1250, 0, true); // an open receipt: the page offers its recovery
+            show("jvpg_01_Clishe");
+        }
+        show(c.page);
+        ASSERT_TRUE(child<QPushButton>(c.button)->isEnabled());
+        silentWhen([&c](std::uint16_t cmd, const QByteArray& d) { return cmd == c.command && d.startsWith(c.silent); });
+        sim.clearRequests();
+        boxes.clear();
+        answer = idYes; // to "Сигурни ли сте?"
+        click(c.button);
+        ASSERT_FALSE(sent().isEmpty());
+        EXPECT_TRUE(sent().last().startsWith(QStringLiteral("%1:%2").arg(c.command).arg(QString::fromLatin1(c.silent))))
+            << sent().join(u' ').toStdString(); // nothing after it
+        boxes.removeAll(QStringLiteral("Сигурни ли сте?"));
+        expectOneLinkAlert(c.command);
+        EXPECT_TRUE(boxes.value(0).startsWith(QString::fromUtf16(c.starts))) << boxes.value(0).toStdString();
+    }
 }
 
 TEST_F(FailuresTest, ASilentCancelOfTheOpenReceiptGivesOneAlertAndNoPayment)
