@@ -10,6 +10,7 @@
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolMessages.h"
+#include "tools/common/TToolMessages.h"
 
 #include <QRegularExpression>
 
@@ -238,19 +239,13 @@ bool TKB32Cliche::readVATs(TKB32VatValues& v)
     return result;
 }
 
-const QString& TKB32Cliche::vatsNotReadText()
-{
-    static const QString text = QStringLiteral("Данъчните ставки не са прочетени от устройството.");
-    return text;
-}
-
 bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
 {
     return guarded("bbtnSetVATClick", [&] {
         // Written only over rates the device gave: the page's own values would forbid
         // every group.
         if (!vatsRead_) {
-            device_.messages().alert(vatsNotReadText());
+            device_.messages().alert(tooltext::taxRatesNotRead);
             return false;
         }
         QStringList fields;

@@ -70,9 +70,9 @@ public:
     // does not answer ends the reading (false) with v as it was. Raises "Exception in
     // method "readVATs":<message>" to its caller instead of showing it.
     bool readVATs(TKB32VatValues& v);
-    // Nothing is sent, with vatsNotReadText, until a reading of the rates has succeeded.
+    // Nothing is sent, with tooltext::taxRatesNotRead, until a reading of the rates has
+    // succeeded.
     bool bbtnSetVATClick(const TKB32VatValues& v);
-    static const QString& vatsNotReadText();
 
     bool readBONFormat(TKB32FormatValues& v);
     bool bbtnSetBonFormatClick(const TKB32FormatValues& v);

@@ -183,7 +183,7 @@ TEST_F(ClichePages, TaxRatesStopAtTheFirstRefusedGroupAndKeepTheValues)
     simulator.clearRequests();
     EXPECT_FALSE(page->bbtnSetVATClick(v));
     EXPECT_TRUE(sent(83).isEmpty());
-    EXPECT_EQ(messages.alerts, QStringList{TKB32Cliche::vatsNotReadText()});
+    EXPECT_EQ(messages.alerts, QStringList{tooltext::taxRatesNotRead});
 }
 
 // Per model: which receipt-format variables travel and how PrintColumns chooses.
