@@ -31,6 +31,10 @@ public:
     // its page right after (connecting): the first show then shows its first page
     // without reading it, and the page is read once.
     virtual void set_FirstShowReads(bool /*reads*/) {}
+    // The main window has closed and the program ends once the tool has gone (the window
+    // closes and frees it right after): a work under way stops at its next step, every
+    // later one at once, and the tool shows nothing more.
+    virtual void programEnding() {}
 };
 
 // What a maker is given: the data modules, the main window and the page to live in.

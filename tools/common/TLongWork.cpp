@@ -69,7 +69,7 @@ TLongWork::Run::~Run()
     work_.show();
     Q_EMIT work_.pumping();
     work_.running_ = false;
-    work_.stop_ = false; // a stop request never outlives the run it was meant for
+    work_.stop_ = work_.closing_; // a stop request never outlives the run it was meant for, a close does
     Q_EMIT work_.runningChanged(false);
 }
 
@@ -77,6 +77,6 @@ bool TLongWork::Run::next()
 {
     if (!work_.pumpDue())
         return false;
-    work_.stop_ = false;
+    work_.stop_ = work_.closing_;
     return true;
 }

@@ -29,8 +29,12 @@ public:
     // The stop button: honoured by the run at its next call of next(), also when asked
     // for before the run began.
     void requestStop() { stop_ = true; }
+    // The tool closes with the program (the main window has closed): a stop as above
+    // that stays for every later run too; closing() tells it from the technician's stop.
+    void requestClose() { closing_ = stop_ = true; }
+    bool closing() const { return closing_; }
     bool stopRequested() const { return stop_; }
-    void clearStop() { stop_ = false; }
+    void clearStop() { stop_ = closing_; }
 
     // What the work belongs to (the tool's shared state): a run holds it while it goes,
     // so whoever started the run, nothing it stands on is freed from the window's pump.
@@ -56,7 +60,8 @@ public:
         explicit operator bool() const { return owner_; }
 
         // Between two exchanges: lets the window paint and take clicks (at most every
-        // kPumpMs), then true (and the request consumed) when a stop was asked for.
+        // kPumpMs), then true (and the request consumed, unless the tool closes) when a
+        // stop was asked for.
         bool next();
         void step() { work_.setDone(work_.done_ + 1); }
         void setTotal(int total) { work_.setTotal(total); }
@@ -84,6 +89,7 @@ private:
 
     bool running_ = false;
     bool stop_ = false;
+    bool closing_ = false;
     int done_ = 0;
     int total_ = 0;
     QElapsedTimer pumped_;

@@ -23,18 +23,24 @@ private:
 
 void TToolMessages::alert(const QString& text)
 {
+    if (quiet_)
+        return;
     const TFDMisc fallback;
     (misc_ ? *misc_ : fallback).myAlert(text, caption_, inf_OkBtn);
 }
 
 void TToolMessages::information(const QString& text)
 {
+    if (quiet_)
+        return;
     const TFDMisc fallback;
     (misc_ ? *misc_ : fallback).myInformation(text, caption_, inf_OkBtn);
 }
 
 bool TToolMessages::question(const QString& text, bool defaultYes)
 {
+    if (quiet_)
+        return false; // nobody is there to say Yes
     const TFDMisc fallback;
     const TFDMisc& m = misc_ ? *misc_ : fallback;
     try {
@@ -46,6 +52,8 @@ bool TToolMessages::question(const QString& text, bool defaultYes)
 
 void TToolMessages::plainMessage(const QString& text)
 {
+    if (quiet_)
+        return;
     TMessageBoxRequest request;
     request.text = text;
     request.platformInformation = true;

@@ -4,6 +4,11 @@
 // bar text. The default goes to the program's message boxes (TFDMisc, so to the
 // installed alerts or a test's answerer); a form may put its status bar behind
 // statusText, a test may record everything.
+//
+// A tool that closes with the program says nothing more (setQuiet, by its runner's
+// close): what its work still reports while it unwinds (the stop, a failure, the
+// result) shows no box, and a question is answered No. A sink that shows a box of its
+// own asks quiet() first.
 #include <QString>
 
 class TFDMisc;
@@ -23,6 +28,10 @@ public:
     virtual void plainMessage(const QString& text);
     // The tool's status bar; nothing by default.
     virtual void statusText(const QString& text);
+
+    // From now on no box is shown (the tool closes with the program).
+    void setQuiet() { quiet_ = true; }
+    bool quiet() const { return quiet_; }
 
     // The same boxes under a caption of their own (empty: the fixed caption). They
     // run the overridable ones above, which read the caption from caption().
@@ -50,6 +59,7 @@ private:
 
     const TFDMisc* misc_;
     QString caption_;
+    bool quiet_ = false;
 };
 
 // Texts that more than one tool says alike.

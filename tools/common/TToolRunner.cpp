@@ -7,7 +7,7 @@
 
 bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
 {
-    if (busy_ || detached_)
+    if (busy_ || detached_ || closed())
         return false;
     // The shared state stays while the operation runs, whoever frees the form meanwhile.
     const std::shared_ptr<void> keep = work_.keepAlive();
@@ -34,6 +34,12 @@ bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
     if (controlsSwitched && !detached_)
         controlsSwitched(true);
     return true;
+}
+
+void TToolRunner::close()
+{
+    work_.requestClose();
+    messages_.setQuiet();
 }
 
 void TToolRunner::detach()

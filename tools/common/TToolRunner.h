@@ -29,6 +29,12 @@ public:
     // Runs op unless one runs; false when refused. Exceptions end the operation with
     // the handler's exception text (unless the form is gone).
     bool run(const QString& handler, const std::function<void()>& op);
+    // The tool closes with the program (the main window has closed): the running work
+    // stops at its next step and so does every later one, no operation starts any more,
+    // and the tool says nothing more (its messages are quiet), so nothing of the work is
+    // shown after the window has gone.
+    void close();
+    bool closed() const { return work_.closing(); }
     // The form is going: nothing more reaches it, the running work stops at its next step.
     void detach();
     bool detached() const { return detached_; }

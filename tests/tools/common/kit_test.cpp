@@ -1,5 +1,6 @@
 // The tools' kit below their forms: decimal reading of typed amounts, the field check
 // of a write, the long work's stop and pump, and the operation runner.
+#include "support/MessageBoxes.h"
 #include "tools/common/TLongWork.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
@@ -259,6 +260,64 @@ TEST(ToolRunner, IdleAgainHoweverTheOperationEndsAndItsStopGoesWithIt)
     bool ran = false;
     EXPECT_TRUE(runner.run(QStringLiteral("next"), [&] { ran = true; }));
     EXPECT_TRUE(ran);
+}
+
+// The tool closes while its work runs (its window closes): the work stops at its next
+// step and every later run at once, nothing starts any more, and what the work still
+// tells shows no box, a question answering No. A technician's "Стоп" is the run's
+// alone, and what the work says of it is shown.
+TEST(ToolRunner, AClosedToolStopsItsWorkForGoodAndShowsNoBox)
+{
+    QStringList shown;
+    const TMessageBoxAnswerScope answerer([&shown](const TMessageBoxRequest& r) {
+        shown << r.text;
+        return r.buttons == TBoxButtons::YesNo ? idYes : r.defaultButton;
+    });
+    TToolMessages messages;
+    TToolRunner runner(messages);
+    TLongWork& work = runner.work();
+    const auto tellAll = [&messages] {
+        messages.alert(QStringLiteral("спряно"));
+        messages.information(QStringLiteral("записано"));
+        messages.exceptionIn(QStringLiteral("read"), QStringLiteral("грешка"));
+        return messages.question(QStringLiteral("Да продължа ли?"), true);
+    };
+    bool yes = false;
+    runner.run(QStringLiteral("read"), [&] {
+        TLongWork::Run run(work, 10);
+        work.requestStop(); // "Стоп"
+        EXPECT_TRUE(run.next());
+        yes = tellAll();
+    });
+    EXPECT_FALSE(work.stopRequested());
+    EXPECT_TRUE(yes);
+    EXPECT_EQ(shown.size(), 4);
+
+    shown.clear();
+    int steps = -1;
+    bool laterStopped = false;
+    runner.run(QStringLiteral("read"), [&] {
+        {
+            TLongWork::Run run(work, 100);
+            for (steps = 0; steps < 100 && !run.next(); ++steps) {
+                if (steps == 3)
+                    runner.close(); // from the window's pump
+                run.step();
+            }
+        }
+        TLongWork::Run later(work, 10);
+        laterStopped = later.next();
+        yes = tellAll();
+    });
+    EXPECT_EQ(steps, 4);
+    EXPECT_TRUE(laterStopped);
+    EXPECT_FALSE(yes);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(work.closing());
+    EXPECT_TRUE(work.stopRequested());
+    bool ran = false;
+    EXPECT_FALSE(runner.run(QStringLiteral("next"), [&] { ran = true; }));
+    EXPECT_FALSE(ran);
 }
 
 // A run holds what its work belongs to: freed by everyone else meanwhile, it goes when

@@ -41,6 +41,7 @@ public:
     // TDeviceToolForm
     QWidget* form() override { return this; }
     void set_FirstShowReads(bool reads) override { firstShowReads_ = reads; }
+    void programEnding() override { runner().close(); }
 
     QTreeWidget* tree() const { return tree_; }
     QStackedWidget* stack() const { return stack_; }

@@ -37,7 +37,7 @@ public:
     explicit TKB32Messages(const TFDMisc* misc) : TToolStatusMessages(misc), misc_(misc) {}
     void information(const QString& text) override
     {
-        if (misc_)
+        if (misc_ && !quiet())
             misc_->myInformation(text, caption().isEmpty() ? crcaption::tallion : caption(), inf_OkBtn);
     }
 
