@@ -2,6 +2,7 @@
 // tabs, pages and menu.
 #include "shell/gui/TfmMainForm.h"
 
+#include "script/TScriptEngine.h"
 #include "script/highlighter/TSynZSLSyn.h"
 #include "shell/TAppSettings.h"
 #include "shell/Tdm.h"
@@ -69,6 +70,10 @@ TfmMainForm::TfmMainForm(Tdm& dm_, Tsdm& sdm_, QWidget* parent)
       comPorts(std::make_unique<TComPortsCombo>(*misc)), kreg_(std::make_unique<TKRegForm>())
 {
     setObjectName(QStringLiteral("fmMainForm"));
+    // The program ends when this window has closed and its tools' work has unwound
+    // (end_Program), not when Qt sees no window left: a box shown meanwhile would keep
+    // it, and the end would come while that work still runs.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     misc->set_myMessagesCaption(QStringLiteral("Fiscal devices - support center"));
     kreg_->set_RootKey(TRegTarget::trg_Current_User);
     kreg_->set_AppName(QStringLiteral("Tilset"));
@@ -291,12 +296,25 @@ void TfmMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    if (fScriptRuns)
+        dm.script_().set_interruptExecution(true);
+    // Not from here: the close may come from the window's turn inside a tool's work.
+    QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+}
+
+void TfmMainForm::end_Program()
+{
+    if (!fClosed || fToolsGoing > 0 || fScriptRuns)
+        return;
+    dm.close_DeviceConnection(); // the socket closed, the serial port released
+    QCoreApplication::quit();
 }
 
 bool TfmMainForm::FormCloseQuery()
 {
     if (!question_DefaultNo(QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?")))
         return false;
+    fClosed = true; // the tools closed below end with the program
     // The window closes whatever fails from here on; what failed goes to the error log.
     try {
         if (set_VCLToSettings() && dm.appSettings().save_Settings() != 0)

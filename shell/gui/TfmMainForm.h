@@ -3,7 +3,7 @@
 // configuration, script, status), the navigation menu, and the life cycle of the
 // window: creation, first show (position and settings), closing (settings and
 // position saved). It is the data module's status view and hosts the traffic panes
-// the data module writes.
+// the data module writes. The program ends when this window has closed (end_Program).
 #include "shell/TStatusView.h"
 #include "shell/TTilset_GlobalSettings.h"
 #include "shell/gui/TDeviceToolHost.h"
@@ -146,6 +146,10 @@ private:
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
+    // Once the window has closed and what ran in it has unwound (the tools it closed are
+    // gone, each when its work has ended; no script runs): the link is closed and the
+    // application's event loop ends.
+    void end_Program();
     void build_Pages();
     void build_Menu();
     void connect_Connection();
@@ -217,6 +221,9 @@ private:
 
     bool fBusy = false;
     bool fShown = false;
+    bool fClosed = false; // the window's close was accepted: the program ends
+    int fToolsGoing = 0; // tools closed and not yet freed
+    bool fScriptRuns = false;
     bool fLastScriptSaved = false;
     bool fLastScriptLoaded = false;
     bool fLoadLastScript = false;

@@ -446,20 +446,29 @@ void TfmMainForm::close_DeviceConfigTools()
     fEmbeddedTool = TDeviceTool::none;
     for (TEmbeddedTool* e : {&fm_Tallion_KA21, &fmKB32, &fm_Quillon}) {
         QPointer<QWidget> w = e->widget;
+        TDeviceToolForm* tool = e->tool;
         e->widget = nullptr;
         e->tool = nullptr;
         if (!w)
             continue;
         try {
+            if (fClosed && tool)
+                tool->programEnding(); // its work stops quietly: nobody is there to read it
             w->close();
         } catch (const std::exception& ex) {
             plainMessage(QString::fromUtf8(ex.what()));
         }
         if (w) {
             // Freed once control is back in the event loop: a tool may close itself
-            // from its own handler (a reconnect after a speed change).
+            // from its own handler (a reconnect after a speed change). A tool whose work
+            // runs goes when the work has ended; a closed window's program ends after it.
             w->hide();
             w->setParent(nullptr);
+            ++fToolsGoing;
+            connect(w, &QObject::destroyed, this, [this] {
+                --fToolsGoing;
+                QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+            });
             w->deleteLater();
         }
     }

@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextBlock>
 
@@ -253,7 +254,15 @@ void TfmMainForm::run_Script(const QString& text, bool selection)
 {
     prepare_ScriptRun();
     TScriptEngine& engine = dm.script_();
-    engine.execute_Scrypt(text);
+    {
+        const QScopedValueRollback<bool> running(fScriptRuns, true);
+        engine.execute_Scrypt(text);
+    }
+    if (fClosed) {
+        // The window closed meanwhile and interrupted the run: nothing more is shown.
+        QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+        return;
+    }
     const TEngineStatus status = engine.engineStatus();
     if (status != es_Stopped && status != es_SuccesfullyFinished)
         show_ScriptError(selection);

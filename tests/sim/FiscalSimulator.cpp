@@ -116,6 +116,10 @@ int FiscalSimulator::connectionsAccepted() const
 {
     return engine_->connectionsAccepted();
 }
+bool FiscalSimulator::waitForNoClient(std::chrono::milliseconds timeout) const
+{
+    return engine_->waitForNoClient(timeout);
+}
 void FiscalSimulator::setObserver(Observer observer)
 {
     engine_->setObserver(std::move(observer));

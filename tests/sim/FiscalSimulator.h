@@ -59,7 +59,8 @@ class SimEngine;
 //
 // Observing: requests() is the log of every frame read, accepted and rejected
 // (the newest 10000 are kept); requestCount() counts them since the last
-// clearRequests(); waitForRequests(n, timeout) blocks until that count reaches n.
+// clearRequests(); waitForRequests(n, timeout) blocks until that count reaches n;
+// waitForNoClient(timeout) until the client has closed the connection.
 class FiscalSimulator {
 public:
     // Called on the simulator's thread; return std::nullopt to fall back to the
@@ -113,6 +114,9 @@ public:
     void clearRequests();
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     int connectionsAccepted() const; // clients accepted since start (pty: openings of the pair)
+    // Blocks until no TCP client is connected (the client has closed its end, or none
+    // came): false when one still is after `timeout`.
+    bool waitForNoClient(std::chrono::milliseconds timeout) const;
 
     void setObserver(Observer observer);
 

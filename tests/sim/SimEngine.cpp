@@ -100,17 +100,25 @@ void SimEngine::stop()
     char drain[16];
     while (::read(wake_[0], drain, sizeof drain) > 0) { }
     transport_.reset();
-    std::lock_guard lock(mutex_);
-    port_ = 0;
-    ptyPath_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        port_ = 0;
+        ptyPath_.clear();
+        client_ = false;
+    }
+    clientChanged_.notify_all();
 }
 
 void SimEngine::noteTransport()
 {
-    std::lock_guard lock(mutex_);
-    accepted_ = transport_->connectionsAccepted();
-    if (auto* pty = dynamic_cast<SimPtyTransport*>(transport_.get()))
-        ptyPath_ = pty->slavePath();
+    {
+        std::lock_guard lock(mutex_);
+        accepted_ = transport_->connectionsAccepted();
+        client_ = transport_->hasClient();
+        if (auto* pty = dynamic_cast<SimPtyTransport*>(transport_.get()))
+            ptyPath_ = pty->slavePath();
+    }
+    clientChanged_.notify_all();
 }
 
 void SimEngine::run()
@@ -358,6 +366,12 @@ int SimEngine::connectionsAccepted() const
 {
     std::lock_guard lock(mutex_);
     return accepted_;
+}
+
+bool SimEngine::waitForNoClient(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return clientChanged_.wait_for(lock, timeout, [&] { return !client_; });
 }
 
 void SimEngine::setObserver(FiscalSimulator::Observer observer)

@@ -36,6 +36,7 @@ public:
     void clearRequests();
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     int connectionsAccepted() const;
+    bool waitForNoClient(std::chrono::milliseconds timeout) const;
     void setObserver(FiscalSimulator::Observer observer);
     void setLinePace(int baud) { baud_ = baud; }
 
@@ -67,6 +68,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable logged_;
+    mutable std::condition_variable clientChanged_;
     std::vector<SimRequest> log_;
     std::size_t total_ = 0; // requests logged since the last clear
     FiscalSimulator::Observer observer_;
@@ -74,6 +76,7 @@ private:
     std::uint16_t port_ = 0;
     QString ptyPath_;
     int accepted_ = 0;
+    bool client_ = false; // a client is connected
 };
 
 } // namespace sim
