@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,7 +41,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 using namespace ka21gui;
 
@@ -757,21 +755,6 @@ protected:
     }
 };
 
-// Answers the next file dialog with `file`, as the technician picks it.
-void pickFile(QObject* owner, const QString& file)
-{
-    auto* poll = new QTimer(owner);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept(); // as its "Open" does
-            poll->deleteLater();
-        }
-    });
-    poll->start(5);
-}
-
 } // namespace
 
 // Every stop of the tool clicked through the window while its work runs.
@@ -794,7 +777,7 @@ TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
     };
     const StopCase cases[] = {
         {"item read", "jvpg_Root_03_Items", "btnStopRead", [] {}, [menu] { menu("btnReadItems"); }, rows, 600, nullptr},
-        {"item import", "jvpg_Root_03_Items", "btnStopRead", [this, file] { pickFile(window.get(), file); },
+        {"item import", "jvpg_Root_03_Items", "btnStopRead", [this, file] { tooltest::pickFile(window.get(), file); },
          [this] { QTest::mouseClick(child<QPushButton>("btnImport"), Qt::LeftButton); }, rows, 600, nullptr},
         {"all items written", "jvpg_Root_03_Items", "btnStopRead", [items, file] { items->items().importFromCsv(file); },
          [menu] { menu("btnSendItems"); }, asked, 600, nullptr},

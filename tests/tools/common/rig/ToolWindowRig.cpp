@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,7 +23,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -103,33 +107,98 @@ void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, cons
     }
 }
 
-void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,
-                             StopClick& seen)
+void ToolWindowRig::atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act)
 {
     // The first time it holds, the window's next turn comes at the next step whatever
     // the machine's speed: a work without exchanges (an import) may else end first.
     auto slow = std::make_shared<QMetaObject::Connection>();
-    *slow = QObject::connect(&work, &TLongWork::progress, window.get(), [&work, ready, slow] {
-        if (!work.running() || !ready())
+    *slow = QObject::connect(&work, &TLongWork::progress, window.get(), [ready, slow] {
+        if (!ready())
             return;
         QObject::disconnect(*slow);
         QThread::msleep(2 * TLongWork::kPumpMs);
     });
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(&work, &TLongWork::pumping, window.get(), [this, &work, stop, ready, &seen, once, slow] {
-        if (!work.running() || !ready())
+    *once = QObject::connect(&work, &TLongWork::pumping, window.get(), [this, ready, act, once, slow] {
+        if (!ready())
             return;
         QObject::disconnect(*once);
         QObject::disconnect(*slow);
-        QTimer::singleShot(0, window.get(), [this, &work, stop, &seen] {
-            seen.clicked = true;
-            seen.enabled = stop->isEnabled();
-            seen.done = work.done();
-            seen.requests = sim.requestCount();
-            const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
-            QTest::mouseClick(stop, Qt::LeftButton, {}, box ? QPoint(6, stop->height() / 2) : QPoint());
-        });
+        QTimer::singleShot(0, window.get(), act);
     });
+}
+
+void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,
+                             StopClick& seen)
+{
+    atTurnWhen(work, [&work, ready] { return work.running() && ready(); }, [this, &work, stop, &seen] {
+        seen.clicked = true;
+        seen.enabled = stop->isEnabled();
+        seen.done = work.done();
+        seen.requests = sim.requestCount();
+        const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
+        QTest::mouseClick(stop, Qt::LeftButton, {}, box ? QPoint(6, stop->height() / 2) : QPoint());
+    });
+}
+
+WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& start, const std::function<bool()>& ready)
+{
+    WindowClosing seen;
+    const QPointer<TToolFrame> tool = dynamic_cast<TToolFrame*>(toolForm());
+    EXPECT_TRUE(tool);
+    if (!tool)
+        return seen;
+    const auto working = [tool] { return tool && (tool->busy() || tool->work().running()); };
+    answer = idYes;
+    atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen] {
+        seen.closed = true;
+        seen.duringWork = working();
+        boxes.clear();
+        window->windowHandle()->close(); // as the window's close button does
+    });
+    QTimer::singleShot(0, window.get(), [start, &seen] {
+        start();
+        if (!seen.closed) // the work ended before the window's turn came: the window stays
+            QCoreApplication::exit(WindowClosing::kHung);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(WindowClosing::kHung); });
+    watchdog.start(std::chrono::minutes(2));
+    sim.setLinePace(19200);
+    seen.exitCode = QApplication::exec();
+    sim.setLinePace(0);
+    seen.boxes = boxes;
+    seen.linkClosed = !dm->ConnectedToDevice() && sim.waitForNoClient(std::chrono::seconds(10));
+    return seen;
+}
+
+void ToolWindowRig::expectClosingTheWindowEndsTheProgram(std::span<const WorkToClose> works,
+                                                         const std::function<void()>& openConnected)
+{
+    for (const WorkToClose& w : works) {
+        SCOPED_TRACE(w.what);
+        ASSERT_NO_FATAL_FAILURE(openConnected());
+        const QPointer<TToolFrame> tool = dynamic_cast<TToolFrame*>(toolForm());
+        ASSERT_TRUE(tool);
+        ASSERT_NO_FATAL_FAILURE(w.prepare());
+        sim.clearRequests();
+        boxes.clear();
+        TLongWork& work = tool->work();
+        const WindowClosing seen = closeWindowDuring(
+            w.start, [this, &work, &w] { return work.done() >= w.steps || sim.requestCount() >= std::size_t(w.steps); });
+        EXPECT_TRUE(seen.closed) << sim.requestCount() << " requests, " << (tool ? tool->work().done() : -1)
+                                 << " steps done: " << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.duringWork);
+        EXPECT_EQ(seen.exitCode, 0);
+        EXPECT_EQ(seen.boxes.join(QLatin1Char('|')).toStdString(), "Сигурни ли сте, че желаете да затворите програмата?");
+        EXPECT_TRUE(seen.linkClosed);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(tool); // freed once its work had ended
+        window.reset(); // the next work in a window of its own
+        sdm.reset();
+        dm.reset();
+    }
 }
 
 void ToolWindowRig::startTcp()
@@ -271,6 +340,20 @@ void ToolWindowRig::expectMoneyCellReadsTypedAmounts(QTableView* grid, const QMo
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
         }
     }
+}
+
+void pickFile(QObject* owner, const QString& file)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept(); // as its "Open" does
+            poll->deleteLater();
+        }
+    });
+    poll->start(5);
 }
 
 void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text)

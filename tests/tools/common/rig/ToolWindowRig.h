@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAbstractButton;
 class TLongWork;
@@ -40,6 +41,24 @@ struct StopClick {
     bool enabled = false; // the stop control took clicks
     int done = -1; // the work's progress
     std::size_t requests = 0; // the simulator's request count
+};
+
+// A long work of a tool, to close the main window during it: what readies it in a
+// freshly connected window and the technician's click that starts it.
+struct WorkToClose {
+    const char* what;
+    std::function<void()> prepare, start;
+    int steps = 5; // the window is closed once the work has done this many steps or exchanges
+};
+
+// What closing the main window during a long work brought (closeWindowDuring).
+struct WindowClosing {
+    static constexpr int kHung = -77; // the watchdog ended the application's event loop
+    bool closed = false; // the close came
+    bool duringWork = false; // and the tool's operation or long work ran then
+    int exitCode = kHung; // the application's event loop's
+    QStringList boxes; // every box from the close question on
+    bool linkClosed = false; // the simulator saw the connection closed
 };
 
 class ToolWindowRig : public ::testing::Test {
@@ -72,6 +91,18 @@ protected:
     // holds at a pump of the running work: the click is queued from the pump, so it
     // comes as the user's does, at the window's turn; `seen` tells what it found.
     void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
+    // Runs the application's event loop as the program does, with `start` as its first
+    // event. Once `ready` holds at a step of the tool's running work, the window is
+    // closed as its close button does, the close question answered Yes: the loop must
+    // then end by itself (a generous watchdog ends a hung one). Meanwhile the simulator
+    // answers at a line's pace, so that the work spans many of the window's turns on
+    // any machine.
+    WindowClosing closeWindowDuring(const std::function<void()>& start, const std::function<bool()>& ready);
+    // Each work in a window of its own (`openConnected` makes it): the window closed
+    // during the work, the program ends by itself with code 0, nothing shown after the
+    // close question, the tool freed and the link closed.
+    void expectClosingTheWindowEndsTheProgram(std::span<const WorkToClose> works,
+                                              const std::function<void()>& openConnected);
     // "cmd:data" of every accepted request since the last clear.
     QList<QByteArray> requests() const;
     // Those of them that start with `start` ("70:", a command and its first bytes).
@@ -99,6 +130,10 @@ protected:
     std::unique_ptr<TfmMainForm> window;
 
 private:
+    // Runs `act` from the window's event loop at the first turn of the running work at
+    // which `ready` holds.
+    void atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act);
+
     TDeviceTool kind_;
     TMessageBoxAnswerScope answerer_;
 };
@@ -121,5 +156,8 @@ protected:
 // Types `text` into a cell of a grid as a technician does: the cell made current, its
 // editor opened, the text typed over what it held and Enter pressed.
 void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text);
+
+// Answers the next file dialog with `file`, as the technician picks it.
+void pickFile(QObject* owner, const QString& file);
 
 } // namespace tooltest

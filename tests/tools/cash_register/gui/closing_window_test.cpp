@@ -1,0 +1,167 @@
+// The main window closed while a long work of the comma-framed cash-register tool runs:
+// the program ends by itself, says nothing of the stopped work and closes the link.
+#include "support/TFDMisc.h"
+#include "tests/sim/SimRegisterDataSide.h"
+#include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tools/cash_register/ka21/TKA21_Journal.h"
+#include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ka21gui;
+
+namespace {
+
+class KA21Closing : public KA21WindowTest {
+protected:
+    KA21Closing()
+    {
+        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
+        data->seed();
+    }
+    ~KA21Closing() override { data.reset(); }
+
+    void openConnected()
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        dm->misc_().set_SleepStep([](int) {}); // the logo read's pause after every row, without the wait
+    }
+    void showPage(const char* name)
+    {
+        tool()->show_Page(QLatin1String(name));
+        QCoreApplication::processEvents();
+    }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    // A button that opens the write, delete or read menu, then its entry.
+    void menu(const char* button, QMenu* menu, QAction* entry)
+    {
+        click(button);
+        menu->hide();
+        entry->trigger();
+    }
+    TKA21ItemsPage& items() { return *dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items"))); }
+    TKA21ClientsPage& clients()
+    {
+        return *dynamic_cast<TKA21ClientsPage*>(tool()->page(QStringLiteral("jvpg_Sub_18_ClientInfo")));
+    }
+    void readAllItems()
+    {
+        showPage("jvpg_Root_03_Items");
+        menu("btnReadItems", items().popmItems, items().mniAllItems);
+        ASSERT_EQ(items().items().table().rowCount(), 600);
+    }
+    void readAllClients()
+    {
+        showPage("jvpg_Sub_18_ClientInfo");
+        click("btnReadClientInfo");
+        ASSERT_EQ(clients().clients().table().rowCount(), 300);
+    }
+    void journalRange(int from, int to)
+    {
+        showPage("jvpg_Sub_11_KLEN");
+        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+        child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
+        child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
+    }
+
+    std::unique_ptr<sim::SimRegisterDataSide> data;
+};
+
+} // namespace
+
+TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
+{
+    for (qint64 plu = 1; plu <= 600; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    for (int i = 1; i <= 300; ++i)
+        device->addClient({QByteArray::number(100000000 + i), "0", "", "Firma " + QByteArray::number(i), "", "", ""});
+    data->setJournal(200, 10);
+    QByteArray row(96, '0');
+    row[0] = 'F';
+    data->tables().setRow(70, 10, row + ';');
+    QTemporaryDir dir;
+    const QString itemsFile = dir.filePath(QStringLiteral("items.csv"));
+    ASSERT_TRUE(writeItemsCsv(itemsFile, 600));
+    const QString clientsFile = dir.filePath(QStringLiteral("clients.csv"));
+    const QString logoFile = dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(384, 96, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    ASSERT_TRUE(logo.save(logoFile));
+
+    const tooltest::WorkToClose works[] = {
+        {"item read", [this] { showPage("jvpg_Root_03_Items"); },
+         [this] { menu("btnReadItems", items().popmItems, items().mniAllItems); }},
+        {"item import",
+         [this, itemsFile] {
+             showPage("jvpg_Root_03_Items");
+             tooltest::pickFile(window.get(), itemsFile);
+         },
+         [this] { click("btnImport"); }, 50},
+        {"all items written",
+         [this, itemsFile] {
+             showPage("jvpg_Root_03_Items");
+             tooltest::pickFile(window.get(), itemsFile);
+             click("btnImport");
+             ASSERT_EQ(items().items().table().rowCount(), 600);
+         },
+         [this] { menu("btnSendItems", items().popmItems, items().mniAllItems); }},
+        {"client read", [this] { showPage("jvpg_Sub_18_ClientInfo"); }, [this] { click("btnReadClientInfo"); }},
+        {"all clients written", [this] { readAllClients(); },
+         [this] { menu("btnWriteClientInfo", clients().popmClients, clients().mniAllClients); }},
+        {"client import",
+         [this, clientsFile] {
+             readAllClients();
+             ASSERT_TRUE(clients().clients().CreateCSV_clients(clientsFile));
+             tooltest::pickFile(window.get(), clientsFile);
+         },
+         [this] { click("btnImportClients"); }, 50},
+        {"journal by number", [this] { journalRange(1, 200); }, [this] { click("btnGetKLENnew"); }},
+        {"journal of the daily reports",
+         [this] {
+             journalRange(1, 20);
+             child<QComboBox>("cbxKLdocType")->setCurrentIndex(TKA21_Journal::kZReports);
+         },
+         [this] { click("btnGetKLENnew"); }},
+        {"journal by date",
+         [this] {
+             showPage("jvpg_Sub_11_KLEN");
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(false);
+             auto* start = child<QDateEdit>("dtpEJstartDate_new");
+             start->setDate(start->date().addDays(-1));
+         },
+         [this] { click("btnGetKLENnew"); }},
+        {"logo read", [this] { showPage("jvpg_Sub_24_Logo"); }, [this] { click("btnReadLogo"); }},
+        {"logo written",
+         [this, logoFile] {
+             showPage("jvpg_Sub_24_Logo");
+             tooltest::pickFile(window.get(), logoFile);
+         },
+         [this] { click("btnLogo"); }},
+        {"selected items deleted",
+         [this] {
+             readAllItems();
+             child<QTableView>("dbg_Articles")->selectAll();
+         },
+         [this] { menu("btnDelete", items().popmItems, items().mniSelectedItems); }},
+        {"selected clients deleted",
+         [this] {
+             readAllClients();
+             child<QTableView>("dbgClientInfo")->selectAll();
+         },
+         [this] { menu("btnDelClients", clients().popmClients, clients().mniSelectedClients); }},
+    };
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
