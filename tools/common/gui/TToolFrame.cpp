@@ -27,13 +27,13 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
     tree_->setHeaderHidden(true);
     // The stack is as large as the page shown: a page that fits the window does not
     // scroll for another that would not.
-    stack_ = new TPageStack;
+    auto* stack = new TPageStack;
+    stack_ = stack;
     stack_->setObjectName(names.stack);
     scroll_ = new QScrollArea;
     scroll_->setObjectName(names.stack + QStringLiteral("_Scroll"));
-    scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(stack_);
+    stack->putInto(scroll_);
 
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);

@@ -214,10 +214,10 @@ TEST_F(KA21WindowTest, EveryDatePickerHoldsTheYears2000To2099)
 }
 
 // At the main window's design size 1000 x 700 and at 800 x 600: showing every page
-// keeps the window's size; at 1000 x 700 no page needs a scroll bar and no
-// tree caption is cut; at both a page scrolls sideways only when it cannot fit, never
-// under a grid (the items grid after a read has its own scroll bar); after a read no
-// title of the items grid is cut. A picture of every page at both sizes.
+// keeps the window's size; at 1000 x 700 no page needs a scroll bar and no tree
+// caption is cut; at both a page scrolls (down or sideways) only when it cannot fit,
+// never sideways under a grid (the items grid after a read has its own scroll bar);
+// after a read no title of the items grid is cut. A picture of every page at both sizes.
 TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
 {
     TKA21ItemsPage* items = nullptr;
@@ -239,7 +239,7 @@ TEST_F(KA21ItemsWindowTest, EveryPageFitsTheWindowsDesignSize)
             t->show_Page(name);
             QCoreApplication::processEvents();
             EXPECT_EQ(window->size(), shown) << row.name;
-            EXPECT_TRUE(tooltest::scrollsSidewaysOnlyWhenItMust(*t));
+            EXPECT_TRUE(tooltest::scrollsOnlyWhenItMust(*t));
             if (design) {
                 EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << row.name;
                 EXPECT_FALSE(t->scroller()->verticalScrollBar()->isVisible()) << row.name;

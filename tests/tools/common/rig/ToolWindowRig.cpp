@@ -25,33 +25,50 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
 
 namespace tooltest {
 
-::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame)
+::testing::AssertionResult scrollsOnlyWhenItMust(const TToolFrame& frame)
 {
     const QScrollArea* area = frame.scroller();
     const QWidget* page = frame.stack()->currentWidget();
     if (!page)
         return ::testing::AssertionFailure() << "no page shown";
     const QScrollBar* down = area->verticalScrollBar();
-    const int room = area->width() - 2 * area->frameWidth() - (down->isVisible() ? down->width() : 0);
-    const int need = page->minimumSizeHint().expandedTo(page->minimumSize()).width();
-    const bool sideways = area->horizontalScrollBar()->isVisible();
-    bool grid = false;
-    for (const QTableView* view : page->findChildren<QTableView*>())
-        grid = grid || view->isVisible();
-    auto failure = [&] {
-        return ::testing::AssertionFailure() << page->objectName().toStdString() << " needs " << need << " px of "
-                                             << room << ", scroll bar " << (sideways ? "shown" : "hidden");
+    const QScrollBar* sideways = area->horizontalScrollBar();
+    // The view without scroll bars, and the room left beside and above the bars shown.
+    const QSize view(area->width() - 2 * area->frameWidth(), area->height() - 2 * area->frameWidth());
+    const QSize room(view.width() - (down->isVisible() ? down->width() : 0),
+                     view.height() - (sideways->isVisible() ? sideways->height() : 0));
+    const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+    // The least height at a width: a page of wrapped texts grows as it narrows.
+    const auto height = [&](int width) {
+        return std::max(least.height(), page->hasHeightForWidth() ? page->heightForWidth(width) : 0);
     };
-    if (grid && need > room)
-        return failure() << " (a page with a grid)";
-    if (sideways != (need > room))
-        return failure();
+    bool grid = false;
+    for (const QTableView* v : page->findChildren<QTableView*>())
+        grid = grid || v->isVisible();
+    auto failure = [&] {
+        return ::testing::AssertionFailure()
+               << page->objectName().toStdString() << " needs " << least.width() << " x " << height(room.width())
+               << " px of " << room.width() << " x " << room.height() << ", scroll bars "
+               << (sideways->isVisible() ? "sideways " : "") << (down->isVisible() ? "down" : "") << " ";
+    };
+    if (least.width() <= view.width() && height(view.width()) <= view.height()) {
+        if (sideways->isVisible() || down->isVisible())
+            return failure() << "(the page fits the view)";
+        return ::testing::AssertionSuccess();
+    }
+    if (grid && least.width() > room.width())
+        return failure() << "(a page with a grid)";
+    if (sideways->isVisible() != (least.width() > room.width()))
+        return failure() << "(sideways)";
+    if (down->isVisible() != (height(room.width()) > room.height()))
+        return failure() << "(down)";
     return ::testing::AssertionSuccess();
 }
 

@@ -30,10 +30,12 @@ class TToolFrame;
 
 namespace tooltest {
 
-// The page shown in a tool's frame scrolls sideways only when it cannot fit: its least
-// width is more than the room beside the tree. A page with a grid always fits (the
-// grid has its own scroll bar).
-::testing::AssertionResult scrollsSidewaysOnlyWhenItMust(const TToolFrame& frame);
+// The page shown in a tool's frame scrolls only when it cannot fit: a page whose least
+// size fits the view beside the tree shows no scroll bar; otherwise it scrolls sideways
+// when its least width is more than the room beside the bars and down when its least
+// height at that width is more than the room above them. A page with a grid always
+// fits sideways (the grid has its own scroll bar).
+::testing::AssertionResult scrollsOnlyWhenItMust(const TToolFrame& frame);
 
 // What a "Стоп" clicked while a long work ran found when it came.
 struct StopClick {

@@ -1,7 +1,7 @@
 // The tool's layout at the main window's design size (1000 x 700) and at 800 x 600:
 // showing every page leaves the window's size alone, at the design size no page needs
-// a scroll bar and no tree caption is cut, at 800 x 600 a page scrolls
-// sideways only when it cannot fit, and a picture of every page at both sizes in
+// a scroll bar and no tree caption is cut, at 800 x 600 a page scrolls (down or
+// sideways) only when it cannot fit, and a picture of every page at both sizes in
 // <build>/tests/tools/fiscal_printer/gui/screenshots/.
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 
@@ -52,7 +52,7 @@ TEST_F(QuillonWindowTest, EveryPageFitsTheWindowAtItsDesignSize)
         forEachPage(QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()),
                     [&](const char* page, const QString& file) {
                         EXPECT_EQ(window->size(), size) << page;
-                        EXPECT_TRUE(tooltest::scrollsSidewaysOnlyWhenItMust(*t));
+                        EXPECT_TRUE(tooltest::scrollsOnlyWhenItMust(*t));
                         if (design) {
                             EXPECT_FALSE(t->scroller()->horizontalScrollBar()->isVisible()) << page;
                             EXPECT_FALSE(t->scroller()->verticalScrollBar()->isVisible()) << page;

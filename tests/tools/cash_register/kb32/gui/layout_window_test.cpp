@@ -1,9 +1,9 @@
 // The X-series tool's pages at the main window's design size (1000 x 700) and at
 // 800 x 600: showing every page leaves the window's size as it was, no page needs a
 // scroll bar at the design size (its last control shows without scrolling), a page
-// scrolls sideways at 800 x 600 only when it cannot fit and never under a grid, no tree
-// caption is cut, no grid column title is cut after a read; a picture of every page at
-// both sizes.
+// scrolls (down or sideways) at 800 x 600 only when it cannot fit and never sideways
+// under a grid, no tree caption is cut, no grid column title is cut after a read; a
+// picture of every page at both sizes.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 
@@ -64,7 +64,7 @@ TEST_P(KB32Layout, EveryPageKeepsTheWindowsSizeAndFitsItsWidth)
             EXPECT_FALSE(tool()->scroller()->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(tool()->scroller()->verticalScrollBar()->isVisible());
         }
-        EXPECT_TRUE(tooltest::scrollsSidewaysOnlyWhenItMust(*tool()));
+        EXPECT_TRUE(tooltest::scrollsOnlyWhenItMust(*tool()));
         const QString file = folder + QStringLiteral("kb32_layout_%1_%2_%3.png")
                                           .arg(sizeText())
                                           .arg(index++, 2, 10, QLatin1Char('0'))
