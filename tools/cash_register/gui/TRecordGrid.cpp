@@ -1,6 +1,8 @@
 #include "tools/cash_register/gui/TRecordGrid.h"
 
 #include "tools/cash_register/TRecordTable.h"
+#include "tools/cash_register/gui/TColumnFit.h"
+#include "tools/cash_register/gui/TRecordGridView.h"
 #include "tools/common/TToolMessages.h"
 
 #include <QComboBox>
@@ -50,7 +52,7 @@ private:
 
 } // namespace
 
-void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages,
+void TRecordGrid::attach(TRecordGridView* view, TRecordTable& table, const QStringList& order, TToolMessages& messages,
                          bool askBeforeDelete)
 {
     view->installEventFilter(new TRowKeys(view, table, messages, askBeforeDelete));
@@ -71,18 +73,13 @@ void TRecordGrid::attach(QTableView* view, TRecordTable& table, const QStringLis
             view->setItemDelegateForColumn(column, new TPickListDelegate(f.pickList, view));
     }
     QObject::connect(&table, &TRecordTable::refused, view, [&messages](const QString& text) { messages.alert(text); });
-    fitColumns(view, table);
+    view->fitColumns();
 }
 
-namespace {
-
-// The room a cell takes beside its text: the focus frame and the text margins.
-int cellMargin(const QAbstractItemView* view)
+int TRecordGrid::cellMargin(const QAbstractItemView* view)
 {
     return 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
 }
-
-} // namespace
 
 int TRecordGrid::textWidth(const QAbstractItemView* view, int characters)
 {
@@ -92,13 +89,22 @@ int TRecordGrid::textWidth(const QAbstractItemView* view, int characters)
     return cells.horizontalAdvance(QString(characters, QLatin1Char('0'))) + cellMargin(view);
 }
 
-void TRecordGrid::widenLimitedColumns(QTableView* view)
+void TRecordGrid::fitPlainColumns(QTableView* view)
 {
     if (!view->model())
         return;
-    for (int column = 0; column < view->model()->columnCount(); ++column)
-        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(view->itemDelegateForColumn(column)))
-            view->setColumnWidth(column, std::max(view->columnWidth(column), textWidth(view, limited->maxLength())));
+    view->resizeColumnsToContents();
+    std::vector<TColumnRoom> rooms;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        TColumnRoom room{view->columnWidth(column), view->columnWidth(column)};
+        if (const auto* limited = dynamic_cast<const TLengthDelegate*>(view->itemDelegateForColumn(column))) {
+            room.most = std::max(room.least, textWidth(view, limited->maxLength()));
+            if (limited->width() == TTextWidth::WholeField)
+                room.least = room.most;
+        }
+        rooms.push_back(room);
+    }
+    TColumnFit::fit(view, [rooms] { return rooms; });
 }
 
 QWidget* TLengthDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -108,32 +114,6 @@ QWidget* TLengthDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setMaxLength(maxLength_);
     return editor;
-}
-
-void TRecordGrid::fitColumns(QTableView* view, const TRecordTable& table)
-{
-    QHeaderView* header = view->horizontalHeader();
-    const QFontMetrics cells(view->font());
-    const int margin = cellMargin(view);
-    for (int column = 0; column < table.columnCount(); ++column) {
-        if (view->isColumnHidden(column))
-            continue;
-        const TFieldDef& f = table.fields()[size_t(column)];
-        int width = header->sectionSizeHint(column);
-        if (f.type == TFieldType::String && f.size > 0) {
-            width = std::max(width, textWidth(view, f.size));
-        } else {
-            // numbers: the longest text is the widest (measuring every row would cost a text layout each)
-            QString longest;
-            for (int row = 0; row < table.rowCount(); ++row) {
-                const QString text = table.data(table.index(row, column), Qt::DisplayRole).toString();
-                if (text.size() > longest.size())
-                    longest = text;
-            }
-            width = std::max(width, cells.horizontalAdvance(longest) + margin);
-        }
-        view->setColumnWidth(column, width);
-    }
 }
 
 std::vector<int> TRecordGrid::selectedRows(const QTableView* view)

@@ -1,6 +1,13 @@
 #include "tools/cash_register/gui/TRecordGridView.h"
 
+#include "tools/cash_register/TRecordTable.h"
+#include "tools/cash_register/gui/TRecordGrid.h"
 #include "tools/common/gui/TOwnBackground.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 TRecordGridView::TRecordGridView(QWidget* parent) : QTableView(parent)
 {
@@ -21,18 +28,36 @@ void TRecordGridView::setModel(QAbstractItemModel* model)
     QTableView::setModel(model);
     grownOutOfSight_ = false;
     changed_ = true;
+    table_ = dynamic_cast<const TRecordTable*>(model);
+    measures_.clear();
     if (!model)
         return;
     const auto changed = [this] { changed_ = true; };
-    watched_ = {connect(model, &QAbstractItemModel::dataChanged, this, changed),
+    // Rows gone (or all rows replaced) may have taken the widest texts with them: every
+    // row is measured again at the next fit, after a replacement at once.
+    const auto remeasure = [this] {
+        changed_ = true;
+        measures_.clear();
+    };
+    watched_ = {connect(model, &QAbstractItemModel::dataChanged, this,
+                        [this](const QModelIndex& from, const QModelIndex& to) {
+                            changed_ = true;
+                            if (fitted_ && from.isValid() && measure(from.row(), to.row()))
+                                fitColumns();
+                        }),
                 connect(model, &QAbstractItemModel::headerDataChanged, this, changed),
                 connect(model, &QAbstractItemModel::layoutChanged, this, changed),
-                connect(model, &QAbstractItemModel::modelReset, this, changed),
-                connect(model, &QAbstractItemModel::rowsRemoved, this, changed),
+                connect(model, &QAbstractItemModel::modelReset, this,
+                        [this, remeasure] {
+                            remeasure();
+                            if (fitted_)
+                                fitColumns();
+                        }),
+                connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure),
                 connect(model, &QAbstractItemModel::rowsMoved, this, changed),
-                connect(model, &QAbstractItemModel::columnsInserted, this, changed),
-                connect(model, &QAbstractItemModel::columnsRemoved, this, changed),
-                connect(model, &QAbstractItemModel::columnsMoved, this, changed)};
+                connect(model, &QAbstractItemModel::columnsInserted, this, remeasure),
+                connect(model, &QAbstractItemModel::columnsRemoved, this, remeasure),
+                connect(model, &QAbstractItemModel::columnsMoved, this, remeasure)};
 }
 
 void TRecordGridView::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -46,6 +71,110 @@ void TRecordGridView::rowsInserted(const QModelIndex& parent, int start, int end
         grownOutOfSight_ = true;
     else
         changed_ = true;
+    if (fitted_ && !parent.isValid() && measure(start, end)) {
+        fitColumns();
+        changed_ = true; // the columns moved: every cell shown is painted anew
+    }
+}
+
+void TRecordGridView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measures_.clear();
+        advances_.clear();
+        if (fitted_)
+            fitColumns();
+    }
+}
+
+void TRecordGridView::fitColumns()
+{
+    fitted_ = true;
+    TColumnFit::fit(this, [this] { return rooms(); });
+}
+
+QString TRecordGridView::text(int row, int column) const
+{
+    return table_ ? table_->text(row, column) : model()->index(row, column).data().toString();
+}
+
+bool TRecordGridView::measure(int first, int last)
+{
+    bool wider = false;
+    const int margin = TRecordGrid::cellMargin(this);
+    for (int column = 0; column < int(measures_.size()); ++column)
+        if (measures_[size_t(column)].widest >= 0 && !isColumnHidden(column)) {
+            measureColumn(column, first, last);
+            wider = wider || measures_[size_t(column)].widest + margin > columnWidth(column);
+        }
+    return wider;
+}
+
+void TRecordGridView::measureColumn(int column, int first, int last)
+{
+    Measure& m = measures_[size_t(column)];
+    m.widest = std::max(m.widest, 0);
+    const bool number = table_ && table_->fields()[size_t(column)].type != TFieldType::String;
+    for (int row = first; row <= last; ++row) {
+        const QString t = text(row, column);
+        const int length = int(t.size());
+        if (number) {
+            // numbers: the longest text is the widest
+            if (length <= m.longest)
+                continue;
+            m.longest = length;
+        }
+        m.widest = std::max(m.widest, advance(t));
+    }
+}
+
+int TRecordGridView::advance(const QString& text)
+{
+    // The sum of the characters' advances, each measured once: laying out every text
+    // whole would cost more than reading its row. Kerning aside, the width laid out.
+    if (advances_.empty()) {
+        advances_.assign(kMeasuredCharacters, -1);
+        metrics_ = QFontMetrics(font());
+    }
+    int width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= kMeasuredCharacters)
+            return metrics_.horizontalAdvance(text);
+        int& a = advances_[c.unicode()];
+        if (a < 0)
+            a = metrics_.horizontalAdvance(c);
+        width += a;
+    }
+    return width;
+}
+
+std::vector<TColumnRoom> TRecordGridView::rooms()
+{
+    std::vector<TColumnRoom> rooms;
+    if (!model())
+        return rooms;
+    const int columns = model()->columnCount();
+    if (int(measures_.size()) != columns)
+        measures_.assign(size_t(columns), Measure{});
+    const int margin = TRecordGrid::cellMargin(this);
+    for (int column = 0; column < columns; ++column) {
+        TColumnRoom room;
+        if (!isColumnHidden(column)) {
+            const Measure& m = measures_[size_t(column)];
+            if (m.widest < 0)
+                measureColumn(column, 0, model()->rowCount() - 1);
+            room.least = std::max(horizontalHeader()->sectionSizeHint(column), m.widest + margin);
+            room.most = room.least;
+            if (table_) {
+                const TFieldDef& f = table_->fields()[size_t(column)];
+                if (f.type == TFieldType::String && f.size > 0)
+                    room.most = std::max(room.least, TRecordGrid::textWidth(this, f.size));
+            }
+        }
+        rooms.push_back(room);
+    }
+    return rooms;
 }
 
 void TRecordGridView::doItemsLayout()

@@ -5,10 +5,21 @@
 // scroll bar and the row numbers' column, so the grid then brings its geometry up to
 // date without repainting its cells. The row numbers' column takes its width from the
 // first and the last number instead of measuring a hundred of each end each time.
+//
+// The columns are fitted to the view (TColumnFit): each as wide as its title and its
+// widest text, a text column of a sized field growing up to its characters' width while
+// the others still fit. The widest texts are measured as rows come (only the rows added
+// or changed); rows removed, or a new font, have every row measured again at the next fit.
+// Rows that bring a text wider than its column fit the columns again at once.
+#include "tools/cash_register/gui/TColumnFit.h"
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
 #include <vector>
+
+class TRecordTable;
 
 class TRecordGridView : public QTableView {
 public:
@@ -16,11 +27,36 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void doItemsLayout() override;
+    // Fits the columns to the view now, and to its width from now on.
+    void fitColumns();
 
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The widest text of each column, and the most characters of its texts; a widest
+    // below 0: not measured yet.
+    struct Measure {
+        int widest = -1;
+        int longest = 0;
+    };
+    std::vector<TColumnRoom> rooms();
+    // Measures the texts of rows first..last into the columns measured; true when one is
+    // wider than its column.
+    bool measure(int first, int last);
+    void measureColumn(int column, int first, int last);
+    // A text's width in the grid's font.
+    int advance(const QString& text);
+    QString text(int row, int column) const;
+
+    const TRecordTable* table_ = nullptr;
+    std::vector<Measure> measures_;
+    // The advances of the Latin and Cyrillic characters met so far (-1: not measured).
+    static constexpr char16_t kMeasuredCharacters = 0x500;
+    std::vector<int> advances_;
+    QFontMetrics metrics_{QFont()};
+    bool fitted_ = false; // fitColumns() was called: rows wider than a column fit again
     // Since the last layout: rows were added out of sight, and anything else changed.
     bool grownOutOfSight_ = false;
     bool changed_ = false;

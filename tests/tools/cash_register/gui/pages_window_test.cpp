@@ -513,14 +513,19 @@ TEST_F(KA21PagesWindow, CentringAllRowsOfTheFooterLeavesTheHeader)
     EXPECT_EQ(cell("dbgHeader", 0, 1), QStringLiteral("ФИРМА ЕООД ред 1"));
 }
 
-// The grids whose text column is limited to the device's field, by page.
+// The grids whose text column is limited to the device's field, by page; the header's
+// and footer's lines always show the field's whole width.
 const struct {
     const char* page;
     const char* grid;
     int size;
-} kLimitedGrids[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 42},       {"jvpg_Sub_01_Clishe", "dbgFooter", 42},
-                     {"jvpg_Sub_22_StockGrp", "dbgStock", 22},      {"jvpg_Sub_12_Departments", "dbgDepartment", 22},
-                     {"jvpg_Sub_13_Payments", "dbgPaymentNew", 10}, {"jvpg_Sub_15_Operators", "dbgOperators", 30}};
+    bool whole;
+} kLimitedGrids[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 42, true},
+                     {"jvpg_Sub_01_Clishe", "dbgFooter", 42, true},
+                     {"jvpg_Sub_22_StockGrp", "dbgStock", 22, false},
+                     {"jvpg_Sub_12_Departments", "dbgDepartment", 22, false},
+                     {"jvpg_Sub_13_Payments", "dbgPaymentNew", 10, false},
+                     {"jvpg_Sub_15_Operators", "dbgOperators", 30, false}};
 
 // A name typed into a grid takes no more characters than the device's field holds.
 TEST_F(KA21PagesWindow, GridTextsAreTypedWithinTheirFieldSizes)
@@ -794,9 +799,11 @@ TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
         expectStoppedAtTheNextStep(c);
 }
 
-// After every read a grid's text column shows a whole line of as many characters as its
-// field holds, whether the device's texts are that long (the header's first line) or
-// short (the other lines, the footer's, the names).
+// After every read a grid's columns stand within its view showing their texts whole,
+// and its text column has the room of a whole line of as many characters as its field
+// holds while the view has room for it (always in the header's and footer's grids),
+// whether the device's texts are that long (the header's first line) or short (the
+// other lines, the footer's, the names).
 TEST_F(KA21PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
 {
     const QString sample = QStringLiteral("Магазин Здраве, бул. Витоша 12, гр. София, тел. 02 123 45 67");
@@ -804,9 +811,54 @@ TEST_F(KA21PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
     device->tables().setRow(6, 1, QByteArray(cp1251.encode(sample.left(42))) + ';');
     for (const auto& c : kLimitedGrids) {
         showPage(c.page);
-        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size));
+        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size), c.whole);
     }
     EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(42));
+}
+
+// At the window's design size, after a read of short texts, the columns of the grids of
+// many columns stand within the grid's view, each showing its title and texts whole;
+// in a narrower window too, wherever they can.
+TEST_F(KA21PagesWindow, TheColumnsOfTheGridsReadStandWithinTheirView)
+{
+    window->resize(1000, 700);
+    for (qint64 plu = 1; plu <= 3; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    device->addClient({"175074752", "0", "Ivan Petrov", "Firma OOD", "BG175074752", "Sofia", "Shipka 1"});
+    auto* items = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
+    ASSERT_NE(items, nullptr);
+    const struct {
+        const char* page;
+        const char* grid;
+        std::function<void()> read;
+    } cases[] = {{"jvpg_Root_03_Items", "dbg_Articles",
+                  [this, items] {
+                      QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+                      items->popmItems->hide();
+                      items->mniAllItems->trigger();
+                  }},
+                 {"jvpg_Sub_15_Operators", "dbgOperators", [this] { f5(); }},
+                 {"jvpg_Sub_12_Departments", "dbgDepartment", [this] { f5(); }},
+                 {"jvpg_Sub_18_ClientInfo", "dbgClientInfo", [this] { f5(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        showPage(c.page);
+        c.read();
+        QCoreApplication::processEvents();
+        auto* grid = child<QTableView>(c.grid);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_GT(grid->model()->rowCount(), 0);
+        EXPECT_TRUE(tooltest::columnsStandWithinTheView(grid));
+        picture(QByteArray("1000x700_columns_").append(c.page).constData());
+    }
+    // The columns follow a narrower window.
+    window->resize(800, 600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        showPage(c.page);
+        EXPECT_TRUE(tooltest::columnsStandWithinTheView(child<QTableView>(c.grid)));
+        picture(QByteArray("800x600_columns_").append(c.page).constData());
+    }
 }
 
 // Every amount typed on the lists' pages is read as every typed amount: "." or ",",

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -97,7 +98,42 @@ void ToolWindowRig::shutDown()
     sim.stop();
 }
 
-void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads)
+::testing::AssertionResult columnsStandWithinTheView(const QTableView* grid)
+{
+    const QHeaderView* header = grid->horizontalHeader();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics titles(header->font());
+    const QAbstractItemModel* model = grid->model();
+    const bool within = header->length() <= grid->viewport()->width();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        if (grid->columnWidth(c) < titles.horizontalAdvance(title) + margins)
+            return ::testing::AssertionFailure() << grid->objectName().toStdString() << ": the title "
+                                                 << title.toStdString() << " is cut";
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            widest = std::max(widest, cells.horizontalAdvance(text));
+            if (grid->columnWidth(c) < cells.horizontalAdvance(text) + margins)
+                return ::testing::AssertionFailure() << grid->objectName().toStdString() << ": \""
+                                                     << text.toStdString() << "\" is cut in " << title.toStdString();
+        }
+        // Columns that cannot stand within the view take no more than they need: their
+        // title's or their widest text's width with a cell's margins (a few pixels).
+        const int need = std::max(header->sectionSizeHint(c), widest + 2 * margins + 8);
+        if (!within && grid->columnWidth(c) > need)
+            return ::testing::AssertionFailure()
+                   << grid->objectName().toStdString() << ": the columns take " << header->length() << " px of "
+                   << grid->viewport()->width() << ", " << title.toStdString() << " " << grid->columnWidth(c)
+                   << " px for " << need;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, bool whole, int reads)
 {
     ASSERT_NE(grid, nullptr);
     if (!window->isActiveWindow()) {
@@ -119,8 +155,12 @@ void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, cons
         QTest::keyClick(focus, Qt::Key_F5);
         ASSERT_FALSE(requests().isEmpty()) << "F5 read nothing";
         ASSERT_GT(grid->rowCount(), 0);
-        EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
-            << grid->objectName().toStdString() << ", read " << read;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(columnsStandWithinTheView(grid)) << "read " << read;
+        const bool roomLeft = grid->horizontalHeader()->length() < grid->viewport()->width();
+        if (whole || roomLeft)
+            EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
+                << grid->objectName().toStdString() << ", read " << read;
     }
 }
 

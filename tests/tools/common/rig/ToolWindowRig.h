@@ -37,6 +37,11 @@ namespace tooltest {
 // fits sideways (the grid has its own scroll bar).
 ::testing::AssertionResult scrollsOnlyWhenItMust(const TToolFrame& frame);
 
+// The shown columns of a grid stand within its view wherever they can: they end within
+// the view, or, when they cannot, none is wider than its title or its widest text needs;
+// each shows its title and every text of its cells in full.
+::testing::AssertionResult columnsStandWithinTheView(const QTableView* grid);
+
 // What a "Стоп" clicked while a long work ran found when it came.
 struct StopClick {
     bool clicked = false;
@@ -115,8 +120,11 @@ protected:
     void expectMoneyCellReadsTypedAmounts(QTableView* grid, const QModelIndex& cell);
     // A technician's reads of a grid's page: the grid's tab clicked when it is on one, a
     // click into the grid, then F5 on the widget with the focus, `reads` times. After
-    // every read the grid's text column (1) shows `line` in full.
-    void expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, int reads = 2);
+    // every read the grid's columns stand within its view, each showing its texts in
+    // full (columnsStandWithinTheView), and its text column (1) is wide enough for
+    // `line`, a text of as many characters as its field holds, when the column is to
+    // have the field's `whole` width or while the view has room left.
+    void expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, const QString& line, bool whole, int reads = 2);
     // Frees the window, the modules and stops the simulator, in this order; the
     // derived rig's destructor calls it before its device side goes.
     void shutDown();

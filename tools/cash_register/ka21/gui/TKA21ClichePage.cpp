@@ -25,8 +25,8 @@ TKA21ClichePage::TKA21ClichePage(Tfm_Tallion_KA21& tool)
                        ui_->btnPrintDiag1, ui_->btnCenterAll, ui_->btnLeftAlign, ui_->btnCenterAlign,
                        ui_->btnRightAlign, ui_->btnExportCliche, ui_->btnImportCliche});
     setReadButton(ui_->btnReadClishe);
-    limitText(ui_->dbgHeader, 1, TKA21_Cliche::kLineSize);
-    limitText(ui_->dbgFooter, 1, TKA21_Cliche::kLineSize);
+    limitText(ui_->dbgHeader, 1, TKA21_Cliche::kLineSize, TTextWidth::WholeField);
+    limitText(ui_->dbgFooter, 1, TKA21_Cliche::kLineSize, TTextWidth::WholeField);
     onClick(ui_->btnReadClishe, QStringLiteral("readCliche"), [this] { read(); });
     onClick(ui_->btnSetCliche, QStringLiteral("btnSetClicheClick"), [this] {
         fromGrids();

@@ -67,7 +67,7 @@ void TKA21ClientsPage::read()
     clients_.readClientInfo();
     if (clients_.molRead)
         ui_->edMOL->setText(clients_.edMOL);
-    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
+    ui_->dbgClientInfo->fitColumns();
     ClientsControls();
 }
 
@@ -107,6 +107,6 @@ void TKA21ClientsPage::importClients()
 {
     if (const QString path = csvToImport(clients_.table()); !path.isEmpty())
         clients_.importFromCsv_clients(path);
-    TRecordGrid::fitColumns(ui_->dbgClientInfo, clients_.table());
+    ui_->dbgClientInfo->fitColumns();
     ClientsControls();
 }

@@ -96,7 +96,7 @@ void TKA21ItemsPage::runAll()
     ui_->btnStopRead->setEnabled(action != TKA21Items::Delete);
     items_.mniAllItems(action);
     tool_.jtrv_KA21->setEnabled(true);
-    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
+    ui_->dbg_Articles->fitColumns();
     ArticlesControls();
 }
 
@@ -119,7 +119,7 @@ void TKA21ItemsPage::runRange()
     tool_.jtrv_KA21->setEnabled(false);
     items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
     tool_.jtrv_KA21->setEnabled(true);
-    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
+    ui_->dbg_Articles->fitColumns();
     ArticlesControls();
 }
 
@@ -156,6 +156,6 @@ void TKA21ItemsPage::importItems()
         ui_->btnStopRead->setEnabled(true); // the import stops on "Стоп" as a read does
         items_.importFromCsv(path);
     }
-    TRecordGrid::fitColumns(ui_->dbg_Articles, items_.table());
+    ui_->dbg_Articles->fitColumns();
     ArticlesControls();
 }

@@ -8,9 +8,9 @@
 
 namespace ka21page {
 
-void limitText(QTableWidget* grid, int column, int maxLength)
+void limitText(QTableWidget* grid, int column, int maxLength, TTextWidth width)
 {
-    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid));
+    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid, width));
 }
 
 void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<QStringList>& rows,
@@ -28,8 +28,7 @@ void fillGrid(QTableWidget* grid, const QStringList& headers, const std::vector<
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             grid->setItem(r, c, item);
         }
-    grid->resizeColumnsToContents();
-    TRecordGrid::widenLimitedColumns(grid);
+    TRecordGrid::fitPlainColumns(grid);
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, 0); // a read stands on the first row
 }

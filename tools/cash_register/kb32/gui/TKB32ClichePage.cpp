@@ -10,8 +10,8 @@ using namespace kb32page;
 TKB32ClichePage::TKB32ClichePage(TfmKB32& tool, TKB32PageLogic& logic, QWidget* page)
     : TKB32SettingsPage(tool, logic, page), ui_(kb32Ui<Ui::jvpg_Sub_01_Clishe>(page))
 {
-    limitColumn(ui_.dbgHeader, 1, TKB32Page::kHeaderLength);
-    limitColumn(ui_.dbgFooter, 1, TKB32Page::kHeaderLength);
+    limitColumn(ui_.dbgHeader, 1, TKB32Page::kHeaderLength, TTextWidth::WholeField);
+    limitColumn(ui_.dbgFooter, 1, TKB32Page::kHeaderLength, TTextWidth::WholeField);
     onClick(ui_.btnReadClishe, [this] { readCliche(); });
     onClick(ui_.bbtnSetCliche, [this] { logic_.cliche.bbtnSetClicheClick(values()); });
     onClick(ui_.bbtnGetDatePC, [this] {

@@ -33,7 +33,6 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
       items_(tool.device(), work)
 {
     TRecordGrid::attach(ui_.dbg_Articles, items_.fdmt_Articles(), kb32columns::gridOrder(kb32columns::items()), tool.messages());
-    ui_.dbg_Articles->setColumnWidth(items_.fdmt_Articles().fieldIndex(QStringLiteral("Name")), 260);
 
     pmItems = kb32page::namedMenu(page, "pmItems");
     mniAllItems = kb32page::namedAction(pmItems, QStringLiteral("Всички"), "mniAllItems");

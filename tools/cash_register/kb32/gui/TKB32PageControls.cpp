@@ -42,13 +42,12 @@ namespace kb32page {
 void fitColumns(QTableWidget* grid)
 {
     grid->horizontalHeader()->setResizeContentsPrecision(200);
-    grid->resizeColumnsToContents();
-    TRecordGrid::widenLimitedColumns(grid);
+    TRecordGrid::fitPlainColumns(grid);
 }
 
-void limitColumn(QTableWidget* grid, int column, int maxLength)
+void limitColumn(QTableWidget* grid, int column, int maxLength, TTextWidth width)
 {
-    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid));
+    grid->setItemDelegateForColumn(column, new TLengthDelegate(maxLength, grid, width));
 }
 
 void secretColumn(QTableWidget* grid, int column)

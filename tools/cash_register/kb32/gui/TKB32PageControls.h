@@ -1,6 +1,8 @@
 #pragma once
 // What the X-series settings pages do alike with their controls: grids filled from rows
 // and read back, text columns limited to the device's field, list boxes set from values.
+#include "tools/cash_register/gui/TRecordGrid.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,15 +21,16 @@ class TfmKB32;
 
 namespace kb32page {
 
-// A text column taking no more characters than the device's field holds.
-void limitColumn(QTableWidget* grid, int column, int maxLength);
+// A text column taking no more characters than the device's field holds; the column
+// grows up to their width, or always has it.
+void limitColumn(QTableWidget* grid, int column, int maxLength, TTextWidth width = TTextWidth::UpToField);
 // A column whose texts are passwords: shown as "*", typed unseen, at most 8 characters.
 void secretColumn(QTableWidget* grid, int column);
 // A column picked from its list: the list opens when the column is entered.
 void pickFrom(QTableWidget* grid, int column, const QStringList& items);
 
-// The columns as wide as their titles and texts, a limited text column at least as wide
-// as its field's characters: after the grid's texts change.
+// The columns fitted to the grid's view (TRecordGrid::fitPlainColumns): after the grid's
+// texts change.
 void fitColumns(QTableWidget* grid);
 // The grid holding these rows, the readOnly columns not editable; after a read it stands
 // on its first row, scrolled to the top.

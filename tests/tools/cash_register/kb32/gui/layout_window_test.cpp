@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -109,6 +111,46 @@ TEST_P(KB32Layout, NoGridColumnTitleIsCutAfterARead)
                     << grid->objectName().toStdString() << ": " << title.toStdString();
             }
         }
+    }
+}
+
+// After a read of short texts the columns of the grids of many columns stand within the
+// grid's view (at 800 x 600 wherever they can), each showing its title and texts whole.
+TEST_P(KB32Layout, TheColumnsOfTheGridsReadStandWithinTheirView)
+{
+    open();
+    for (int plu = 1; plu <= 3; ++plu) {
+        sim::SimItem item;
+        item.name = "Item " + QByteArray::number(plu);
+        device->setItem(plu, item);
+    }
+    device->setClient(1, {"Firma OOD", "0", "175074752", "Ivan Petrov", "BG175074752", "Sofia", "Shipka 1"});
+    const auto f5 = [this] { QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5); };
+    const struct {
+        const char* page;
+        const char* grid;
+        std::function<void()> read;
+    } cases[] = {{"jvpg_Sub__Root_03_Items", "dbg_Articles",
+                  [this] {
+                      QTest::mouseClick(child<QPushButton>("bbtnReadItems"), Qt::LeftButton);
+                      child<QMenu>("pmItems")->hide();
+                      child<QAction>("mniAllItems")->trigger();
+                  }},
+                 {"jvpg_Sub_15_Operators", "dbgOperators", f5},
+                 {"jvpg_Sub_12_Departments", "dbg_Department", f5},
+                 {"jvpg_Sub_27_Clients", "dbgClientInfo", f5}};
+    for (const auto& [page, name, read] : cases) {
+        SCOPED_TRACE(name);
+        tool()->showPage(QLatin1String(page));
+        read();
+        QCoreApplication::processEvents();
+        auto* grid = child<QTableView>(name);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_GT(grid->model()->rowCount(), 0);
+        EXPECT_TRUE(tooltest::columnsStandWithinTheView(grid));
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+        EXPECT_TRUE(window->grab().save(
+            folder + QStringLiteral("kb32_filled_%1_columns_%2.png").arg(sizeText()).arg(QLatin1String(page))));
     }
 }
 

@@ -393,9 +393,11 @@ TEST_F(KB32PagesWindow, OperatorCountersShowAmountsWithTwoDecimals)
     EXPECT_EQ(cell("dbgOperators", 0, 4), QString());
 }
 
-// After every read a grid's text column shows a whole line of as many characters as its
-// field holds, whether the device's texts are that long (the header's first line) or
-// short (the other lines, the footer's, the names).
+// After every read a grid's columns stand within its view showing their texts whole,
+// and its text column has the room of a whole line of as many characters as its field
+// holds while the view has room for it (always in the header's and footer's grids),
+// whether the device's texts are that long (the header's first line) or short (the
+// other lines, the footer's, the names).
 TEST_F(KB32PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
 {
     open();
@@ -407,15 +409,19 @@ TEST_F(KB32PagesWindow, TextColumnsHoldTheirFieldsWholeTextAfterEveryRead)
         const char* page;
         const char* grid;
         int size;
-    } cases[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 64},           {"jvpg_Sub_01_Clishe", "dbgFooter", 64},
-                 {"jvpg_Sub_25_MeasureUnits", "dbg_MeasureUnits", 6}, {"jvpg_Sub_13_Payments", "dbgPayments", 16},
-                 {"jvpg_Sub_15_Operators", "dbgOperators", 30},     {"jvpg_Sub_22_StockGrp", "dbgStock", 32},
-                 {"jvpg_Sub_12_Departments", "dbg_Department", 72}};
+        bool whole; // the header's and footer's lines
+    } cases[] = {{"jvpg_Sub_01_Clishe", "dbgHeader", 64, true},
+                 {"jvpg_Sub_01_Clishe", "dbgFooter", 64, true},
+                 {"jvpg_Sub_25_MeasureUnits", "dbg_MeasureUnits", 6, false},
+                 {"jvpg_Sub_13_Payments", "dbgPayments", 16, false},
+                 {"jvpg_Sub_15_Operators", "dbgOperators", 30, false},
+                 {"jvpg_Sub_22_StockGrp", "dbgStock", 32, false},
+                 {"jvpg_Sub_12_Departments", "dbg_Department", 72, false}};
     for (const auto& c : cases) {
         const QSignalBlocker noRefresh(child<QStackedWidget>("jvpl_Root_KB32"));
         tool()->showPage(QLatin1String(c.page));
         QCoreApplication::processEvents();
-        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size));
+        expectTextColumnHoldsAfterEveryRead(child<QTableWidget>(c.grid), sample.left(c.size), c.whole);
     }
     EXPECT_EQ(cell("dbgHeader", 0, 1), sample.left(64));
 }

@@ -1,0 +1,82 @@
+#include "tools/cash_register/gui/TColumnFit.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<int> spreadColumns(const std::vector<TColumnRoom>& columns, int room)
+{
+    std::vector<int> widths;
+    widths.reserve(columns.size());
+    for (const TColumnRoom& c : columns)
+        widths.push_back(c.least);
+    int left = room - std::accumulate(widths.begin(), widths.end(), 0);
+    // The columns that may grow, the one wanting least first: each takes its share of
+    // what is left, and what a column does not take goes to the ones after it.
+    std::vector<size_t> growing;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].most > columns[i].least)
+            growing.push_back(i);
+    std::stable_sort(growing.begin(), growing.end(), [&](size_t a, size_t b) {
+        return columns[a].most - columns[a].least < columns[b].most - columns[b].least;
+    });
+    for (size_t k = 0; k < growing.size() && left > 0; ++k) {
+        const TColumnRoom& c = columns[growing[k]];
+        const int share = left / int(growing.size() - k);
+        const int grow = std::min(c.most - c.least, share);
+        widths[growing[k]] += grow;
+        left -= grow;
+    }
+    return widths;
+}
+
+TColumnFit::TColumnFit(QTableView* view) : QObject(view), view_(view)
+{
+    view->viewport()->installEventFilter(this);
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int before, int after) {
+        // hiding or showing a column sizes it from or to 0
+        if (!applying_ && before > 0 && after > 0)
+            sizedOtherwise_ = true;
+    });
+}
+
+void TColumnFit::fit(QTableView* view, Rooms rooms)
+{
+    auto* fit = view->findChild<TColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fit)
+        fit = new TColumnFit(view);
+    fit->rooms_ = std::move(rooms);
+    fit->sizedOtherwise_ = false;
+    fit->apply();
+}
+
+bool TColumnFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && !sizedOtherwise_ && view_->viewport()->width() != width_)
+        apply();
+    return QObject::eventFilter(watched, event);
+}
+
+void TColumnFit::apply()
+{
+    if (!rooms_ || !view_->model())
+        return;
+    const std::vector<TColumnRoom> rooms = rooms_();
+    std::vector<int> shown;
+    std::vector<TColumnRoom> shownRooms;
+    for (int c = 0; c < int(rooms.size()) && c < view_->model()->columnCount(); ++c)
+        if (!view_->isColumnHidden(c)) {
+            shown.push_back(c);
+            shownRooms.push_back(rooms[size_t(c)]);
+        }
+    width_ = view_->viewport()->width();
+    const std::vector<int> widths = spreadColumns(shownRooms, width_);
+    applying_ = true;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (view_->columnWidth(shown[i]) != widths[i])
+            view_->setColumnWidth(shown[i], widths[i]);
+    applying_ = false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// How wide a grid's columns are. Each column is at least as wide as its title and the
+// widest text it holds; a text column may grow up to the width of its field's characters
+// with the room the view leaves, shared evenly among such columns, so that the columns
+// stand within the view wherever they can. A grid whose least widths are more than its
+// view scrolls sideways.
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QTableView;
+
+struct TColumnRoom {
+    int least = 0; // its title and its widest text
+    int most = 0; // the widest it grows to (no wider than least: it keeps least)
+};
+
+// The widths of columns standing side by side in `room` pixels: each its least, and the
+// room left over shared evenly among the columns that may grow, none past its most.
+std::vector<int> spreadColumns(const std::vector<TColumnRoom>& columns, int room);
+
+// Keeps the columns of a grid fitted to its view: fit() sets them now, and they are set
+// again each time the view's width changes, until someone sizes a column otherwise (the
+// user dragging its edge); the next fit() takes the columns back.
+class TColumnFit : public QObject {
+    Q_OBJECT
+public:
+    // The rooms of the model's columns, by column; hidden columns are left as they are.
+    using Rooms = std::function<std::vector<TColumnRoom>()>;
+
+    static void fit(QTableView* view, Rooms rooms);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TColumnFit(QTableView* view);
+    void apply();
+
+    QTableView* view_;
+    Rooms rooms_;
+    bool applying_ = false;
+    bool sizedOtherwise_ = false;
+    int width_ = -1; // the view's width of the last fit
+};
