@@ -27,6 +27,15 @@ inline void showProgress(QProgressBar* bar, int value, int maximum)
         bar->setValue(value);
 }
 
+// A gauge shown only while a work runs keeps its room while hidden, so the controls
+// around it stay where they are when it comes up (the stop button under the pointer).
+inline void keepRoomWhenHidden(QProgressBar* bar)
+{
+    QSizePolicy policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
+}
+
 inline void followWork(QProgressBar* bar, TLongWork& work)
 {
     fillOwnBackground(bar);

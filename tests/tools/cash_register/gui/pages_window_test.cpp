@@ -740,6 +740,7 @@ protected:
         c.start();
         boxes.removeAll(QStringLiteral("Имортът на данни ще изтрие текущата таблица.")); // answered Yes
         ASSERT_TRUE(seen.clicked);
+        EXPECT_TRUE(seen.inPlace);
         EXPECT_TRUE(seen.enabled);
         EXPECT_FALSE(work.running());
         EXPECT_EQ(sim.requestCount(), seen.requests); // nothing asked after the stop

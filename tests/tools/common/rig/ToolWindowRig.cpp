@@ -158,9 +158,10 @@ void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, cons
         QCoreApplication::processEvents();
         EXPECT_TRUE(columnsStandWithinTheView(grid)) << "read " << read;
         const bool roomLeft = grid->horizontalHeader()->length() < grid->viewport()->width();
-        if (whole || roomLeft)
+        if (whole || roomLeft) {
             EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(line) + margins)
                 << grid->objectName().toStdString() << ", read " << read;
+        }
     }
 }
 
@@ -188,13 +189,19 @@ void ToolWindowRig::atTurnWhen(TLongWork& work, const std::function<bool()>& rea
 void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,
                              StopClick& seen)
 {
-    atTurnWhen(work, [&work, ready] { return work.running() && ready(); }, [this, &work, stop, &seen] {
+    // The click goes where the stop stood before the work started, on whatever is there
+    // now: a stop that moved away when the work began is missed, as the pointer misses it.
+    const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
+    const QPoint place = stop->mapTo(window.get(), box ? QPoint(6, stop->height() / 2) : stop->rect().center());
+    atTurnWhen(work, [&work, ready] { return work.running() && ready(); }, [this, &work, stop, place, &seen] {
         seen.clicked = true;
         seen.enabled = stop->isEnabled();
         seen.done = work.done();
         seen.requests = sim.requestCount();
-        const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
-        QTest::mouseClick(stop, Qt::LeftButton, {}, box ? QPoint(6, stop->height() / 2) : QPoint());
+        QWidget* under = window->childAt(place);
+        seen.inPlace = under == stop;
+        if (under)
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), place));
     });
 }
 

@@ -45,6 +45,7 @@ namespace tooltest {
 // What a "Стоп" clicked while a long work ran found when it came.
 struct StopClick {
     bool clicked = false;
+    bool inPlace = false; // the stop control stood where it was before the work started
     bool enabled = false; // the stop control took clicks
     int done = -1; // the work's progress
     std::size_t requests = 0; // the simulator's request count
@@ -96,7 +97,9 @@ protected:
     TDeviceToolForm* toolForm() const;
     // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`
     // holds at a pump of the running work: the click is queued from the pump, so it
-    // comes as the user's does, at the window's turn; `seen` tells what it found.
+    // comes as the user's does, at the window's turn, at the place in the window where
+    // `stop` stood when this was called (the pointer waiting there), to whatever stands
+    // there then; `seen` tells what it found.
     void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
     // Runs the application's event loop as the program does, with `start` as its first
     // event. Once `ready` holds at a step of the tool's running work, the window is

@@ -134,6 +134,7 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     boxes.clear();
     click("btn_119R_DATES");
     ASSERT_TRUE(seen.clicked);
+    EXPECT_TRUE(seen.inPlace);
     EXPECT_TRUE(seen.enabled);
     EXPECT_EQ(sim.requestCount(), seen.requests);
     const int shown = memo->blockCount();

@@ -22,6 +22,7 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     setActionControls({ui_->btnGetKLEN});
     ui_->pc_ECR_KLEN->tabBar()->hide();
     ui_->gauKLEN->setVisible(false);
+    keepRoomWhenHidden(ui_->gauKLEN);
     fillOwnBackground(ui_->gauKLEN);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {
         m->setLineWrapMode(QPlainTextEdit::NoWrap);

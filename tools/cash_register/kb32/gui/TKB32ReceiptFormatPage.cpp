@@ -2,6 +2,7 @@
 
 #include "tools/cash_register/kb32/gui/TKB32PageControls.h"
 #include "tools/cash_register/kb32/gui/TfmKB32.h"
+#include "tools/common/gui/TToolGauge.h"
 
 #include "ui_jvpg_Sub_04_ReceiptFormat.h"
 
@@ -58,6 +59,7 @@ void TKB32ReceiptFormatPage::wireLogo()
 {
     QProgressBar* bar = ui_.pbLogo;
     bar->hide();
+    keepRoomWhenHidden(bar); // the buttons below stay where they are
     logic_.logo.progressStart = [bar](qint64 size) {
         bar->setMinimum(0);
         bar->setMaximum(int(qMin<qint64>(size, INT_MAX)));

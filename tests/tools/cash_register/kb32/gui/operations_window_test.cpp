@@ -493,6 +493,7 @@ TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
         QObject::disconnect(fuse);
         settings.setError(125, 0);
         ASSERT_TRUE(seen.clicked);
+        EXPECT_TRUE(seen.inPlace);
         EXPECT_TRUE(seen.enabled);
         EXPECT_FALSE(work.running());
         EXPECT_LE(sim.requestCount(), seen.requests + c.after);

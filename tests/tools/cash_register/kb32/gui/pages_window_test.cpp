@@ -298,6 +298,56 @@ TEST_F(KB32PagesWindow, TheJournalArrivesInTheMemoAndIsSaved)
     picture("jvpg_Sub_11_KLEN");
 }
 
+// While a logo is written its gauge comes up above the page's buttons, which stay where
+// they were.
+TEST_F(KB32PagesWindow, TheReceiptFormatButtonsStayWhereTheyWereWhileALogoIsWritten)
+{
+    open();
+    // A bitmap of 576 x 96 dots in four blocks of the upload.
+    QByteArray bmp(54 * 4, 'z');
+    const auto put = [&bmp](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, quint32(bmp.size()));
+    put(18, 576);
+    put(22, 96);
+    const QString file = folders.file(QStringLiteral("logo.bmp"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bmp);
+    out.close();
+    tool()->settingsPages().nextFileName = file;
+    {
+        const QSignalBlocker noRefresh(child<QStackedWidget>("jvpl_Root_KB32"));
+        tool()->showPage(QStringLiteral("jvpg_Sub_04_ReceiptFormat"));
+        QCoreApplication::processEvents();
+    }
+    const QList<QPushButton*> buttons =
+        tool()->pageWidget(QStringLiteral("jvpg_Sub_04_ReceiptFormat"))->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    const auto places = [this, &buttons] {
+        QList<QPoint> at;
+        for (const QPushButton* b : buttons)
+            at << b->mapTo(window.get(), QPoint());
+        return at;
+    };
+    const QList<QPoint> before = places();
+    auto* gauge = child<QWidget>("pbLogo");
+    QList<QPoint> during;
+    QObject::connect(&tool()->work(), &TLongWork::pumping, window.get(), [&] {
+        if (gauge->isVisible())
+            during = places(); // the last turn's: laid out at the turns before
+    });
+    sim.setLinePace(9600); // each block takes longer than the window waits for its turn
+    click("bbtnLogo");
+    sim.setLinePace(0);
+    EXPECT_TRUE(settings->logoCommitted());
+    EXPECT_EQ(during, before);
+}
+
 TEST_F(KB32PagesWindow, APrinterReadsItsInterfaceAndPaperCut)
 {
     open("KC-45X");
