@@ -1,5 +1,6 @@
 #include "tools/cash_register/gui/TColumnFit.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
@@ -50,7 +51,29 @@ void TColumnFit::fit(QTableView* view, Rooms rooms)
         fit = new TColumnFit(view);
     fit->rooms_ = std::move(rooms);
     fit->sizedOtherwise_ = false;
+    fit->typed_.clear();
+    if (fit->model_ != view->model()) {
+        if (fit->model_)
+            fit->model_->disconnect(fit);
+        fit->model_ = view->model();
+        if (fit->model_)
+            connect(fit->model_, &QAbstractItemModel::dataChanged, fit, &TColumnFit::typed);
+    }
     fit->apply();
+}
+
+void TColumnFit::typed(const QModelIndex& from, const QModelIndex& to)
+{
+    if (from != to || !from.isValid() || sizedOtherwise_)
+        return; // one cell at a time, as typed
+    const int column = from.column();
+    const int need = view_->sizeHintForIndex(from).width();
+    if (need <= view_->columnWidth(column))
+        return;
+    if (int(typed_.size()) <= column)
+        typed_.resize(size_t(column) + 1, 0);
+    typed_[size_t(column)] = need;
+    apply();
 }
 
 bool TColumnFit::eventFilter(QObject* watched, QEvent* event)
@@ -69,8 +92,13 @@ void TColumnFit::apply()
     std::vector<TColumnRoom> shownRooms;
     for (int c = 0; c < int(rooms.size()) && c < view_->model()->columnCount(); ++c)
         if (!view_->isColumnHidden(c)) {
+            TColumnRoom room = rooms[size_t(c)];
+            if (c < int(typed_.size())) {
+                room.least = std::max(room.least, typed_[size_t(c)]);
+                room.most = std::max(room.most, room.least);
+            }
             shown.push_back(c);
-            shownRooms.push_back(rooms[size_t(c)]);
+            shownRooms.push_back(room);
         }
     width_ = view_->viewport()->width();
     const std::vector<int> widths = spreadColumns(shownRooms, width_);

@@ -5,10 +5,13 @@
 // stand within the view wherever they can. A grid whose least widths are more than its
 // view scrolls sideways.
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
 
+class QAbstractItemModel;
+class QModelIndex;
 class QTableView;
 
 struct TColumnRoom {
@@ -22,7 +25,8 @@ std::vector<int> spreadColumns(const std::vector<TColumnRoom>& columns, int room
 
 // Keeps the columns of a grid fitted to its view: fit() sets them now, and they are set
 // again each time the view's width changes, until someone sizes a column otherwise (the
-// user dragging its edge); the next fit() takes the columns back.
+// user dragging its edge); the next fit() takes the columns back. A text typed into a
+// cell that is wider than its column widens the column until the next fit().
 class TColumnFit : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +41,12 @@ protected:
 private:
     TColumnFit(QTableView* view);
     void apply();
+    void typed(const QModelIndex& from, const QModelIndex& to);
 
     QTableView* view_;
     Rooms rooms_;
+    QPointer<QAbstractItemModel> model_; // the model whose typed texts are followed
+    std::vector<int> typed_; // by column: the width of the widest text typed since fit()
     bool applying_ = false;
     bool sizedOtherwise_ = false;
     int width_ = -1; // the view's width of the last fit

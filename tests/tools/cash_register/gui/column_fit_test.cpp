@@ -1,6 +1,7 @@
 // How a grid's columns share its view: each at least its least width, the room left
 // shared evenly among the columns that may grow, none past its most; the fit follows
-// the view's width until a column is sized otherwise.
+// the view's width until a column is sized otherwise, and a text typed wider than its
+// column widens it.
 #include "tools/cash_register/gui/TColumnFit.h"
 #include "tools/cash_register/gui/TRecordGrid.h"
 
@@ -71,4 +72,13 @@ TEST(ColumnFit, AGridFollowsItsViewsWidthUntilAColumnIsSizedOtherwise)
 
     TRecordGrid::fitPlainColumns(&g.grid); // the next fill takes the columns back
     EXPECT_EQ(g.length(), g.grid.viewport()->width());
+}
+
+TEST(ColumnFit, ATextTypedWiderThanItsColumnWidensIt)
+{
+    NamesGrid g;
+    const QString typed(60, QLatin1Char('W')); // wider than the view
+    ASSERT_LT(g.grid.columnWidth(1), g.grid.fontMetrics().horizontalAdvance(typed));
+    g.grid.item(0, 1)->setText(typed);
+    EXPECT_GE(g.grid.columnWidth(1), g.grid.fontMetrics().horizontalAdvance(typed));
 }
