@@ -1,9 +1,11 @@
 #pragma once
 // The command codes and device table numbers the comma-framed tool uses, named
 // once. The command codes are those of the shared cash-register command table;
-// the tables are those of the table command 255.
+// the tables are those of the table command 255. Also the one typed limit of these
+// registers that the X-series ones do not share (the others are in CrAmounts.h).
 #include "tools/cash_register/ka21/TKA21Codec.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace ka21cmd {
@@ -48,3 +50,10 @@ inline constexpr int kAutoSettings = 26;
 inline constexpr int kLogo = 70;
 
 } // namespace ka21table
+
+namespace ka21limit {
+
+// The highest percentage (a surcharge, a discount, a tax rate) the registers take.
+inline const QString kPercent = QStringLiteral("100");
+
+} // namespace ka21limit

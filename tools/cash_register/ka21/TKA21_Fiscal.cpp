@@ -2,6 +2,7 @@
 
 #include "core/TFiscalDevice.h"
 #include "core/model/TCommandsItem.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
@@ -9,13 +10,6 @@
 #include "tools/cash_register/ka21/TKA21Numbers.h"
 
 #include <array>
-
-namespace {
-
-// The most a cash-in or cash-out command carries.
-const QString kCashLimit = QStringLiteral("99999999.99");
-
-} // namespace
 
 namespace {
 
@@ -98,7 +92,7 @@ bool TKA21_Fiscal::cash(const QString& name, const QString& caption, const QStri
         try {
             const QString field = caption.endsWith(u':') ? caption.chopped(1) : caption;
             TKA21Access::setInput(*c, QStringLiteral("Amount"),
-                                  sign + TToolDecimal::readAmount(field, typed, 2, QStringLiteral("0"), kCashLimit).format(2));
+                                  sign + cramount::readCash(field, typed).format(cramount::kSumDecimals));
         } catch (const TToolError& e) {
             x_.messages().alert(e.text());
             return false;

@@ -4,6 +4,7 @@
 #include "core/TExchange.h"
 #include "core/model/TCommandsItem.h"
 #include "support/IntegerText.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
@@ -17,17 +18,11 @@ namespace {
 
 const QString kSaved = QStringLiteral("Данните за записани успешно.");
 
-// The most the typed amounts of the pages take.
-constexpr const char* kPercentLimit = "100";
-constexpr const char* kRateLimit = "9999.99999";
-constexpr const char* kPriceLimit = "9999999.99";
-
 // A surcharge or discount percentage: digits with "." or ",", two decimals at most,
 // sent with both.
 QString percentTyped(const QString& field, const QString& text)
 {
-    return QString::asprintf(
-        "%.2f", TToolDecimal::readAmount(field, text, 2, QStringLiteral("0"), QString::fromLatin1(kPercentLimit)).toDouble());
+    return QString::asprintf("%.2f", cramount::readPercent(field, text, ka21limit::kPercent).toDouble());
 }
 
 QString flag(bool on)
@@ -65,7 +60,7 @@ double TKA21_Lists::priceTyped(int department, const QString& text)
 {
     // Digits with "." or ","; what lies beyond the hundredths is cut when it is sent.
     return TToolDecimal::readInRange(QStringLiteral("Цена (департамент %1)").arg(department), text, QStringLiteral("0"),
-                                     QString::fromLatin1(kPriceLimit))
+                                     cramount::kSumLimit)
         .toDouble();
 }
 
@@ -454,10 +449,8 @@ bool TKA21_Lists::btnSetCurrencyClick(const TKA21_Currency& v)
 {
     return x_.guarded(QStringLiteral("btnSetCurrencyClick"), [&] {
         // digits with "." or ",", five decimals at most; sent with all five ("2" as "2.00000")
-        const QString rate = QString::asprintf(
-            "%.5f", TToolDecimal::readAmount(QStringLiteral("Курс"), v.ledExchangeRate, 5, QStringLiteral("0"),
-                                             QString::fromLatin1(kRateLimit))
-                        .toDouble());
+        const QString rate =
+            QString::asprintf("%.5f", cramount::readRate(QStringLiteral("Курс"), v.ledExchangeRate).toDouble());
         const std::vector<TKA21_Field> row{{QStringLiteral("Локална:"), v.ledLocalCurrency, kCurrencyLength},
                                            {QStringLiteral("Чуждестранна:"), v.ledForeignCurrency, kCurrencyLength},
                                            {QString(), rate}};

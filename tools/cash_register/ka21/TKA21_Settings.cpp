@@ -4,6 +4,7 @@
 #include "core/model/TCommandsItem.h"
 #include "shell/ModelTraits.h"
 #include "support/IntegerText.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolFields.h"
 #include "tools/common/TToolMessages.h"
@@ -33,9 +34,8 @@ QString rateRead(const QString& text, int group)
 // A rate the user typed: digits with "." or ",", two decimals at most, 0 to 100.
 QString rateTyped(const QString& text, int group)
 {
-    return TToolDecimal::readAmount(QStringLiteral("Ставка %1").arg(group), text, 2, QStringLiteral("0"),
-                                    QStringLiteral("100"))
-        .format(2);
+    return cramount::readPercent(QStringLiteral("Ставка %1").arg(group), text, ka21limit::kPercent)
+        .format(cramount::kSumDecimals);
 }
 
 bool inRange(const QString& text, int low, int high)

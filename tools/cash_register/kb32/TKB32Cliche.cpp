@@ -6,6 +6,7 @@
 #include "support/TErrContainer.h"
 #include "support/IntegerText.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
 #include "tools/common/TToolDecimal.h"
@@ -254,8 +255,8 @@ bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
             // a typed rate: digits with "." or ",", two decimals at most, sent with the decimals typed
             QString rate = QStringLiteral("100.00");
             if (v.allowed[g]) {
-                const TToolDecimal typed = TToolDecimal::readAmount(QStringLiteral("Ставка %1").arg(g + 1), v.rates[g], 2,
-                                                                    QStringLiteral("0"), QStringLiteral("99.99"));
+                const TToolDecimal typed =
+                    cramount::readPercent(QStringLiteral("Ставка %1").arg(g + 1), v.rates[g], kPercentLimit);
                 rate = typed.format(typed.decimals());
             }
             fields << rate;

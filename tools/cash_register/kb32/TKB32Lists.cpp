@@ -4,6 +4,7 @@
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolMessages.h"
@@ -186,8 +187,8 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
         std::vector<qint64> prices;
         std::vector<int> groups;
         for (const TKB32DepartmentRow& row : rows) {
-            prices.push_back(typedUnits(QStringLiteral("Цена (департамент %1)").arg(row.ID), row.Price, 2,
-                                        QStringLiteral("9999999.99")));
+            prices.push_back(typedUnits(QStringLiteral("Цена (департамент %1)").arg(row.ID), row.Price,
+                                        cramount::kSumDecimals, cramount::kSumLimit));
             groups.push_back(taxGroup(QStringLiteral("Дан. група (департамент %1)").arg(row.ID), row.VAT));
         }
         for (std::size_t k = 0; k < rows.size(); ++k) {

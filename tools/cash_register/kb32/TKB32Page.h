@@ -46,6 +46,9 @@ public:
     // The device takes dates with a two-digit year: the range the pickers hold.
     static const QDate& firstDate();
     static const QDate& lastDate();
+    // The highest percentage (a surcharge, a discount, a tax rate) the registers take,
+    // 9999 hundredths: their one typed limit the comma-framed ones do not share (CrAmounts.h).
+    inline static const QString kPercentLimit = QStringLiteral("99.99");
     // The lengths of the device's texts in the settings grids.
     static constexpr int kHeaderLength = 64, kUnitLength = 6, kPaymentLength = 16, kOperatorLength = 30,
                          kStockGroupLength = 32, kDepartmentLength = 72;

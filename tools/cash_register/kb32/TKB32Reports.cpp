@@ -3,6 +3,7 @@
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -336,8 +337,7 @@ bool TKB32Reports::cashInOut(bool out, const QString& amount, TKB32CashValues& v
     return guarded(out ? "bbtnCashOutClick" : "bbtnCashInClick", [&] {
         const QString caption = out ? QStringLiteral("Сума за износ:") : QStringLiteral("Сума за внос:");
         // digits with "." or ",", two decimals at most; sent with the decimals typed ("4,50" as "4.50")
-        const TToolDecimal typed =
-            TToolDecimal::readAmount(caption.chopped(1), amount, 2, QStringLiteral("0"), QStringLiteral("99999999.99"));
+        const TToolDecimal typed = cramount::readCash(caption.chopped(1), amount);
         const QString sent = typed.format(typed.decimals());
         if (!device_.checkFields({{caption, sent}}))
             return false;

@@ -2,6 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/common/TToolMessages.h"
 
@@ -27,16 +28,6 @@ bool TKB32Singles::readCorrections(TKB32CorrectionValues& v)
     });
 }
 
-namespace {
-
-// What the device's variables hold: 999999999 hundredths of a sum, 9999 of a percent,
-// 999999999 hundred-thousandths of a rate.
-constexpr const char* kSumLimit = "9999999.99";
-constexpr const char* kPercentLimit = "99.99";
-constexpr const char* kRateLimit = "9999.99999";
-
-} // namespace
-
 bool TKB32Singles::btnSaveCorrectionsClick(const TKB32CorrectionValues& v)
 {
     return guarded("btnSaveCorrectionsClick", [&] {
@@ -44,16 +35,16 @@ bool TKB32Singles::btnSaveCorrectionsClick(const TKB32CorrectionValues& v)
             const char* name;
             const char16_t* field;
             const QString& text;
-            const char* max; // the device's limit, in the edit's units
+            const QString& max; // the device's limit, in the edit's units
         };
-        const Amount amounts[] = {{"KeyNDB_value", u"Надбавка по сума", v.ledSurchargeSum, kSumLimit},
+        const Amount amounts[] = {{"KeyNDB_value", u"Надбавка по сума", v.ledSurchargeSum, cramount::kSumLimit},
                                   {"KeyNDB_percentage", u"Надбавка в %", v.ledSurchargeValue, kPercentLimit},
-                                  {"KeyOTS_value", u"Отстъпка по сума", v.ledDiscountSum, kSumLimit},
+                                  {"KeyOTS_value", u"Отстъпка по сума", v.ledDiscountSum, cramount::kSumLimit},
                                   {"KeyOTS_percentage", u"Отстъпка в %", v.ledDiscountValue, kPercentLimit}};
         // every edit read before anything is written: one that is refused leaves the device as it was
         std::vector<qint64> hundredths;
         for (const Amount& a : amounts)
-            hundredths.push_back(typedUnits(QString::fromUtf16(a.field), a.text, 2, QString::fromLatin1(a.max)));
+            hundredths.push_back(typedUnits(QString::fromUtf16(a.field), a.text, cramount::kSumDecimals, a.max));
         if (!write(QStringLiteral("KeyNDB_forbidden"), 0, flag(v.chbxSurchEnabled)) ||
             !write(QStringLiteral("KeyOTS_forbidden"), 0, flag(v.chbxDiscEnabled)))
             return false;
@@ -87,7 +78,7 @@ qint64 TKB32Singles::rateUnits(const QString& text)
 {
     // Exact on the decimal text: the sixth decimal decides, half up (a typed rate is never
     // below zero).
-    const qint64 millionths = typedUnits(QStringLiteral("Курс"), text, 6, QString::fromLatin1(kRateLimit));
+    const qint64 millionths = typedUnits(QStringLiteral("Курс"), text, 6, cramount::kRateLimit);
     const qint64 units = millionths / 10;
     return millionths % 10 >= 5 ? units + 1 : units;
 }
