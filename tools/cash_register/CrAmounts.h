@@ -7,6 +7,9 @@
 #include "tools/common/TToolDecimal.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace cramount {
 
@@ -26,5 +29,21 @@ TToolDecimal readCash(const QString& field, const QString& text);
 TToolDecimal readRate(const QString& field, const QString& text);
 // A percentage (a surcharge, a discount, a tax rate) of two decimals, 0 to the device's `limit`.
 TToolDecimal readPercent(const QString& field, const QString& text, const QString& limit);
+
+// The groups of a tax-rate page.
+inline constexpr int kTaxGroups = 8;
+
+// How a register takes the rates of its tax-rate page.
+struct TTaxRateForm {
+    QString limit; // the highest rate: the device's percentage limit
+    QString forbidden; // what goes for a forbidden group
+    bool bothDecimals = true; // a rate goes with both decimals ("5" as "5.00"), else with those typed
+};
+
+// The rates typed on a tax-rate page, a text a group: an allowed group's rate read as a
+// percentage named "Ставка n", a forbidden group's `form.forbidden`. The first rate
+// refused raises TToolError, so nothing of the page goes out.
+QStringList typedTaxRates(const std::array<bool, kTaxGroups>& allowed, const std::array<QString, kTaxGroups>& rates,
+                          const TTaxRateForm& form);
 
 } // namespace cramount

@@ -1,8 +1,10 @@
 // The shared text routines, rounding and the identifier checks, each as a table of cases.
 #include "tests/tools/cash_register/rig/CrRig.h"
+#include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TRecordTable.h"
 #include "tools/common/TLongWork.h"
+#include "tools/common/TToolError.h"
 #include "tools/cash_register/TMivra_MathTools.h"
 
 #include <QFile>
@@ -252,5 +254,53 @@ TEST(CrRoutines, HeaderAndFooterFileInUtf8WithOrWithoutItsMark)
     for (const QByteArray& bytes : {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), cp1251(text)}) {
         SCOPED_TRACE(bytes.left(4).toHex().toStdString());
         EXPECT_EQ(clicheFileOf(bytes).first.mid(0, 3), (QStringList{"ФИРМА 1", "АДРЕС", ""}));
+    }
+}
+
+// The typed rates of a tax-rate page as each kind of register takes them: the comma-framed
+// ones up to 100 with both decimals and 0.00 for a forbidden group, the X-series up to 99.99
+// with the decimals typed and 100.00 for a forbidden group. The first rate refused names
+// its group and nothing is given.
+TEST(CrAmounts, TaxRatesOfAPageAsEachRegisterTakesThem)
+{
+    const cramount::TTaxRateForm commaFramed{QStringLiteral("100"), QStringLiteral("0.00"), true};
+    const cramount::TTaxRateForm xSeries{QStringLiteral("99.99"), QStringLiteral("100.00"), false};
+    struct Case {
+        const cramount::TTaxRateForm* form;
+        QString second; // group 2's rate; groups 1 and 2 are allowed, the rest forbidden
+        const char* given; // groups 1 and 2 as given; none when refused
+        const char* said; // a part of the refusal
+    };
+    const Case cases[] = {
+        {&commaFramed, QStringLiteral("9,5"), "20.00 9.50", nullptr},
+        {&xSeries, QStringLiteral("9,5"), "20 9.5", nullptr},
+        {&commaFramed, QStringLiteral("5.500"), "20.00 5.50", nullptr},
+        {&xSeries, QStringLiteral("5.500"), "20 5.50", nullptr},
+        {&commaFramed, QStringLiteral("100"), "20.00 100.00", nullptr},
+        {&xSeries, QStringLiteral("99.99"), "20 99.99", nullptr},
+        {&xSeries, QStringLiteral("100"), nullptr, "Полето \"Ставка 2\": 100 е извън границите от 0 до 99.99."},
+        {&commaFramed, QStringLiteral("100.01"), nullptr, "Полето \"Ставка 2\": 100.01 е извън границите от 0 до 100."},
+        {&commaFramed, QStringLiteral("5.555"), nullptr, "Полето \"Ставка 2\" приема до 2 знака след десетичния знак."},
+        {&xSeries, QStringLiteral("-1"), nullptr, "извън границите"},
+        {&xSeries, QStringLiteral("1e3"), nullptr, "Полето \"Ставка 2\": \"1e3\" не е число"},
+        {&commaFramed, QString(), nullptr, "Полето \"Ставка 2\": \"\" не е число"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second.toStdString());
+        std::array<bool, cramount::kTaxGroups> allowed{true, true};
+        std::array<QString, cramount::kTaxGroups> rates;
+        rates.fill(QStringLiteral("abc")); // a forbidden group's rate is not read
+        rates[0] = QStringLiteral("20");
+        rates[1] = c.second;
+        try {
+            const QStringList given = cramount::typedTaxRates(allowed, rates, *c.form);
+            ASSERT_NE(c.given, nullptr);
+            ASSERT_EQ(given.size(), cramount::kTaxGroups);
+            EXPECT_EQ(given.mid(0, 2).join(u' '), QString::fromUtf8(c.given));
+            EXPECT_EQ(given.mid(2), QStringList(cramount::kTaxGroups - 2, c.form->forbidden));
+        } catch (const TToolError& e) {
+            ASSERT_NE(c.said, nullptr) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.said))) << e.text().toStdString();
+        }
     }
 }

@@ -31,13 +31,6 @@ QString rateRead(const QString& text, int group)
     return QString::asprintf("%.2f", rate->toDouble());
 }
 
-// A rate the user typed: digits with "." or ",", two decimals at most, 0 to 100.
-QString rateTyped(const QString& text, int group)
-{
-    return cramount::readPercent(QStringLiteral("Ставка %1").arg(group), text, ka21limit::kPercent)
-        .format(cramount::kSumDecimals);
-}
-
 bool inRange(const QString& text, int low, int high)
 {
     bool ok = false;
@@ -109,11 +102,11 @@ bool TKA21_Settings::btnSetVATClick(const TKA21_VatValues& v)
         if (!c)
             return false;
         QString mask;
-        QStringList rates;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8; ++i)
             mask += flag(v.allowed[i]);
-            rates << (v.allowed[i] ? rateTyped(v.rates[i], i + 1) : QStringLiteral("0.00"));
-        }
+        // a typed rate goes with both decimals ("5" as "5.00"); a forbidden group as 0.00
+        const QStringList rates =
+            cramount::typedTaxRates(v.allowed, v.rates, {ka21limit::kPercent, QStringLiteral("0.00"), true});
         TKA21Access::setInput(*c, 1, QStringLiteral("2"));
         TKA21Access::setInput(*c, 2, QStringLiteral("ЛВ"));
         TKA21Access::setInput(*c, 3, mask);

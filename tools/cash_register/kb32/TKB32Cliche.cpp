@@ -9,7 +9,6 @@
 #include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
-#include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolMessages.h"
 #include "tools/common/TToolMessages.h"
 
@@ -249,19 +248,12 @@ bool TKB32Cliche::bbtnSetVATClick(const TKB32VatValues& v)
             device_.messages().alert(tooltext::taxRatesNotRead);
             return false;
         }
-        QStringList fields;
+        // a typed rate goes with the decimals typed; a forbidden group as 100.00
+        QStringList fields =
+            cramount::typedTaxRates(v.allowed, v.rates, {kPercentLimit, QStringLiteral("100.00"), false});
         QList<QPair<QString, QString>> named;
-        for (int g = 0; g < 8; ++g) {
-            // a typed rate: digits with "." or ",", two decimals at most, sent with the decimals typed
-            QString rate = QStringLiteral("100.00");
-            if (v.allowed[g]) {
-                const TToolDecimal typed =
-                    cramount::readPercent(QStringLiteral("Ставка %1").arg(g + 1), v.rates[g], kPercentLimit);
-                rate = typed.format(typed.decimals());
-            }
-            fields << rate;
-            named << qMakePair(QStringLiteral("edVAT_%1").arg(g + 1), fields.last());
-        }
+        for (int g = 0; g < cramount::kTaxGroups; ++g)
+            named << qMakePair(QStringLiteral("edVAT_%1").arg(g + 1), fields[g]);
         fields << QStringLiteral("2");
         if (!device_.checkFields(named))
             return false;
