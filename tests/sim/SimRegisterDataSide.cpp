@@ -131,6 +131,13 @@ void SimRegisterDataSide::setJournal(int documents, int lines)
     documents_ = documents;
     linesPerDocument_ = lines;
     openDocument_ = -1;
+    journalLines_.clear();
+}
+
+void SimRegisterDataSide::setJournalLine(int document, int line, const QByteArray& text)
+{
+    std::lock_guard lock(mutex_);
+    journalLines_[{document, line}] = text;
 }
 
 int SimRegisterDataSide::documentType(int document) const
@@ -140,6 +147,8 @@ int SimRegisterDataSide::documentType(int document) const
 
 QByteArray SimRegisterDataSide::journalLine(int document, int line) const
 {
+    if (const auto set = journalLines_.find({document, line}); set != journalLines_.end())
+        return set->second;
     if (line == 0)
         return cp(u"ФИСКАЛЕН БОН №") + number(document);
     if (line == 1)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     void setCash(std::int64_t cash, std::int64_t in, std::int64_t out);
     // The journal: `documents` documents of `lines` lines each; every tenth is a daily Z report (type 2).
     void setJournal(int documents, int lines);
+    // One line of it (from 0) in place of the usual text, until the next setJournal.
+    void setJournalLine(int document, int line, const QByteArray& text);
     QByteArray journalLine(int document, int line) const;
     int journalLines() const;
     // The fiscal-information answer of one option of command 114 (without the "P,").
@@ -91,6 +94,7 @@ private:
     QByteArray taxMask_ = "11000000";
     QByteArrayList taxRates_{"20.00", "9.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
     std::map<int, QByteArray> fiscalInfo_;
+    std::map<std::pair<int, int>, QByteArray> journalLines_; // set in place of the usual lines
     int documents_ = 300;
     int linesPerDocument_ = 10;
     int openDocument_ = -1;

@@ -928,3 +928,33 @@ TEST_F(KA21PagesWindow, AmountsTypedOnTheListsPagesAreReadAsDigitsWithAPointOrAC
         }
     }
 }
+
+// The journal saved holds its lines as the register sent them, each followed by CR LF in
+// code page 1251: a no-break space among them stays one, where the memo's text would
+// give it back as a blank.
+TEST_F(KA21PagesWindow, TheJournalSavedHoldsTheLinesAsTheRegisterSentThem)
+{
+    data->setJournal(3, 4);
+    data->setJournalLine(2, 3, "Total\xA0" "3.00 \xC1");
+    showPage("jvpg_Sub_11_KLEN");
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("3"));
+    QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+    ASSERT_EQ(child<QPlainTextEdit>("mmo_KLENnew")->document()->blockCount(), 12);
+    QByteArray sent;
+    for (int d = 1; d <= 3; ++d)
+        for (int l = 0; l < 4; ++l)
+            sent += data->journalLine(d, l) + "\r\n";
+    ASSERT_TRUE(sent.contains("Total\xA0" "3.00"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("klen.txt"));
+    tooltest::pickFile(window.get(), file);
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>("btnSaveKLtoFileNew"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n'), sent.split('\n'));
+}

@@ -156,6 +156,25 @@ TEST_F(ServicePagesTest, JournalPagesCheckPrintAndReadWithTheStopButton)
     screenshot("jvpg_09_KLEN_03");
 }
 
+// The journal saved holds its lines as the printer sent them, each followed by LF in
+// UTF-8: a no-break space among them stays one (the view's text would give a blank).
+TEST_F(ServicePagesTest, TheJournalSavedHoldsTheLinesAsThePrinterSentThem)
+{
+    side.setJournal({{1, "Doc 1,line 1"}, {1, "Total\xA0" "3.00,\xC1"}, {2, "Doc 2,line 1"}});
+    show("jvpg_09_KLEN_03");
+    child<QTabWidget>("pc_GET_KLEN")->setCurrentIndex(1);
+    type("ed_119R_D1", QStringLiteral("1"));
+    click("btn_119R_DATES");
+    const QStringList& lines = tool()->context().logic<TQuillonJournal>().lines;
+    ASSERT_TRUE(lines.contains(QStringLiteral("Total\u00A03.00,Б"))) << lines.join(u'|').toStdString();
+    const QString file = folders.file(QStringLiteral("klen.txt"));
+    tool()->context().logic<TQuillonJournal>().chooseSaveFile = [file] { return file; };
+    click("btn_SAVE_KLEN");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), lines.join(u'\n') + u'\n');
+}
+
 TEST_F(ServicePagesTest, DepartmentInvoiceAndPaymentPagesReadBackWhatTheyWrite)
 {
     show("jvpg_10_Other_01_Departments");

@@ -94,9 +94,13 @@ TKA21_JournalSink TKA21JournalPage::sinkFor(QPlainTextEdit* memo)
     return {[this, memo] {
                 pending_.clear();
                 memo->clear();
+                lines_[memo].clear();
                 memo_ = memo;
             },
-            [this](const QString& line) { pending_ << line; }};
+            [this, memo](const QString& line) {
+                pending_ << line;
+                lines_[memo] << line;
+            }};
 }
 
 void TKA21JournalPage::flushLines()
@@ -145,8 +149,7 @@ void TKA21JournalPage::save(QPlainTextEdit* memo)
     const QString file = QFileDialog::getSaveFileName(this, QString(), QStringLiteral(".txt"), QStringLiteral("txt (*.txt)"));
     if (file.isEmpty())
         return;
-    QString text = memo->toPlainText();
     QString error;
-    if (!TKA21_Journal::saveLines(file, text.split(QLatin1Char('\n')), error))
+    if (!TKA21_Journal::saveLines(file, lines_[memo], error))
         tool_.messages().alert(error);
 }

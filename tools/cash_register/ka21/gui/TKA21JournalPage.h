@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
 
 #include <QPlainTextEdit>
+#include <map>
 #include <memory>
 
 namespace Ui {
@@ -34,5 +35,9 @@ private:
     TKA21_Journal logic_;
     QPlainTextEdit* memo_ = nullptr; // where the reading under way puts its lines
     QStringList pending_; // lines read and not yet in the memo
+    // The lines of each memo as the register gave them, each saved as one line of the
+    // file: the memo's text would give them back with its own changes (a no-break space
+    // as a blank).
+    std::map<const QPlainTextEdit*, QStringList> lines_;
     void flushLines();
 };
