@@ -17,7 +17,8 @@ public:
     static std::optional<TToolDecimal> parse(const QString& text);
     // The same; a text that is no number raises TToolError naming the field.
     static TToolDecimal read(const QString& field, const QString& text);
-    // read, then the value must lie in [min, max] (as decimal texts); else TToolError.
+    // read, then the value must lie in [min, max] (as decimal texts; an empty one sets no
+    // limit on its side); else TToolError.
     static TToolDecimal readInRange(const QString& field, const QString& text, const QString& min,
                                     const QString& max);
     // read, then the value must be greater than `bound` (an exclusive lower limit).

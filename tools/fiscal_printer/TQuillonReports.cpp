@@ -247,10 +247,10 @@ bool TQuillonReports::check_CashAmount()
     if (text.isEmpty())
         return true;
     try {
-        // "1,000" is no thousand here: more than two decimals are refused, even zeros.
-        if (TToolDecimal::read(QStringLiteral("Сума"), text).decimals() > 2)
-            throw TToolError(QStringLiteral("Полето \"Сума\" приема до 2 знака след десетичния знак."));
-        cashInput_ = typedDecimal(QStringLiteral("Сума"), text, 2);
+        // Read as the cash-register tools read a typed amount: zeros after the two decimals
+        // need no room ("5.500" is 5.50), a decimal beyond them that matters is refused
+        // ("1,005"). No range: the sign tells cash in from cash out, the printer the rest.
+        cashInput_ = TToolDecimal::readAmount(QStringLiteral("Сума"), text, 2, QString(), QString()).format(2);
         return true;
     } catch (const TToolError& e) {
         alert(e.text());

@@ -136,26 +136,48 @@ TEST_F(ReportsTest, CashInAndOut)
     EXPECT_EQ(infos().last(), "Заявката е изпълнена.\r\nКасова наличност: 12.50\r\n"
                                        "Сумата от всички команди “Служебен внос”: 12.50\r\n"
                                        "Сумата от всички команди “Служебен износ”: 0.00\r\n");
-    simulator.clearRequests();
-    messages.shown.clear();
-    // The amount goes with two decimals, typed with "." or ",".
-    for (const auto& [typed, sent] : {std::pair{"5", "70:5.00"}, {"20,5", "70:20.50"}, {" 7,25 ", "70:7.25"}}) {
+    // The amount is read as the cash-register tools read a typed amount: "." or ",", two
+    // decimals that matter at most (zeros after them need no room), sent with both; what
+    // is refused sends nothing, says why and gives the edit the focus. A comma typed would
+    // split the amount into two fields of the command: it never goes as it stands.
+    struct Case {
+        const char* typed;
+        const char* sent; // none when refused
+        const char* said; // the refusal's alert
+    };
+    const Case cases[] = {
+        {"5", "70:5.00", nullptr},
+        {"20,5", "70:20.50", nullptr},
+        {" 7,25 ", "70:7.25", nullptr},
+        {"5.500", "70:5.50", nullptr},
+        {"1,000", "70:1.00", nullptr},
+        {"-2.500", "70:-2.50", nullptr},
+        {"5.555", nullptr, "Полето \"Сума\" приема до 2 знака след десетичния знак."},
+        {"1.0050", nullptr, "Полето \"Сума\" приема до 2 знака след десетичния знак."},
+        {"1.000,5", nullptr, "Полето \"Сума\": \"1.000,5\" не е число (цифри с \".\" или \",\" за десетичен знак)."},
+        {"inf", nullptr, "Полето \"Сума\": \"inf\" не е число (цифри с \".\" или \",\" за десетичен знак)."},
+        {"nan", nullptr, "Полето \"Сума\": \"nan\" не е число (цифри с \".\" или \",\" за десетичен знак)."},
+        {"5 лв", nullptr, "Полето \"Сума\": \"5 лв\" не е число (цифри с \".\" или \",\" за десетичен знак)."},
+        {"1e3", nullptr, "Полето \"Сума\": \"1e3\" не е число (цифри с \".\" или \",\" за десетичен знак)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         simulator.clearRequests();
-        context->cash.amount = QLatin1String(typed);
-        reports().btn_46H_PLUSClick();
-        EXPECT_EQ(this->sent(), QStringList{QLatin1String(sent)}) << typed;
-    }
-    simulator.clearRequests();
-    // A comma would split the amount into two fields of the command: 1,000 must not go as 1.
-    for (const char* amount : {"1,000", "1.005", "1.000,5", "inf", "nan", "5 лв", "1e3"}) {
         messages.shown.clear();
-        context->cash.amount = QLatin1String(amount);
-        reports().btn_46H_PLUSClick();
-        EXPECT_EQ(alerts().size(), 1) << amount;
-        EXPECT_TRUE(context->cash.refused) << amount; // the edit takes the focus
         context->cash.refused = false;
+        context->cash.amount = QString::fromUtf8(c.typed);
+        reports().btn_46H_PLUSClick();
+        if (c.sent) {
+            EXPECT_EQ(sent(), QStringList{QLatin1String(c.sent)});
+            EXPECT_FALSE(context->cash.refused);
+        } else {
+            EXPECT_TRUE(sent().isEmpty());
+            EXPECT_EQ(alerts(), QStringList{QString::fromUtf8(c.said)});
+            EXPECT_TRUE(context->cash.refused); // the edit takes the focus
+        }
     }
-    EXPECT_TRUE(sent().isEmpty());
+    context->cash.refused = false;
+    simulator.clearRequests();
     context->cash.amount = QStringLiteral("-100");
     messages.shown.clear();
     reports().btn_46H_PLUSClick(); // more than the cash in hand: refused by the printer
