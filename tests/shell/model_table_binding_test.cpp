@@ -5,9 +5,10 @@
 #include "core/model/TDescriptionDump.h"
 #include "core/model/TModelDescription.h"
 #include "shell/ModelFamilies.h"
+#include "tests/common/BindingPairs.h"
 
 #include <QRegularExpression>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -29,18 +30,6 @@ QStringList dumpOf(const TFiscalDevice& core)
     return lines;
 }
 
-// The first line where two dumps differ, or nothing.
-std::string firstDifference(const QStringList& got, const QStringList& expected)
-{
-    for (int i = 0; i < got.size() && i < expected.size(); ++i) {
-        if (got[i] != expected[i])
-            return ("got:      " + got[i] + "\nexpected: " + expected[i]).toStdString();
-    }
-    if (got.size() != expected.size())
-        return "line counts " + std::to_string(got.size()) + " and " + std::to_string(expected.size());
-    return {};
-}
-
 QStringList objectNames()
 {
     QStringList names;
@@ -54,21 +43,24 @@ QStringList objectNames()
     return names;
 }
 
-// The pairs are split by the first object into shards that run side by side:
-// all of them in one test take minutes under the sanitizers.
-constexpr int kShards = 8;
+// Each object is bound after those binding_pairs::bindFirst gives it: one of every
+// other group of fresh dumps (a family's status bits, commands and records; close
+// to twenty of them). Those pairs are still split by the object bound after into
+// shards that run side by side.
+constexpr std::size_t kShards = 8;
 
-class ModelTableBinding : public ::testing::TestWithParam<int> { };
+class ModelTableBinding : public ::testing::TestWithParam<std::size_t> { };
 
 } // namespace
 
-TEST_P(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
+TEST_P(ModelTableBinding, EveryObjectBindsAfterOneOfEveryOtherGroupAsOnAFreshCore)
 {
     KnownFoldersInTemp root;
     const auto families = programModelFamilies();
     TModelTable table(families);
     const QStringList names = objectNames();
     ASSERT_GE(names.size(), 50);
+    std::vector<TModelDescription*> models;
     std::vector<QStringList> fresh;
     for (const QString& name : names) {
         TFiscalDevice core;
@@ -78,26 +70,27 @@ TEST_P(ModelTableBinding, EveryObjectBindsAfterEveryOtherAsOnAFreshCore)
         EXPECT_TRUE(model->loadReport().ok) << name.toStdString() << ": " << model->loadReport().text().toStdString();
         fresh.push_back(dumpOf(core));
         model->set_fCore(nullptr);
+        models.push_back(model);
     }
+    ASSERT_GT(binding_pairs::groupCount(fresh), 2u);
+    const std::vector<std::vector<std::size_t>> before = binding_pairs::bindFirst(fresh);
     int failures = 0;
-    for (int before = GetParam(); before < names.size() && failures < 5; before += kShards) {
-        TFiscalDevice core;
-        TModelDescription* first = table.object(names[before]);
-        first->set_fCore(&core);
-        for (int after = 0; after < names.size(); ++after) {
-            TModelDescription* model = table.object(names[after]);
-            model->set_fCore(&core);
-            const std::string difference = firstDifference(dumpOf(core), fresh[std::size_t(after)]);
+    for (std::size_t after = GetParam(); after < models.size() && failures < 5; after += kShards) {
+        for (std::size_t first : before[after]) {
+            TFiscalDevice core;
+            models[first]->set_fCore(&core);
+            models[after]->set_fCore(&core);
+            const std::string difference = binding_pairs::firstDifference(dumpOf(core), fresh[after]);
             if (!difference.empty()) {
-                ADD_FAILURE() << names[after].toStdString() << " bound after " << names[before].toStdString() << "\n"
+                ADD_FAILURE() << names[qsizetype(after)].toStdString() << " bound after "
+                              << names[qsizetype(first)].toStdString() << "\n"
                               << difference;
                 ++failures;
             }
-            model->set_fCore(nullptr);
-            first->set_fCore(&core); // back to the first one for the next pair
+            models[after]->set_fCore(nullptr);
+            models[first]->set_fCore(nullptr);
         }
-        first->set_fCore(nullptr);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, ModelTableBinding, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, ModelTableBinding, ::testing::Range(std::size_t(0), kShards));

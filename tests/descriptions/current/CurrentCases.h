@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -85,19 +84,6 @@ inline QString statusBitsFile(Series series)
 inline void PrintTo(const ClassCase& c, std::ostream* os)
 {
     *os << c.className;
-}
-
-// Empty when the dumps agree, else the first line where they part.
-inline std::string firstDifference(const QStringList& got, const QStringList& expected)
-{
-    for (qsizetype i = 0; i < std::min(got.size(), expected.size()); ++i) {
-        if (got[i] != expected[i])
-            return "line " + std::to_string(i) + ": got " + got[i].toStdString() + "\n  expected " +
-                expected[i].toStdString();
-    }
-    if (got.size() != expected.size())
-        return std::to_string(got.size()) + " lines, expected " + std::to_string(expected.size());
-    return {};
 }
 
 inline std::string caseName(const ClassCase& c)

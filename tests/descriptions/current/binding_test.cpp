@@ -6,20 +6,19 @@
 #include "core/model/TDescriptionDump.h"
 #include "core/model/TDeviceDependent.h"
 #include "core/opos/TROPOS.h"
+#include "tests/common/BindingPairs.h"
 #include "tests/common/SignatureFile.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <initializer_list>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace current_test;
+using binding_pairs::firstDifference;
 
 class BindEachClass : public ::testing::TestWithParam<ClassCase> { };
 
@@ -145,47 +144,19 @@ QStringList boundInTurn(std::initializer_list<const ClassCase*> classes)
 }
 
 // Every class bound after any other leaves what it leaves on a fresh core: no status
-// bit, command or record of the class before survives. The fresh dumps fall into a few
-// groups (a series' status bits and commands, the transport written) that part only in
-// their first line, the model's settings. So each class is bound after one class of
-// every other group, which leaves the state any class of its group leaves but for that
-// line, and, for each field of that line where some class differs from it, after one
-// that differs there: whatever a binding fails to write over shows in one of these
-// pairs. After a class of its own group it has its own state under it (binding twice)
-// but for that line.
+// bit, command or record of the class before survives. The pairs are those of
+// binding_pairs::bindFirst; the groups of fresh dumps here are a series' status bits
+// and commands and the transport written.
 TEST(BindAfterAnother, EveryPairGivesWhatAFreshCoreGets)
 {
-    const std::size_t count = std::size(kClassCases);
     std::vector<QStringList> fresh;
-    std::map<QStringList, std::vector<std::size_t>> groups; // by the dump after its first line
-    for (std::size_t i = 0; i < count; ++i) {
-        fresh.push_back(boundInTurn({&kClassCases[i]}));
-        groups[fresh[i].mid(1)].push_back(i);
-    }
-    ASSERT_GT(groups.size(), 1u);
-    const auto modelField = [&fresh](std::size_t i, qsizetype field) {
-        return fresh[i].first().split(QLatin1String(" | ")).value(field);
-    };
-    for (std::size_t second = 0; second < count; ++second) {
-        std::vector<std::size_t> before;
-        for (const auto& [rest, members] : groups) {
-            if (rest != fresh[second].mid(1))
-                before.push_back(members.front());
-        }
-        const qsizetype fields = fresh[second].first().split(QLatin1String(" | ")).size();
-        for (qsizetype field = 0; field < fields; ++field) {
-            const auto differs = [&](std::size_t i) { return modelField(i, field) != modelField(second, field); };
-            if (std::none_of(before.begin(), before.end(), differs)) {
-                for (std::size_t i = 0; i < count; ++i) {
-                    if (differs(i)) {
-                        before.push_back(i);
-                        break;
-                    }
-                }
-            }
-        }
+    for (const ClassCase& c : kClassCases)
+        fresh.push_back(boundInTurn({&c}));
+    ASSERT_GT(binding_pairs::groupCount(fresh), 1u);
+    const std::vector<std::vector<std::size_t>> before = binding_pairs::bindFirst(fresh);
+    for (std::size_t second = 0; second < fresh.size(); ++second) {
         const ClassCase& after = kClassCases[second];
-        for (std::size_t first : before) {
+        for (std::size_t first : before[second]) {
             const QStringList dump = boundInTurn({&kClassCases[first], &after});
             if (after.series == Series::C) {
                 EXPECT_EQ(firstDifference(withoutTransport(dump), withoutTransport(fresh[second])), "")
