@@ -1,13 +1,18 @@
 #pragma once
 // A gauge that follows a tool's long work: it takes the work's done and total only when
-// the work's rows are shown (TLongWork::showing) and when the work ends, never per step,
-// and only when what it shows changes, since a progress bar repaints itself and what
-// lies under it at once on every value it is given.
+// the work's rows are shown (TLongWork::showing) and when a run starts and ends, never
+// per step, and only when what it shows changes, since a progress bar repaints itself
+// and what lies under it at once on every value it is given.
+//
+// A gauge that is shown only while the work runs follows the runs that start while its
+// place is shown (its page the current one, its tab chosen): a run started on another
+// page makes no gauge appear out of sight.
 #include "tools/common/TLongWork.h"
 #include "tools/common/gui/TOwnBackground.h"
 
 #include <QProgressBar>
 
+#include <algorithm>
 #include <utility>
 
 // Puts `value` of `maximum` on the bar when the bar would show it otherwise than it
@@ -36,14 +41,41 @@ inline void keepRoomWhenHidden(QProgressBar* bar)
     bar->setSizePolicy(policy);
 }
 
-inline void followWork(QProgressBar* bar, TLongWork& work)
+// True when the place of `w` in its window is shown: the page it stands on is the
+// current one, and so is its tab (`w` itself may be hidden).
+inline bool placeShown(const QWidget* w)
+{
+    const QWidget* place = w->parentWidget();
+    return place && place->isVisibleTo(place->window());
+}
+
+// How a gauge shows the work.
+struct TGaugeShape {
+    // The bar's length while the work tells no total; 0: a bar of unknown length.
+    int lengthUnknown = 100;
+    // Shown only while a run goes that started with the bar's place shown, hidden else
+    // (hidden and shown, so that a layout keeping a hidden bar's room keeps it).
+    bool onlyWhileRunning = false;
+    // Empty once the run has ended; else the bar keeps the run's last values.
+    bool emptiedAtTheEnd = false;
+};
+
+inline void followWork(QProgressBar* bar, TLongWork& work, TGaugeShape shape = {})
 {
     fillOwnBackground(bar);
-    QObject::connect(&work, &TLongWork::showing, bar,
-                     [bar, &work] { showProgress(bar, work.done(), work.total() > 0 ? work.total() : 100); });
+    const auto length = [&work, shape] { return work.total() > 0 ? work.total() : shape.lengthUnknown; };
+    const auto value = [&work, shape, length] {
+        const int n = length();
+        return n <= 0 || (shape.emptiedAtTheEnd && !work.running()) ? 0 : std::min(work.done(), n);
+    };
+    QObject::connect(&work, &TLongWork::showing, bar, [bar, length, value] { showProgress(bar, value(), length()); });
     // The exact values at the start and at the end.
-    QObject::connect(&work, &TLongWork::runningChanged, bar, [bar, &work] {
-        bar->setMaximum(work.total() > 0 ? work.total() : 100);
-        bar->setValue(work.done());
+    QObject::connect(&work, &TLongWork::runningChanged, bar, [bar, shape, length, value](bool running) {
+        bar->setRange(0, length());
+        bar->setValue(value());
+        if (shape.onlyWhileRunning)
+            bar->setVisible(running && placeShown(bar));
     });
+    if (shape.onlyWhileRunning)
+        bar->setVisible(work.running() && placeShown(bar));
 }

@@ -91,13 +91,7 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonSh
     FormCreate();
     connect(&work(), &TLongWork::pumping, this, [this] { controlsOffNow(); });
     // The gauge takes the long work's progress only when the work shows what it has.
-    connect(&work(), &TLongWork::showing, gau_, [this] {
-        showProgress(gau_, work().running() ? work().done() : 0, std::max(1, work().total()));
-    });
-    connect(&work(), &TLongWork::runningChanged, gau_, [this](bool running) {
-        if (!running)
-            gau_->setValue(0);
-    });
+    followWork(gau_, work(), {.lengthUnknown = 1, .emptiedAtTheEnd = true});
 }
 
 Tfm_Quillon::~Tfm_Quillon()

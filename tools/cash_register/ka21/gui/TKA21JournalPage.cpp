@@ -21,9 +21,7 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     ui_->setupUi(this);
     setActionControls({ui_->btnGetKLEN});
     ui_->pc_ECR_KLEN->tabBar()->hide();
-    ui_->gauKLEN->setVisible(false);
     keepRoomWhenHidden(ui_->gauKLEN);
-    fillOwnBackground(ui_->gauKLEN);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->setUndoRedoEnabled(false);
@@ -37,10 +35,8 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     TLongWork& work = tool.context().work;
     // The lines read go into the memo in one append each time the work shows what it has.
     connect(&work, &TLongWork::showing, this, [this] { flushLines(); });
-    connect(&work, &TLongWork::showing, ui_->gauKLEN, [bar = ui_->gauKLEN, &work] {
-        // a maximum of 0: a reading of unknown length
-        showProgress(bar, work.total() > 0 ? std::min(work.done(), work.total()) : 0, work.total());
-    });
+    // A reading of unknown length until it knows how many documents it reads.
+    followWork(ui_->gauKLEN, work, {.lengthUnknown = 0, .onlyWhileRunning = true});
     connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
         context().work.requestStop();
         ui_->btnStopKLdate->setEnabled(false);
@@ -118,11 +114,9 @@ void TKA21JournalPage::btnGetKLENClick()
     r.start = QDateTime(ui_->dtpKLstartDate->date(), ui_->dtpKLstartTime->time());
     r.end = QDateTime(ui_->dtpKLtoDate->date(), ui_->dtpKLtoTime->time());
     ui_->btnStopKLdate->setEnabled(true);
-    ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENClick(r, sinkFor(ui_->mmo_KLEN)) && r.end <= r.start)
         ui_->dtpKLtoDate->setFocus();
     flushLines();
-    ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdate->setEnabled(false);
 }
 
@@ -136,11 +130,9 @@ void TKA21JournalPage::btnGetKLENnewClick()
     r.edKLfromNo = ui_->edKLfromNo->text();
     r.edKLtoNo = ui_->edKLtoNo->text();
     ui_->btnStopKLdateNew->setEnabled(true);
-    ui_->gauKLEN->setVisible(true);
     if (!logic_.btnGetKLENnewClick(r, sinkFor(ui_->mmo_KLENnew)) && !r.chbxKLrangeBynum && r.end <= r.start)
         ui_->dtpEJendDate_new->setFocus();
     flushLines();
-    ui_->gauKLEN->setVisible(false);
     ui_->btnStopKLdateNew->setEnabled(false);
 }
 

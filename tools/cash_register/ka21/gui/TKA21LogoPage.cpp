@@ -17,21 +17,10 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21LogoPage>()), logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
-    ui_->gauLogo->setVisible(false);
-    fillOwnBackground(ui_->gauLogo);
     TLongWork& work = tool.context().work;
-    // The bar and the picture follow the work only when it shows what it has.
-    connect(&work, &TLongWork::showing, ui_->gauLogo, [bar = ui_->gauLogo, &work] {
-        showProgress(bar, std::min(work.done(), std::max(work.total(), 1)), std::max(work.total(), 1));
-    });
-    connect(&work, &TLongWork::runningChanged, ui_->gauLogo, [this](bool running) {
-        if (isVisible())
-            ui_->gauLogo->setVisible(running);
-        if (running)
-            return;
-        ui_->gauLogo->setValue(0);
-        showImage();
-    });
+    // The bar and the picture follow the work only when it shows what it has (the last
+    // time as the run ends).
+    followWork(ui_->gauLogo, work, {.lengthUnknown = 1, .onlyWhileRunning = true, .emptiedAtTheEnd = true});
     connect(&work, &TLongWork::showing, this, [this] {
         if (tool_.context().work.running() && isVisible())
             showImage();

@@ -12,12 +12,7 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
 {
     ui_.mmo_KLEN->setReadOnly(true);
     fillScrollBarsBackground(ui_.mmo_KLEN);
-    QProgressBar* bar = ui_.pbKLEN;
-    bar->hide();
-    followWork(bar, tool_.work());
-    connect(&tool_.work(), &TLongWork::runningChanged, bar, [this, bar](bool running) {
-        bar->setVisible(running && tool_.currentPageName() == QLatin1String(kPage));
-    });
+    followWork(ui_.pbKLEN, tool_.work(), {.onlyWhileRunning = true});
     ui_.bbtnStopKLdate->setEnabled(false);
     ui_.bbtnSaveKLtoFile->setEnabled(false);
     onClick(ui_.bbtnGetKLEN, [this] { readJournal(); });
