@@ -334,14 +334,7 @@ bool TQuillonJournal::check_ReadByNumbersInput()
 
 void TQuillonJournal::enable_JournalReadControls(bool enable)
 {
-    c.journalRead.stopEnabled = !enable;
     this->enable(c.journalRead.idle, enable);
-}
-
-void TQuillonJournal::btn_STOP_THIS_1Click()
-{
-    c.work.requestStop();
-    c.journalRead.stopEnabled = false;
 }
 
 void TQuillonJournal::add_Line(const QString& line)

@@ -43,8 +43,6 @@ public:
     bool read_Journal();
     bool check_ReadByNumbersInput();
     void enable_JournalReadControls(bool enable);
-    // btn_STOP_THIS_1: honoured between two portions.
-    void btn_STOP_THIS_1Click();
     void btn_DeleteKLENClick();
     // btn_SAVE_KLEN: the save dialog, then the lines of the view into the file.
     void btn_SAVE_KLENClick();

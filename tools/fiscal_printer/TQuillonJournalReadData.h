@@ -10,5 +10,4 @@
 struct TQuillonJournalReadData : TQuillonJournalChoice {
     int tab = 0; // pc_GET_KLEN: 0 by date-times, 1 by numbers
     bool idle = true; // the read, save and delete buttons, the type and the date-times
-    bool stopEnabled = false; // btn_STOP_THIS_1: on while a reading runs
 };

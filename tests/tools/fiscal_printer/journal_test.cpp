@@ -21,7 +21,7 @@ protected:
             ++pumps;
             if (stopAfter > 0 && stoppedAt < 0 && int(journal().lines.size()) >= stopAfter) {
                 stoppedAt = int(journal().lines.size());
-                journal().btn_STOP_THIS_1Click();
+                work.requestStop(); // btn_STOP_THIS_1
             }
         });
     }
@@ -168,8 +168,8 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     journalRead().type = 1;
     journalRead().numbers.from = QStringLiteral("10");
     journalRead().numbers.to = QStringLiteral("20");
-    std::vector<bool> stopEnabled;
-    journal().onLines = [&](const QStringList&) { stopEnabled.push_back(journalRead().stopEnabled); };
+    std::vector<bool> running; // the reading is a long work: its stop is live meanwhile
+    journal().onLines = [&](const QStringList&) { running.push_back(work.running()); };
     ASSERT_TRUE(journal().read_Journal());
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 11 * 3 + 1); // the first portion, "N" for the rest and the "F" that ends
@@ -178,8 +178,8 @@ TEST_F(JournalTest, ReadingByNumbersTakesEveryPortionUntilTheEnd)
     EXPECT_EQ(journal().lines.size(), 11 * 4); // an empty line before each document
     EXPECT_EQ(journal().lines[0], "");
     EXPECT_EQ(journal().lines[1], "Документ 10,ред 1,0.01 Б");
-    EXPECT_TRUE(std::all_of(stopEnabled.begin(), stopEnabled.end(), [](bool b) { return b; }));
-    EXPECT_FALSE(journalRead().stopEnabled);
+    EXPECT_TRUE(std::all_of(running.begin(), running.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(work.running());
     EXPECT_TRUE(journalRead().idle); // btn_119R_DATES
     // The window gets its turn (at most every 25 ms, not once per portion).
     EXPECT_GE(pumps, 1);

@@ -1,15 +1,20 @@
 #pragma once
-// A gauge that follows a tool's long work: it takes the work's done and total only when
-// the work's rows are shown (TLongWork::showing) and when a run starts and ends, never
-// per step, and only when what it shows changes, since a progress bar repaints itself
-// and what lies under it at once on every value it is given.
+// What a tool's long work shows in the window: the gauge that follows it and the stop
+// that ends it.
 //
-// A gauge that is shown only while the work runs follows the runs that start while its
-// place is shown (its page the current one, its tab chosen): a run started on another
-// page makes no gauge appear out of sight.
+// A gauge takes the work's done and total only when the work's rows are shown
+// (TLongWork::showing) and when a run starts and ends, never per step, and only when
+// what it shows changes, since a progress bar repaints itself and what lies under it at
+// once on every value it is given.
+//
+// A gauge that is shown only while the work runs, and a stop, follow the runs that
+// start while their place is shown (their page the current one, their tab chosen): a
+// run started on another page makes no gauge appear and no stop live out of sight, and
+// of a page's two stops on two tabs only the one beside the reading that runs is.
 #include "tools/common/TLongWork.h"
 #include "tools/common/gui/TOwnBackground.h"
 
+#include <QAbstractButton>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -78,4 +83,30 @@ inline void followWork(QProgressBar* bar, TLongWork& work, TGaugeShape shape = {
     });
     if (shape.onlyWhileRunning)
         bar->setVisible(work.running() && placeShown(bar));
+}
+
+// A stop of the work ("Стоп", "Прекратяване на операцията"): it takes clicks exactly
+// while a run goes that started with its place shown, and a click asks that run to stop,
+// straight and not as an operation of its own (one is going). A button then turns
+// itself off; a check box stays ticked until it is live again for the next run.
+inline void followWork(QAbstractButton* stop, TLongWork& work)
+{
+    stop->setEnabled(work.running() && placeShown(stop));
+    QObject::connect(&work, &TLongWork::runningChanged, stop, [stop](bool running) {
+        const bool live = running && placeShown(stop);
+        if (live && stop->isCheckable())
+            stop->setChecked(false);
+        stop->setEnabled(live);
+    });
+    if (stop->isCheckable()) {
+        QObject::connect(stop, &QAbstractButton::toggled, stop, [&work](bool ticked) {
+            if (ticked)
+                work.requestStop();
+        });
+    } else {
+        QObject::connect(stop, &QAbstractButton::clicked, stop, [stop, &work] {
+            work.requestStop();
+            stop->setEnabled(false);
+        });
+    }
 }

@@ -3,6 +3,7 @@
 #include "tools/common/TLongWork.h"
 #include "tools/common/gui/TMemoLines.h"
 #include "tools/common/gui/TOwnBackground.h"
+#include "tools/common/gui/TToolGauge.h"
 #include "tools/fiscal_printer/gui/Tfm_Quillon.h"
 
 #include <QPointer>
@@ -198,10 +199,7 @@ TQuillonJournalPage::TQuillonJournalPage(Tfm_Quillon& tool) : TQuillonUiPage(too
               {ui.btn_SAVE_KLEN, &TQuillonJournal::btn_SAVE_KLENClick}});
     // The stop is no operation of its own: it asks the running reading to stop, honoured
     // between two portions.
-    connect(ui.btn_STOP_THIS_1, &QAbstractButton::clicked, this, [this, &j] {
-        j.btn_STOP_THIS_1Click();
-        ui.btn_STOP_THIS_1->setEnabled(false);
-    });
+    followWork(ui.btn_STOP_THIS_1, context().work);
 }
 
 void TQuillonJournalPage::shown()
@@ -224,7 +222,6 @@ void TQuillonJournalPage::toData()
     takeChoice(controlsOf(ui), d);
     d.tab = ui.pc_GET_KLEN->currentIndex();
     d.idle = ownEnabled(ui.btn_119R_DATES);
-    d.stopEnabled = ownEnabled(ui.btn_STOP_THIS_1);
 }
 
 void TQuillonJournalPage::fromData()
@@ -235,7 +232,6 @@ void TQuillonJournalPage::fromData()
                  ui.lb_119R_START_D11, ui.dtp_119R_START_D11, ui.dtp_119R_START_D12, ui.lb_119R_END_D11,
                  ui.dtp_119R_END_D11, ui.dtp_119R_END_D12},
                 d.idle);
-    showEnabled({ui.btn_STOP_THIS_1}, d.stopEnabled);
     if (!refused || focus(refused)) // kept until the controls are back
         d.refused = TQuillonJournalField::None;
 }

@@ -1,6 +1,7 @@
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace ka21gui {
 
@@ -15,6 +16,16 @@ bool writeItemsCsv(const QString& path, int count)
     return true;
 }
 
+KA21Files::KA21Files(int itemCount)
+    : items(dir.filePath(QStringLiteral("items.csv"))),
+      clients(dir.filePath(QStringLiteral("clients.csv"))),
+      logo(dir.filePath(QStringLiteral("logo.png")))
+{
+    QImage picture(384, 96, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    written = writeItemsCsv(items, itemCount) && picture.save(logo);
+}
+
 KA21WindowTest::KA21WindowTest() : ToolWindowTest(TDeviceTool::Tallion_KA21)
 {
     sim.setDeviceName("KA-21");
@@ -25,6 +36,18 @@ KA21WindowTest::KA21WindowTest() : ToolWindowTest(TDeviceTool::Tallion_KA21)
 KA21WindowTest::~KA21WindowTest()
 {
     shutDown();
+}
+
+void KA21WindowTest::addItems(int count)
+{
+    for (qint64 plu = 1; plu <= count; ++plu)
+        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+}
+
+void KA21WindowTest::addClients(int count)
+{
+    for (int i = 1; i <= count; ++i)
+        device->addClient({QByteArray::number(100000000 + i), "0", "", "Firma " + QByteArray::number(i), "", "", ""});
 }
 
 } // namespace ka21gui

@@ -6,6 +6,7 @@
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -15,10 +16,24 @@ namespace ka21gui {
 // could not be written.
 bool writeItemsCsv(const QString& path, int count);
 
+// The files the technician picks for the long works, in a folder of their own: an items
+// file of PLU 1..itemCount, a name for a clients file and a white picture of the logo's
+// size; `written` when the items file and the picture were.
+struct KA21Files {
+    explicit KA21Files(int itemCount);
+    QTemporaryDir dir;
+    QString items, clients, logo;
+    bool written = false;
+};
+
 class KA21WindowTest : public tooltest::ToolWindowTest<Tfm_Tallion_KA21> {
 protected:
     KA21WindowTest();
     ~KA21WindowTest() override;
+
+    // Items 1..count ("Item n") and clients 1..count ("Firma n") in the register.
+    void addItems(int count);
+    void addClients(int count);
 
     std::unique_ptr<sim::SimCashRegisterSide> device;
 };

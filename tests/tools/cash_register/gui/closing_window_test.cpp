@@ -11,12 +11,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ka21gui;
@@ -84,36 +82,28 @@ protected:
 
 TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
-    for (qint64 plu = 1; plu <= 600; ++plu)
-        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
-    for (int i = 1; i <= 300; ++i)
-        device->addClient({QByteArray::number(100000000 + i), "0", "", "Firma " + QByteArray::number(i), "", "", ""});
+    addItems(600);
+    addClients(300);
     data->setJournal(200, 10);
     QByteArray row(96, '0');
     row[0] = 'F';
     data->tables().setRow(70, 10, row + ';');
-    QTemporaryDir dir;
-    const QString itemsFile = dir.filePath(QStringLiteral("items.csv"));
-    ASSERT_TRUE(writeItemsCsv(itemsFile, 600));
-    const QString clientsFile = dir.filePath(QStringLiteral("clients.csv"));
-    const QString logoFile = dir.filePath(QStringLiteral("logo.png"));
-    QImage logo(384, 96, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    ASSERT_TRUE(logo.save(logoFile));
+    const KA21Files files(600);
+    ASSERT_TRUE(files.written);
 
     const tooltest::WorkToClose works[] = {
         {"item read", [this] { showPage("jvpg_Root_03_Items"); },
          [this] { menu("btnReadItems", items().popmItems, items().mniAllItems); }},
         {"item import",
-         [this, itemsFile] {
+         [this, &files] {
              showPage("jvpg_Root_03_Items");
-             tooltest::pickFile(window.get(), itemsFile);
+             tooltest::pickFile(window.get(), files.items);
          },
          [this] { click("btnImport"); }, 50},
         {"all items written",
-         [this, itemsFile] {
+         [this, &files] {
              showPage("jvpg_Root_03_Items");
-             tooltest::pickFile(window.get(), itemsFile);
+             tooltest::pickFile(window.get(), files.items);
              click("btnImport");
              ASSERT_EQ(items().items().table().rowCount(), 600);
          },
@@ -122,10 +112,10 @@ TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
         {"all clients written", [this] { readAllClients(); },
          [this] { menu("btnWriteClientInfo", clients().popmClients, clients().mniAllClients); }},
         {"client import",
-         [this, clientsFile] {
+         [this, &files] {
              readAllClients();
-             ASSERT_TRUE(clients().clients().CreateCSV_clients(clientsFile));
-             tooltest::pickFile(window.get(), clientsFile);
+             ASSERT_TRUE(clients().clients().CreateCSV_clients(files.clients));
+             tooltest::pickFile(window.get(), files.clients);
          },
          [this] { click("btnImportClients"); }, 50},
         {"journal by number", [this] { journalRange(1, 200); }, [this] { click("btnGetKLENnew"); }},
@@ -145,9 +135,9 @@ TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
          [this] { click("btnGetKLENnew"); }},
         {"logo read", [this] { showPage("jvpg_Sub_24_Logo"); }, [this] { click("btnReadLogo"); }},
         {"logo written",
-         [this, logoFile] {
+         [this, &files] {
              showPage("jvpg_Sub_24_Logo");
-             tooltest::pickFile(window.get(), logoFile);
+             tooltest::pickFile(window.get(), files.logo);
          },
          [this] { click("btnLogo"); }},
         {"selected items deleted",

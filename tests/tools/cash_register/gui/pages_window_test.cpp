@@ -8,8 +8,11 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tests/tools/cash_register/gui/RangeDialogAnswer.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
+#include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/gui/TKA21CashPage.h"
+#include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21EndOfDayPage.h"
 #include "tools/cash_register/ka21/gui/TKA21FiscalPage.h"
 #include "tools/cash_register/ka21/gui/TKA21FiscalReportsPage.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +40,7 @@
 #include <QStackedWidget>
 #include <QStringEncoder>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -766,8 +771,7 @@ protected:
 // Every stop of the tool clicked through the window while its work runs.
 TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
 {
-    for (qint64 plu = 1; plu <= 600; ++plu)
-        device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    addItems(600);
     data->setJournal(200, 10);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("items.csv"));
@@ -798,6 +802,100 @@ TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
     };
     for (const StopCase& c : cases)
         expectStoppedAtTheNextStep(c);
+}
+
+// Every long work of the tool started through the window: its own stop takes clicks
+// while it runs and no other stop does (none for the clients' and the logo's works, of the
+// journal page's two stops only the one of the reading's tab); before and after it none.
+TEST_F(KA21StopsWindow, EachStopIsLiveOnlyWhileItsOwnWorkRuns)
+{
+    dm->misc_().set_SleepStep([](int) {}); // the logo read's pause after every row, without the wait
+    addItems(40);
+    addClients(30);
+    data->setJournal(20, 5);
+    const KA21Files files(40);
+    ASSERT_TRUE(files.written);
+    auto* items = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
+    auto* clients = dynamic_cast<TKA21ClientsPage*>(tool()->page(QStringLiteral("jvpg_Sub_18_ClientInfo")));
+    auto* journal = dynamic_cast<TKA21JournalPage*>(tool()->page(QStringLiteral("jvpg_Sub_11_KLEN")));
+    ASSERT_TRUE(items && clients && journal);
+    const auto click = [this](const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); };
+    const auto menu = [click](const char* button, QMenu* menu, QAction* entry) {
+        click(button);
+        menu->hide();
+        entry->trigger();
+    };
+    const auto range = [this](const char* from, const char* to) { crgui::answerRange(window.get(), from, to); };
+    const auto allSelected = [this](const char* grid) { child<QTableView>(grid)->selectAll(); };
+    const auto journalRange = [this](int from, int to) {
+        showPage("jvpg_Sub_11_KLEN");
+        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+        child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
+        child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
+    };
+    const tooltest::StoppableWork works[] = {
+        {"item read", "btnStopRead", [this] { showPage("jvpg_Root_03_Items"); },
+         [=] { menu("btnReadItems", items->popmItems, items->mniAllItems); }},
+        {"items read in a range", "btnStopRead", [=] { range("1", "20"); },
+         [=] { menu("btnReadItems", items->popmItems, items->mniRangeItems); }},
+        {"item import", "btnStopRead", [this, &files] { tooltest::pickFile(window.get(), files.items); },
+         [click] { click("btnImport"); }},
+        {"all items written", "btnStopRead", [] {}, [=] { menu("btnSendItems", items->popmItems, items->mniAllItems); }},
+        {"items written in a range", "btnStopRead", [=] { range("1", "10"); },
+         [=] { menu("btnSendItems", items->popmItems, items->mniRangeItems); }},
+        {"selected items written", "btnStopRead", [=] { allSelected("dbg_Articles"); },
+         [=] { menu("btnSendItems", items->popmItems, items->mniSelectedItems); }},
+        {"items deleted in a range", "btnStopRead", [=] { range("1", "5"); },
+         [=] { menu("btnDelete", items->popmItems, items->mniRangeItems); }},
+        {"selected items deleted", "btnStopRead", [=] { allSelected("dbg_Articles"); },
+         [=] { menu("btnDelete", items->popmItems, items->mniSelectedItems); }},
+        {"client read", nullptr, [this] { showPage("jvpg_Sub_18_ClientInfo"); }, [click] { click("btnReadClientInfo"); }},
+        {"all clients written", nullptr, [] {},
+         [=] { menu("btnWriteClientInfo", clients->popmClients, clients->mniAllClients); }},
+        {"selected clients written", nullptr, [=] { allSelected("dbgClientInfo"); },
+         [=] { menu("btnWriteClientInfo", clients->popmClients, clients->mniSelectedClients); }},
+        {"client import", nullptr,
+         [this, clients, &files] {
+             ASSERT_TRUE(clients->clients().CreateCSV_clients(files.clients));
+             tooltest::pickFile(window.get(), files.clients);
+         },
+         [click] { click("btnImportClients"); }},
+        {"selected clients deleted", nullptr, [=] { allSelected("dbgClientInfo"); },
+         [=] { menu("btnDelClients", clients->popmClients, clients->mniSelectedClients); }},
+        {"journal by number", "btnStopKLdateNew", [=] { journalRange(1, 20); }, [click] { click("btnGetKLENnew"); }},
+        {"journal of the daily reports", "btnStopKLdateNew",
+         [=, this] {
+             journalRange(1, 2);
+             child<QComboBox>("cbxKLdocType")->setCurrentIndex(TKA21_Journal::kZReports);
+         },
+         [click] { click("btnGetKLENnew"); }},
+        {"journal by date", "btnStopKLdateNew",
+         [this] {
+             child<QComboBox>("cbxKLdocType")->setCurrentIndex(0);
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(false);
+             auto* start = child<QDateEdit>("dtpEJstartDate_new");
+             start->setDate(start->date().addDays(-1));
+         },
+         [click] { click("btnGetKLENnew"); }},
+        {"logo read", nullptr, [this] { showPage("jvpg_Sub_24_Logo"); }, [click] { click("btnReadLogo"); }},
+        {"logo written", nullptr, [this, &files] { tooltest::pickFile(window.get(), files.logo); },
+         [click] { click("btnLogo"); }},
+        // The older models' tab: its reading finds no command of its own in the KA-21's
+        // description and ends at once, its stop live meanwhile.
+        {"journal of an older model", "btnStopKLdate",
+         [this, journal] {
+             tool()->context().state.NewDevice = false; // its tab is the one shown
+             journal->formShow();
+             showPage("jvpg_Sub_11_KLEN");
+             auto* start = child<QDateEdit>("dtpKLstartDate");
+             start->setDate(start->date().addDays(-1));
+         },
+         [click] { click("btnGetKLEN"); }},
+    };
+    const char* const stops[] = {"btnStopRead", "btnStopKLdate", "btnStopKLdateNew"};
+    expectEachStopLiveOnlyWhileItsWorkRuns(tool()->context().work, stops, works);
+    tool()->context().state.NewDevice = true;
+    EXPECT_EQ(boxes.filter(QStringLiteral("Exception")).size(), 0) << boxes.join(QLatin1Char('|')).toStdString();
 }
 
 // After every read a grid's columns stand within its view showing their texts whole,

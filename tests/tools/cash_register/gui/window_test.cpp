@@ -54,8 +54,7 @@ protected:
     // Items 1..n on the simulated register, then the items page shown.
     void openWithItems(qint64 n, TKA21ItemsPage*& page)
     {
-        for (qint64 plu = 1; plu <= n; ++plu)
-            device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+        addItems(int(n));
         openItemsPage(page);
     }
     // Connects through the window and shows the items page.

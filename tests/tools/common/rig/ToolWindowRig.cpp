@@ -77,6 +77,8 @@ ToolWindowRig::ToolWindowRig(TDeviceTool kind)
     : kind_(kind), answerer_([this](const TMessageBoxRequest& r) {
           boxes << r.text;
           captions << r.caption;
+          if (atBox)
+              atBox();
           if (!failingBox.isEmpty())
               throw std::runtime_error(std::exchange(failingBox, QString()).toStdString());
           return r.buttons == TBoxButtons::YesNo ? answer : r.defaultButton;
@@ -203,6 +205,44 @@ void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::
         if (under)
             QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), place));
     });
+}
+
+QStringList ToolWindowRig::liveStops(std::span<const char* const> stops) const
+{
+    QStringList live;
+    for (const char* name : stops) {
+        auto* stop = toolForm() ? toolForm()->form()->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(stop, nullptr) << name;
+        if (stop && stop->isEnabled())
+            live << QLatin1String(name);
+    }
+    return live;
+}
+
+void ToolWindowRig::expectEachStopLiveOnlyWhileItsWorkRuns(TLongWork& work, std::span<const char* const> stops,
+                                                           std::span<const StoppableWork> works)
+{
+    for (const StoppableWork& w : works) {
+        SCOPED_TRACE(w.what);
+        w.prepare();
+        EXPECT_EQ(liveStops(stops), QStringList()) << "before the work";
+        const QStringList own = w.stop ? QStringList{QLatin1String(w.stop)} : QStringList();
+        int turns = 0;
+        QStringList wrong; // what was live instead at a turn
+        const QMetaObject::Connection turn = QObject::connect(&work, &TLongWork::pumping, window.get(), [&] {
+            if (!work.running())
+                return;
+            ++turns;
+            if (const QStringList live = liveStops(stops); live != own && wrong.isEmpty())
+                wrong = live.isEmpty() ? QStringList{QStringLiteral("none")} : live;
+        });
+        w.start();
+        QObject::disconnect(turn);
+        EXPECT_FALSE(work.running());
+        EXPECT_GT(turns, 0) << "the work did not run";
+        EXPECT_EQ(wrong, QStringList()) << "while the work ran";
+        EXPECT_EQ(liveStops(stops), QStringList()) << "after the work";
+    }
 }
 
 WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& start, const std::function<bool()>& ready)
@@ -406,18 +446,25 @@ void ToolWindowRig::expectMoneyCellReadsTypedAmounts(QTableView* grid, const QMo
     }
 }
 
-void pickFile(QObject* owner, const QString& file)
+void answerNextDialog(QObject* owner, std::function<bool(QWidget*)> answer)
 {
     auto* poll = new QTimer(owner);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && answer(dialog)) {
             poll->stop();
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept(); // as its "Open" does
             poll->deleteLater();
         }
     });
     poll->start(5);
+}
+
+void pickFile(QObject* owner, const QString& file)
+{
+    answerNext<QFileDialog>(owner, [file](QFileDialog& dialog) {
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept(); // as its "Open" does
+    });
 }
 
 void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text)

@@ -23,6 +23,7 @@
 #include <span>
 
 class QAbstractButton;
+class QWidget;
 class TLongWork;
 class QTableView;
 class QTableWidget;
@@ -49,6 +50,14 @@ struct StopClick {
     bool enabled = false; // the stop control took clicks
     int done = -1; // the work's progress
     std::size_t requests = 0; // the simulator's request count
+};
+
+// A long work of a tool and its stop control (the object name; none for a work without
+// one): what readies it in the window and the technician's click that starts it.
+struct StoppableWork {
+    const char* what;
+    const char* stop;
+    std::function<void()> prepare, start;
 };
 
 // A long work of a tool, to close the main window during it: what readies it in a
@@ -101,6 +110,13 @@ protected:
     // `stop` stood when this was called (the pointer waiting there), to whatever stands
     // there then; `seen` tells what it found.
     void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
+    // Each of `works` readied and started in turn: no stop control of the tool (`stops`,
+    // their object names) takes clicks before it; at every turn of the window while it
+    // runs its own stop does and no other; none does after it.
+    void expectEachStopLiveOnlyWhileItsWorkRuns(TLongWork& work, std::span<const char* const> stops,
+                                                std::span<const StoppableWork> works);
+    // The stop controls of `stops` that take clicks now, by their object names.
+    QStringList liveStops(std::span<const char* const> stops) const;
     // Runs the application's event loop as the program does, with `start` as its first
     // event. Once `ready` holds at a step of the tool's running work, the window is
     // closed as its close button does, the close question answered Yes: the loop must
@@ -137,6 +153,7 @@ protected:
     QStringList captions; // beside boxes: the caption of each
     int answer = idYes; // to Yes/No questions
     QString failingBox; // when set, the next box fails with this error (and is recorded)
+    std::function<void()> atBox; // called as each box shows, before it is answered
     sim::FiscalSimulator sim;
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;
@@ -169,6 +186,20 @@ protected:
 // Types `text` into a cell of a grid as a technician does: the cell made current, its
 // editor opened, the text typed over what it held and Enter pressed.
 void typeIntoCell(QTableView* grid, const QModelIndex& cell, const QString& text);
+
+// Calls `answer` with the next modal dialog once it shows, until it takes one (true): the
+// technician's filling in and closing it.
+void answerNextDialog(QObject* owner, std::function<bool(QWidget*)> answer);
+template <class Dialog, class Answer>
+void answerNext(QObject* owner, Answer answer)
+{
+    answerNextDialog(owner, [answer](QWidget* w) {
+        auto* dialog = qobject_cast<Dialog*>(w);
+        if (dialog)
+            answer(*dialog);
+        return dialog != nullptr;
+    });
+}
 
 // Answers the next file dialog with `file`, as the technician picks it.
 void pickFile(QObject* owner, const QString& file);

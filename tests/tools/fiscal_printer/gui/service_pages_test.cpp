@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -173,6 +174,44 @@ TEST_F(ServicePagesTest, TheJournalSavedHoldsTheLinesAsThePrinterSentThem)
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), lines.join(u'\n') + u'\n');
+}
+
+// Every long work of the tool started through the window: the journal reading's stop
+// takes clicks while it runs, and not while the logo is read or written; before and after
+// each work it does not, nor while the reading asks its question before it runs.
+TEST_F(ServicePagesTest, TheStopIsLiveOnlyWhileTheJournalReadingRuns)
+{
+    side.makeJournal(20, 4);
+    QImage picture(300, 96, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString file = folders.file(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(file));
+    const char* const stops[] = {"btn_STOP_THIS_1"};
+    QStringList atBoxes; // each box shown, and the stop if it was live then
+    atBox = [this, &stops, &atBoxes] { atBoxes << (QStringList{boxes.last()} + liveStops(stops)).join(u':'); };
+    const auto journalTab = [this](int tab) {
+        show("jvpg_09_KLEN_03");
+        child<QTabWidget>("pc_GET_KLEN")->setCurrentIndex(tab);
+        auto* start = child<QDateEdit>("dtp_119R_START_D11");
+        start->setDate(start->date().addDays(-1));
+        type("ed_119R_D1", QStringLiteral("1"));
+    };
+    const tooltest::StoppableWork works[] = {
+        {"journal by date", "btn_STOP_THIS_1", [=] { journalTab(0); }, [this] { click("btn_119R_DATES"); }},
+        {"journal by number", "btn_STOP_THIS_1", [=] { journalTab(1); }, [this] { click("btn_119R_DATES"); }},
+        {"logo read", nullptr, [this] { show("jvpg_04_Logo"); }, [this] { click("bbtn_BUL_73H"); }},
+        {"logo written", nullptr,
+         [this, file] {
+             tool()->context().logic<TQuillonLogo>().chooseOpenPicture = [file] { return file; };
+             click("bbtn_BUL_73H_2");
+         },
+         [this] { click("btn_SAVE_CURRENT_LOGO"); }},
+    };
+    expectEachStopLiveOnlyWhileItsWorkRuns(tool()->work(), stops, works);
+    atBox = {};
+    EXPECT_EQ(tool()->context().logic<TQuillonJournal>().lines.size(), 20 * 5); // the journal read whole
+    // The question of each reading came: the stop was live at neither.
+    EXPECT_EQ(atBoxes.join(u'|').toStdString(), QStringList(2, QString::fromUtf16(u"Сигурни ли сте?")).join(u'|').toStdString());
 }
 
 TEST_F(ServicePagesTest, DepartmentInvoiceAndPaymentPagesReadBackWhatTheyWrite)

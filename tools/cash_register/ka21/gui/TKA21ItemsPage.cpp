@@ -36,10 +36,7 @@ TKA21ItemsPage::TKA21ItemsPage(Tfm_Tallion_KA21& tool)
 
     TLongWork& work = tool.context().work;
     followWork(ui_->gProgress, work);
-    connect(ui_->btnStopRead, &QPushButton::clicked, this, [this, &work] {
-        work.requestStop();
-        ui_->btnStopRead->setEnabled(false);
-    });
+    followWork(ui_->btnStopRead, work);
     connect(ui_->btnReadItems, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Read, false); });
     connect(ui_->btnSendItems, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Write, true); });
     connect(ui_->btnDelete, &QPushButton::clicked, this, [this] { openMenu(TKA21Items::Delete, true); });
@@ -78,7 +75,6 @@ void TKA21ItemsPage::ArticlesControls()
     const bool rows = items_.table().rowCount() > 0;
     for (QPushButton* b : {ui_->btnDelete, ui_->btnSendItems, ui_->btnExport, ui_->btnClear})
         b->setEnabled(rows);
-    ui_->btnStopRead->setEnabled(false);
 }
 
 void TKA21ItemsPage::openMenu(int action, bool offerSelected)
@@ -91,10 +87,8 @@ void TKA21ItemsPage::openMenu(int action, bool offerSelected)
 
 void TKA21ItemsPage::runAll()
 {
-    const auto action = TKA21Items::Action(context().state.PopActionItems);
     tool_.jtrv_KA21->setEnabled(false);
-    ui_->btnStopRead->setEnabled(action != TKA21Items::Delete);
-    items_.mniAllItems(action);
+    items_.mniAllItems(TKA21Items::Action(context().state.PopActionItems));
     tool_.jtrv_KA21->setEnabled(true);
     ui_->dbg_Articles->fitColumns();
     ArticlesControls();
@@ -115,7 +109,6 @@ void TKA21ItemsPage::runRange()
     if (!fromOk || !toOk)
         throw TRecordError(QStringLiteral("\"%1\" не е цяло число")
                                .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
-    ui_->btnStopRead->setEnabled(true);
     tool_.jtrv_KA21->setEnabled(false);
     items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
     tool_.jtrv_KA21->setEnabled(true);
@@ -125,7 +118,6 @@ void TKA21ItemsPage::runRange()
 
 void TKA21ItemsPage::runSelected()
 {
-    ui_->btnStopRead->setEnabled(true);
     items_.mniSelectedItems(TKA21Items::Action(context().state.PopActionItems), TRecordGrid::selectedRows(ui_->dbg_Articles));
     ui_->dbg_Articles->clearSelection();
     ArticlesControls();
@@ -152,10 +144,8 @@ void TKA21ItemsPage::exportItems()
 
 void TKA21ItemsPage::importItems()
 {
-    if (const QString path = csvToImport(items_.table()); !path.isEmpty()) {
-        ui_->btnStopRead->setEnabled(true); // the import stops on "Стоп" as a read does
+    if (const QString path = csvToImport(items_.table()); !path.isEmpty())
         items_.importFromCsv(path);
-    }
     ui_->dbg_Articles->fitColumns();
     ArticlesControls();
 }

@@ -35,16 +35,11 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
     TLongWork& work = tool.context().work;
     // The lines read go into the memo in one append each time the work shows what it has.
     connect(&work, &TLongWork::showing, this, [this] { flushLines(); });
-    // A reading of unknown length until it knows how many documents it reads.
+    // A reading of unknown length until it knows how many documents it reads; each stop
+    // is live while the reading of its own tab runs.
     followWork(ui_->gauKLEN, work, {.lengthUnknown = 0, .onlyWhileRunning = true});
-    connect(ui_->btnStopKLdate, &QPushButton::clicked, this, [this] {
-        context().work.requestStop();
-        ui_->btnStopKLdate->setEnabled(false);
-    });
-    connect(ui_->btnStopKLdateNew, &QPushButton::clicked, this, [this] {
-        context().work.requestStop();
-        ui_->btnStopKLdateNew->setEnabled(false);
-    });
+    followWork(ui_->btnStopKLdate, work);
+    followWork(ui_->btnStopKLdateNew, work);
     connect(ui_->chbxKLrangeBynum, &QCheckBox::toggled, this, [this] { chbxKLrangeBynumClick(); });
     onClick(ui_->btnGetKLEN, QStringLiteral("btnGetKLENClick"), [this] { btnGetKLENClick(); });
     onClick(ui_->btnGetKLENnew, QStringLiteral("btnGetKLENnewClick"), [this] { btnGetKLENnewClick(); });
@@ -70,8 +65,6 @@ void TKA21JournalPage::controlsSwitched(bool)
 {
     ui_->btnSaveKLtoFile->setEnabled(!ui_->mmo_KLEN->document()->isEmpty());
     ui_->btnSaveKLtoFileNew->setEnabled(!ui_->mmo_KLENnew->document()->isEmpty());
-    ui_->btnStopKLdate->setEnabled(false);
-    ui_->btnStopKLdateNew->setEnabled(false);
 }
 
 void TKA21JournalPage::chbxKLrangeBynumClick()
@@ -113,11 +106,9 @@ void TKA21JournalPage::btnGetKLENClick()
     TKA21_JournalRequest r;
     r.start = QDateTime(ui_->dtpKLstartDate->date(), ui_->dtpKLstartTime->time());
     r.end = QDateTime(ui_->dtpKLtoDate->date(), ui_->dtpKLtoTime->time());
-    ui_->btnStopKLdate->setEnabled(true);
     if (!logic_.btnGetKLENClick(r, sinkFor(ui_->mmo_KLEN)) && r.end <= r.start)
         ui_->dtpKLtoDate->setFocus();
     flushLines();
-    ui_->btnStopKLdate->setEnabled(false);
 }
 
 void TKA21JournalPage::btnGetKLENnewClick()
@@ -129,11 +120,9 @@ void TKA21JournalPage::btnGetKLENnewClick()
     r.chbxKLrangeBynum = ui_->chbxKLrangeBynum->isChecked();
     r.edKLfromNo = ui_->edKLfromNo->text();
     r.edKLtoNo = ui_->edKLtoNo->text();
-    ui_->btnStopKLdateNew->setEnabled(true);
     if (!logic_.btnGetKLENnewClick(r, sinkFor(ui_->mmo_KLENnew)) && !r.chbxKLrangeBynum && r.end <= r.start)
         ui_->dtpEJendDate_new->setFocus();
     flushLines();
-    ui_->btnStopKLdateNew->setEnabled(false);
 }
 
 void TKA21JournalPage::save(QPlainTextEdit* memo)

@@ -46,10 +46,7 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
                     ui_.dbgClientInfo->edit(current);
             });
     followWork(ui_.gClientsProgress, work);
-    connect(ui_.chbx_StopClients, &QCheckBox::toggled, this, [&work](bool on) {
-        if (on)
-            work.requestStop();
-    });
+    followWork(ui_.chbx_StopClients, work);
     connect(ui_.btnReadClientInfo, &QPushButton::clicked, this,
             [this] { runLong("readClientInfo", [this] { readBody(); }); });
     connect(ui_.btnWriteClientInfo, &QPushButton::clicked, this, [this] { openMenu(Write); });
@@ -128,7 +125,6 @@ void TKB32ClientsPage::runLong(const char* reportName, const std::function<void(
 
 void TKB32ClientsPage::longBody(const char* reportName, const std::function<void()>& body)
 {
-    ui_.chbx_StopClients->setChecked(false);
     ui_.gClientsProgress->show();
     ui_.lb_KVX_Import->setText(kIdle);
     ui_.lb_KVX_Import->show();

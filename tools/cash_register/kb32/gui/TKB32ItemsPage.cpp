@@ -42,10 +42,7 @@ TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     mniSelectedItems->setEnabled(false);
 
     followWork(ui_.gProgress, work);
-    connect(ui_.bbtnStopRead, &QPushButton::clicked, this, [this, &work] {
-        work.requestStop();
-        ui_.bbtnStopRead->setEnabled(false);
-    });
+    followWork(ui_.bbtnStopRead, work);
     connect(ui_.bbtnReadItems, &QPushButton::clicked, this,
             [this] { run("bbtnReadItemsClick", [this] { openMenu(Read, false); }); });
     connect(ui_.bbtnSendItems, &QPushButton::clicked, this,
@@ -77,7 +74,6 @@ void TKB32ItemsPage::ArticlesControls()
     const bool rows = items_.fdmt_Articles().rowCount() > 0;
     for (QPushButton* b : {ui_.bbtnDelete, ui_.bbtnSendItems, ui_.bbtnExport, ui_.bbtnClear, ui_.btnChangeQTY})
         b->setEnabled(rows);
-    ui_.bbtnStopRead->setEnabled(false);
 }
 
 void TKB32ItemsPage::run(const char* reportName, const std::function<void()>& body)
@@ -100,7 +96,6 @@ void TKB32ItemsPage::openMenu(int action, bool offerSelected)
 void TKB32ItemsPage::mniAllItemsClick()
 {
     run("Range1Click", [this] {
-        ui_.bbtnStopRead->setEnabled(PopActionItems != Delete);
         switch (PopActionItems) {
         case Read:
             items_.readAll();
@@ -122,7 +117,6 @@ void TKB32ItemsPage::mniRangeItemsClick()
         dialog.maxID = 100000;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        ui_.bbtnStopRead->setEnabled(true);
         bool fromOk = false, toOk = false;
         const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
         const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
@@ -146,7 +140,6 @@ void TKB32ItemsPage::mniRangeItemsClick()
 void TKB32ItemsPage::mniSelectedItemsClick()
 {
     run("mniSelectedItemsClick", [this] {
-        ui_.bbtnStopRead->setEnabled(true);
         const std::vector<int> rows = TRecordGrid::selectedRows(ui_.dbg_Articles);
         if (PopActionItems == Write)
             items_.SaveSelected_inGrid(rows);
@@ -202,6 +195,5 @@ void TKB32ItemsPage::bbtnImportClick()
     const QString path = kb32FileToOpen(page_, nextFileName, QStringLiteral(".csv"), QStringLiteral("csv (*.csv)"));
     if (path.isEmpty())
         return;
-    ui_.bbtnStopRead->setEnabled(true); // the import stops on "Стоп" as a read does
     items_.importFromCsv(path);
 }

@@ -13,14 +13,10 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
     ui_.mmo_KLEN->setReadOnly(true);
     fillScrollBarsBackground(ui_.mmo_KLEN);
     followWork(ui_.pbKLEN, tool_.work(), {.onlyWhileRunning = true});
-    ui_.bbtnStopKLdate->setEnabled(false);
+    // The stop is no operation of its own: it asks the running reading to stop, never refused.
+    followWork(ui_.bbtnStopKLdate, tool_.work());
     ui_.bbtnSaveKLtoFile->setEnabled(false);
     onClick(ui_.bbtnGetKLEN, [this] { readJournal(); });
-    // The stop is no operation of its own: it asks the running reading to stop, never refused.
-    connect(ui_.bbtnStopKLdate, &QPushButton::clicked, this, [this] {
-        tool_.work().requestStop();
-        ui_.bbtnStopKLdate->setEnabled(false);
-    });
     connect(ui_.chbxKLrangeBynum, &QCheckBox::toggled, this, [this](bool on) { rangeByNumber(on); });
     onClick(ui_.bbtnSaveKLtoFile, [this] { saveJournal(); });
 }
@@ -41,17 +37,11 @@ void TKB32JournalPage::readJournal()
         lines_ << line;
         batcher.add(line);
     };
-    QPushButton* stop = ui_.bbtnStopKLdate;
-    // The stop button works while the reading runs.
-    QMetaObject::Connection enable = connect(&tool_.work(), &TLongWork::runningChanged, stop,
-                                             [stop](bool running) { stop->setEnabled(running); });
     logic_.reports.bbtnGetKLENClick(ui_.chbxKLrangeBynum->isChecked(), ui_.edKLfromNo->text(), ui_.edKLtoNo->text(),
                                     QDateTime(ui_.dtpKLstartDate->date(), ui_.dtpKLstartTime->time()),
                                     QDateTime(ui_.dtpKLtoDate->date(), ui_.dtpKLtoTime->time()),
                                     ui_.cbxKLdocType->currentIndex(), sink);
     batcher.flush();
-    disconnect(enable);
-    stop->setEnabled(false);
     ui_.bbtnSaveKLtoFile->setEnabled(!memo->document()->isEmpty());
 }
 

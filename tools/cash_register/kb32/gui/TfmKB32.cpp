@@ -213,12 +213,9 @@ void TfmKB32::OpraviControlite(bool Value)
     } else if (name.compare(QStringLiteral("jvpg_Sub_11_KLEN"), Qt::CaseInsensitive) == 0) {
         auto& journal = form<Ui::jvpg_Sub_11_KLEN>("jvpg_Sub_11_KLEN");
         journal.bbtnSaveKLtoFile->setEnabled(!journal.mmo_KLEN->toPlainText().isEmpty());
-        journal.bbtnStopKLdate->setEnabled(false);
-    } else if (name.compare(QStringLiteral("jvpg_Sub__Root_03_Items"), Qt::CaseInsensitive) == 0) {
+    } else if (name.compare(QStringLiteral("jvpg_Sub__Root_03_Items"), Qt::CaseInsensitive) == 0 ||
+               name.compare(QStringLiteral("jvpg_Sub_27_Clients"), Qt::CaseInsensitive) == 0) {
         Working = !Value;
-    } else if (name.compare(QStringLiteral("jvpg_Sub_27_Clients"), Qt::CaseInsensitive) == 0) {
-        Working = !Value;
-        form<Ui::jvpg_Sub_27_Clients>("jvpg_Sub_27_Clients").chbx_StopClients->setEnabled(!Value);
     }
     update();
 }

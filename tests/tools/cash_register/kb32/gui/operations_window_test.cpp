@@ -3,6 +3,7 @@
 // come back only when the first ends), the tool freed from the window's pump while one
 // runs, progress and rows shown once per pump.
 #include "tests/sim/SimXSettingsSide.h"
+#include "tests/tools/cash_register/gui/RangeDialogAnswer.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -501,6 +503,155 @@ TEST_F(KB32Operations, EveryStopEndsItsWorkAtTheNextStep)
         EXPECT_LT(c.count(), c.whole);
     }
     EXPECT_EQ(boxes.filter(QStringLiteral("Exception")).size(), 0) << boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// Every long work of the tool started through the window: its own stop takes clicks
+// while it runs and no other stop does; before and after it none.
+TEST_F(KB32Operations, EachStopIsLiveOnlyWhileItsOwnWorkRuns)
+{
+    open();
+    items(40);
+    clients(30);
+    sim::SimXSettingsSide settings(*device);
+    settings.makeJournal(10, 5);
+    QTemporaryDir dir;
+    const QString itemsFile = dir.filePath(QStringLiteral("items.csv"));
+    const QString clientsFile = dir.filePath(QStringLiteral("clients.csv"));
+    const auto click = [this](const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); };
+    const auto clientsMenu = [this, click](const char* button, const char* entry) {
+        click(button);
+        tool()->clientsPage().pmClients->hide();
+        tool()->findChild<QAction*>(QLatin1String(entry))->trigger();
+    };
+    const auto range = [this](const char* from, const char* to) { crgui::answerRange(window.get(), from, to); };
+    const auto allSelected = [this](const char* grid) { child<QTableView>(grid)->selectAll(); };
+    const auto journal = [this](bool byNumber) {
+        tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+        child<QCheckBox>("chbxKLrangeBynum")->setChecked(byNumber);
+        child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+        child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("10"));
+        child<QDateEdit>("dtpKLstartDate")->setDate(QDate(2024, 1, 1));
+        child<QDateEdit>("dtpKLtoDate")->setDate(QDate(2024, 12, 31));
+    };
+    const tooltest::StoppableWork works[] = {
+        {"item read", "bbtnStopRead", [this] { tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items")); },
+         [this] { itemsMenu("bbtnReadItems", "mniAllItems"); }},
+        {"items read in a range", "bbtnStopRead", [=] { range("1", "20"); },
+         [this] { itemsMenu("bbtnReadItems", "mniRangeItems"); }},
+        {"item import", "bbtnStopRead",
+         [this, itemsFile] {
+             ASSERT_TRUE(tool()->itemsPage().items().CreateCSV(itemsFile, TKB32Items::ExportChoice::All, 0, 0, {}));
+             tool()->itemsPage().nextFileName = itemsFile;
+         },
+         [click] { click("bbtnImport"); }},
+        {"all items written", "bbtnStopRead", [] {}, [this] { itemsMenu("bbtnSendItems", "mniAllItems"); }},
+        {"items written in a range", "bbtnStopRead", [=] { range("1", "10"); },
+         [this] { itemsMenu("bbtnSendItems", "mniRangeItems"); }},
+        {"selected items written", "bbtnStopRead", [=] { allSelected("dbg_Articles"); },
+         [this] { itemsMenu("bbtnSendItems", "mniSelectedItems"); }},
+        {"items deleted in a range", "bbtnStopRead", [=] { range("1", "5"); },
+         [this] { itemsMenu("bbtnDelete", "mniRangeItems"); }},
+        {"selected items deleted", "bbtnStopRead", [=] { allSelected("dbg_Articles"); },
+         [this] { itemsMenu("bbtnDelete", "mniSelectedItems"); }},
+        {"client scan", "chbx_StopClients", [this] { tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients")); },
+         [click] { click("btnReadClientInfo"); }},
+        {"all clients written", "chbx_StopClients", [] {}, [=] { clientsMenu("btnWriteClientInfo", "mniAllClients"); }},
+        {"selected clients written", "chbx_StopClients", [=] { allSelected("dbgClientInfo"); },
+         [=] { clientsMenu("btnWriteClientInfo", "mniSelectedClients"); }},
+        {"client import", "chbx_StopClients",
+         [this, clientsFile] {
+             ASSERT_TRUE(tool()->clientsPage().clients().CreateCSV_clients(clientsFile));
+             tool()->clientsPage().nextFileName = clientsFile;
+         },
+         [click] { click("btnImportClients"); }},
+        {"selected clients deleted", "chbx_StopClients", [=] { allSelected("dbgClientInfo"); },
+         [=] { clientsMenu("btnDelClients", "mniSelectedClients"); }},
+        {"journal by number", "bbtnStopKLdate", [=] { journal(true); }, [click] { click("bbtnGetKLEN"); }},
+        {"journal by date", "bbtnStopKLdate", [=] { journal(false); }, [click] { click("bbtnGetKLEN"); }},
+    };
+    const char* const stops[] = {"bbtnStopRead", "chbx_StopClients", "bbtnStopKLdate"};
+    expectEachStopLiveOnlyWhileItsWorkRuns(tool()->work(), stops, works);
+    EXPECT_GT(child<QPlainTextEdit>("mmo_KLEN")->document()->blockCount(), 10); // the journal was read
+    EXPECT_EQ(boxes.filter(QStringLiteral("Exception")).size(), 0) << boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// The model with a hundred thousand client places deletes them one by one: "Стоп
+// операция" takes its tick while the deletion runs and ends it at the next place.
+TEST_F(KB32Operations, TheDeletionOfEveryClientPlaceStopsOnItsBox)
+{
+    connectTo("KA-11C");
+    ASSERT_NE(tool(), nullptr);
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    auto* stop = child<QCheckBox>("chbx_StopClients");
+    EXPECT_FALSE(stop->isEnabled());
+    sim.clearRequests();
+    tooltest::StopClick seen;
+    stopWhen(tool()->work(), stop, [this] { return sim.requestCount() >= 50; }, seen);
+    QTest::mouseClick(child<QPushButton>("btnDelClients"), Qt::LeftButton);
+    tool()->clientsPage().pmClients->hide();
+    tool()->clientsPage().mniAllClients->trigger();
+    ASSERT_TRUE(seen.clicked);
+    EXPECT_TRUE(seen.enabled);
+    EXPECT_FALSE(tool()->work().running());
+    EXPECT_LE(sim.requestCount(), seen.requests + 1);
+    EXPECT_FALSE(stop->isEnabled());
+}
+
+// The boxes of the items' and the clients' operations that come outside a long work (a
+// refusal before it, an operation without one, its question and outcome): no stop takes
+// clicks while they show, as none would stop anything then.
+TEST_F(KB32Operations, NoStopIsLiveAtTheBoxesOutsideALongWork)
+{
+    open();
+    items(10);
+    clients(10);
+    QTemporaryDir dir;
+    const char* const stops[] = {"bbtnStopRead", "chbx_StopClients", "bbtnStopKLdate"};
+    QStringList atBoxes; // each box shown, and the stops live then
+    atBox = [this, &stops, &atBoxes] { atBoxes << (QStringList{boxes.last()} + liveStops(stops)).join(u':'); };
+    const auto range = [this](const char* from, const char* to) { crgui::answerRange(window.get(), from, to); };
+    const auto clientsMenu = [this](const char* button, const char* entry) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        tool()->clientsPage().pmClients->hide();
+        tool()->findChild<QAction*>(QLatin1String(entry))->trigger();
+    };
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    itemsMenu("bbtnReadItems", "mniAllItems");
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton);
+    struct Case {
+        const char* what;
+        const char* page;
+        std::function<void()> start;
+        int boxes; // the boxes it shows
+    };
+    const Case cases[] = {
+        {"a range not a number", "jvpg_Sub__Root_03_Items",
+         [=, this] {
+             range("1", "x");
+             itemsMenu("bbtnReadItems", "mniRangeItems");
+         },
+         1},
+        {"clients exported", "jvpg_Sub_27_Clients",
+         [this, &dir] {
+             tool()->clientsPage().nextFileName = dir.filePath(QStringLiteral("clients.csv"));
+             QTest::mouseClick(child<QPushButton>("btnExportClients"), Qt::LeftButton);
+         },
+         1},
+        {"all clients deleted", "jvpg_Sub_27_Clients", [=] { clientsMenu("btnDelClients", "mniAllClients"); },
+         2}, // the question and the outcome
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tool()->showPage(QLatin1String(c.page));
+        atBoxes.clear();
+        c.start();
+        EXPECT_EQ(atBoxes.size(), c.boxes) << atBoxes.join(u'|').toStdString();
+        for (const QString& box : atBoxes)
+            EXPECT_FALSE(box.contains(QLatin1String(":bbtnStop")) || box.contains(QLatin1String(":chbx_Stop")))
+                << box.toStdString();
+    }
+    atBox = {};
 }
 
 } // namespace
