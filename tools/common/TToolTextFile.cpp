@@ -4,22 +4,54 @@
 
 #include <QStringDecoder>
 
+namespace {
+
+// The bytes that follow a lead byte in well-formed UTF-8, and the range its first
+// follower must lie in (so that overlong forms, surrogates and code points above
+// U+10FFFF are no UTF-8); none (-1) for a byte that leads nothing.
+struct Utf8Lead {
+    int follow;
+    unsigned char low, high;
+};
+
+Utf8Lead utf8Lead(unsigned char b)
+{
+    if (b < 0x80)
+        return {0, 0, 0};
+    if (b >= 0xC2 && b <= 0xDF)
+        return {1, 0x80, 0xBF};
+    if (b == 0xE0)
+        return {2, 0xA0, 0xBF};
+    if (b == 0xED)
+        return {2, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF)
+        return {2, 0x80, 0xBF};
+    if (b == 0xF0)
+        return {3, 0x90, 0xBF};
+    if (b >= 0xF1 && b <= 0xF3)
+        return {3, 0x80, 0xBF};
+    if (b == 0xF4)
+        return {3, 0x80, 0x8F};
+    return {-1, 0, 0}; // a follower, C0, C1, F5..FF
+}
+
+} // namespace
+
 bool isMultiByteUtf8(const QByteArray& bytes)
 {
     // Code page 1251 text is almost never valid UTF-8 once it holds a letter above 0x7F.
     bool multiByte = false;
     for (qsizetype i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const int follow = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 && b >= 0xC2 ? 1 : (b & 0xF0) == 0xE0 ? 2
-                                          : (b & 0xF8) == 0xF0 && b <= 0xF4                   ? 3
-                                                                                              : -1;
-        if (follow < 0 || i + follow >= bytes.size())
+        const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(bytes[i]));
+        if (lead.follow < 0 || i + lead.follow >= bytes.size())
             return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+        for (int k = 1; k <= lead.follow; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + k]);
+            if (k == 1 ? b < lead.low || b > lead.high : (b & 0xC0) != 0x80)
                 return false;
-        multiByte = multiByte || follow > 0;
-        i += follow + 1;
+        }
+        multiByte = multiByte || lead.follow > 0;
+        i += lead.follow + 1;
     }
     return multiByte;
 }

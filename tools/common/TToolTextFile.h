@@ -8,5 +8,6 @@
 #include <QString>
 
 QString toolFileText(const QByteArray& bytes);
-// True when the bytes are valid UTF-8 holding at least one multi-byte sequence.
+// True when the bytes are well-formed UTF-8 (no overlong form, surrogate or code point
+// above U+10FFFF) holding at least one multi-byte sequence.
 bool isMultiByteUtf8(const QByteArray& bytes);

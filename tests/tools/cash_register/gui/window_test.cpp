@@ -3,6 +3,7 @@
 // page change follow the page list's rules, the items page reads the simulator's
 // items with progress and stops on "Стоп"; a picture of every page.
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -527,6 +529,27 @@ TEST_F(KA21ItemsWindowTest, TheImportQuestionHasItsCaptionAndNoKeepsTheGrid)
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Имортът на данни ще изтрие текущата таблица.")});
     EXPECT_EQ(captions, QStringList{QStringLiteral("Сигурни ли сте?")});
     EXPECT_EQ(table.rowCount(), 1);
+}
+
+// An items file in code page 1251 whose letters look like UTF-8 sequences that UTF-8
+// does not allow ("н«»" a surrogate, "а„“" an overlong form) imports their names as written.
+TEST_F(KA21ItemsWindowTest, AnItemsFileInCodePage1251ThatLooksLikeMalformedUtf8ImportsItsNames)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("items.csv"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(TSingleByteCodePage::find(1251)->encode(
+        QStringLiteral("PLU;Name;VAT;Stock;Price\r\n1;н«»;1;1;0;0;1.00;\r\n2;а„“;1;1;0;0;2.00;\r\n")));
+    out.close();
+    tooltest::pickFile(window.get(), file);
+    QTest::mouseClick(child<QPushButton>("btnImport"), Qt::LeftButton);
+    const TRecordTable& table = page->items().table();
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.text(0, "Name"), QStringLiteral("н«»"));
+    EXPECT_EQ(table.text(1, "Name"), QStringLiteral("а„“"));
 }
 
 TEST_F(KA21WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)

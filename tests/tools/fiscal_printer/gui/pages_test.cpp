@@ -292,6 +292,24 @@ TEST_F(HeaderFileTest, AHeaderFileInUtf8WithOrWithoutItsMarkLoadsAsWritten)
     }
 }
 
+// Code page 1251 letters whose bytes UTF-8 does not allow although they look like its
+// sequences ("н«»" a surrogate, "а„“" an overlong form) load as the letters, and go to the
+// printer as the same bytes.
+TEST_F(HeaderFileTest, ACodePage1251FileThatLooksLikeMalformedUtf8LoadsAsItsLetters)
+{
+    t->openText = [this](QWidget*) { return path; };
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sim::SimFiscalPrinterSide::device(QStringLiteral("н«» 1\r\nа„“ 2\r\n")));
+    f.close();
+    QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
+    EXPECT_EQ(child<QPlainTextEdit>("mem_Header_BUL")->toPlainText(), QStringLiteral("н«» 1\nа„“ 2\n \n \n \n "));
+    answer = idYes;
+    QTest::mouseClick(child<QPushButton>("btn__SET_HFP"), Qt::LeftButton);
+    EXPECT_EQ(printer->lines()[0], QByteArray("\xED\xAB\xBB 1"));
+    EXPECT_EQ(printer->lines()[1], QByteArray("\xE0\x84\x93 2"));
+}
+
 TEST_F(QuillonWindowTest, WithItsAutoRefreshFlagShowingTheHeaderPageReadsIt)
 {
     open();
