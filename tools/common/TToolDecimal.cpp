@@ -29,6 +29,7 @@ std::optional<TToolDecimal> TToolDecimal::parse(const QString& source)
         minus = text[i++] == u'-';
     long long mantissa = 0;
     int digits = 0, scale = 0;
+    int zeros = 0; // zeros after the mark not yet followed by another digit
     bool mark = false, any = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -43,14 +44,25 @@ std::optional<TToolDecimal> TToolDecimal::parse(const QString& source)
         any = true;
         if (mantissa == 0 && c == u'0' && !mark)
             continue; // leading zeros count for nothing
-        if (++digits > kMaxDigits)
+        if (mark && c == u'0') {
+            ++zeros; // counted once a digit follows: trailing zeros need no room
+            continue;
+        }
+        digits += zeros + 1;
+        if (digits > kMaxDigits)
             return std::nullopt;
-        mantissa = mantissa * 10 + (c.unicode() - u'0');
         if (mark)
-            ++scale;
+            scale += zeros + 1;
+        for (; zeros > 0; --zeros)
+            mantissa *= 10;
+        mantissa = mantissa * 10 + (c.unicode() - u'0');
     }
     if (!any)
         return std::nullopt;
+    // The trailing zeros are kept as far as there is room, so that "5.50" keeps its two
+    // decimals; those past it change nothing of the value.
+    for (; zeros > 0 && digits < kMaxDigits; --zeros, ++digits, ++scale)
+        mantissa *= 10;
     return TToolDecimal(minus ? -mantissa : mantissa, scale);
 }
 

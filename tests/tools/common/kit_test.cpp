@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -22,6 +23,17 @@ struct DecimalCase {
     bool valid;
     const char* two; // format(2) when valid
 };
+
+void expectParsed(std::span<const DecimalCase> cases)
+{
+    for (const DecimalCase& c : cases) {
+        const auto v = TToolDecimal::parse(QString::fromUtf8(c.text));
+        EXPECT_EQ(bool(v), c.valid) << c.text;
+        if (v && c.valid) {
+            EXPECT_EQ(v->format(2), QString::fromUtf8(c.two)) << c.text;
+        }
+    }
+}
 
 TEST(ToolDecimal, ReadsWhatATechnicianTypes)
 {
@@ -34,13 +46,27 @@ TEST(ToolDecimal, ReadsWhatATechnicianTypes)
         {"1e3", false, ""},        {"", false, ""},          {"-", false, ""},
         {",", false, ""},          {"\t12", true, "12.00"},  {"1234567890123456", false, ""},
     };
-    for (const DecimalCase& c : cases) {
-        const auto v = TToolDecimal::parse(QString::fromUtf8(c.text));
-        EXPECT_EQ(bool(v), c.valid) << c.text;
-        if (v && c.valid) {
-            EXPECT_EQ(v->format(2), QString::fromUtf8(c.two)) << c.text;
-        }
-    }
+    expectParsed(cases);
+}
+
+// Zeros at the end of the decimals change nothing of the value and take none of the
+// 15 digits; every other digit, a zero between digits or of the whole part, takes one.
+TEST(ToolDecimal, TrailingZerosNeedNoRoom)
+{
+    const DecimalCase cases[] = {
+        {"5.50000000000000", true, "5.50"},            {"5.500000000000000", true, "5.50"},
+        {"-7,2500000000000000000", true, "-7.25"},     {"0.0000000000000000", true, "0.00"},
+        {"123456789012345.0", true, "123456789012345.00"}, {"123456789012345,000000", true, "123456789012345.00"},
+        {"0.000000000000001", true, "0.00"},           {"0.0000000000000001", false, ""},
+        {"5.5000000000000001", false, ""},             {"123456789012345.01", false, ""},
+        {"100000000000000", true, "100000000000000.00"}, {"1000000000000000", false, ""},
+        {"1000000000000000.0", false, ""},
+    };
+    expectParsed(cases);
+    const auto least = TToolDecimal::parse(QStringLiteral("0.000000000000001"));
+    const auto withZeros = TToolDecimal::parse(QStringLiteral("0.0000000000000010000"));
+    ASSERT_TRUE(least && withZeros);
+    EXPECT_EQ(least->compare(*withZeros), 0);
 }
 
 TEST(ToolDecimal, ComparesLimitsOnTheExactValue)
@@ -77,6 +103,8 @@ TEST(ToolDecimal, AnAmountKeepsToItsFieldsDecimalsAndRange)
         {"20.00", 2, "20.00", nullptr},
         {"1.955830", 5, "1.95583", nullptr},
         {"7.000", 0, "7", nullptr},
+        {"5.500000000000000", 2, "5.50", nullptr}, // trailing zeros take none of the 15 digits
+        {"99.99900000000000000", 3, "99.999", nullptr},
         {"1.0001", 3, nullptr, "приема до 3 знака след десетичния знак"},
         {"5.505", 2, nullptr, "приема до 2 знака след десетичния знак"},
         {"1.9558301", 5, nullptr, "приема до 5 знака след десетичния знак"},
