@@ -162,8 +162,12 @@ bool TKB32Comms::btnSavePPadClick(const TKB32PinPadValues& v)
 
 bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 {
-    return readRows("readMeasures", rows, kUnits, Failed::kept, [&](int u, TKB32MeasureRow& row) {
+    // A unit's row stands numbered before its name is read: a refused name leaves it empty.
+    const auto numbered = [](int u, TKB32MeasureRow& row) {
         row.ID = u + 1;
+        return true;
+    };
+    return readRows("readMeasures", rows, kUnits, numbered, [&](int u, TKB32MeasureRow& row) {
         return read(QStringLiteral("Unit_name"), u, row.Name);
     });
 }

@@ -28,14 +28,14 @@ int taxGroup(const QString& field, const QString& text)
 
 bool TKB32Lists::readOperator(std::vector<TKB32OperatorRow>& rows)
 {
-    return readRows("readOperator", rows, kOperators, Failed::kept, [&](int i, TKB32OperatorRow& row) {
+    const auto name = [&](int i, TKB32OperatorRow& row) {
+        row.ID = i + 1;
+        return read(QStringLiteral("OperName"), i, row.Name);
+    };
+    return readRows("readOperator", rows, kOperators, name, [&](int i, TKB32OperatorRow& row) {
         const int n = i + 1;
-        row.ID = n;
         QString value;
-        if (!read(QStringLiteral("OperName"), n - 1, value))
-            return false;
-        row.Name = value;
-        if (!readSecret(QStringLiteral("OperPasw"), n - 1, value))
+        if (!readSecret(QStringLiteral("OperPasw"), i, value))
             return false;
         row.OldPass = row.NewPass = value;
         const TToolReply stats = reply(kb32cmd::operatorStatistics, {QString::number(n)});
@@ -78,18 +78,26 @@ bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
         if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names, kOperatorLength) ||
             !rowsFit(QStringLiteral("Парола"), passwords, 0))
             return false;
+        for (const TKB32OperatorRow& row : rows)
+            if (!row.OldPass) {
+                device_.messages().alert(
+                    QStringLiteral("Паролата на оператор %1 не е прочетена от устройството: нищо не е записано.")
+                        .arg(row.ID));
+                return false;
+            }
         for (std::size_t r = 0; r < rows.size() && r < std::size_t(kOperators); ++r) {
             TKB32OperatorRow& row = rows[r];
             if (!write(QStringLiteral("OperName"), row.ID - 1, blankIfEmpty(row.Name)))
                 return false;
             const QString id = QString::number(row.ID);
-            if (!device_.checkFields({{QStringLiteral("Парола"), row.NewPass}, {QStringLiteral("Парола"), row.OldPass}}))
+            const QString oldPass = *row.OldPass;
+            if (!device_.checkFields({{QStringLiteral("Парола"), row.NewPass}, {QStringLiteral("Парола"), oldPass}}))
                 return false;
             TToolSecrets secrets;
-            for (const QString& pass : {row.OldPass, row.NewPass})
+            for (const QString& pass : {oldPass, row.NewPass})
                 if (!pass.isEmpty())
                     secrets.request << pass;
-            if (!check(device_.command(kb32cmd::operatorPassword, {id, row.OldPass, row.NewPass}, secrets),
+            if (!check(device_.command(kb32cmd::operatorPassword, {id, oldPass, row.NewPass}, secrets),
                        kb32cmd::operatorPassword))
                 return false;
             row.OldPass = row.NewPass;
@@ -159,10 +167,13 @@ const QStringList& TKB32Lists::napPickList()
 
 bool TKB32Lists::readDepartment(std::vector<TKB32DepartmentRow>& rows)
 {
-    return readRows("readDepartment", rows, kDepartments, Failed::kept, [&](int i, TKB32DepartmentRow& row) {
+    const auto name = [&](int i, TKB32DepartmentRow& row) {
         row.ID = i + 1;
+        return read(QStringLiteral("Dept_name"), i, row.Text);
+    };
+    return readRows("readDepartment", rows, kDepartments, name, [&](int i, TKB32DepartmentRow& row) {
         qint64 price = 0;
-        if (!read(QStringLiteral("Dept_name"), i, row.Text) || !readNumber(QStringLiteral("Dept_price"), i, price))
+        if (!readNumber(QStringLiteral("Dept_price"), i, price))
             return false;
         row.Price = fixedDecimal(price, 2);
         int vat = 0;
@@ -206,7 +217,7 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
 
 bool TKB32Lists::readKeys(int maxProgrammableKeys, std::vector<TKB32KeyRow>& rows)
 {
-    return readRows("readKeys", rows, maxProgrammableKeys, Failed::dropped, [&](int k, TKB32KeyRow& row) {
+    return readRows("readKeys", rows, maxProgrammableKeys, [&](int k, TKB32KeyRow& row) {
         row.key = k + 1;
         return readNumberText(QStringLiteral("KAxx_PluCode"), k, row.plu);
     });
@@ -230,7 +241,7 @@ bool TKB32Lists::bbtnSaveDkeysClick(const std::vector<TKB32KeyRow>& rows)
 
 bool TKB32Lists::readStockGrps(std::vector<TKB32StockRow>& rows)
 {
-    return readRows("readStockGrps", rows, kStockGroups, Failed::dropped, [&](int g, TKB32StockRow& row) {
+    return readRows("readStockGrps", rows, kStockGroups, [&](int g, TKB32StockRow& row) {
         row.ID = g + 1;
         return read(QStringLiteral("ItemGroups_name"), g, row.Name);
     });

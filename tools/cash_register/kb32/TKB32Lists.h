@@ -6,11 +6,13 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 struct TKB32OperatorRow {
     int ID = 0;
-    QString Name, NewPass, OldPass;
+    QString Name, NewPass;
+    std::optional<QString> OldPass; // the password the device holds; none while not read
     // cnt_FReceipts, sum_Sales, cnt_Discounts, sum_Discounts, cnt_Surcharges, sum_Surcharges, cnt_Voids, sum_Voids
     std::array<QString, 8> counters;
 };
@@ -23,8 +25,8 @@ struct TKB32PaymentRow {
 struct TKB32DepartmentRow {
     int ID = 0;
     QString Text;
-    QString Price = QStringLiteral("0.00"); // the currency field as text
-    QString VAT = QStringLiteral("1"); // the tax group 1..8 as text, as typed
+    QString Price; // the currency field as text; empty while not read
+    QString VAT; // the tax group 1..8 as text, as typed; empty while not read
 };
 struct TKB32KeyRow {
     int key = 0; // "Клавиш"
@@ -43,7 +45,8 @@ public:
     bool readOperator(std::vector<TKB32OperatorRow>& rows);
     // What is wrong with the counters of command 112 (empty when nothing).
     static QString countersProblem(const TToolReply& stats);
-    // Copies NewPass into OldPass of each row written.
+    // Copies NewPass into OldPass of each row written. A row whose password was not read
+    // refuses the write before anything is sent (the device wants the old one).
     bool bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows);
     bool readPayments(std::vector<TKB32PaymentRow>& rows);
     bool bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows);

@@ -61,30 +61,32 @@ public:
     bool datesInRange(std::initializer_list<QDate> dates) const;
 
 protected:
-    // Whether the row whose read failed stays among the rows read.
-    enum class Failed { kept, dropped };
-    // A grid reader: the rows emptied, then `readRow(index, row)` for index 0 up to count - 1,
-    // the first false (or exception) ending the reading as `handler` (see guarded).
-    template <typename Row, typename ReadRow>
-    bool readRows(const char* handler, std::vector<Row>& rows, int count, Failed failed, ReadRow readRow)
+    // A grid reader: the rows emptied, then for index 0 up to count - 1 `first(index, row)`
+    // begins the row (reads its first field) and `rest(index, row)` reads the others; the
+    // first false (or exception) ends the reading as `handler` (see guarded). A row that
+    // `first` did not begin is not kept (the device gave none of it); one whose later field
+    // failed keeps what it got, also at a lost link, and nothing it did not get.
+    template <typename Row, typename First, typename Rest>
+    bool readRows(const char* handler, std::vector<Row>& rows, int count, First first, Rest rest)
     {
         rows.clear();
         return guarded(handler, [&] {
             for (int i = 0; i < count; ++i) {
-                if (failed == Failed::kept) {
-                    // In the rows before it is read: it keeps what it got, also at a lost link.
-                    rows.emplace_back();
-                    if (!readRow(i, rows.back()))
-                        return false;
-                    continue;
-                }
                 Row row{};
-                if (!readRow(i, row))
+                if (!first(i, row))
                     return false;
                 rows.push_back(std::move(row));
+                if (!rest(i, rows.back()))
+                    return false;
             }
             return true;
         });
+    }
+    // ... of rows of one field.
+    template <typename Row, typename ReadRow>
+    bool readRows(const char* handler, std::vector<Row>& rows, int count, ReadRow readRow)
+    {
+        return readRows(handler, rows, count, readRow, [](int, Row&) { return true; });
     }
     // Runs a handler between OpraviControlite(false) and (true); an exception is shown
     // as "Exception in method "<name>":<message>" and the handler ends normally (false).

@@ -655,6 +655,78 @@ TEST_F(KB32PagesWindow, DepartmentTaxGroupsOfEveryRowAreCheckedBeforeAnythingIsW
     }
 }
 
+// A read of departments or operators that the device garbles keeps only the records it
+// gave, and of them only what it gave: a record of which nothing was read is no row, a
+// row cut short holds no value in place of the missing ones. "Запиши" then writes the
+// rows read whole and nothing else; it sends nothing at all for an empty grid or a row
+// without a value it must write.
+TEST_F(KB32PagesWindow, AFailedListReadKeepsOnlyWhatTheDeviceGaveAndTheWriteNothingElse)
+{
+    open();
+    const QByteArray garbage = "0\tabc\tdef\t";
+    const QString empty = QStringLiteral("Таблицата е празна: нищо не е записано.");
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* grid;
+        const char* save;
+        const char* garbled; // the variable read answered with garbage ("name\tindex\t"); none: every answer
+        const char* name; // the name the device gives the n-th row
+        int rows; // left in the grid
+        int unread; // a column of the last row left empty (-1: none)
+        int sent; // the requests of "Запиши"
+        QString said; // in the box of "Запиши"
+    };
+    const Case cases[] = {
+        {"departments, every answer", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept", nullptr,
+         "Департамент %1", 0, -1, 0, empty},
+        {"operators, every answer", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", nullptr, "Оператор %1",
+         0, -1, 0, empty},
+        {"departments, the third name", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept", "Dept_name\t2\t",
+         "Департамент %1", 2, -1, 2 * 3, TKB32Page::msg_DataSavedToEcr()},
+        {"operators, the third name", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperName\t2\t",
+         "Оператор %1", 2, -1, 2 * 2, TKB32Page::msg_DataSavedToEcr()},
+        {"departments, the first tax group", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept",
+         "Dept_vat\t0\t", "Департамент %1", 1, 3, 0, QStringLiteral("Полето \"Дан. група (департамент 1)\": \"\" не е данъчна група")},
+        {"operators, the first password", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperPasw\t0\t",
+         "Оператор %1", 1, 2, 0,
+         QStringLiteral("Паролата на оператор 1 не е прочетена от устройството: нищо не е записано.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(refresh(c.page)); // the grid full of what the device holds
+        sim.setHandler([this, &c, garbage](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+            if (!c.garbled || (cmd == 255 && data.startsWith(c.garbled)))
+                return garbage;
+            return device->answer(cmd, data);
+        });
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(refresh(c.page));
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString(); // the read's alert
+        sim.setHandler([this](std::uint16_t cmd, const QByteArray& data) { return device->answer(cmd, data); });
+        auto* grid = child<QTableWidget>(c.grid);
+        EXPECT_EQ(grid->rowCount(), c.rows);
+        for (int r = 0; r < c.rows; ++r)
+            EXPECT_EQ(cell(c.grid, r, 1), QString::fromUtf8(c.name).arg(r + 1));
+        if (c.unread >= 0) {
+            EXPECT_EQ(cell(c.grid, c.rows - 1, c.unread), QString());
+        }
+
+        sim.clearRequests();
+        boxes.clear();
+        click(c.save);
+        const QList<QByteArray> sent = requests();
+        EXPECT_EQ(sent.size(), c.sent) << sent.join('|').toStdString();
+        for (const QByteArray& request : sent) { // the rows read whole, none after them
+            const QList<QByteArray> f = request.mid(request.indexOf(':') + 1).split('\t');
+            EXPECT_LE(request.startsWith("255:") ? f.value(1).toInt() + 1 : f.value(0).toInt(), c.rows)
+                << request.constData();
+        }
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.value(0).contains(c.said)) << boxes.value(0).toStdString();
+    }
+}
+
 // "Стоп" during the journal reading says at which document it cut the journal and that
 // the lines read are not all of it; the file saved then holds the lines as they were
 // read (a no-break space among them), each followed by CR LF.
