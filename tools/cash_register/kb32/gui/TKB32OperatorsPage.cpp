@@ -29,6 +29,7 @@ TKB32OperatorsPage::TKB32OperatorsPage(TfmKB32& tool, TKB32PageLogic& logic, QWi
 {
     limitColumn(ui_.dbgOperators, 1, TKB32Page::kOperatorLength);
     secretColumn(ui_.dbgOperators, 2);
+    fitColumns(ui_.dbgOperators); // the titles whole before any read
     onClick(ui_.bbtnReadOper, [this] { readOperator(); });
     onClick(ui_.bbtnSaveOper, [this] { saveOperators(); });
     readWith([this] { readOperator(); });

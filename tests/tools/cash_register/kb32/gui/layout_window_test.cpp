@@ -2,8 +2,8 @@
 // 800 x 600: showing every page leaves the window's size as it was, no page needs a
 // scroll bar at the design size (its last control shows without scrolling), a page
 // scrolls (down or sideways) at 800 x 600 only when it cannot fit and never sideways
-// under a grid, no tree caption is cut, no grid column title is cut after a read; a
-// picture of every page at both sizes.
+// under a grid, no tree caption is cut, no grid column title is cut after a read (nor
+// on the empty operators' grid); a picture of every page at both sizes.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 
@@ -152,6 +152,24 @@ TEST_P(KB32Layout, TheColumnsOfTheGridsReadStandWithinTheirView)
         EXPECT_TRUE(window->grab().save(
             folder + QStringLiteral("kb32_filled_%1_columns_%2.png").arg(sizeText()).arg(QLatin1String(page))));
     }
+}
+
+// The operators' grid shows every column title whole while it is empty: before any read,
+// and after a read that the device garbled from its first record.
+TEST_P(KB32Layout, TheOperatorsColumnsShowTheirTitlesWholeWhileTheGridIsEmpty)
+{
+    open();
+    tool()->show_Page(QStringLiteral("jvpg_Sub_15_Operators")); // no refresh: as the page is laid out
+    QCoreApplication::processEvents();
+    auto* grid = child<QTableView>("dbgOperators");
+    ASSERT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_TRUE(tooltest::columnsStandWithinTheView(grid)) << "before a read";
+
+    sim.setHandler([](std::uint16_t, const QByteArray&) { return std::optional<QByteArray>("0\tabc\tdef\t"); });
+    QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_TRUE(tooltest::columnsStandWithinTheView(grid)) << "after a failed read";
 }
 
 // "Приключване на деня": the second column of sums, the reversals, has a heading above it.
