@@ -1,7 +1,9 @@
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 
 namespace ka21gui {
 
@@ -48,6 +50,24 @@ void KA21WindowTest::addClients(int count)
 {
     for (int i = 1; i <= count; ++i)
         device->addClient({QByteArray::number(100000000 + i), "0", "", "Firma " + QByteArray::number(i), "", "", ""});
+}
+
+KA21SeededWindowTest::KA21SeededWindowTest()
+{
+    data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
+    data->seed();
+}
+
+KA21SeededWindowTest::~KA21SeededWindowTest()
+{
+    data.reset();
+}
+
+void KA21SeededWindowTest::journalByNumber(int from, int to)
+{
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
+    child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
 }
 
 } // namespace ka21gui

@@ -2,6 +2,7 @@
 // The main window with the tools installed, connected to a simulated "KA-21"
 // register that keeps what the tool writes (tests/tools/common/rig).
 #include "tests/sim/SimCashRegisterSide.h"
+#include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/common/rig/ToolWindowRig.h"
 #include "tools/cash_register/ka21/gui/Tfm_Tallion_KA21.h"
 
@@ -36,6 +37,19 @@ protected:
     void addClients(int count);
 
     std::unique_ptr<sim::SimCashRegisterSide> device;
+};
+
+// The register with its settings tables, reports, journal and cash seeded (the
+// simulator's register data behind the items and clients).
+class KA21SeededWindowTest : public KA21WindowTest {
+protected:
+    KA21SeededWindowTest();
+    ~KA21SeededWindowTest() override;
+
+    // The journal page's newer tab set to read the documents from..to by their numbers.
+    void journalByNumber(int from, int to);
+
+    std::unique_ptr<sim::SimRegisterDataSide> data;
 };
 
 } // namespace ka21gui

@@ -1,7 +1,6 @@
 // The main window closed while a long work of the comma-framed cash-register tool runs:
 // the program ends by itself, says nothing of the stopped work and closes the link.
 #include "support/TFDMisc.h"
-#include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 #include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
@@ -11,7 +10,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -21,15 +19,8 @@ using namespace ka21gui;
 
 namespace {
 
-class KA21Closing : public KA21WindowTest {
+class KA21Closing : public KA21SeededWindowTest {
 protected:
-    KA21Closing()
-    {
-        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
-        data->seed();
-    }
-    ~KA21Closing() override { data.reset(); }
-
     void openConnected()
     {
         open();
@@ -70,12 +61,8 @@ protected:
     void journalRange(int from, int to)
     {
         showPage("jvpg_Sub_11_KLEN");
-        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-        child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
-        child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
+        journalByNumber(from, to);
     }
-
-    std::unique_ptr<sim::SimRegisterDataSide> data;
 };
 
 } // namespace

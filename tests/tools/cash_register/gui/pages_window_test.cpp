@@ -6,7 +6,6 @@
 #include "core/links/TTCPIPConnector.h"
 #include "support/TFDMisc.h"
 #include "shell/TTilset_GlobalSettings.h"
-#include "tests/sim/SimRegisterDataSide.h"
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 #include "tests/tools/cash_register/gui/RangeDialogAnswer.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
@@ -51,15 +50,8 @@ using namespace ka21gui;
 
 namespace {
 
-class KA21PagesWindow : public KA21WindowTest {
+class KA21PagesWindow : public KA21SeededWindowTest {
 protected:
-    KA21PagesWindow()
-    {
-        data = std::make_unique<sim::SimRegisterDataSide>(sim, *device);
-        data->seed();
-    }
-    ~KA21PagesWindow() override { data.reset(); }
-
     void SetUp() override
     {
         open();
@@ -97,8 +89,6 @@ protected:
         auto* g = child<QTableWidget>(grid);
         return g && g->item(row, column) ? g->item(row, column)->text() : QString();
     }
-
-    std::unique_ptr<sim::SimRegisterDataSide> data;
 };
 
 } // namespace
@@ -317,10 +307,8 @@ TEST_F(KA21PagesWindow, TheJournalShowsLinesAsTheyArriveAndStops)
     auto* stop = child<QPushButton>("btnStopKLdateNew");
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_FALSE(child<QPushButton>("btnSaveKLtoFileNew")->isEnabled());
-    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    journalByNumber(1, 200);
     EXPECT_FALSE(child<QWidget>("dtpEJstartDate_new")->isEnabled());
-    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
-    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
     // The stop button works while the documents come in: pressed after the third one.
     QObject::connect(&tool()->context().work, &TLongWork::progress, memo, [&](int done, int) {
         if (done == 3 && stop->isEnabled())
@@ -792,11 +780,7 @@ TEST_F(KA21StopsWindow, EveryStopEndsItsWorkAtTheNextStep)
         {"all items written", "jvpg_Root_03_Items", "btnStopRead", [items, file] { items->items().importFromCsv(file); },
          [menu] { menu("btnSendItems"); }, asked, 600, nullptr},
         {"journal by number", "jvpg_Sub_11_KLEN", "btnStopKLdateNew",
-         [this] {
-             child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-             child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
-             child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
-         },
+         [this] { journalByNumber(1, 200); },
          [this] { QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton); }, lines("mmo_KLENnew"),
          2000, "Четенето на КЛЕН е спряно при документ "},
     };
@@ -829,9 +813,7 @@ TEST_F(KA21StopsWindow, EachStopIsLiveOnlyWhileItsOwnWorkRuns)
     const auto allSelected = [this](const char* grid) { child<QTableView>(grid)->selectAll(); };
     const auto journalRange = [this](int from, int to) {
         showPage("jvpg_Sub_11_KLEN");
-        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-        child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
-        child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
+        journalByNumber(from, to);
     };
     const tooltest::StoppableWork works[] = {
         {"item read", "btnStopRead", [this] { showPage("jvpg_Root_03_Items"); },
