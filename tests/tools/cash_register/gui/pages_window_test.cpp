@@ -323,6 +323,52 @@ TEST_F(KA21PagesWindow, TheJournalShowsLinesAsTheyArriveAndStops)
     picture("jvpg_Sub_11_KLEN");
 }
 
+// While a reading runs only its stop takes clicks: the page's reads and saves are off,
+// a click on one of them asks nothing of the register, and the reading stopped keeps
+// every document it read.
+TEST_F(KA21PagesWindow, WhileTheJournalIsReadOnlyItsStopTakesClicks)
+{
+    data->setJournal(200, 10);
+    showPage("jvpg_Sub_11_KLEN");
+    auto* memo = child<QPlainTextEdit>("mmo_KLENnew");
+    journalByNumber(1, 2);
+    QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton); // a memo to save
+    ASSERT_TRUE(child<QPushButton>("btnSaveKLtoFileNew")->isEnabled());
+    journalByNumber(1, 200);
+    const QList<QPushButton*> buttons = tool()->page(QStringLiteral("jvpg_Sub_11_KLEN"))->findChildren<QPushButton*>();
+    // The buttons that take clicks, by their names in order.
+    const auto live = [&buttons] {
+        QStringList names;
+        for (const QPushButton* b : buttons)
+            if (b->isEnabled())
+                names << b->objectName();
+        names.sort();
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    auto* stop = child<QPushButton>("btnStopKLdateNew");
+    TLongWork& work = tool()->context().work;
+    bool acted = false;
+    std::string liveAtTurn;
+    std::size_t askedBefore = 0, askedAfter = 0;
+    atTurnWhen(work, [&work] { return work.running() && work.done() >= 3; }, [&] {
+        acted = true;
+        liveAtTurn = live();
+        askedBefore = sim.requestCount();
+        for (QPushButton* b : buttons)
+            if (b != stop && b->isVisible())
+                QTest::mouseClick(b, Qt::LeftButton);
+        askedAfter = sim.requestCount();
+        QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(liveAtTurn, "btnStopKLdateNew");
+    EXPECT_EQ(askedAfter, askedBefore);
+    EXPECT_GE(memo->document()->blockCount(), 30); // the three documents read at the turn, 10 lines each
+    EXPECT_FALSE(work.running());
+    EXPECT_EQ(live(), "btnGetKLEN btnGetKLENnew btnSaveKLtoFileNew");
+}
+
 TEST_F(KA21PagesWindow, TheLogoIsReadBackIntoThePicture)
 {
     QByteArray row = QByteArray(96, '0');
@@ -405,7 +451,7 @@ const ControlsRow kControls[] = {
     {"jvpg_Sub_08_Reports",       {"btnPrintOperReport", "btnPLUreport", "btnGrpDeptReport"}},
     {"jvpg_Sub_09_FiscalReports", {"btnFMrepDate", "btnFMbyNumber"}},
     {"jvpg_Sub_10_Info",          {"btnGetFiscInfo"}},
-    {"jvpg_Sub_11_KLEN",          {"btnGetKLEN"}},
+    {"jvpg_Sub_11_KLEN",          {"btnGetKLEN", "btnGetKLENnew", "btnSaveKLtoFile", "btnSaveKLtoFileNew"}},
     {"jvpg_Root_03_Items",        {"btnReadItems", "btnSendItems", "btnDelete", "btnClear", "btnExport", "btnImport"}},
     {"jvpg_Sub_12_Departments",   {"btnReadDept", "btnSetDept"}},
     {"jvpg_Sub_13_Payments",      {"btnReadPayment", "btnSavePayment"}},

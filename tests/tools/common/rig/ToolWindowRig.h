@@ -159,11 +159,11 @@ protected:
     std::unique_ptr<Tsdm> sdm;
     std::unique_ptr<TfmMainForm> window;
 
-private:
     // Runs `act` from the window's event loop at the first turn of the running work at
     // which `ready` holds.
     void atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act);
 
+private:
     TDeviceTool kind_;
     TMessageBoxAnswerScope answerer_;
 };

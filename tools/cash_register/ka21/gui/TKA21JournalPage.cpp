@@ -19,7 +19,9 @@ TKA21JournalPage::TKA21JournalPage(Tfm_Tallion_KA21& tool)
       logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
-    setActionControls({ui_->btnGetKLEN});
+    // While a reading runs only its stop is live: a second one would clear the memo the
+    // first one fills.
+    setActionControls({ui_->btnGetKLEN, ui_->btnGetKLENnew, ui_->btnSaveKLtoFile, ui_->btnSaveKLtoFileNew});
     ui_->pc_ECR_KLEN->tabBar()->hide();
     keepRoomWhenHidden(ui_->gauKLEN);
     for (QPlainTextEdit* m : {ui_->mmo_KLEN, ui_->mmo_KLENnew}) {
@@ -61,10 +63,11 @@ QPlainTextEdit* TKA21JournalPage::memo() const
     return ui_->pc_ECR_KLEN->currentWidget() == ui_->ts_KLEN_NEW ? ui_->mmo_KLENnew : ui_->mmo_KLEN;
 }
 
-void TKA21JournalPage::controlsSwitched(bool)
+void TKA21JournalPage::controlsSwitched(bool value)
 {
-    ui_->btnSaveKLtoFile->setEnabled(!ui_->mmo_KLEN->document()->isEmpty());
-    ui_->btnSaveKLtoFileNew->setEnabled(!ui_->mmo_KLENnew->document()->isEmpty());
+    // A memo is saved only when it has lines.
+    ui_->btnSaveKLtoFile->setEnabled(value && !ui_->mmo_KLEN->document()->isEmpty());
+    ui_->btnSaveKLtoFileNew->setEnabled(value && !ui_->mmo_KLENnew->document()->isEmpty());
 }
 
 void TKA21JournalPage::chbxKLrangeBynumClick()
