@@ -156,6 +156,11 @@ void TKA21Access::endOperation()
                                                                             : watch.reply.message));
 }
 
+bool TKA21Access::disconnected() const
+{
+    return !dm_.settings().Connected.toDevice;
+}
+
 void TKA21Access::tellLinkLost(const QString& text)
 {
     if (watch_.told)

@@ -103,6 +103,8 @@ public:
     void beginOperation();
     void endOperation();
     bool linkLost() const { return watch_.lost; }
+    // The technician closed the connection (the window's disconnect) while the tool works.
+    bool disconnected() const;
     // The operation's own alert about the lost link (the only one of the operation).
     void tellLinkLost(const QString& text);
 

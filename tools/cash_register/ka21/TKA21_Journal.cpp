@@ -140,14 +140,17 @@ bool TKA21_Journal::readFollowing(const TKA21_JournalSink& sink, const std::func
     }
 }
 
+// A stop the technician's disconnect brought ends the reading without a word.
 void TKA21_Journal::stoppedAfterLine(int linesRead)
 {
-    x_.messages().alert(TToolMessages::journalStoppedAfterLineText(linesRead));
+    if (!x_.disconnected())
+        x_.messages().alert(TToolMessages::journalStoppedAfterLineText(linesRead));
 }
 
 void TKA21_Journal::stoppedAtDocument(qint64 n)
 {
-    x_.messages().alert(TToolMessages::journalStoppedAtDocumentText(n));
+    if (!x_.disconnected())
+        x_.messages().alert(TToolMessages::journalStoppedAtDocumentText(n));
 }
 
 bool TKA21_Journal::btnGetKLENnewClick(const TKA21_JournalRequest& r, const TKA21_JournalSink& sink)

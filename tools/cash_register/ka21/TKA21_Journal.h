@@ -66,7 +66,8 @@ private:
     void documentFailed(qint64 n, const TToolReply& reply);
     // A line the link could not bring ends the reading with an alert: true then.
     bool failedAt(const TToolReply& reply, int linesRead);
-    // A reading cut short by "Стоп" says so and where, the lines read kept.
+    // A reading cut short by "Стоп" says so and where, the lines read kept; one the
+    // technician's disconnect cut short says nothing.
     void stoppedAfterLine(int linesRead);
     void stoppedAtDocument(qint64 n);
 

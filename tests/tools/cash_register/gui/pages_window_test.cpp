@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringEncoder>
@@ -367,6 +368,57 @@ TEST_F(KA21PagesWindow, WhileTheJournalIsReadOnlyItsStopTakesClicks)
     EXPECT_GE(memo->document()->blockCount(), 30); // the three documents read at the turn, 10 lines each
     EXPECT_FALSE(work.running());
     EXPECT_EQ(live(), "btnGetKLEN btnGetKLENnew btnSaveKLtoFileNew");
+}
+
+// The technician's disconnect during a reading ends it where it is without a word: the
+// link is gone, nothing more is asked of it, the tool goes once the reading has ended.
+TEST_F(KA21PagesWindow, ADisconnectDuringAJournalReadingEndsItWithoutAWord)
+{
+    data->setJournal(200, 10);
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"by number", [this] { journalByNumber(1, 200); }},
+        {"of the daily reports",
+         [this] {
+             journalByNumber(1, 20);
+             child<QComboBox>("cbxKLdocType")->setCurrentIndex(TKA21_Journal::kZReports);
+         }},
+        {"by date",
+         [this] {
+             child<QCheckBox>("chbxKLrangeBynum")->setChecked(false);
+             auto* start = child<QDateEdit>("dtpEJstartDate_new");
+             start->setDate(start->date().addDays(-1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!tool()) {
+            connectDevice();
+            ASSERT_NE(tool(), nullptr);
+        }
+        showPage("jvpg_Sub_11_KLEN");
+        c.prepare();
+        const QPointer<Tfm_Tallion_KA21> form = tool();
+        TLongWork& work = form->context().work;
+        boxes.clear();
+        std::size_t askedAtClick = 0;
+        bool clicked = false;
+        atTurnWhen(work, [&work] { return work.running() && work.done() >= 3; }, [&] {
+            clicked = true;
+            askedAtClick = sim.requestCount();
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+        ASSERT_TRUE(clicked);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(sim.requestCount(), askedAtClick);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_EQ(toolForm(), nullptr);
+    }
 }
 
 TEST_F(KA21PagesWindow, TheLogoIsReadBackIntoThePicture)

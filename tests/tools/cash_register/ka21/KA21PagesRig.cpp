@@ -44,6 +44,7 @@ void PagesTest::connectOld(int globalIndex, TDEVICE_MODEL model)
     ASSERT_TRUE(dm->SetFCore_ByGlobalIndex());
     dm->close_Connection();
     ASSERT_EQ(dm->open_ThisConnection(), 0);
+    dm->settings().Connected.toDevice = true; // connected, as the window's connect leaves it
     dm->misc_().set_SleepStep([](int) {});
     simulator.clearRequests();
     context = std::make_unique<TKA21Context>(*dm, messages);
