@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringEncoder>
@@ -435,6 +436,36 @@ TEST_F(KA21PagesWindow, TheLogoIsReadBackIntoThePicture)
     EXPECT_EQ(page->image().pixel(4, 10), qRgb(255, 255, 255));
     EXPECT_TRUE(child<QPushButton>("btnReadLogo")->isEnabled());
     picture("jvpg_Sub_24_Logo");
+}
+
+// The gauge that comes up while the logo is read keeps its room when hidden: the
+// picture stands where it stood before, during and after the read, at the window's
+// design size and at the smaller one.
+TEST_F(KA21PagesWindow, TheLogoStaysInPlaceWhileItsGaugeShows)
+{
+    dm->misc_().set_SleepStep([](int) {}); // the pause after every row, without the wait
+    showPage("jvpg_Sub_24_Logo");
+    auto* picture = child<QLabel>("imgLogo");
+    auto* gauge = child<QProgressBar>("gauLogo");
+    const auto place = [this, picture] { return picture->mapTo(window.get(), QPoint()); };
+    TLongWork& work = tool()->context().work;
+    for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QPoint before = place();
+        bool shown = false;
+        QPoint during;
+        atTurnWhen(work, [&work] { return work.running() && work.done() >= 5; }, [&] {
+            shown = gauge->isVisible();
+            during = place();
+        });
+        QTest::mouseClick(child<QPushButton>("btnReadLogo"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(during, before);
+        EXPECT_EQ(place(), before);
+    }
 }
 
 TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)

@@ -17,6 +17,7 @@ TKA21LogoPage::TKA21LogoPage(Tfm_Tallion_KA21& tool)
     : TKA21Page(tool), ui_(std::make_unique<Ui::TKA21LogoPage>()), logic_(tool.context().access, tool.context().work)
 {
     ui_->setupUi(this);
+    keepRoomWhenHidden(ui_->gauLogo); // the picture below stays where it is
     TLongWork& work = tool.context().work;
     // The bar and the picture follow the work only when it shows what it has (the last
     // time as the run ends).
