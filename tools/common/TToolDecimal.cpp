@@ -1,5 +1,6 @@
 #include "tools/common/TToolDecimal.h"
 
+#include "support/NumberRefusal.h"
 #include "tools/common/TToolError.h"
 
 namespace {
@@ -14,8 +15,7 @@ long long pow10(int n)
 
 QString notANumber(const QString& field, const QString& text)
 {
-    return QStringLiteral("Полето \"%1\": \"%2\" не е число (цифри с \".\" или \",\" за десетичен знак).")
-        .arg(field, text);
+    return numtext::notANumber(field, text, QStringLiteral("цифри с \".\" или \",\" за десетичен знак"));
 }
 
 } // namespace
