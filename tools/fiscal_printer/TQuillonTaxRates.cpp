@@ -1,14 +1,17 @@
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
+#include "support/NumberRefusal.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
 #include "tools/fiscal_printer/TQuillonCommands.h"
 
-#include <stdexcept>
+#include <QRegularExpression>
 
 namespace command = quillon::command;
 
 namespace {
+
+constexpr int kAnswerFields = 12; // a number, the decimals, the currency, the mask and the eight rates
 
 const char* const kResetRates[] = {"0.00", "20.00", "20.00", "9.00", "0.00", "0.00", "0.00", "0.00"};
 const char* const kNegativeRates[] = {"0.00", "20.00", "20.00", "09.00", "0.00", "0.00", "0.00", "0.00"};
@@ -38,64 +41,65 @@ void TQuillonTaxRates::reset_TaxRateView()
     d.currency = QStringLiteral("ЛЕВ");
 }
 
-bool TQuillonTaxRates::read_Answer(QString& mask, QStringList& rates)
+QString TQuillonTaxRates::answer_Problem() const
 {
-    try {
-        if (!field(1).isEmpty()) {
-            int decimals = 0;
-            if (!toInt(field(1), decimals))
-                throw std::runtime_error(("'" + field(1) + "' is not a valid integer value").toStdString());
-            state().cDecimals = field(1);
-            calc_Stinki();
-        }
-        if (!field(2).isEmpty())
-            c.taxRates.currency = field(2);
-        mask = field(3);
-        for (int g = 0; g < 8; ++g)
-            rates << field(4 + g);
-    } catch (const std::exception&) {
-        if (lastCode() != 0)
-            alert_Error();
-        return false;
+    if (fieldCount() < kAnswerFields) {
+        if (output().startsWith(u'F'))
+            return QStringLiteral("Принтерът отказа командата.");
+        return QStringLiteral("Отговорът има %1 от %2-те полета.").arg(fieldCount()).arg(kAnswerFields);
     }
-    return true;
+    const QString decimals = QStringLiteral("Десетични знаци");
+    if (field(1).isEmpty())
+        return QStringLiteral("Полето \"%1\" е празно.").arg(decimals);
+    int value = 0;
+    if (!toInt(field(1), value))
+        return numtext::notAnInteger(decimals, field(1));
+    if (field(2).isEmpty())
+        return QStringLiteral("Полето \"Парична единица\" е празно.");
+    // One list per group, each "0" (forbidden) or "1" (allowed): nothing else can be shown.
+    const QString mask = field(3);
+    if (mask.size() != 8 || mask.contains(QRegularExpression(QStringLiteral("[^01]"))))
+        return QStringLiteral("Полето \"Данъчни групи\": \"%1\" не е осем знака 0 (забранена) или 1 (разрешена).")
+            .arg(mask);
+    for (int g = 0; g < 8; ++g) {
+        const QString caption = QStringLiteral("Данъчна група ") + QChar(u'А' + g);
+        if (field(4 + g).isEmpty())
+            return QStringLiteral("Полето \"%1\" е празно.").arg(caption);
+        if (!TToolDecimal::parse(field(4 + g)))
+            return numtext::notANumber(caption, field(4 + g));
+    }
+    return {};
 }
 
 bool TQuillonTaxRates::read_TaxRates()
 {
     TQuillonTaxRatesData& d = c.taxRates;
     reset_TaxRateView();
-    QString mask;
-    QStringList rates;
+    d.read = false;
     if (!raw(command::kDecimalsAndTaxRates, QString())) {
         // Not silent: the defaults on the page are no reading, and the write stays refused.
         alert_Failure();
-        d.read = false;
         return false;
     }
-    if (!read_Answer(mask, rates)) {
-        d.read = false;
+    // The page counts as read only with every field it shows taken from the answer.
+    const QString problem = answer_Problem();
+    if (!problem.isEmpty()) {
+        alert(QStringLiteral("Данъчните ставки не са прочетени от принтера (отговор: \"%1\").\r\n").arg(output()) +
+              problem);
         return false;
     }
-    d.decimals = state().cDecimals;
+    state().cDecimals = field(1);
+    calc_Stinki();
+    d.decimals = field(1);
+    d.currency = field(2);
+    for (int g = 0; g < 8; ++g) {
+        TQuillonTaxGroup& group = d.groups[g];
+        group.list = field(3)[g].digitValue();
+        group.rateOn = group.list == 1;
+        group.listOn = true;
+        group.rate = field(4 + g);
+    }
     d.read = true;
-    try {
-        for (int g = 0; g < 8 && g < mask.size(); ++g)
-            d.groups[g].rateOn = mask[g] == u'1';
-        for (int g = 0; g < 8; ++g) {
-            d.groups[g].listOn = true;
-            if (g < mask.size()) {
-                if (!mask[g].isDigit())
-                    throw std::runtime_error(("'" + QString(mask[g]) + "' is not a valid integer value").toStdString());
-                d.groups[g].list = mask[g].digitValue();
-            }
-        }
-        for (int g = 0; g < 8; ++g)
-            if (!rates[g].isEmpty())
-                d.groups[g].rate = rates[g];
-    } catch (const std::exception& e) {
-        alert_Exception(e);
-    }
     return true;
 }
 

@@ -8,8 +8,9 @@ class TQuillonTaxRates : public TQuillonLogic {
 public:
     using TQuillonLogic::TQuillonLogic;
 
-    // False (after the failure alert) when the device could not be read; the page
-    // is then marked unread: no group can be chosen and the write is refused.
+    // False (after an alert saying why) when the device could not be read or its answer
+    // does not fill every field of the page; the page is then marked unread: no group
+    // can be chosen and the write is refused.
     bool read_TaxRates();
     bool write_TaxRates();
     void cbx_cTaxReg_A_BULChange();
@@ -18,8 +19,9 @@ public:
 private:
     // The rates and lists as before a reading: all off, the default rates, "ЛЕВ".
     void reset_TaxRateView();
-    // The decimals, currency and mask of the answer; false (after the alert) when unread.
-    bool read_Answer(QString& mask, QStringList& rates);
+    // What keeps the last answer from filling the whole page, in the user's words: a
+    // field missing, empty or no value of its control; empty when nothing does.
+    QString answer_Problem() const;
     bool order_Checked();
     // The write's checks, each false after its alert (a refused field takes the focus).
     void refuse_Field(const QString& text, int field);

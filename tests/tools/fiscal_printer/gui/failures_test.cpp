@@ -252,3 +252,60 @@ TEST_F(FailuresTest, AnOptionAnswerThatIsNoValueIsNamedAndThePageKeepsWhatItShow
         EXPECT_EQ(sent().size(), 2 * 12); // the reading went on to the last option
     }
 }
+
+TEST_F(FailuresTest, ATaxRatesAnswerThatDoesNotFillThePageLeavesTheWriteClosedAndSaysWhy)
+{
+    struct Case {
+        const char* what;
+        QByteArray answer; // empty: the printer answers "F"
+        const char16_t* said; // the alert's last line
+    };
+    const Case cases[] = {
+        {"a letter in the mask", "0,2,LV,11X10000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Данъчни групи\": \"11X10000\" не е осем знака 0 (забранена) или 1 (разрешена)."},
+        {"a short mask", "0,2,LV,1111000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Данъчни групи\": \"1111000\" не е осем знака 0 (забранена) или 1 (разрешена)."},
+        {"a digit no list holds", "0,2,LV,11120000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Данъчни групи\": \"11120000\" не е осем знака 0 (забранена) или 1 (разрешена)."},
+        {"two fields", "0,2", u"Отговорът има 2 от 12-те полета."},
+        {"eleven fields", "0,2,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00", u"Отговорът има 11 от 12-те полета."},
+        {"F", {}, u"Принтерът отказа командата."},
+        {"decimals no integer", "0,x,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Десетични знаци\": \"x\" не е цяло число."},
+        {"no decimals", "0,,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"Полето \"Десетични знаци\" е празно."},
+        {"no currency", "0,2,,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"Полето \"Парична единица\" е празно."},
+        {"a rate missing", "0,2,LV,11110000,5.00,20.00,20.00,,0.00,0.00,0.00,0.00", u"Полето \"Данъчна група Г\" е празно."},
+        {"a rate no number", "0,2,LV,11110000,5.00,abc,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Данъчна група Б\": \"abc\" не е число."},
+    };
+    const QByteArray good = "0,2,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00";
+    show("jvpg_02_Vats");
+    auto* write = child<QPushButton>("btn_SET_DECIMALS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer->setTaxRates(good);
+        click("btn_Get_Stavki");
+        ASSERT_TRUE(write->isEnabled());
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        if (c.answer.isEmpty())
+            printer->failNext(83);
+        else
+            printer->setTaxRates(c.answer);
+        sim.clearRequests();
+        click("btn_Get_Stavki");
+        EXPECT_EQ(requests(), QList<QByteArray>{"83:"});
+        EXPECT_FALSE(write->isEnabled());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Данъчните ставки не са прочетени от принтера (отговор: \"%1\").\r\n")
+                                            .arg(QString::fromLatin1(c.answer.isEmpty() ? QByteArray("F") : c.answer))))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].endsWith(QString::fromUtf16(c.said))) << boxes[0].toStdString();
+        // The page shows no reading: the groups closed with their defaults, as after a failed exchange.
+        EXPECT_EQ(child<QLineEdit>("ed_cTaxReg_A_BUL")->text(), QStringLiteral("0.00"));
+        EXPECT_FALSE(child<QComboBox>("cbx_cTaxReg_D_BUL")->isEnabled());
+        click("btn_SET_DECIMALS");
+        EXPECT_EQ(requests(), QList<QByteArray>{"83:"}); // nothing written
+        EXPECT_EQ(boxes.size(), 1);
+        boxes.clear();
+    }
+}
