@@ -8,6 +8,7 @@
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/TFormatSettings.h"
+#include "tools/common/TLongWork.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
@@ -64,22 +65,31 @@ bool TQuillonLogic::keep(uint16_t cmd, TToolReply reply)
     return last_.exchanged;
 }
 
-bool TQuillonLogic::raw(uint16_t cmd, const QString& input, const QStringList& secrets)
+bool TQuillonLogic::halted()
 {
     if (c.link.stopped) {
-        last_ = c.link.reply; // the operation ended at the link failure: nothing is sent
-        return false;
+        last_ = c.link.reply; // the operation ended at the link failure
+        return true;
     }
+    if (c.work.closing()) {
+        last_ = TToolReply{}; // the tool closes with the program: whatever runs unwinds
+        return true;
+    }
+    return false;
+}
+
+bool TQuillonLogic::raw(uint16_t cmd, const QString& input, const QStringList& secrets)
+{
+    if (halted())
+        return false;
     return keep(cmd, exchange(cmd, input, QStringLiteral(","), secrets));
 }
 
 bool TQuillonLogic::rawSplit(uint16_t cmd, const QString& input, const QString& separators,
                             const std::vector<TToolAnswerSecret>& answerSecrets)
 {
-    if (c.link.stopped) {
-        last_ = c.link.reply;
+    if (halted())
         return false;
-    }
     return keep(cmd, exchange(cmd, input, separators, {}, answerSecrets));
 }
 

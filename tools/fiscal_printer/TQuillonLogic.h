@@ -40,7 +40,8 @@ protected:
     TToolReply exchange(uint16_t cmd, const QString& input, const QString& separators = QStringLiteral(","),
                         const QStringList& secrets = {}, const std::vector<TToolAnswerSecret>& answerSecrets = {});
     // exchange, the reply kept as this logic's last one (read by output(), field(),
-    // lastCode() and the standard alerts); true when the exchange went through.
+    // lastCode() and the standard alerts); true when the exchange went through. Nothing
+    // is sent after a lost link or once the tool closes (see halted).
     bool raw(uint16_t cmd, const QString& input, const QStringList& secrets = {});
     bool rawSplit(uint16_t cmd, const QString& input, const QString& separators,
                   const std::vector<TToolAnswerSecret>& answerSecrets = {});
@@ -113,6 +114,9 @@ protected:
     TQuillonContext& c;
 
 private:
+    // Nothing more is sent once the operation lost its link or the tool closes with the
+    // program (the main window has gone): true, the last reply then a failed one.
+    bool halted();
     bool keep(uint16_t cmd, TToolReply reply);
     TToolReply last_;
 };

@@ -254,10 +254,12 @@ WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& star
         return seen;
     const auto working = [tool] { return tool && (tool->busy() || tool->work().running()); };
     answer = idYes;
-    atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen] {
+    std::size_t atClose = 0;
+    atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen, &atClose] {
         seen.closed = true;
         seen.duringWork = working();
         boxes.clear();
+        atClose = sim.requestCount(); // at a turn between two exchanges: none is under way
         window->windowHandle()->close(); // as the window's close button does
     });
     QTimer::singleShot(0, window.get(), [start, &seen] {
@@ -274,6 +276,8 @@ WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& star
     sim.setLinePace(0);
     seen.boxes = boxes;
     seen.linkClosed = !dm->ConnectedToDevice() && sim.waitForNoClient(std::chrono::seconds(10));
+    if (seen.closed)
+        seen.requestsAfterClose = sim.requestCount() - atClose;
     return seen;
 }
 
@@ -297,6 +301,8 @@ void ToolWindowRig::expectClosingTheWindowEndsTheProgram(std::span<const WorkToC
         EXPECT_EQ(seen.exitCode, 0);
         EXPECT_EQ(seen.boxes.join(QLatin1Char('|')).toStdString(), "Сигурни ли сте, че желаете да затворите програмата?");
         EXPECT_TRUE(seen.linkClosed);
+        if (closingSendsNothing)
+            EXPECT_EQ(seen.requestsAfterClose, 0u); // no work of the tool goes on asking
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(tool); // freed once its work had ended
         window.reset(); // the next work in a window of its own

@@ -1,5 +1,5 @@
 // The main window closed while a long work of the fiscal-printer tool runs: the program
-// ends by itself, says nothing of the stopped work and closes the link.
+// ends by itself, says nothing of the stopped work, sends nothing more and closes the link.
 #include "tests/sim/SimFiscalPrinterReports.h"
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 #include "tools/fiscal_printer/TQuillonLogo.h"
@@ -61,6 +61,12 @@ TEST_F(QuillonClosing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
          },
          [this] { click("btn_119R_DATES"); }},
         {"logo read", [this] { show("jvpg_04_Logo"); }, [this] { click("bbtn_BUL_73H"); }},
+        {"logo read, the print options read after it",
+         [this] {
+             show("jvpg_04_Logo");
+             tool()->context().state.autoRefresh_ParamsTab = true; // as the settings may ask
+         },
+         [this] { click("bbtn_BUL_73H"); }},
         {"logo written",
          [this, file] {
              show("jvpg_04_Logo");

@@ -25,6 +25,8 @@ namespace {
 
 class KB32Closing : public KB32WindowTest {
 protected:
+    // The client scan and the logo upload still send a request or more after the close.
+    KB32Closing() { closingSendsNothing = false; }
     ~KB32Closing() override
     {
         shutDown();
