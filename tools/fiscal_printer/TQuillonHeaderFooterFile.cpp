@@ -4,11 +4,22 @@
 #include "support/TFDMisc.h"
 #include "tools/common/TToolTextFile.h"
 
+#include <algorithm>
+
 namespace {
 
 QString blankWhenEmpty(const QString& line)
 {
     return line.trimmed().isEmpty() ? QStringLiteral(" ") : line;
+}
+
+// Text that shows: a character other than a blank (a no-break space too), a control or
+// a format character (a soft hyphen).
+bool visible(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) {
+        return !ch.isSpace() && ch.category() != QChar::Other_Control && ch.category() != QChar::Other_Format;
+    });
 }
 
 } // namespace
@@ -40,9 +51,11 @@ QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QStr
     QByteArray bytes;
     for (const QString& line : fileLines(header, footer)) {
         const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(line, 1251);
-        // A line of marks the code page drops (accents without a letter) is blank as well;
-        // a line of blanks alone is written as it is.
-        const bool dropped = encoded.trimmed().isEmpty() && !line.trimmed().isEmpty();
+        // A line that shows nothing in the code page (accents it drops, with at most blanks
+        // such as a no-break space beside them) is blank as well, decided on what the code
+        // page keeps; a line of blanks alone is written as it is.
+        const bool dropped = !visible(TFDMisc::convert_AnsiString_ToWideString(encoded, 1251)) &&
+                             !line.trimmed().isEmpty();
         bytes += (dropped ? QByteArray(" ") : encoded) + "\r\n";
     }
     return bytes;

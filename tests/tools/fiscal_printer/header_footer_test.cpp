@@ -182,6 +182,40 @@ TEST(QuillonHeaderFooterFile, ALineTheCodePageDropsIsSavedBlankAFooterLineOfBlan
               QByteArray(" \r\n \r\n \r\n \r\n \r\n \r\n   \r\n \r\n"));
 }
 
+// Whether a line is saved as the blank is decided on what code page 1251 keeps of it: a
+// no-break space beside a mark the code page drops shows nothing there, so the line is the
+// blank, and loading the file and saving it again writes the same file.
+TEST(QuillonHeaderFooterFile, ALineWhoseCodePageFormShowsNothingIsSavedBlank)
+{
+    struct Case {
+        const char16_t* header; // its first line
+        const char16_t* footer;
+        QByteArray first, seventh; // the file's lines 1 and 7
+    };
+    const Case cases[] = {
+        {u"\u00A0\uFE00", u"", " ", " "},
+        {u"\uFE00\u00A0\u0301 ", u"", " ", " "},
+        {u"\u00AD\u0301", u"", " ", " "}, // a soft hyphen shows nothing either
+        {u"\u00A0", u"", " ", " "},
+        {u"\u00A0A\uFE00", u"", "\xA0" "A", " "},
+        {u"A\u0301", u"", "A", " "},
+        {u"", u"\u00A0\uFE00", " ", " "}, // a footer of one line
+        {u"", u"\u00A0\uFE00\nB", " ", " "},
+    };
+    for (const Case& c : cases) {
+        const QString header = QString::fromUtf16(c.header), footer = QString::fromUtf16(c.footer);
+        SCOPED_TRACE(header.toUtf8().toHex(' ').toStdString() + " / " + footer.toUtf8().toHex(' ').toStdString());
+        const QByteArray bytes = TQuillonHeaderFooterFile::fileBytes(header, footer);
+        const QList<QByteArray> lines = bytes.split('\n');
+        ASSERT_EQ(lines.size(), 9);
+        EXPECT_EQ(lines[0], c.first + "\r");
+        EXPECT_EQ(lines[6], c.seventh + "\r");
+        QString loadedHeader, loadedFooter;
+        ASSERT_TRUE(TQuillonHeaderFooterFile::memoTexts(bytes, loadedHeader, loadedFooter));
+        EXPECT_EQ(TQuillonHeaderFooterFile::fileBytes(loadedHeader, loadedFooter), bytes);
+    }
+}
+
 // A NUL would end a line on its way to the device and blank the lines after it: a file
 // holding one is refused by name, and the memos keep what they had.
 TEST_F(FpTest, AFileHoldingANulIsRefusedByName)
