@@ -73,7 +73,7 @@ TToolFrameNames quillonNames()
 } // namespace
 
 TQuillonShared::TQuillonShared(Tdm& dm, Tsdm& sdm)
-    : TToolShared(std::make_unique<TToolMessages>(&dm.misc_())), context(dm, sdm, *messages, runner.work())
+    : TToolShared(std::make_unique<TToolMessages>(&misc)), context(dm, sdm, *messages, runner.work())
 {
 }
 
@@ -82,6 +82,7 @@ Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c) : Tfm_Quillon(c, std::make
 Tfm_Quillon::Tfm_Quillon(const TDeviceToolContext& c, std::shared_ptr<TQuillonShared> shared)
     : TToolFrame(c.page, quillonNames(), shared), mainForm_(c.mainForm), shared_(std::move(shared))
 {
+    shared_->misc.SetOwner_HWND(&mainForm_); // the tool's boxes stand over the main window
     jtrv_Quillon = tree();
     jvpl_RootQuillon = stack();
     gau_ = gauge();

@@ -3,6 +3,7 @@
 // embedded by the main window in its device-configuration page for the comma-framed
 // fiscal printers. The device logic lives in the context, which the form shares with
 // a running operation (so an operation that makes the window free the tool ends safely).
+#include "support/TFDMisc.h"
 #include "tools/common/gui/TToolFrame.h"
 #include "tools/fiscal_printer/TQuillonContext.h"
 
@@ -19,6 +20,9 @@ class TQuillonPage;
 // What the form and a running operation share: the runner, the messages, the context.
 struct TQuillonShared : TToolShared {
     TQuillonShared(Tdm& dm, Tsdm& sdm);
+    // The tool's own utility component, through which its messages show: it has no
+    // caption, so the tool's boxes have an empty title.
+    TFDMisc misc;
     TQuillonContext context;
 };
 

@@ -60,6 +60,29 @@ TEST_F(QuillonWindowTest, TheHeaderPageWritesWhatIsTyped)
     EXPECT_EQ(header->toPlainText(), QStringLiteral("РЕД 1\nРЕД 2\n\n\n\n")); // padded to the six device lines
 }
 
+// The tool's boxes show through a utility component of its own, which has no caption:
+// its questions, information and alerts have an empty title.
+TEST_F(QuillonWindowTest, TheToolsBoxesHaveAnEmptyTitle)
+{
+    open();
+    connectDevice();
+    Tfm_Quillon* t = tool();
+    ASSERT_NE(t, nullptr);
+    t->show_Page(QStringLiteral("jvpg_01_Clishe"));
+    boxes.clear();
+    captions.clear();
+    answer = idYes;
+    click("btn__SET_HFP");
+    t->show_Page(QStringLiteral("jvpg_02_Vats"));
+    printer->failNext(83);
+    click("btn_Get_Stavki");
+    ASSERT_EQ(boxes.size(), 3) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes[0], QStringLiteral("Сигурни ли сте?"));
+    EXPECT_EQ(boxes[1], QStringLiteral("Операцията е успешна."));
+    EXPECT_TRUE(boxes[2].startsWith(QStringLiteral("Данъчните ставки не са прочетени"))) << boxes[2].toStdString();
+    EXPECT_EQ(captions, QStringList(3, QString())) << captions.join(u'|').toStdString();
+}
+
 TEST_F(QuillonWindowTest, ShowingPagesRunsTheirReactionsAndTheFiscalisationPageStaysClosed)
 {
     open();
