@@ -4,6 +4,7 @@
 #include "shell/gui/TLogSettingsPage.h"
 #include "shell/gui/TPageStack.h"
 #include "shell/gui/TScriptSettingsPage.h"
+#include "support/NumberRefusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,7 +245,10 @@ bool TSettingsPage::set_ToolsToSettings(TTallionSett& t, QString& error) const
             bool ok = false;
             const int value = text.trimmed().toInt(&ok);
             if (!ok) {
-                error = QStringLiteral("'%1' is not a valid integer value").arg(text);
+                QString caption = QString::fromUtf8(r.caption);
+                if (caption.endsWith(u':'))
+                    caption.chop(1);
+                error = numtext::notAnInteger(caption, text);
                 return false;
             }
             t.*r.field = value;

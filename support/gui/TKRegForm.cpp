@@ -1,5 +1,7 @@
 #include "support/gui/TKRegForm.h"
 
+#include "support/NumberRefusal.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <stdexcept>
@@ -102,8 +104,10 @@ bool TKRegForm::LoadListView(TListViewColumns* LV, int& ColumnsCount)
         bool ok = false;
         const int width = WidthList.at(i).toInt(&ok);
         if (!ok)
-            throw std::runtime_error("Exception in method: \"LoadListView\"'" + WidthList.at(i).toStdString() +
-                                     "' is not a valid integer value");
+            throw std::runtime_error(
+                ("Exception in method: \"LoadListView\"" +
+                 numtext::notAnInteger(QLatin1String(kColumnPrefixes[1]) + QString::number(i), WidthList.at(i)))
+                    .toStdString());
         LV->addColumn(CaptionList.at(i), width);
     }
     return true;

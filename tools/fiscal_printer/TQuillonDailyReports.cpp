@@ -1,5 +1,6 @@
 #include "tools/fiscal_printer/TQuillonDailyReports.h"
 
+#include "support/NumberRefusal.h"
 #include "tools/fiscal_printer/TQuillonCommands.h"
 #include "tools/fiscal_printer/TQuillonTaxRates.h"
 
@@ -166,8 +167,9 @@ void TQuillonDailyReports::print_DailyReport(int command, int kind)
             bool ok = false;
             const QString total = amount(state().FM_Total, ok);
             if (!ok)
-                throw std::runtime_error("\"" + state().FM_Total.toStdString() +
-                                         "\" is not a valid floating point value");
+                throw std::runtime_error(
+                    numtext::notANumber(QStringLiteral("Сумата от всички продажби без ДДС"), state().FM_Total)
+                        .toStdString());
             c.daily.fmTotal = total;
         }
         show_TaxGroupTotals();

@@ -3,6 +3,7 @@
 #include "core/TFiscalDevice.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
+#include "support/NumberRefusal.h"
 #include "tools/fiscal_printer/TQuillonCommands.h"
 
 #include <stdexcept>
@@ -170,7 +171,7 @@ bool TQuillonFiscalization::check_BULSTAT(const QString& text)
     std::vector<int> d;
     for (QChar ch : text) {
         if (!ch.isDigit() || ch.unicode() > '9') {
-            alert(QStringLiteral("'") + ch + QStringLiteral("' is not a valid integer value"));
+            alert(numtext::notAnInteger(QStringLiteral("Идент. №"), text));
             return false;
         }
         d.push_back(ch.digitValue());

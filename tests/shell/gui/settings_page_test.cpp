@@ -203,7 +203,9 @@ TEST_F(WindowTest, AnItemDefaultThatIsNoNumberStopsTheCopyIntoTheSettings)
     const int startPage = dm->settings().FDClient_StartPage;
     child<QLineEdit>("ed_X_Items_DefStock")->setText(QStringLiteral("abc"));
     child<QComboBox>("cbx_StartPageAfterFDConnect")->setCurrentIndex(3);
+    boxes.clear();
     EXPECT_FALSE(window->set_VCLToSettings());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Полето \"Стокова група (1-9)\": \"abc\" не е цяло число.")});
     EXPECT_EQ(dm->settings().FDClient_StartPage, startPage); // later steps are not written
     child<QLineEdit>("ed_X_Items_DefStock")->setText(QStringLiteral("15"));
     child<QComboBox>("cbx_StartPageAfterFDConnect")->setCurrentIndex(-1);

@@ -75,7 +75,8 @@ TEST_F(KRegFormTest, ListViewFailures)
         reg.LoadListView(&lv, count);
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Exception in method: \"LoadListView\"")));
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Exception in method: \"LoadListView\"Полето \"clmn_W_0\": \"wide\" не е цяло число."));
     }
     EXPECT_EQ(lv.updating, 0);
 }

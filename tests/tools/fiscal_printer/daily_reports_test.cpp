@@ -145,6 +145,18 @@ TEST_F(DailyReportTest, AnEmptyFieldStaysZeroAndTheSeparatorsComeBack)
     EXPECT_EQ(dm->fCore().delimitersList, before);
 }
 
+TEST_F(DailyReportTest, ASumThatIsNoNumberIsNamedInTheAlert)
+{
+    simulator.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 69)
+            return QByteArray("0123,1x5;,12040,3010");
+        return printer->answer(cmd, data);
+    });
+    reports().print_DailyReport(69, TQuillonDailyReports::kindX);
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("Полето \"Сумата от всички продажби без ДДС\": \"1x5\" не е число.")});
+    EXPECT_EQ(total(1), "0.00"); // nothing more is shown
+}
+
 TEST_F(DailyReportTest, AFailedReportShowsTheErrorMessageAndKeepsTheZeros)
 {
     setStatus({true, true, false}); // not fiscalised, decimals known: the report alone

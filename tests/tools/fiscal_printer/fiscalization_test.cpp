@@ -58,7 +58,7 @@ TEST_F(FiscalizationTest, AWrongNumberMayBeAcceptedAndALetterIsAConversionError)
     messages.answer = true;
     EXPECT_TRUE(fz().validate_EIK());
     ASSERT_EQ(messages.shown.size(), 2);
-    EXPECT_EQ(messages.shown[0], QStringLiteral("alert: 'A' is not a valid integer value"));
+    EXPECT_EQ(messages.shown[0], QStringLiteral("alert: Полето \"Идент. №\": \"12345A789\" не е цяло число."));
     EXPECT_TRUE(messages.shown[1].startsWith(QStringLiteral("question(no): Според алгоритъма")));
 
     // ЛНЧ with nothing typed: refused without a word.
