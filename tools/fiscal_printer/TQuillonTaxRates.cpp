@@ -23,6 +23,17 @@ const QStringList kDefaults[] = {{QStringLiteral("0.00"), QStringLiteral("00.00"
 const char16_t* const kDefaultWords[] = {u"за група \"А\" [0.00].", u"за група \"Б\" [20.00].",
                                          u"за група \"В\" [20.00].", u"за група \"Г\" [9.00]."};
 
+// The caption a group's rate is named by: "Данъчна група А" .. "Данъчна група З".
+QString rateCaption(int group)
+{
+    return QStringLiteral("Данъчна група ") + QChar(u'А' + group);
+}
+
+QString emptyField(const QString& caption)
+{
+    return QStringLiteral("Полето \"%1\" е празно.").arg(caption);
+}
+
 } // namespace
 
 void TQuillonTaxRates::calc_Stinki()
@@ -50,23 +61,22 @@ QString TQuillonTaxRates::answer_Problem() const
     }
     const QString decimals = QStringLiteral("Десетични знаци");
     if (field(1).isEmpty())
-        return QStringLiteral("Полето \"%1\" е празно.").arg(decimals);
+        return emptyField(decimals);
     int value = 0;
     if (!toInt(field(1), value))
         return numtext::notAnInteger(decimals, field(1));
     if (field(2).isEmpty())
-        return QStringLiteral("Полето \"Парична единица\" е празно.");
+        return emptyField(QStringLiteral("Парична единица"));
     // One list per group, each "0" (forbidden) or "1" (allowed): nothing else can be shown.
     const QString mask = field(3);
     if (mask.size() != 8 || mask.contains(QRegularExpression(QStringLiteral("[^01]"))))
         return QStringLiteral("Полето \"Данъчни групи\": \"%1\" не е осем знака 0 (забранена) или 1 (разрешена).")
             .arg(mask);
     for (int g = 0; g < 8; ++g) {
-        const QString caption = QStringLiteral("Данъчна група ") + QChar(u'А' + g);
         if (field(4 + g).isEmpty())
-            return QStringLiteral("Полето \"%1\" е празно.").arg(caption);
+            return emptyField(rateCaption(g));
         if (!TToolDecimal::parse(field(4 + g)))
-            return numtext::notANumber(caption, field(4 + g));
+            return numtext::notANumber(rateCaption(g), field(4 + g));
     }
     return {};
 }
@@ -157,7 +167,7 @@ bool TQuillonTaxRates::typed_Rates(int decimals, QStringList& rates)
     for (int g = 0; g < 8; ++g) {
         // As typed ("20,5" too), with the printer's decimals; a negative rate takes the default.
         QString& rate = c.taxRates.groups[g].rate;
-        const QString caption = QStringLiteral("Данъчна група ") + QChar(u'А' + g);
+        const QString caption = rateCaption(g);
         try {
             if (TToolDecimal::read(caption, rate).negative())
                 rate = QLatin1String(kNegativeRates[g]);
