@@ -69,7 +69,7 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
         outer->addWidget(statusBar_);
     }
 
-    shared_->runner.controlsSwitched = [this](bool enabled) { controlsSwitched(enabled); };
+    shared_->runner.controlsSwitched = [this](bool enabled) { switchControls(enabled); };
     shared_->runner.work().keepAliveBy(shared_);
     // A long work started outside an operation holds the frame's delete as well: it goes
     // when the work has ended.
@@ -156,6 +156,28 @@ void TToolFrame::stackChanged()
 {
     if (!changing_ && !busy() && !quietShow_)
         pageChanged();
+}
+
+void TToolFrame::switchControls(bool enabled)
+{
+    QWidget* focus = window()->focusWidget();
+    if (!enabled) {
+        // The frame holds the focus while the operation runs: a control turned off would
+        // pass it along the page, and the scroll area would follow it there.
+        focusBeforeOff_ = focus && isAncestorOf(focus) ? focus : nullptr;
+        if (focusBeforeOff_)
+            setFocus(Qt::OtherFocusReason);
+        controlsSwitched(false);
+        return;
+    }
+    controlsSwitched(true);
+    // The focus goes back to the control that started the operation, unless the
+    // operation gave it to a control of its own (a refused field).
+    focus = window()->focusWidget();
+    const bool held = !focus || focus == this || !isAncestorOf(focus);
+    if (held && focusBeforeOff_ && focusBeforeOff_->isEnabled() && focusBeforeOff_->isVisibleTo(window()))
+        focusBeforeOff_->setFocus(Qt::OtherFocusReason);
+    focusBeforeOff_ = nullptr;
 }
 
 void TToolFrame::finishTree()

@@ -10,6 +10,7 @@
 #include "tools/common/TToolShared.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -102,6 +103,7 @@ private:
     void finishTree();
     int treeNeed() const;
     void stackChanged();
+    void switchControls(bool enabled);
 
     std::shared_ptr<TToolShared> shared_;
     QTreeWidget* tree_ = nullptr;
@@ -112,6 +114,7 @@ private:
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusPanel_ = nullptr;
     QHash<QString, QWidget*> pages_; // by lower-case name
+    QPointer<QWidget> focusBeforeOff_; // the frame's control that had the focus when the operation began
     bool shownOnce_ = false;
     bool firstShowReads_ = true;
     bool quietShow_ = false; // a first show that leaves the reading to the window

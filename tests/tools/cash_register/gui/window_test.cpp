@@ -1,7 +1,8 @@
 // The comma-framed cash-register tool in the main window: a simulated KA-21
 // connects, the tool sits in "Конфигурация" with its tree and 29 pages, F5 and the
 // page change follow the page list's rules, the items page reads the simulator's
-// items with progress and stops on "Стоп"; a picture of every page.
+// items with progress and stops on "Стоп", leaving the page where it stood and the
+// focus on its button at both window sizes; a picture of every page.
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/gui/TfmSelect.h"
@@ -603,3 +604,29 @@ TEST_F(KA21ItemsWindowTest, AReadGridShowsOnlyTheRowsRead)
     ASSERT_EQ(clients->clients().table().rowCount(), 300);
     expectOnlyRowsRead(child<QTableView>("dbgClientInfo"), clients->clients().table(), "EIK");
 }
+
+namespace {
+
+class KA21WorkAtSize : public KA21ItemsWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+} // namespace
+
+// The item read started from "Прочети..." and its menu: the page stays put while the rows
+// come, and the focus is back on the button after them.
+TEST_P(KA21WorkAtSize, TheItemReadLeavesThePageWhereItStoodAndTheFocusOnItsButton)
+{
+    TKA21ItemsPage* items = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithItems(40, items));
+    window->resize(GetParam());
+    QCoreApplication::processEvents();
+    expectClickKeepsThePageAndTheFocus(child<QPushButton>("btnReadItems"), [items] {
+        items->popmItems->hide();
+        items->mniAllItems->trigger();
+    });
+    EXPECT_EQ(items->items().table().rowCount(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KA21WorkAtSize, ::testing::Values(QSize(1000, 700), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });

@@ -207,6 +207,42 @@ void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::
     });
 }
 
+void ToolWindowRig::expectClickKeepsThePageAndTheFocus(QAbstractButton* button, const std::function<void()>& choose)
+{
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(button, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QScrollArea* area = frame->scroller();
+    const auto place = [area] {
+        return std::pair{area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+    };
+    const auto before = place();
+    QList<std::pair<int, int>> during;
+    // At each turn of the window the page as the turns before laid it out.
+    const QMetaObject::Connection turns = QObject::connect(&frame->work(), &TLongWork::pumping, window.get(),
+                                                           [&] { during << place(); });
+    sim.setLinePace(19200);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (choose) {
+        choose();
+    }
+    sim.setLinePace(0);
+    QObject::disconnect(turns);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(during.isEmpty()) << "the work gave the window no turn";
+    const auto moved = std::find_if(during.begin(), during.end(), [before](auto at) { return at != before; });
+    EXPECT_EQ(moved == during.end() ? before : *moved, before)
+        << "at turn " << (moved - during.begin()) << " of " << during.size();
+    EXPECT_EQ(place(), before) << "after the work";
+    // The window's focus (a menu that closed may leave the window inactive).
+    QWidget* focus = window->focusWidget();
+    EXPECT_EQ(focus, button) << "the focus is on " << (focus ? focus->objectName().toStdString() : "nothing");
+    if (window->isActiveWindow())
+        EXPECT_EQ(QApplication::focusWidget(), button);
+}
+
 QStringList ToolWindowRig::liveStops(std::span<const char* const> stops) const
 {
     QStringList live;

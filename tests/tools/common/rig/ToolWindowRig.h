@@ -116,6 +116,13 @@ protected:
     // runs its own stop does and no other; none does after it.
     void expectEachStopLiveOnlyWhileItsWorkRuns(TLongWork& work, std::span<const char* const> stops,
                                                 std::span<const StoppableWork> works);
+    // A technician's click on `button` of the page shown, the window active, that starts
+    // a long work: at every turn of the window while the work runs, and after it, the
+    // page stands where it stood (the tool frame's scroll position unchanged), and after
+    // it the focus is on the button again. The simulator answers at a line's pace
+    // meanwhile, so that the work spans turns of the window on any machine. A button
+    // that opens a menu starts the work with `choose` (the menu's entry chosen).
+    void expectClickKeepsThePageAndTheFocus(QAbstractButton* button, const std::function<void()>& choose = {});
     // The stop controls of `stops` that take clicks now, by their object names.
     QStringList liveStops(std::span<const char* const> stops) const;
     // Runs the application's event loop as the program does, with `start` as its first

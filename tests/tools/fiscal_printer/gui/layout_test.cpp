@@ -2,7 +2,8 @@
 // showing every page leaves the window's size alone, at the design size no page needs
 // a scroll bar and no tree caption is cut, at 800 x 600 a page scrolls (down or
 // sideways) only when it cannot fit, and a picture of every page at both sizes in
-// <build>/tests/tools/fiscal_printer/gui/screenshots/.
+// <build>/tests/tools/fiscal_printer/gui/screenshots/; at both sizes a long work started
+// by its button leaves the page where it stood and the focus on the button.
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -73,3 +75,32 @@ TEST_F(QuillonWindowTest, EveryPageFitsTheWindowAtItsDesignSize)
         }
     }
 }
+
+namespace {
+
+class QuillonWorkAtSize : public QuillonWindowTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        open();
+        connectDevice();
+        ASSERT_NE(tool(), nullptr);
+        window->resize(GetParam());
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// "Зареди от принтер" of "Графично лого": the rows read while the page stays put.
+TEST_P(QuillonWorkAtSize, TheLogoReadLeavesThePageWhereItStoodAndTheFocusOnItsButton)
+{
+    show("jvpg_04_Logo");
+    expectClickKeepsThePageAndTheFocus(child<QPushButton>("bbtn_BUL_73H"));
+    EXPECT_GE(sent().filter(QStringLiteral("115:R")).size(), 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuillonWorkAtSize, ::testing::Values(QSize(1000, 700), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });

@@ -3,14 +3,17 @@
 // scroll bar at the design size (its last control shows without scrolling), a page
 // scrolls (down or sideways) at 800 x 600 only when it cannot fit and never sideways
 // under a grid, no tree caption is cut, no grid column title is cut after a read (nor
-// on the empty operators' grid); a picture of every page at both sizes.
+// on the empty operators' grid); a picture of every page at both sizes; a long work
+// started by its button leaves the page where it stood and the focus on the button.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
+#include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -184,6 +188,40 @@ TEST_P(KB32Layout, TheReversalsColumnOfTheDayReportHasAHeading)
     EXPECT_TRUE(heading->isVisible());
     EXPECT_LT(heading->geometry().bottom(), first->geometry().top());
     EXPECT_EQ(heading->geometry().left(), first->geometry().left());
+}
+
+// "Зареди лого от файл" of "Формат на бона" and the item read of "Артикули".
+TEST_P(KB32Layout, ALongWorkLeavesThePageWhereItStoodAndTheFocusOnItsButton)
+{
+    open();
+    QTemporaryDir dir;
+    const QString logoFile = dir.filePath(QStringLiteral("logo.bmp"));
+    QImage logo(96, 40, QImage::Format_Mono);
+    logo.fill(1);
+    ASSERT_TRUE(logo.save(logoFile, "BMP"));
+    for (int plu = 1; plu <= 40; ++plu) {
+        sim::SimItem item;
+        item.name = "Item " + QByteArray::number(plu);
+        device->setItem(plu, item);
+    }
+    {
+        SCOPED_TRACE("logo upload");
+        tool()->showPage(QStringLiteral("jvpg_Sub_04_ReceiptFormat"));
+        QCoreApplication::processEvents();
+        tool()->settingsPages().nextFileName = logoFile;
+        expectClickKeepsThePageAndTheFocus(child<QPushButton>("bbtnLogo"));
+        EXPECT_TRUE(settings->logoCommitted());
+    }
+    {
+        SCOPED_TRACE("item read");
+        tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+        QCoreApplication::processEvents();
+        expectClickKeepsThePageAndTheFocus(child<QPushButton>("bbtnReadItems"), [this] {
+            child<QMenu>("pmItems")->hide();
+            child<QAction>("mniAllItems")->trigger();
+        });
+        EXPECT_EQ(child<QTableView>("dbg_Articles")->model()->rowCount(), 40);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KB32Layout, ::testing::Values(QSize(1000, 700), QSize(800, 600)),
