@@ -37,21 +37,22 @@ std::vector<int> spreadColumns(const std::vector<TColumnRoom>& columns, int room
 TColumnFit::TColumnFit(QTableView* view) : QObject(view), view_(view)
 {
     view->viewport()->installEventFilter(this);
-    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int before, int after) {
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int before, int after) {
         // hiding or showing a column sizes it from or to 0
-        if (!applying_ && before > 0 && after > 0)
-            sizedOtherwise_ = true;
+        if (applying_ || before <= 0 || after <= 0)
+            return;
+        if (int(hand_.size()) <= column)
+            hand_.resize(size_t(column) + 1, 0);
+        hand_[size_t(column)] = after;
     });
 }
 
-void TColumnFit::fit(QTableView* view, Rooms rooms)
+TColumnFit& TColumnFit::of(QTableView* view, Rooms rooms)
 {
     auto* fit = view->findChild<TColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
     if (!fit)
         fit = new TColumnFit(view);
     fit->rooms_ = std::move(rooms);
-    fit->sizedOtherwise_ = false;
-    fit->typed_.clear();
     if (fit->model_ != view->model()) {
         if (fit->model_)
             fit->model_->disconnect(fit);
@@ -59,12 +60,25 @@ void TColumnFit::fit(QTableView* view, Rooms rooms)
         if (fit->model_)
             connect(fit->model_, &QAbstractItemModel::dataChanged, fit, &TColumnFit::typed);
     }
-    fit->apply();
+    return *fit;
+}
+
+void TColumnFit::fit(QTableView* view, Rooms rooms)
+{
+    TColumnFit& fit = of(view, std::move(rooms));
+    fit.hand_.clear();
+    fit.typed_.clear();
+    fit.apply();
+}
+
+void TColumnFit::refit(QTableView* view, Rooms rooms)
+{
+    of(view, std::move(rooms)).apply();
 }
 
 void TColumnFit::typed(const QModelIndex& from, const QModelIndex& to)
 {
-    if (from != to || !from.isValid() || sizedOtherwise_)
+    if (from != to || !from.isValid() || byHand(from.column()))
         return; // one cell at a time, as typed
     const int column = from.column();
     const int need = view_->sizeHintForIndex(from).width();
@@ -78,7 +92,7 @@ void TColumnFit::typed(const QModelIndex& from, const QModelIndex& to)
 
 bool TColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && !sizedOtherwise_ && view_->viewport()->width() != width_)
+    if (event->type() == QEvent::Resize && hand_.empty() && view_->viewport()->width() != width_)
         apply();
     return QObject::eventFilter(watched, event);
 }
@@ -100,8 +114,17 @@ void TColumnFit::apply()
             shown.push_back(c);
             shownRooms.push_back(room);
         }
-    width_ = view_->viewport()->width();
-    const std::vector<int> widths = spreadColumns(shownRooms, width_);
+    std::vector<int> widths;
+    if (hand_.empty()) {
+        width_ = view_->viewport()->width();
+        widths = spreadColumns(shownRooms, width_);
+    } else {
+        // Sized by the user: each column as it is, one sized by hand as the user left it,
+        // another as wide as its texts need at least.
+        for (size_t i = 0; i < shown.size(); ++i)
+            widths.push_back(byHand(shown[i]) ? hand_[size_t(shown[i])]
+                                              : std::max(view_->columnWidth(shown[i]), shownRooms[i].least));
+    }
     applying_ = true;
     for (size_t i = 0; i < shown.size(); ++i)
         if (view_->columnWidth(shown[i]) != widths[i])

@@ -24,9 +24,11 @@ struct TColumnRoom {
 std::vector<int> spreadColumns(const std::vector<TColumnRoom>& columns, int room);
 
 // Keeps the columns of a grid fitted to its view: fit() sets them now, and they are set
-// again each time the view's width changes, until someone sizes a column otherwise (the
-// user dragging its edge); the next fit() takes the columns back. A text typed into a
-// cell that is wider than its column widens the column until the next fit().
+// again each time the view's width changes, until the user sizes a column (dragging its
+// edge); the next fit() takes the columns back. refit() fits them again keeping what the
+// user sized: a column sized by hand keeps its width, and once one is, the others stay
+// as they are unless their texts need more. A text typed into a cell that is wider than
+// its column widens the column until the next fit(), unless the user sized it.
 class TColumnFit : public QObject {
     Q_OBJECT
 public:
@@ -34,20 +36,23 @@ public:
     using Rooms = std::function<std::vector<TColumnRoom>()>;
 
     static void fit(QTableView* view, Rooms rooms);
+    static void refit(QTableView* view, Rooms rooms);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TColumnFit(QTableView* view);
+    static TColumnFit& of(QTableView* view, Rooms rooms);
     void apply();
+    bool byHand(int column) const { return column < int(hand_.size()) && hand_[size_t(column)] > 0; }
     void typed(const QModelIndex& from, const QModelIndex& to);
 
     QTableView* view_;
     Rooms rooms_;
     QPointer<QAbstractItemModel> model_; // the model whose typed texts are followed
     std::vector<int> typed_; // by column: the width of the widest text typed since fit()
-    bool applying_ = false;
-    bool sizedOtherwise_ = false;
+    std::vector<int> hand_; // by column: the width the user gave it since fit(), 0 none
+    bool applying_ = false; // our own sizing, not the user's
     int width_ = -1; // the view's width of the last fit
 };

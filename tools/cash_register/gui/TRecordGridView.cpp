@@ -47,11 +47,12 @@ void TRecordGridView::setModel(QAbstractItemModel* model)
                         }),
                 connect(model, &QAbstractItemModel::headerDataChanged, this, changed),
                 connect(model, &QAbstractItemModel::layoutChanged, this, changed),
+                // Rows replaced (a read): the columns fitted afresh, the user's widths forgotten.
                 connect(model, &QAbstractItemModel::modelReset, this,
                         [this, remeasure] {
                             remeasure();
                             if (fitted_)
-                                fitColumns();
+                                TColumnFit::fit(this, [this] { return rooms(); });
                         }),
                 connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure),
                 connect(model, &QAbstractItemModel::rowsMoved, this, changed),
@@ -91,7 +92,7 @@ void TRecordGridView::changeEvent(QEvent* event)
 void TRecordGridView::fitColumns()
 {
     fitted_ = true;
-    TColumnFit::fit(this, [this] { return rooms(); });
+    TColumnFit::refit(this, [this] { return rooms(); });
 }
 
 QString TRecordGridView::text(int row, int column) const

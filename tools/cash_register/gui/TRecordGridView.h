@@ -27,7 +27,8 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void doItemsLayout() override;
-    // Fits the columns to the view now, and to its width from now on.
+    // Fits the columns to the view now, and to its width from now on; a column the user
+    // sized keeps its width until the rows are replaced (TColumnFit::refit).
     void fitColumns();
 
 protected:

@@ -605,6 +605,45 @@ TEST_F(KA21ItemsWindowTest, AReadGridShowsOnlyTheRowsRead)
     expectOnlyRowsRead(child<QTableView>("dbgClientInfo"), clients->clients().table(), "EIK");
 }
 
+// A column the technician narrowed by hand keeps its width while prices are typed into
+// the grid and rows are added, until a read replaces the rows and fits the columns afresh.
+TEST_F(KA21ItemsWindowTest, AColumnSizedByHandKeepsItsWidthUntilAReadReplacesTheRows)
+{
+    TKA21ItemsPage* items = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithItems(40, items));
+    // The entry "Всички" of the menu of "Прочети..." (the menu's popup would keep the
+    // window from being active on the offscreen platform).
+    const auto read = [this, items] {
+        tool()->context().state.PopActionItems = TKA21Items::Read;
+        items->mniAllItems->trigger();
+        // The rows laid out, then the grid's scroll bar and width that follow from them.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    read();
+    const TRecordTable& table = items->items().table();
+    ASSERT_EQ(table.rowCount(), 40);
+    auto* grid = child<QTableView>("dbg_Articles");
+    const int name = table.fieldIndex(QStringLiteral("Name"));
+    const int price = table.fieldIndex(QStringLiteral("Price"));
+    const int fitted = grid->columnWidth(name);
+    ASSERT_GT(fitted, 40);
+    grid->horizontalHeader()->resizeSection(name, 40); // as the technician's drag does
+    for (const char* typed : {"2.50", "123456.78"}) {
+        ASSERT_NO_FATAL_FAILURE(tooltest::typeIntoCell(grid, grid->model()->index(3, price), QLatin1String(typed)));
+        EXPECT_EQ(grid->model()->index(3, price).data().toString(), QLatin1String(typed));
+        EXPECT_EQ(grid->columnWidth(name), 40) << typed;
+    }
+    EXPECT_GE(grid->columnWidth(price), grid->sizeHintForIndex(grid->model()->index(3, price)).width());
+    QTest::keyClick(grid, Qt::Key_Insert); // a row added, a long name typed into it
+    ASSERT_EQ(table.rowCount(), 41);
+    ASSERT_NO_FATAL_FAILURE(
+        tooltest::typeIntoCell(grid, grid->model()->index(40, name), QStringLiteral("Chocolate bonbons 200")));
+    EXPECT_EQ(grid->columnWidth(name), 40);
+    read();
+    EXPECT_EQ(grid->columnWidth(name), fitted);
+}
+
 namespace {
 
 class KA21WorkAtSize : public KA21ItemsWindowTest, public ::testing::WithParamInterface<QSize> {};
