@@ -7,10 +7,10 @@
 // what it shows changes, since a progress bar repaints itself and what lies under it at
 // once on every value it is given.
 //
-// A gauge that is shown only while the work runs, and a stop, follow the runs that
-// start while their place is shown (their page the current one, their tab chosen): a
-// run started on another page makes no gauge appear and no stop live out of sight, and
-// of a page's two stops on two tabs only the one beside the reading that runs is.
+// A gauge and a stop follow the runs that start while their place is shown (their page
+// the current one, their tab chosen): a run started on another page leaves a gauge as
+// it was, makes no gauge appear and no stop live out of sight, and of a page's two
+// stops on two tabs only the one beside the reading that runs is.
 #include "tools/common/TLongWork.h"
 #include "tools/common/gui/TOwnBackground.h"
 
@@ -18,6 +18,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // Puts `value` of `maximum` on the bar when the bar would show it otherwise than it
@@ -73,13 +74,24 @@ inline void followWork(QProgressBar* bar, TLongWork& work, TGaugeShape shape = {
         const int n = length();
         return n <= 0 || (shape.emptiedAtTheEnd && !work.running()) ? 0 : std::min(work.done(), n);
     };
-    QObject::connect(&work, &TLongWork::showing, bar, [bar, length, value] { showProgress(bar, value(), length()); });
+    // True while a run goes that started with the bar's place shown: the bar's own.
+    const auto own = std::make_shared<bool>(work.running() && placeShown(bar));
+    QObject::connect(&work, &TLongWork::showing, bar, [bar, own, length, value] {
+        if (*own)
+            showProgress(bar, value(), length());
+    });
     // The exact values at the start and at the end.
-    QObject::connect(&work, &TLongWork::runningChanged, bar, [bar, shape, length, value](bool running) {
-        bar->setRange(0, length());
-        bar->setValue(value());
+    QObject::connect(&work, &TLongWork::runningChanged, bar, [bar, shape, own, length, value](bool running) {
+        if (running)
+            *own = placeShown(bar);
+        if (*own) {
+            bar->setRange(0, length());
+            bar->setValue(value());
+        }
         if (shape.onlyWhileRunning)
-            bar->setVisible(running && placeShown(bar));
+            bar->setVisible(running && *own);
+        if (!running)
+            *own = false;
     });
     if (shape.onlyWhileRunning)
         bar->setVisible(work.running() && placeShown(bar));

@@ -73,6 +73,13 @@ protected:
         sim.clearRequests();
         QTest::keyClick(window->jvpg_301_DeviceConfig, Qt::Key_F5);
     }
+    // The journal of documents from..to read by their numbers on "КЛЕН" ("btnGetKLENnew").
+    void readJournalByNumbers(int from, int to)
+    {
+        showPage("jvpg_Sub_11_KLEN");
+        journalByNumber(from, to);
+        QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+    }
     void picture(const char* name)
     {
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
@@ -1145,11 +1152,7 @@ TEST_F(KA21PagesWindow, TheJournalSavedHoldsTheLinesAsTheRegisterSentThem)
 {
     data->setJournal(3, 4);
     data->setJournalLine(2, 3, "Total\xA0" "3.00 \xC1");
-    showPage("jvpg_Sub_11_KLEN");
-    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
-    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("3"));
-    QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton);
+    readJournalByNumbers(1, 3);
     ASSERT_EQ(child<QPlainTextEdit>("mmo_KLENnew")->document()->blockCount(), 12);
     QByteArray sent;
     for (int d = 1; d <= 3; ++d)
@@ -1166,4 +1169,18 @@ TEST_F(KA21PagesWindow, TheJournalSavedHoldsTheLinesAsTheRegisterSentThem)
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().split('\n'), sent.split('\n'));
+}
+
+// The items page's gauge follows the works of its own page: a journal read leaves it
+// empty.
+TEST_F(KA21PagesWindow, AJournalReadLeavesTheItemsGaugeEmpty)
+{
+    data->setJournal(200, 1);
+    auto* gauge = child<QProgressBar>("gProgress");
+    ASSERT_LE(gauge->value(), gauge->minimum());
+    readJournalByNumbers(1, 200);
+    ASSERT_EQ(child<QPlainTextEdit>("mmo_KLENnew")->document()->blockCount(), 200);
+    showPage("jvpg_Root_03_Items");
+    EXPECT_EQ(child<QTableView>("dbg_Articles")->model()->rowCount(), 0);
+    EXPECT_LE(gauge->value(), gauge->minimum()) << gauge->value() << " of " << gauge->maximum();
 }

@@ -15,10 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStringEncoder>
+#include <QTableView>
 #include <QTableWidget>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -768,4 +770,27 @@ TEST_F(KB32PagesWindow, AJournalCutByStopSaysWhereAndTheFileHoldsTheLinesRead)
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), all.mid(0, read).join("\r\n") + "\r\n");
+}
+
+// The items page's gauge follows the works of its own page: a journal read leaves it
+// empty.
+TEST_F(KB32PagesWindow, AJournalReadLeavesTheItemsGaugeEmpty)
+{
+    open();
+    settings->makeJournal(30, 20);
+    auto* gauge = child<QProgressBar>("gProgress");
+    ASSERT_LE(gauge->value(), gauge->minimum());
+    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
+    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("30"));
+    click("bbtnGetKLEN");
+    ASSERT_EQ(child<QPlainTextEdit>("mmo_KLEN")->document()->blockCount(), 600);
+    {
+        const QSignalBlocker noRefresh(child<QStackedWidget>("jvpl_Root_KB32"));
+        tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(child<QTableView>("dbg_Articles")->model()->rowCount(), 0);
+    EXPECT_LE(gauge->value(), gauge->minimum()) << gauge->value() << " of " << gauge->maximum();
 }
