@@ -1,11 +1,13 @@
 #pragma once
-#include "core/model/TItemList.h"
+#include "core/model/TOwnedList.h"
 
 #include <QString>
+
+class TFiscalDevice;
 
 struct TADItem {
     QString Value;
 };
 
 // Extra answer delimiters of a command: stored with it, not used for parsing.
-using TAdditionalDelimiters = TItemList<TADItem>;
+using TAdditionalDelimiters = TOwnedList<TADItem, TFiscalDevice>;

@@ -167,8 +167,36 @@ int runChecks(const TOptionCheck (&checks)[N], const TIOItem& item)
 
 } // namespace
 
-TCommandsItem::TCommandsItem(TCustomCommands* table) : fTable(table)
+TCommandsItem::TCommandsItem(TCustomCommands* table)
+    : iParams(table ? table->owner() : nullptr), oParams(iParams.owner()), AdditionalDelimiters(iParams.owner()),
+      fTable(table)
 {
+}
+
+TCommandsItem& TCommandsItem::operator=(const TCommandsItem& other)
+{
+    if (this == &other)
+        return *this;
+    iParams = other.iParams;
+    oParams = other.oParams;
+    AdditionalDelimiters = other.AdditionalDelimiters;
+    GroupName = other.GroupName;
+    CheckOutput = other.CheckOutput;
+    CheckInput = other.CheckInput;
+    VisibleForExport = other.VisibleForExport;
+    ParsingCase = other.ParsingCase;
+    LastOutputTakesRest = other.LastOutputTakesRest;
+    iString = other.iString;
+    oString = other.oString;
+    fPrepared = false;
+    fHumanName = other.fHumanName;
+    fHumanName2 = other.fHumanName2;
+    fHumanName3 = other.fHumanName3;
+    fVersion = other.fVersion;
+    fVariant = other.fVariant;
+    fValue = other.fValue;
+    nameChanged();
+    return *this;
 }
 
 TFiscalDevice* TCommandsItem::core() const

@@ -19,6 +19,10 @@ struct TAnswerSecret;
 class TCommandsItem {
 public:
     explicit TCommandsItem(TCustomCommands* table = nullptr);
+    TCommandsItem(const TCommandsItem&) = delete;
+    // Copies the other command's numbers, names, flags and parameters; the command
+    // stays in its table, its lists with the table's owner, and is prepared afresh.
+    TCommandsItem& operator=(const TCommandsItem& other);
 
     // The core that owns the table; nullptr when the table has none.
     TFiscalDevice* core() const;
@@ -69,7 +73,6 @@ public:
     bool Execute();
 
 private:
-    friend class TCustomCommands; // a command put into a table belongs to it
     void rename_FromNumbers();
     void nameChanged();
 

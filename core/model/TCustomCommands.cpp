@@ -32,12 +32,10 @@ TCommandsItem& TCustomCommands::Insert(int index)
     return fItems.Insert(index, this);
 }
 
-bool TCustomCommands::SetItem(int index, std::unique_ptr<TCommandsItem> value)
+bool TCustomCommands::SetItem(int index, const TCommandsItem& value)
 {
     fIndexValid = false;
-    if (value)
-        value->fTable = this;
-    return fItems.SetItem(index, std::move(value));
+    return fItems.SetItem(index, value);
 }
 
 void TCustomCommands::Clear()

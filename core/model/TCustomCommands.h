@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 class TFiscalDevice;
 
@@ -25,7 +24,8 @@ public:
     TCommandsItem& Insert(int index);
     TCommandsItem* GetItem(int index) { return fItems.GetItem(index); }
     const TCommandsItem* GetItem(int index) const { return fItems.GetItem(index); }
-    bool SetItem(int index, std::unique_ptr<TCommandsItem> value);
+    // The command at `index` takes the values of `value`; false outside the table.
+    bool SetItem(int index, const TCommandsItem& value);
     int Count() const { return fItems.Count(); }
     void Clear();
     TCommandsItem* last() { return fItems.last(); }

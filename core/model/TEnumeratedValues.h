@@ -1,32 +1,26 @@
 #pragma once
+#include "core/model/TOwnedList.h"
+
 #include <QString>
-#include <vector>
+
+class TFiscalDevice;
 
 struct TEnumeratedListItem {
     QString Value;
 };
 
-// The allowed values of one parameter, in the order they were added. Held by
-// value: nothing keeps a reference to one of them across an Add.
-class TEnumeratedValues {
+// The allowed values of one parameter, in the order they were added; the list
+// belongs to the owner of the parameter's list.
+class TEnumeratedValues : public TOwnedList<TEnumeratedListItem, TFiscalDevice> {
 public:
-    TEnumeratedListItem& Add() { return fItems.emplace_back(); }
-    const TEnumeratedListItem& operator[](int index) const { return fItems[std::size_t(index)]; }
-    int Count() const { return int(fItems.size()); }
-    bool isEmpty() const { return fItems.empty(); }
-    void Clear() { fItems.clear(); }
-    auto begin() const { return fItems.begin(); }
-    auto end() const { return fItems.end(); }
+    using TOwnedList::TOwnedList;
 
     bool contains(const QString& value) const
     {
-        for (const TEnumeratedListItem& item : fItems) {
+        for (const TEnumeratedListItem& item : *this) {
             if (item.Value == value)
                 return true;
         }
         return false;
     }
-
-private:
-    std::vector<TEnumeratedListItem> fItems;
 };

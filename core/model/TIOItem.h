@@ -4,8 +4,13 @@
 
 #include <QString>
 
-// One input or output parameter of a command.
+class TFiscalDevice;
+
+// One input or output parameter of a command. Its delimiter and attributes belong
+// to the owner of the list that holds the parameter.
 struct TIOItem {
+    explicit TIOItem(TFiscalDevice* owner = nullptr) : Delimiter(owner), Properties(owner) { }
+
     int Length = 0; // given by the description; not evaluated
     QString Name; // lookups by name are exact and case-sensitive
     QString Value;

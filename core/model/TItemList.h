@@ -32,12 +32,23 @@ public:
     // Index outside the list: nullptr. A const list hands out const items.
     T* GetItem(int index) { return inRange(index) ? fItems[std::size_t(index)].get() : nullptr; }
     const T* GetItem(int index) const { return inRange(index) ? fItems[std::size_t(index)].get() : nullptr; }
-    bool SetItem(int index, std::unique_ptr<T> value)
+    // The item at `index` takes the values of `value` and stays the list's item;
+    // false, changing nothing, for an index outside the list.
+    bool SetItem(int index, const T& value)
     {
-        if (!value || !inRange(index))
+        if (!inRange(index))
             return false;
-        fItems[std::size_t(index)] = std::move(value);
+        *fItems[std::size_t(index)] = value;
         return true;
+    }
+    // Position of the item in the list; -1 when it is not one of the list's.
+    int indexOf(const T& item) const
+    {
+        for (std::size_t i = 0; i < fItems.size(); ++i) {
+            if (fItems[i].get() == &item)
+                return int(i);
+        }
+        return -1;
     }
     T& operator[](int index) { return *fItems[std::size_t(index)]; }
     const T& operator[](int index) const { return *fItems[std::size_t(index)]; }

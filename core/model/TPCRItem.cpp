@@ -1,6 +1,19 @@
 #include "core/model/TPCRItem.h"
 
 #include "core/model/NumberText.h"
+#include "core/model/TItemList.h"
+
+int TPCRItem::Index() const
+{
+    return fList.get() ? fList.get()->indexOf(*this) : -1;
+}
+
+QString TPCRItem::GetDisplayName()
+{
+    if (Name.trimmed().isEmpty())
+        Name = QStringLiteral("Item%1").arg(Index());
+    return Name;
+}
 
 bool TPCRItem::set_PCRValues(const QString& t_StrCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,
                              TMayUseAfter t_MayUseAfter, TRWType t_ReadWriteType, TPacValueType t_ValueType,

@@ -1,17 +1,28 @@
 #pragma once
 #include "core/CoreTypes.h"
+#include "core/model/TOwnerRef.h"
 
 #include <QString>
 
 class TFiscalDevice;
+template <class T>
+class TItemList;
 
 // One property record: a reportable device property with its nine-digit code,
-// name and the source of its value.
+// name and the source of its value. Assigning a record copies every field; the
+// record keeps its owner and its place.
 class TPCRItem {
 public:
-    explicit TPCRItem(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
+    explicit TPCRItem(TFiscalDevice* owner = nullptr, const TItemList<TPCRItem>* list = nullptr)
+        : fOwner(owner), fList(list)
+    {
+    }
 
-    TFiscalDevice* owner() const { return fOwner; }
+    TFiscalDevice* owner() const { return fOwner.get(); }
+    // Position in the list that made the record; -1 outside one.
+    int Index() const;
+    // The name; a blank name is first set to "Item" and the position.
+    QString GetDisplayName();
 
     QString Version = QStringLiteral("1.0.0");
     QString Name;
@@ -31,5 +42,6 @@ public:
                        const QString& t_Value, int t_SourceIndex_1, int t_SourceIndex_2, const QString& t_Version);
 
 private:
-    TFiscalDevice* fOwner;
+    TOwnerRef<TFiscalDevice> fOwner;
+    TOwnerRef<const TItemList<TPCRItem>> fList;
 };

@@ -8,8 +8,8 @@ class TFiscalDevice;
 // The UnifiedPOS fiscal-printer properties the bound model supports.
 class TROPOS {
 public:
-    explicit TROPOS(TFiscalDevice* owner = nullptr) : fOwner(owner) { }
-    explicit TROPOS(TFiscalDevice& owner) : fOwner(&owner) { }
+    explicit TROPOS(TFiscalDevice* owner = nullptr) : fOwner(owner), fProps(this) { }
+    explicit TROPOS(TFiscalDevice& owner) : TROPOS(&owner) { }
     TROPOS(const TROPOS&) = delete;
     TROPOS& operator=(const TROPOS&) = delete;
 
