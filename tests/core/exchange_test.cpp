@@ -1,3 +1,4 @@
+#include "tests/core/ArrivedBytes.h"
 #include "tests/core/CoreRig.h"
 
 #include "core/links/TConnector.h"
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 
 using sim::FiscalSimulator;
 using sim::SimFaults;
@@ -246,21 +246,24 @@ TEST_P(Exchange, AnExceptionFromATrafficEventFailsTheExchangeWithACode)
     const TCommunicationEvent thrower = [](TFiscalDevice*, bool, qint64, const QString&, const QString&, const QString&,
                                            const QString&, const QString&, const QString&,
                                            const QString&) { throw std::runtime_error("log pane gone"); };
+    std::atomic<bool> answered{false}; // the device has written its whole answer
+    simulator.setObserver([&](const sim::SimRequest&, const QByteArray&) { answered = true; });
     for (TCommunicationEvent* event : {&rig.core.OnSendCommand, &rig.core.OnReceiveAnswer}) {
         rig.core.OnSendCommand = nullptr;
         rig.core.OnReceiveAnswer = nullptr;
         *event = thrower;
-        const std::size_t before = simulator.requestCount();
+        answered = false;
         EXPECT_FALSE(send(74));
         EXPECT_EQ(rig.code(), -1);
         // The device still answers the aborted exchange: let that answer arrive and
         // drop it, so the next exchange does not meet it.
-        ASSERT_TRUE(simulator.waitForRequests(before + 1, std::chrono::seconds(5)));
-        QThread::msleep(100);
+        ASSERT_TRUE(arrived::waitUntil(
+            [&] { return answered && arrived::onTheWayFromSimulator(simulator, GetParam()) == 0; }));
         rig.core.activeLink()->clearIOBuffers();
         *event = nullptr;
         EXPECT_TRUE(send(74)); // the core keeps working
     }
+    simulator.setObserver({});
 }
 
 TEST_P(Exchange, SwitchingFromType2ToType1KeepsTheSequenceInRange)
@@ -593,16 +596,15 @@ TEST_P(Exchange, AFrameThatComesAfterTheAnswerIsNotTakenForTheNext)
         if (!c.copy)
             late.lateData = c.stale;
         device.setFaults(late, 1);
-        std::promise<void> lateSent;
-        std::atomic<bool> once{false};
+        std::atomic<bool> lateSent{false};
         device.setObserver([&](const sim::SimRequest&, const QByteArray&) {
-            if (!once.exchange(true))
-                lateSent.set_value(); // told once the late frame is out
+            lateSent = true; // told once the late frame is out
         });
         QString first;
         ASSERT_TRUE(core.core.customCommand(48, QStringLiteral("A"), first));
-        ASSERT_EQ(lateSent.get_future().wait_for(std::chrono::seconds(2)), std::future_status::ready);
-        QThread::msleep(20); // on its way over the link
+        // The late frame has reached the link before the next request goes out.
+        ASSERT_TRUE(arrived::waitUntil(
+            [&] { return lateSent && arrived::onTheWayFromSimulator(device, GetParam()) == 0; }));
 
         QString second;
         EXPECT_TRUE(core.core.customCommand(48, QStringLiteral("B"), second));

@@ -1,3 +1,4 @@
+#include "tests/core/ArrivedBytes.h"
 #include "tests/core/CoreRig.h"
 
 #include "core/model/TI90.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -302,10 +302,11 @@ TEST(TcpLink, PurgeDiscardsWhatTheClientHolds)
     ASSERT_TRUE(link.check_Readable()); // the client takes the bytes in
     peer->write("late"); // these stay in the socket for now
     ASSERT_TRUE(peer->waitForBytesWritten(1000));
-    QThread::msleep(50);
+    ASSERT_TRUE(arrived::waitUntil([&] { return arrived::atClientOf(server.serverPort()) >= 4; }));
     EXPECT_EQ(link.clearIOBuffers(), 0);
-    uint8_t buffer[5];
-    EXPECT_THROW(link.readBuffer(buffer, 5), EConnectorError); // nothing left to read
+    EXPECT_EQ(arrived::atClientOf(server.serverPort()), 0);
+    uint8_t buffer[1];
+    EXPECT_THROW(link.readBuffer(buffer, 1), EConnectorError); // not a byte left to read
     EXPECT_EQ(rig.code(), -10);
     // The next request gets its own answer, not a byte of what came before it.
     const uint8_t request[] = {'a', 's', 'k'};
@@ -337,9 +338,11 @@ TEST(TcpLink, AnAnswerThatComesTooLateIsNotTakenForTheNext)
     ASSERT_TRUE(server.waitForNewConnection(1000));
     QTcpSocket* peer = server.nextPendingConnection();
     const auto send = [&](const char* bytes) {
+        const int before = arrived::atClientOf(server.serverPort());
         peer->write(bytes);
         ASSERT_TRUE(peer->waitForBytesWritten(1000));
-        QThread::msleep(50);
+        const int expected = before + int(qstrlen(bytes));
+        ASSERT_TRUE(arrived::waitUntil([&] { return arrived::atClientOf(server.serverPort()) >= expected; }));
     };
     const auto read = [&](int n) {
         QByteArray got;
