@@ -25,7 +25,7 @@ void showPlainMessage(const QString& text)
     MessageBoxes::show(request);
 }
 
-// Folders written by the Windows program use "\"; here the delimiter is "/".
+// Settings files written on Windows give folders with "\"; here the delimiter is "/".
 QString folderFromIni(const QString& value)
 {
     return QString(value).replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -1,7 +1,7 @@
 #pragma once
-// The common dialogs the main window opens (those the second data module carries
-// in the original design): file open and save, folder choice, colour choice. Each
-// is a replaceable function, so that tests answer them without a window.
+// The common dialogs the main window opens (those the second data module carries):
+// file open and save, folder choice, colour choice. Each is a replaceable function,
+// so that tests answer them without a window.
 #include "shell/TTilset_GlobalSettings.h"
 
 #include <QString>

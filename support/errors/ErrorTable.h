@@ -10,7 +10,7 @@ constexpr uint8_t langNoPolish = 0x0F;      // the first four
 constexpr uint8_t langThree = 0x07;         // Bulgarian, English, Russian
 
 // Bit i of `authored`: text[i] is a translation written for this program where
-// the catalogue gave none (so a reviewer can tell it from the original texts).
+// the catalogue gave none, kept apart from the catalogue's own texts.
 constexpr uint8_t authBG = 1u << slotBulgarian;
 constexpr uint8_t authRU = 1u << slotRussian;
 constexpr uint8_t authRO = 1u << slotRomanian;

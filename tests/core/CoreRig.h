@@ -26,9 +26,6 @@ inline void PrintTo(Link link, std::ostream* os)
     *os << linkName(link);
 }
 
-// The fixture's former name here, until the tests still being written use KnownFoldersInTemp.
-using RootedFolders = KnownFoldersInTemp;
-
 struct CoreRig {
     KnownFoldersInTemp root; // before the container reads the folders
     TErrContainer err;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ParameterModel, NewItemHasTheDocumentedDefaults)
+TEST(ParameterModel, NewItemIsAnUncheckedTextWithAOneCharacterDelimiterAfterIt)
 {
     const TIOItem item;
     EXPECT_TRUE(item.Name.isEmpty());

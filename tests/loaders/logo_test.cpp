@@ -61,7 +61,7 @@ QImage pattern()
     return picture;
 }
 
-TEST(LogoGray, WeightsOfThePart)
+TEST(LogoGray, WeighsRedGreenAndBlueAsTheEye)
 {
     struct Case {
         std::uint32_t color; // red in the lowest byte

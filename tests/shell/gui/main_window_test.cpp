@@ -52,7 +52,7 @@ quint16 closedPort()
 
 } // namespace
 
-TEST_F(WindowTest, StartsWithTheTabsThePartsNameAndTheDeviceTabsHidden)
+TEST_F(WindowTest, StartsWithItsFiveTabsNamedAndTheDeviceTabsHidden)
 {
     open();
     const QTabBar* tabs = window->chrt_Global;
@@ -89,7 +89,7 @@ TEST_F(WindowTest, TheLogAndScriptFoldersItMakesLieInTheKnownDocumentsFolder)
     }
 }
 
-TEST_F(WindowTest, NavigationMenuHasThePartsItemsAndSeparators)
+TEST_F(WindowTest, NavigationMenuHasItsItemsAndSeparatorsInOrder)
 {
     open();
     const auto* menu = window->menuBar()->actions().first()->menu();

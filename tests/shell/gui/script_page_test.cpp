@@ -37,7 +37,7 @@ TEST_F(ScriptPageTest, TabsAreShownAsBackslashTAndSavedSo)
     EXPECT_EQ(readAll(txt), QByteArray("90\\t1\n38,\\tx\n"));
 }
 
-TEST_F(ScriptPageTest, RtfIsChosenByTheLowerCasedNameAsThePartSays)
+TEST_F(ScriptPageTest, RtfIsChosenByTheLowerCasedName)
 {
     // Saved as RTF because the whole name holds ".rtf"; loaded as plain text because its extension is not RTF.
     const QString both = folders.file("a.rtf.txt");

@@ -271,7 +271,7 @@ TEST(NetworkPrinterDeviceTables, BulgarianSlotsReadInBulgarian)
     }
 }
 
-// Translations written for the program, per language, so that a change shows in review.
+// Translations written for the program, per language: a row that gains or loses one changes a count.
 TEST(NetworkPrinterDeviceTables, AuthoredTranslationCounts)
 {
     size_t counts[5] = {};

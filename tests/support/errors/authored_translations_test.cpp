@@ -1,20 +1,20 @@
-// Translations written for this program that a review corrected: each is in a
-// slot marked as written here (the catalogue's own texts never change), and
-// reads as corrected.
+// Translations written for this program where the catalogue gave none: each
+// stands in a slot marked as written here (the catalogue's own texts never
+// change) and reads as given below.
 #include "tests/support/errors/TableChecks.h"
 
 #include <string_view>
 
 namespace {
 
-struct Reviewed {
+struct Authored {
     int32_t code;
     ErrorSlot slot;
     const char* text;
 };
 
 // clang-format off
-const Reviewed kReviewed[] = {
+const Authored kAuthored[] = {
     // In-Application Programming: the device's flash written by its own firmware
     {-101005, slotBulgarian, "Обща логическа грешка: Грешка при програмиране на флаш паметта на устройството от приложението (IAP)"},
     {-101005, slotRussian, "Ошибка программирования флеш-памяти устройства из приложения (IAP)"},
@@ -50,9 +50,9 @@ std::string_view textOf(int32_t code, ErrorSlot slot)
 
 } // namespace
 
-TEST(ReviewedTranslations, ReadAsCorrectedInAuthoredSlots)
+TEST(AuthoredTranslations, ReadAsWrittenInTheirMarkedSlots)
 {
-    for (const Reviewed& r : kReviewed) {
+    for (const Authored& r : kAuthored) {
         SCOPED_TRACE(testing::Message() << r.code << " slot " << int(r.slot));
         const TErrorRow* row = table_checks::rowOf(r.code);
         ASSERT_NE(row, nullptr);
@@ -61,7 +61,7 @@ TEST(ReviewedTranslations, ReadAsCorrectedInAuthoredSlots)
     }
 }
 
-TEST(ReviewedTranslations, TheCatalogueTextsTheyFollowStand)
+TEST(AuthoredTranslations, TheCatalogueTextsTheyFollowStand)
 {
     EXPECT_EQ(textOf(-9, slotPolish), "Niewłaściwy parametr.");
     EXPECT_EQ(textOf(-101000, slotPolish).substr(0, std::string_view("Typowy błąd logiczny:").size()),
@@ -73,7 +73,7 @@ TEST(ReviewedTranslations, TheCatalogueTextsTheyFollowStand)
 
 // The cash register's "... is empty" rows (-102018 .. -102000) say in Polish
 // that a value was not entered.
-TEST(ReviewedTranslations, NoPolishCashRegisterRowCallsAValueEmpty)
+TEST(AuthoredTranslations, NoPolishCashRegisterRowCallsAValueEmpty)
 {
     for (int32_t code = -102018; code <= -102000; ++code) {
         const std::string_view polish = textOf(code, slotPolish);
