@@ -38,9 +38,20 @@ void TLongWork::pump()
     turn();
 }
 
+bool TLongWork::turnIsDue() const
+{
+    return !pumped_.isValid() || pumped_.elapsed() >= kPumpMs;
+}
+
+void TLongWork::turnDue(bool now)
+{
+    if (now || turnIsDue())
+        turn();
+}
+
 bool TLongWork::pumpDue()
 {
-    if (pumped_.isValid() && pumped_.elapsed() < kPumpMs)
+    if (!turnIsDue())
         return stop_;
     if (!shown_.isValid() || shown_.elapsed() >= kShowMs)
         show();

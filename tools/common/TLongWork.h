@@ -50,6 +50,9 @@ public:
     // rows shown first when kShowMs have passed since they last were; true when a stop
     // was asked for.
     bool pumpDue();
+    // The window's turn between two exchanges of an operation that is no counted run (it
+    // holds no rows to show): now when `now`, else when kPumpMs have passed since the last.
+    void turnDue(bool now);
 
     class Run {
     public:
@@ -86,6 +89,7 @@ private:
     void tellProgress();
     void show();
     void turn(); // the window's turn
+    bool turnIsDue() const;
 
     bool running_ = false;
     bool stop_ = false;

@@ -14,6 +14,7 @@ bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
     {
         // Idle again however the operation ends; a stop asked for it goes with it.
         busy_ = true;
+        exchanges_ = 0;
         const auto idle = qScopeGuard([this] {
             busy_ = false;
             if (!detached_)
@@ -23,6 +24,8 @@ bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
             controlsSwitched(false);
         try {
             op();
+        } catch (const TToolStopped&) {
+            // stopped between two exchanges: the tool is going, nothing is told
         } catch (const TToolError& e) {
             if (!detached_)
                 messages_.exceptionIn(handler, e.text());
@@ -47,4 +50,15 @@ void TToolRunner::detach()
     detached_ = true;
     controlsSwitched = nullptr;
     work_.requestStop();
+}
+
+void TToolRunner::beforeExchange()
+{
+    if (!busy_ || work_.running())
+        return;
+    if (exchanges_ > 0)
+        work_.turnDue(exchanges_ == 1);
+    ++exchanges_;
+    if (detached_ || work_.stopRequested())
+        throw TToolStopped();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one operation runner of a tool: one operation at a time (a second one, from F5,
 // a page change or any button, is refused before it touches anything), the page's
-// controls off while it runs and back on only when it ends, an exception shown as the
-// handler's ("Exception in method "<name>":..."), and the long work's progress and stop.
+// controls off while it runs and back on only when it ends, the window's turn between two
+// of its exchanges, an exception shown as the handler's ("Exception in method
+// "<name>":..."), and the long work's progress and stop.
 //
 // The runner lives in the tool's shared state, which the form holds by a shared_ptr and
 // a running operation or long work holds too (the work's keepAlive, which the frame
@@ -16,6 +17,11 @@
 #include <functional>
 
 class TToolMessages;
+
+// What an exchange raises once its operation is to send nothing more (the tool closes or
+// goes while the window had its turn): the runner ends the operation quietly. It is no
+// std::exception, so no handler of the tools that reports those takes it for a failure.
+struct TToolStopped {};
 
 class TToolRunner {
 public:
@@ -39,9 +45,17 @@ public:
     void detach();
     bool detached() const { return detached_; }
 
+    // Before each exchange of the tool. Inside an operation, outside a long work's run
+    // (which gives its own turns and stops), the window gets its turn between two
+    // exchanges: at once before the second, then at most every kPumpMs, so a reading of
+    // many exchanges keeps the window painting. An operation asked to stop meanwhile (the
+    // tool closes or goes) raises TToolStopped instead of sending.
+    void beforeExchange();
+
 private:
     TToolMessages& messages_;
     TLongWork work_;
     bool busy_ = false;
     bool detached_ = false;
+    int exchanges_ = 0; // of the running operation, outside its runs
 };

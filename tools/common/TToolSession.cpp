@@ -5,6 +5,7 @@
 #include "shell/Tdm.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
+#include "tools/common/TToolRunner.h"
 
 bool TToolReply::linkFailed() const
 {
@@ -67,9 +68,16 @@ TToolReply TToolSession::current(bool exchanged) const
     return reply;
 }
 
+void TToolSession::beforeExchange() const
+{
+    if (runner_)
+        runner_->beforeExchange();
+}
+
 TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, QChar separator,
                                   const TToolSecrets& secrets) const
 {
+    beforeExchange();
     TFiscalDevice& c = core();
     if (!secrets.request.isEmpty())
         c.mask_InTraffic(secrets.request);
@@ -88,6 +96,7 @@ TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, Q
 
 TToolReply TToolSession::execute(TCommandsItem& command) const
 {
+    beforeExchange();
     const bool exchanged = command.Execute();
     return current(exchanged);
 }

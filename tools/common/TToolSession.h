@@ -15,6 +15,7 @@
 class Tdm;
 class TFiscalDevice;
 class TCommandsItem;
+class TToolRunner;
 
 // A part of an answer that is a secret: field (at the reply's separator), from, count.
 struct TToolAnswerSecret {
@@ -30,7 +31,8 @@ struct TToolSecrets {
 
 class TToolSession {
 public:
-    explicit TToolSession(Tdm& dm) : dm_(dm) {}
+    // With the tool's runner, every exchange is first told to it (TToolRunner::beforeExchange).
+    explicit TToolSession(Tdm& dm, TToolRunner* runner = nullptr) : dm_(dm), runner_(runner) {}
 
     Tdm& dm() const { return dm_; }
     TFiscalDevice& core() const;
@@ -48,5 +50,8 @@ public:
     static QStringList split(const QString& text, QChar separator);
 
 private:
+    void beforeExchange() const;
+
     Tdm& dm_;
+    TToolRunner* runner_;
 };

@@ -87,7 +87,8 @@ struct TQuillonLinkStop {
 };
 
 struct TQuillonContext {
-    TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w);
+    // `runner`: the tool's, which the exchanges give the window its turns through.
+    TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w, TToolRunner* runner = nullptr);
     ~TQuillonContext();
     TQuillonContext(const TQuillonContext&) = delete;
     TQuillonContext& operator=(const TQuillonContext&) = delete;

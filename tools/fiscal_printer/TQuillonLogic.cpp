@@ -21,8 +21,8 @@
 
 namespace command = quillon::command;
 
-TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w)
-    : dm(d), sdm(s), messages(m), work(w), session(d)
+TQuillonContext::TQuillonContext(Tdm& d, Tsdm& s, TToolMessages& m, TLongWork& w, TToolRunner* runner)
+    : dm(d), sdm(s), messages(m), work(w), session(d, runner)
 {
 }
 

@@ -16,8 +16,8 @@
 
 #include <utility>
 
-TKA21Access::TKA21Access(Tdm& dm, TToolMessages& messages, bool& newDevice)
-    : NewDevice(newDevice), dm_(dm), messages_(messages), session_(dm)
+TKA21Access::TKA21Access(Tdm& dm, TToolMessages& messages, bool& newDevice, TToolRunner* runner)
+    : NewDevice(newDevice), dm_(dm), messages_(messages), session_(dm, runner)
 {
 }
 

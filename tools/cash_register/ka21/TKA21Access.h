@@ -60,7 +60,8 @@ public:
     static constexpr uint16_t kTableCommand = ka21codec::kTableCommand;
 
     // `newDevice`: the tool's switch for the newer models' variants (TKA21State).
-    TKA21Access(Tdm& dm, TToolMessages& messages, bool& newDevice);
+    // `runner`: the tool's, which the exchanges give the window its turns through.
+    TKA21Access(Tdm& dm, TToolMessages& messages, bool& newDevice, TToolRunner* runner = nullptr);
 
     Tdm& dm() { return dm_; }
     TFiscalDevice& core();

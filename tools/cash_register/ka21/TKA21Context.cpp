@@ -26,13 +26,13 @@ private:
 } // namespace
 
 TKA21Context::TKA21Context(Tdm& d, std::unique_ptr<TToolMessages> sink)
-    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages, state.NewDevice), work(runner.work()),
+    : TToolShared(std::move(sink)), dm(d), messages(*TToolShared::messages), access(d, messages, state.NewDevice, &runner), work(runner.work()),
       itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }
 
 TKA21Context::TKA21Context(Tdm& d, TToolMessages& m)
-    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m, state.NewDevice), work(runner.work()),
+    : TToolShared(std::make_unique<TForwardedMessages>(m)), dm(d), messages(m), access(d, m, state.NewDevice, &runner), work(runner.work()),
       itemTable(TKA21Items::fields(), TKA21Items::kRowLimit), clientTable(TKA21Clients::fields(), TKA21Clients::kRowLimit)
 {
 }

@@ -19,7 +19,10 @@ QString indexText(int index)
 
 } // namespace
 
-TKB32Device::TKB32Device(Tdm& dm, TToolMessages& messages) : dm_(dm), messages_(messages), session_(dm) {}
+TKB32Device::TKB32Device(Tdm& dm, TToolMessages& messages, TToolRunner* runner)
+    : dm_(dm), messages_(messages), session_(dm, runner)
+{
+}
 
 TToolReply TKB32Device::exchange(std::uint16_t command, const QString& input, const TToolSecrets& secrets) const
 {

@@ -41,7 +41,8 @@ public:
     static constexpr int kNoIndex = -1; // a single variable: the index stays empty
     static constexpr QChar kSeparator = QLatin1Char('\t');
 
-    TKB32Device(Tdm& dm, TToolMessages& messages);
+    // `runner`: the tool's, which the exchanges give the window its turns through.
+    TKB32Device(Tdm& dm, TToolMessages& messages, TToolRunner* runner = nullptr);
 
     Tdm& dm() const { return dm_; }
     TToolMessages& messages() const { return messages_; }

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -146,10 +147,28 @@ void TToolFrame::show_Page(const QString& name)
 
 void TToolFrame::select_Page(const QString& name)
 {
-    if (busy())
-        return; // the page stays while an operation runs on it
+    if (busy()) {
+        keepPageNode(); // the page stays while an operation runs on it, and so does its node
+        return;
+    }
     if (QWidget* p = pageWidget(name))
         stack_->setCurrentWidget(p);
+}
+
+void TToolFrame::keepPageNode()
+{
+    const QString shown = activePage();
+    const auto showsIt = [&shown](const QTreeWidgetItem* item) {
+        return item && item->data(0, Qt::UserRole).toString().compare(shown, Qt::CaseInsensitive) == 0;
+    };
+    if (showsIt(tree_->currentItem()))
+        return;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if (showsIt(*it)) {
+            const QSignalBlocker quiet(tree_);
+            tree_->setCurrentItem(*it);
+            return;
+        }
 }
 
 void TToolFrame::stackChanged()

@@ -101,6 +101,8 @@ protected:
 
 private:
     void finishTree();
+    // The tree's current node back on the page shown (a page change refused).
+    void keepPageNode();
     int treeNeed() const;
     void stackChanged();
     void switchControls(bool enabled);

@@ -73,7 +73,7 @@ TToolFrameNames quillonNames()
 } // namespace
 
 TQuillonShared::TQuillonShared(Tdm& dm, Tsdm& sdm)
-    : TToolShared(std::make_unique<TToolMessages>(&misc)), context(dm, sdm, *messages, runner.work())
+    : TToolShared(std::make_unique<TToolMessages>(&misc)), context(dm, sdm, *messages, runner.work(), &runner)
 {
 }
 

@@ -67,6 +67,18 @@ protected:
 
 } // namespace
 
+TEST_F(KA21Closing, TheWindowClosedDuringAPageReadingEndsItAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {pageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
+
+TEST_F(KA21Closing, DisconnectingDuringAPageReadingEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    expectDisconnectingDuringAnF5ReadingEndsIt();
+}
+
 TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     addItems(600);

@@ -553,6 +553,12 @@ TEST_F(KA21ItemsWindowTest, AnItemsFileInCodePage1251ThatLooksLikeMalformedUtf8I
     EXPECT_EQ(table.text(1, "Name"), QStringLiteral("а„“"));
 }
 
+TEST_F(KA21WindowTest, TheWindowTakesItsTurnsDuringTheHeaderPageReadingAndRefusesAnotherOperation)
+{
+    open();
+    expectConnectingAndF5ReadingTakeTurns({"90:?", "255:\2046;1;;", "255:\2047;1;;", "62:"}, QStringLiteral("Параметри"));
+}
+
 TEST_F(KA21WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
 {
     const QList<QByteArray> read{"90:?", "255:\2046;1;;", "255:\2047;1;;", "62:"}; // the header, the footer

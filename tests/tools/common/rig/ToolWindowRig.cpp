@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 #include <algorithm>
@@ -431,6 +432,90 @@ void ToolWindowRig::expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& r
     EXPECT_EQ(pressF5WithoutItsRelease(), read) << "a press without its release";
     EXPECT_EQ(pressF5WithoutItsRelease(), read) << "the next press without its release";
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F5);
+}
+
+ReadingTurn ToolWindowRig::turnDuring(const std::function<void()>& start, const std::function<void()>& during)
+{
+    ReadingTurn seen;
+    sim.clearRequests();
+    QTimer::singleShot(0, window.get(), [this, &seen, during] {
+        seen.came = true;
+        const auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+        seen.duringReading = frame && frame->busy();
+        seen.requestsThen = sim.requestCount();
+        if (during)
+            during();
+    });
+    start();
+    seen.requests = sim.requestCount();
+    QCoreApplication::processEvents(); // an event that did not come during the reading comes now
+    return seen;
+}
+
+void ToolWindowRig::expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray>& read, const QString& otherNode)
+{
+    ASSERT_GT(read.size(), 1);
+    const ReadingTurn connecting = turnDuring([this] { connectDevice(); });
+    const QList<QByteArray> sent = requests();
+    const qsizetype first = sent.indexOf(read.first());
+    ASSERT_EQ(sent.mid(first), read) << "connecting";
+    EXPECT_TRUE(connecting.duringReading) << "connecting";
+    EXPECT_GT(connecting.requestsThen, std::size_t(first)) << "connecting";
+    EXPECT_LT(connecting.requestsThen, connecting.requests) << "connecting";
+
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    QTreeWidget* tree = frame->tree();
+    const QString page = frame->activePage();
+    QTreeWidgetItem* other = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !other; ++it)
+        if ((*it)->text(0) == otherNode)
+            other = *it;
+    ASSERT_NE(other, nullptr) << otherNode.toStdString();
+    tree->scrollToItem(other);
+    const QPoint otherAt = tree->visualItemRect(other).center();
+    ASSERT_EQ(tree->itemAt(otherAt), other);
+    const ReadingTurn f5 = turnDuring([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                      [tree, otherAt] {
+                                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+                                          QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
+                                      });
+    EXPECT_TRUE(f5.duringReading) << "F5";
+    EXPECT_GT(f5.requestsThen, 0u) << "F5";
+    EXPECT_LT(f5.requestsThen, f5.requests) << "F5";
+    EXPECT_EQ(requests(), read) << "F5, with a second F5 and another page chosen during it";
+    EXPECT_EQ(frame->activePage(), page);
+    const QTreeWidgetItem* now = tree->currentItem(); // none, or a node of the page shown
+    EXPECT_EQ(now ? now->data(0, Qt::UserRole).toString() : page, page);
+}
+
+WorkToClose ToolWindowRig::pageReadingOnF5()
+{
+    return {"F5 on the page shown", [this] { clickPageTree(); },
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, 1};
+}
+
+void ToolWindowRig::expectDisconnectingDuringAnF5ReadingEndsIt()
+{
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    const QPointer<QWidget> form = toolForm()->form();
+    std::size_t atDisconnect = 0;
+    const ReadingTurn seen = turnDuring([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                        [this, &atDisconnect] {
+                                            boxes.clear();
+                                            atDisconnect = sim.requestCount();
+                                            QTest::mouseClick(window->findChild<QPushButton*>(
+                                                                  QStringLiteral("btn_ConnectToDevice")),
+                                                              Qt::LeftButton);
+                                        });
+    EXPECT_TRUE(seen.duringReading);
+    EXPECT_GT(atDisconnect, 0u);
+    EXPECT_EQ(seen.requests, atDisconnect) << "sent after the disconnect";
+    EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_FALSE(dm->ConnectedToDevice());
+    EXPECT_EQ(toolForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form); // freed once its reading had ended
 }
 
 TDeviceToolForm* ToolWindowRig::toolForm() const

@@ -79,6 +79,14 @@ struct WindowClosing {
     std::size_t requestsAfterClose = 0; // the simulator's requests once the close was answered Yes
 };
 
+// What an event posted right before a reading of the tool found when it came (turnDuring).
+struct ReadingTurn {
+    bool came = false;
+    bool duringReading = false; // the tool's operation ran then
+    std::size_t requestsThen = 0; // the simulator's requests by then
+    std::size_t requests = 0; // by the end of the reading
+};
+
 class ToolWindowRig : public ::testing::Test {
 protected:
     explicit ToolWindowRig(TDeviceTool kind);
@@ -103,6 +111,20 @@ protected:
     // page read once), and then, with the focus in the page tree, each of two F5
     // presses sends `read`.
     void expectConnectingAndEachF5ReadOnce(const QList<QByteArray>& read);
+    // Posts an event, then runs `start` (an F5, the connect button): what the event found
+    // when it came, `during` called from it; the requests counted from the post on.
+    ReadingTurn turnDuring(const std::function<void()>& start, const std::function<void()>& during = {});
+    // Connecting reads the page shown with `read` (requests, more than one) as its last
+    // requests, and the window gets its turn inside that reading; so it does within an
+    // F5 from the page tree, where a second F5 and a click on the node `otherNode` are
+    // refused: the reading's requests stay `read`, the page and its node stay.
+    void expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray>& read, const QString& otherNode);
+    // F5 pressed in the page tree, the reading of the page shown: a work to close the
+    // window during, which sends nothing once the close is confirmed.
+    WorkToClose pageReadingOnF5();
+    // The connection closed with the window's button during an F5 reading of the page
+    // shown (at its first turn): nothing more is sent, nothing is shown, the tool goes.
+    void expectDisconnectingDuringAnF5ReadingEndsIt();
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
     // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`

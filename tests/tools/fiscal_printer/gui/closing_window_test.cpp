@@ -34,6 +34,18 @@ protected:
 
 } // namespace
 
+TEST_F(QuillonClosing, TheWindowClosedDuringAPageReadingEndsItAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {pageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
+
+TEST_F(QuillonClosing, DisconnectingDuringAPageReadingEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    expectDisconnectingDuringAnF5ReadingEndsIt();
+}
+
 TEST_F(QuillonClosing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     side.makeJournal(500, 4);

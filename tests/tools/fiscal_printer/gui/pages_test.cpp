@@ -347,6 +347,13 @@ TEST_F(QuillonWindowTest, WithItsAutoRefreshFlagShowingTheHeaderPageReadsIt)
                                              "62:"}));
 }
 
+TEST_F(QuillonWindowTest, TheWindowTakesItsTurnsDuringTheHeaderPageReadingAndRefusesAnotherOperation)
+{
+    open();
+    expectConnectingAndF5ReadingTakeTurns(
+        {"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7", "62:"}, QStringLiteral("Данъчни ставки"));
+}
+
 TEST_F(QuillonWindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
 {
     const QList<QByteArray> read{"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7", "62:"};

@@ -23,7 +23,7 @@ class TKB32SettingsPages;
 
 // What the form and a running operation share: the messages, the runner and the device.
 struct TKB32Shared : TToolShared {
-    TKB32Shared(Tdm& dm, std::unique_ptr<TToolMessages> sink) : TToolShared(std::move(sink)), device(dm, *messages) {}
+    TKB32Shared(Tdm& dm, std::unique_ptr<TToolMessages> sink) : TToolShared(std::move(sink)), device(dm, *messages, &runner) {}
     TKB32Device device;
 };
 

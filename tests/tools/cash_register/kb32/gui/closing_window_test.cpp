@@ -74,6 +74,18 @@ protected:
 
 } // namespace
 
+TEST_F(KB32Closing, TheWindowClosedDuringAPageReadingEndsItAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {pageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected("KB-32X"); });
+}
+
+TEST_F(KB32Closing, DisconnectingDuringAPageReadingEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected("KB-32X"));
+    expectDisconnectingDuringAnF5ReadingEndsIt();
+}
+
 TEST_F(KB32Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     QTemporaryDir dir;

@@ -367,16 +367,30 @@ TEST_F(KB32WindowTest, TheSimulatorsOwnDevicesConnectAndReadWithoutAnAlert)
     }
 }
 
-TEST_F(KB32WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
+// The requests that read the header page: the model, the header and footer lines, the clock.
+QList<QByteArray> headerPageRead()
 {
     QList<QByteArray> read{"90:?\t"};
     for (const char* part : {"Header", "Footer"})
         for (int line = 0; line < 10; ++line)
             read << "255:" + QByteArray(part) + '\t' + QByteArray::number(line) + "\t\t";
     read << "62:";
+    return read;
+}
+
+TEST_F(KB32WindowTest, TheWindowTakesItsTurnsDuringTheHeaderPageReadingAndRefusesAnotherOperation)
+{
+    device = std::make_unique<sim::SimVariablesSide>(sim, "KB-32X");
+    ASSERT_NO_FATAL_FAILURE(startTcp());
+    ASSERT_NO_FATAL_FAILURE(open());
+    expectConnectingAndF5ReadingTakeTurns(headerPageRead(), QStringLiteral("Параметри"));
+}
+
+TEST_F(KB32WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
+{
     connectTo("KB-32X");
     ASSERT_NE(tool(), nullptr);
-    expectConnectingAndEachF5ReadOnce(read);
+    expectConnectingAndEachF5ReadOnce(headerPageRead());
 }
 
 } // namespace
