@@ -1,6 +1,6 @@
 #pragma once
 // A simulated device in a process of its own, answering at the pace of a 115200-baud
-// line: the benchmark program is started again with --bench-simulator=NAME, builds the
+// line (or of another speed the benchmark gives): the benchmark program is started again with --bench-simulator=NAME, builds the
 // device that a benchmark registered under NAME, serves it over TCP or a pty and says
 // where to connect. The benchmark then measures its own process's CPU only, and asks
 // the simulator for the bytes that went over the line.
@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -68,7 +69,8 @@ inline double processCpuSeconds()
 }
 
 // The simulator side, run from the benchmark program's main when its first argument is
-// --bench-simulator=NAME (then --tcp or --pty). It prints "tcp PORT" or "pty PATH" (or
+// --bench-simulator=NAME (then --tcp or --pty, and --baud=N for a line of other than
+// 115200 baud). It prints "tcp PORT" or "pty PATH" (or
 // "error TEXT"), answers each line "wire" on its input with the bytes of every request
 // and answer so far, and ends when its input closes. Returns -1 when not asked to run.
 inline int runSimulatorProcess(int argc, char** argv)
@@ -90,7 +92,9 @@ inline int runSimulatorProcess(int argc, char** argv)
     std::atomic<long long> wire{0};
     simulator.setObserver(
         [&wire](const sim::SimRequest& r, const QByteArray& reply) { wire += r.raw.size() + reply.size(); });
-    simulator.setLinePace(int(kBaud));
+    constexpr const char* kBaudFlag = "--baud=";
+    const bool baudGiven = argc > 3 && std::strncmp(argv[3], kBaudFlag, std::strlen(kBaudFlag)) == 0;
+    simulator.setLinePace(baudGiven ? std::atoi(argv[3] + std::strlen(kBaudFlag)) : int(kBaud));
     if (!(pty ? simulator.startPty() : simulator.startTcp())) {
         std::printf("error %s\n", simulator.errorString().toLocal8Bit().constData());
         return 1;
@@ -116,7 +120,7 @@ class SimulatorProcess {
 public:
     enum Link { Tcp, Pty };
 
-    SimulatorProcess(const char* name, Link link)
+    SimulatorProcess(const char* name, Link link, int baud = int(kBaud))
     {
         int toChild[2], fromChild[2];
         if (::pipe2(toChild, O_CLOEXEC) != 0)
@@ -132,8 +136,9 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
         const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
         const std::string flag = std::string("--bench-simulator=") + name;
+        const std::string pace = "--baud=" + std::to_string(baud);
         char* args[] = {const_cast<char*>(program.constData()), const_cast<char*>(flag.c_str()),
-                        const_cast<char*>(link == Pty ? "--pty" : "--tcp"), nullptr};
+                        const_cast<char*>(link == Pty ? "--pty" : "--tcp"), const_cast<char*>(pace.c_str()), nullptr};
         const bool spawned = posix_spawn(&pid_, program.constData(), &actions, nullptr, args, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(toChild[0]);

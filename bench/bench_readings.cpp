@@ -1,0 +1,244 @@
+// How long the window waits for its turn while a configuration tool reads a page: the
+// main window connected over TCP/IP to a simulated device in a process of its own that
+// answers at the pace of a 9600-baud line (a speed the program offers), the tool on its
+// page "Конфигурация". Measured are the connect (the button pressed: the device
+// recognised, the tool made and its first page read) and F5 on each tool's heaviest
+// page. The counter longest_turn_ms is the longest time between two turns of the event
+// loop (a zero timer ticks at every turn) from the press to the end of the reading;
+// wire_bytes the requests' and answers' bytes.
+#include "bench/BenchSimProcess.h"
+#include "shell/Tdm.h"
+#include "shell/Tsdm.h"
+#include "shell/gui/TDeviceToolHost.h"
+#include "shell/gui/TfmMainForm.h"
+#include "support/KnownFolders.h"
+#include "support/MessageBoxes.h"
+#include "tests/sim/SimCashRegisterSide.h"
+#include "tests/sim/SimFiscalPrinterSide.h"
+#include "tests/sim/SimVariablesSide.h"
+#include "tests/sim/SimXSettingsSide.h"
+#include "tools/common/gui/TToolFrame.h"
+#include "tools/gui/TDeviceTools.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kLineBaud = 9600;
+
+struct Sides {
+    std::unique_ptr<sim::SimFiscalPrinterSide> printer;
+    std::unique_ptr<sim::SimCashRegisterSide> cashRegister;
+    std::unique_ptr<sim::SimVariablesSide> xSeries;
+    std::unique_ptr<sim::SimXSettingsSide> xSettings;
+};
+
+// The devices of the simulator's --device choices, each tool's own.
+const bench::RegisterSimulator printerDevice("readings-printer", [](sim::FiscalSimulator& s) {
+    auto sides = std::make_shared<Sides>();
+    s.setFormat(sim::PacketFormat::Type1);
+    s.setDeviceName("KC-49");
+    sides->printer = std::make_unique<sim::SimFiscalPrinterSide>(s);
+    return std::shared_ptr<void>(sides);
+});
+const bench::RegisterSimulator registerDevice("readings-register", [](sim::FiscalSimulator& s) {
+    auto sides = std::make_shared<Sides>();
+    s.setFormat(sim::PacketFormat::Type1);
+    s.setDeviceName("KA-21");
+    sides->cashRegister = std::make_unique<sim::SimCashRegisterSide>(s);
+    return std::shared_ptr<void>(sides);
+});
+const bench::RegisterSimulator xSeriesDevice("readings-xseries", [](sim::FiscalSimulator& s) {
+    auto sides = std::make_shared<Sides>();
+    sides->xSeries = std::make_unique<sim::SimVariablesSide>(s, "KB-32X");
+    sides->xSettings = std::make_unique<sim::SimXSettingsSide>(*sides->xSeries);
+    return std::shared_ptr<void>(sides);
+});
+
+// The longest time between two turns of the event loop while `work` runs: a zero timer
+// ticks at every turn (the long works' pumps too).
+double longestTurnMs(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    const auto tick = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    };
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, tick);
+    turns.start(0);
+    clock.start();
+    work();
+    tick();
+    turns.stop();
+    return double(longest) / 1e6;
+}
+
+// The program's main window with its tools, to be connected to the device at `port`.
+struct WindowRig {
+    QTemporaryDir root;
+    TMessageBoxAnswerScope answers{[](const TMessageBoxRequest& r) { return r.defaultButton; }};
+    std::unique_ptr<Tdm> dm;
+    std::unique_ptr<Tsdm> sdm;
+    std::unique_ptr<TfmMainForm> window;
+    std::uint16_t port = 0;
+
+    explicit WindowRig(std::uint16_t devicePort) : port(devicePort)
+    {
+        KnownFolders::setRoot(root.path());
+        install_DeviceTools();
+        TdmOptions options;
+        options.lanCheck = [](QString&) { return true; };
+        dm = std::make_unique<Tdm>(std::move(options));
+        dm->set_Sleeper([](int) {});
+        sdm = std::make_unique<Tsdm>(*dm);
+        window = std::make_unique<TfmMainForm>(*dm, *sdm);
+        window->resize(1000, 700);
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        window->findChild<QComboBox*>(QStringLiteral("cbx_StartPageAfterFDConnect"))->setCurrentIndex(1);
+        window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
+        window->findChild<QLineEdit*>(QStringLiteral("ed_IPADR"))->setText(QStringLiteral("127.0.0.1"));
+        window->findChild<QLineEdit*>(QStringLiteral("ed_IPPORT"))->setText(QString::number(port));
+    }
+    ~WindowRig()
+    {
+        window.reset();
+        sdm.reset();
+        dm.reset();
+        KnownFolders::setRoot(QString());
+    }
+
+    void pressConnect()
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+    }
+    TToolFrame* tool() const
+    {
+        for (TDeviceTool kind : {TDeviceTool::Quillon, TDeviceTool::Tallion_KA21, TDeviceTool::KB32})
+            if (TDeviceToolForm* t = window->deviceTool(kind))
+                return dynamic_cast<TToolFrame*>(t);
+        return nullptr;
+    }
+    bool connected() const { return dm->ConnectedToDevice() && tool(); }
+};
+
+// The longest turn (the mean of the iterations') and the bytes of the requests and
+// answers of one reading.
+void report(benchmark::State& state, double longest, long long wire)
+{
+    state.counters["longest_turn_ms"] = benchmark::Counter(longest, benchmark::Counter::kAvgIterations);
+    state.counters["wire_bytes"] = benchmark::Counter(double(wire), benchmark::Counter::kAvgIterations);
+}
+
+void connectOf(benchmark::State& state, const char* device)
+{
+    bench::SimulatorProcess simulator(device, bench::SimulatorProcess::Tcp, kLineBaud);
+    if (!simulator) {
+        state.SkipWithError("the simulated device did not start");
+        return;
+    }
+    WindowRig rig(simulator.port());
+    double longest = 0;
+    long long wire = 0;
+    for (auto _ : state) {
+        const long long before = simulator.wireBytes();
+        longest += longestTurnMs([&] { rig.pressConnect(); });
+        state.PauseTiming();
+        wire += simulator.wireBytes() - before;
+        const bool connected = rig.connected();
+        if (connected)
+            rig.pressConnect(); // the same button ends the connection
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        if (!connected) {
+            state.SkipWithError("the device did not connect");
+            return;
+        }
+    }
+    report(state, longest, wire);
+}
+
+// F5 on the page `page` of the tool, pressed in its page tree.
+void f5Of(benchmark::State& state, const char* device, const char* page)
+{
+    bench::SimulatorProcess simulator(device, bench::SimulatorProcess::Tcp, kLineBaud);
+    if (!simulator) {
+        state.SkipWithError("the simulated device did not start");
+        return;
+    }
+    WindowRig rig(simulator.port());
+    rig.pressConnect();
+    TToolFrame* tool = rig.tool();
+    if (!rig.connected() || !tool->pageWidget(QLatin1String(page))) {
+        state.SkipWithError("the device did not connect");
+        return;
+    }
+    // The page's node chosen (its own reaction runs, untimed), the focus in the tree.
+    QTreeWidget* tree = tool->tree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String(page)) {
+            tree->setCurrentItem(*it);
+            break;
+        }
+    tree->setFocus();
+    QApplication::processEvents();
+    if (tool->activePage() != QLatin1String(page)) {
+        state.SkipWithError(qPrintable(QStringLiteral("the tool shows ") + tool->activePage()));
+        return;
+    }
+    double longest = 0;
+    long long wire = 0;
+    for (auto _ : state) {
+        const long long before = simulator.wireBytes();
+        longest += longestTurnMs([&] { QTest::keyClick(tool->tree(), Qt::Key_F5); });
+        state.PauseTiming();
+        wire += simulator.wireBytes() - before;
+        state.ResumeTiming();
+    }
+    report(state, longest, wire);
+}
+
+void BM_Readings_Connect(benchmark::State& state, const char* device)
+{
+    connectOf(state, device);
+}
+
+void BM_Readings_F5(benchmark::State& state, const char* device, const char* page)
+{
+    f5Of(state, device, page);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Readings_Connect, FiscalPrinter, "readings-printer")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect, CommaFramed, "readings-register")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect, XSeries, "readings-xseries")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The heaviest page of each tool: the print options (both of their pages read them),
+// the keys, the X-series parameters.
+BENCHMARK_CAPTURE(BM_Readings_F5, FiscalPrinter_Params, "readings-printer", "jvpg_03_Params")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_F5, CommaFramed_Keys, "readings-register", "jvpg_Sub_16_Keys")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_F5, XSeries_Params, "readings-xseries", "jvpg_Sub_03_Params")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
