@@ -14,6 +14,7 @@
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
@@ -245,6 +246,10 @@ void Tfm_Quillon::controlsSwitched(bool enabled)
     if (offPage_)
         offPage_->setBusy(false);
     offPage_ = nullptr;
+    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() &&
+        QApplication::focusWidget() == focusWhileOff_)
+        focusBefore_->setFocus();
+    focusBefore_ = focusWhileOff_ = nullptr;
 }
 
 void Tfm_Quillon::controlsOffNow()
@@ -253,8 +258,14 @@ void Tfm_Quillon::controlsOffNow()
         return;
     offPending_ = false;
     offPage_ = page(activePage());
-    if (offPage_)
-        offPage_->setBusy(true);
+    if (!offPage_)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    offPage_->setBusy(true);
+    if (focus && offPage_->isAncestorOf(focus)) {
+        focusBefore_ = focus;
+        focusWhileOff_ = QApplication::focusWidget();
+    }
 }
 
 QString Tfm_Quillon::openTextFile(QWidget* owner)

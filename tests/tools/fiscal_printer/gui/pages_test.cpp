@@ -5,6 +5,7 @@
 
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -352,6 +353,23 @@ TEST_F(QuillonWindowTest, TheWindowTakesItsTurnsDuringTheHeaderPageReadingAndRef
     open();
     expectConnectingAndF5ReadingTakeTurns(
         {"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7", "62:"}, QStringLiteral("Данъчни ставки"));
+}
+
+// The page is off while it is read; the control that had the focus has it again after.
+TEST_F(QuillonWindowTest, F5InTheHeaderMemoLeavesTheFocusThere)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* memo = child<QPlainTextEdit>("mem_Header_BUL");
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(pressF5().size(), 9);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(pressF5().size(), 9) << "the second F5";
+    EXPECT_EQ(QApplication::focusWidget(), memo);
 }
 
 TEST_F(QuillonWindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
