@@ -20,6 +20,7 @@
 #include <vector>
 
 class Tdm;
+class TLongWork;
 class TToolMessages;
 
 // The X-series command codes the tool sends (the raw-command index of the tool).
@@ -41,7 +42,8 @@ public:
     static constexpr int kNoIndex = -1; // a single variable: the index stays empty
     static constexpr QChar kSeparator = QLatin1Char('\t');
 
-    // `runner`: the tool's, which the exchanges give the window its turns through.
+    // `runner`: the tool's, which the exchanges give the window its turns through; once the
+    // tool closes with the program (its work's closing()) nothing more is sent.
     TKB32Device(Tdm& dm, TToolMessages& messages, TToolRunner* runner = nullptr);
 
     Tdm& dm() const { return dm_; }
@@ -50,7 +52,9 @@ public:
     // Errors as an alert (true) or in the status bar (false).
     bool ShowErr = false;
 
-    // One raw exchange of the input with the command code, its answer split at TAB.
+    // One raw exchange of the input with the command code, its answer split at TAB. Once
+    // the tool closes with the program nothing is sent: the exchange fails as after a lost
+    // link, so whatever runs unwinds.
     TToolReply exchange(std::uint16_t command, const QString& input, const TToolSecrets& secrets = {}) const;
     // A raw command with each field followed by TAB.
     TToolReply command(std::uint16_t code, const QStringList& fields, const TToolSecrets& secrets = {}) const
@@ -127,5 +131,6 @@ private:
     Tdm& dm_;
     TToolMessages& messages_;
     TToolSession session_;
+    const TLongWork* work_;
     mutable bool answerRefused_ = false;
 };

@@ -1,6 +1,7 @@
 // Device variables and raw commands of the X-series tool against the simulated device.
 #include "tests/tools/cash_register/kb32/KB32Rig.h"
 #include "tools/cash_register/kb32/TKB32Device.h"
+#include "tools/common/TToolRunner.h"
 
 #include "support/TErrContainer.h"
 
@@ -159,6 +160,21 @@ TEST_F(DeviceVariables, ALostLinkEndsTheOperationNamingWhereItStopped)
         EXPECT_FALSE(e.text().contains(QStringLiteral("липсва изходящ параметър"))) << e.text().toStdString();
     }
     EXPECT_EQ(value, QStringLiteral("kept"));
+}
+
+// Once the tool closes with the program the device gets nothing more: a read and a raw
+// command fail as after a lost link, so the running work unwinds.
+TEST_F(DeviceVariables, NothingIsSentOnceTheToolClosesWithTheProgram)
+{
+    TToolRunner runner(messages);
+    const TKB32Device closable(*dm, messages, &runner);
+    QString value;
+    ASSERT_TRUE(closable.readVariable(QStringLiteral("CurrNameLocal"), TKB32Device::kNoIndex, value));
+    runner.close();
+    EXPECT_THROW((void)closable.readVariable(QStringLiteral("Dept_name"), 0, value), TKB32LinkLost);
+    EXPECT_TRUE(TKB32Device::linkLost(closable.command(kb32cmd::client, {QStringLiteral("N")})));
+    EXPECT_EQ(sent(), QList<QByteArray>{"CurrNameLocal\t\t\t"});
+    EXPECT_TRUE(messages.alerts.isEmpty());
 }
 
 TEST(DelimitedField, CountsFromZeroAndIsEmptyPastTheEnd)
