@@ -70,10 +70,13 @@ bool TKB32Logo::uploadData(const QByteArray& data)
     steady.start();
     const auto now = [&] { return tickCount ? tickCount() : quint64(steady.elapsed()); };
     quint64 limit = 0;
+    bool closing = false;
 
     TChecksumUpload upload;
     upload.end = QStringLiteral("\t");
     upload.step = [&](const QString& request, QString* checksum) {
+        if (closing)
+            return false; // neither the next block nor STOPP and UPDATE: the old logo stays
         const TToolReply r = device_.exchange(kCommand, request);
         if (!device_.check(r, QStringLiteral("команда %1").arg(kCommand)))
             return false;
@@ -87,11 +90,11 @@ bool TKB32Logo::uploadData(const QByteArray& data)
         showInfo(QString::asprintf("Невалидна чексума! Read check sum: %d. Calc check sum: %d",
                                                          qint32(device), qint32(running)));
     };
-    upload.blockDone = [this](qint64 bytes) {
+    upload.blockDone = [this, &closing](qint64 bytes) {
         if (progressStep)
             progressStep(bytes);
-        if (pump)
-            pump();
+        if (pump && pump())
+            closing = true;
     };
     // Past the limit the blocks end; the device is then not told to take the part it has.
     upload.stopBlocks = [&] { return now() > limit; };

@@ -20,8 +20,10 @@ public:
     std::function<void(qint64 maximum)> progressStart;
     std::function<void(qint64 bytes)> progressStep;
     std::function<void()> progressEnd;
-    // Between two blocks the window gets its turn.
-    std::function<void()> pump;
+    // Between two blocks the window gets its turn; true when the tool closes with the
+    // program meanwhile: the upload ends there, sending nothing more, and the device keeps
+    // its old logo.
+    std::function<bool()> pump;
 
     // bbtnLogoClick after the file was chosen; true when UPDATE was taken.
     bool bbtnLogoClick(const QString& fileName);

@@ -88,7 +88,10 @@ TEST_F(LogoPage, AWrongChecksumEndsWithoutUpdate)
 TEST_F(LogoPage, TheTimeLimitEndsTheBlocksWithoutCommittingHalfALogo)
 {
     // Each block costs five minutes: after the fourth the limit has passed.
-    page->pump = [this] { now += 5 * 60 * 1000; };
+    page->pump = [this] {
+        now += 5 * 60 * 1000;
+        return false;
+    };
     EXPECT_FALSE(page->bbtnLogoClick(file(bmp(54 * 10, 'z'))));
     const QList<QByteArray> requests = sent(202);
     ASSERT_EQ(requests.size(), 1 + 4 + 1);
@@ -100,9 +103,38 @@ TEST_F(LogoPage, TheTimeLimitEndsTheBlocksWithoutCommittingHalfALogo)
     simulator.clearRequests();
     messages.clear();
     now = 0;
-    page->pump = [this] { now += 8 * 60 * 1000; };
+    page->pump = [this] {
+        now += 8 * 60 * 1000;
+        return false;
+    };
     ASSERT_TRUE(page->bbtnLogoClick(file(bmp(54 * 2, 'z'))));
     EXPECT_EQ(sent(202).last(), "UPDATE\t");
+}
+
+// The tool closes with the program at a block's turn: nothing more goes out, not even STOPP,
+// so the device keeps its old logo, and the upload says nothing of it.
+TEST_F(LogoPage, TheToolsCloseEndsTheUploadAtOnceAndTheDeviceKeepsItsLogo)
+{
+    struct Case {
+        const char* what;
+        int blocks;
+        int closedAfter;
+    };
+    const QByteArray old = bmp(100, 'o');
+    ASSERT_TRUE(page->bbtnLogoClick(file(old)));
+    for (const Case c : {Case{"between two blocks", 10, 2}, Case{"after the last block", 2, 2}}) {
+        SCOPED_TRACE(c.what);
+        simulator.clearRequests();
+        messages.clear();
+        int pumps = 0;
+        page->pump = [&pumps, c] { return ++pumps >= c.closedAfter; };
+        EXPECT_FALSE(page->bbtnLogoClick(file(bmp(54 * c.blocks, 'z'))));
+        EXPECT_EQ(sent(202).size(), 1 + c.closedAfter);
+        EXPECT_EQ(sent(202).first(), "START\t");
+        EXPECT_EQ(x->logo(), old);
+        EXPECT_TRUE(messages.alerts.isEmpty());
+        EXPECT_TRUE(messages.infos.isEmpty());
+    }
 }
 
 // Only a bitmap file of the device's logo size goes out: any other file sends nothing.

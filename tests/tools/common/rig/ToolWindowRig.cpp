@@ -338,8 +338,7 @@ void ToolWindowRig::expectClosingTheWindowEndsTheProgram(std::span<const WorkToC
         EXPECT_EQ(seen.exitCode, 0);
         EXPECT_EQ(seen.boxes.join(QLatin1Char('|')).toStdString(), "Сигурни ли сте, че желаете да затворите програмата?");
         EXPECT_TRUE(seen.linkClosed);
-        if (closingSendsNothing)
-            EXPECT_EQ(seen.requestsAfterClose, 0u); // no work of the tool goes on asking
+        EXPECT_EQ(seen.requestsAfterClose, 0u); // no work of the tool goes on asking
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(tool); // freed once its work had ended
         window.reset(); // the next work in a window of its own

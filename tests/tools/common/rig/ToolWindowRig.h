@@ -156,8 +156,8 @@ protected:
     WindowClosing closeWindowDuring(const std::function<void()>& start, const std::function<bool()>& ready);
     // Each work in a window of its own (`openConnected` makes it): the window closed
     // during the work, the program ends by itself with code 0, nothing shown after the
-    // close question, nothing more sent once it is answered (closingSendsNothing), the tool
-    // freed and the link closed.
+    // close question, nothing more sent once it is answered, the tool freed and the link
+    // closed.
     void expectClosingTheWindowEndsTheProgram(std::span<const WorkToClose> works,
                                               const std::function<void()>& openConnected);
     // "cmd:data" of every accepted request since the last clear.
@@ -185,8 +185,6 @@ protected:
     int answer = idYes; // to Yes/No questions
     QString failingBox; // when set, the next box fails with this error (and is recorded)
     std::function<void()> atBox; // called as each box shows, before it is answered
-    // expectClosingTheWindowEndsTheProgram also expects nothing sent after the close.
-    bool closingSendsNothing = true;
     sim::FiscalSimulator sim;
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;

@@ -68,7 +68,8 @@ void TKB32ReceiptFormatPage::wireLogo()
     };
     logic_.logo.progressStep = [bar](qint64 bytes) { bar->setValue(bar->value() + int(bytes)); };
     logic_.logo.progressEnd = [bar] { bar->hide(); };
-    logic_.logo.pump = [this] { tool_.work().pumpDue(); };
+    // The upload has no stop of its own: only the tool's close ends it.
+    logic_.logo.pump = [this] { return tool_.work().pumpDue() && tool_.work().closing(); };
     onClick(ui_.bbtnLogo, [this] {
         const QString file = fileToOpen(QStringLiteral("bmp (*.bmp);;* (*)"));
         if (!file.isEmpty())

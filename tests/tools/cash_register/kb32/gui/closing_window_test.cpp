@@ -1,5 +1,5 @@
 // The main window closed while a long work of the X-series tool runs: the program ends
-// by itself, says nothing of the stopped work and closes the link.
+// by itself, says nothing of the stopped work, sends nothing more and closes the link.
 #include "tests/sim/SimXSettingsSide.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 #include "tools/cash_register/kb32/TKB32Clients.h"
@@ -25,8 +25,6 @@ namespace {
 
 class KB32Closing : public KB32WindowTest {
 protected:
-    // The client scan and the logo upload still send a request or more after the close.
-    KB32Closing() { closingSendsNothing = false; }
     ~KB32Closing() override
     {
         shutDown();
@@ -154,7 +152,8 @@ TEST_F(KB32Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
              child<QDateEdit>("dtpKLtoDate")->setDate(QDate(2024, 12, 31));
          },
          [this] { click("bbtnGetKLEN"); }},
-        // No stop request ends the upload: the window is gone when it has ended.
+        // The upload has no stop of its own: the close ends it after the block it was at,
+        // the device not told to take what it has.
         {"logo upload",
          [this, logoFile] {
              tool()->showPage(QStringLiteral("jvpg_Sub_04_ReceiptFormat"));
