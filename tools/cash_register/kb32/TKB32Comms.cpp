@@ -162,12 +162,10 @@ bool TKB32Comms::btnSavePPadClick(const TKB32PinPadValues& v)
 
 bool TKB32Comms::readMeasures(std::vector<TKB32MeasureRow>& rows)
 {
-    // A unit's row stands numbered before its name is read: a refused name leaves it empty.
-    const auto numbered = [](int u, TKB32MeasureRow& row) {
+    // A unit becomes a row once its name is read: a refused name ends the reading without
+    // a row that "Запиши" would write over the device's unit as a blank.
+    return readRows("readMeasures", rows, kUnits, [&](int u, TKB32MeasureRow& row) {
         row.ID = u + 1;
-        return true;
-    };
-    return readRows("readMeasures", rows, kUnits, numbered, [&](int u, TKB32MeasureRow& row) {
         return read(QStringLiteral("Unit_name"), u, row.Name);
     });
 }

@@ -263,12 +263,16 @@ TEST_F(CommsPage, UnitsOfMeasureReadTwentyAndAnEmptiedNameClearsTheUnit)
     EXPECT_EQ(sent(255).at(4), w("Unit_name", 4, QStringLiteral(" ")));
     EXPECT_EQ(value("Unit_name", 4), " "); // cleared, not kept
     EXPECT_EQ(value("Unit_name", 5), cp1251(QStringLiteral("кг")));
-    // A refused unit ends the reading with its row numbered and empty.
+    // A refused unit ends the reading without a row of its own, so a write after it
+    // leaves the units not read as the device has them.
     side->setArray("Unit_name", {"a", "b"});
     ASSERT_FALSE(page->readMeasures(rows));
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows.at(2).ID, 3);
-    EXPECT_EQ(rows.at(2).Name, QString());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at(1).ID, 2);
+    EXPECT_EQ(rows.at(1).Name, QStringLiteral("b"));
+    simulator.clearRequests();
+    ASSERT_TRUE(page->btnSaveMeasuresClick(rows));
+    EXPECT_EQ(sent(255), (QList<QByteArray>{w("Unit_name", 0, QStringLiteral("a")), w("Unit_name", 1, QStringLiteral("b"))}));
 }
 
 } // namespace
