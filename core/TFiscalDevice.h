@@ -79,6 +79,9 @@ public:
     // the monitor off (no hex texts, rows, stamps or traffic events); it still counts
     // in the monitor's exchange numbers. Unset, the traffic is always looked at.
     std::function<bool()> TrafficWatched;
+    // Told at the start of each framed exchange, before its frame is built or sent; the
+    // exchange runs on when it returns (another one asked for meanwhile is refused).
+    std::function<void()> OnExchangeStart;
 
     bool errorInStatuses() const { return fErrorInStatuses; }
     void set_errorInStatuses(bool value) { fErrorInStatuses = value; }

@@ -168,6 +168,8 @@ bool TFiscalDevice::execute(TExchange& exchange, const QByteArray& bytes)
 {
     if (check_Components() != 0)
         return false;
+    if (OnExchangeStart)
+        OnExchangeStart();
     setCode(rc::GeneralError);
     next_ExchangeID();
     const TUnwatchedTraffic unwatched(*this);

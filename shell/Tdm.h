@@ -17,6 +17,7 @@
 #include "shell/TSupportedDevices.h"
 #include "shell/TTilset_GlobalSettings.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,15 @@ public:
     void set_Sleeper(TSleeper sleeper) { sleeper_ = std::move(sleeper); }
     // A pause through the sleeper.
     void wait_For(int ms);
+
+    // The window's turn while connect_And_Recognize runs: it paints and takes clicks, and
+    // answers false when the connect is to end (the window has closed), after which the
+    // link is closed and nothing more is sent. It comes after each pause of the connect
+    // and between two of its exchanges: at once before the second, then at most every
+    // kConnectTurnMs, also after the last. The window sets it for the span of its connect.
+    using TConnectTurn = std::function<bool()>;
+    static constexpr qint64 kConnectTurnMs = 25;
+    void set_ConnectTurn(TConnectTurn turn) { connectTurn_ = std::move(turn); }
 
     // The transport filters the program offers ("PC1DynamicKey").
     TTransportFilterFactory& filterFactory() { return *filters_; }
@@ -196,6 +206,10 @@ private:
     void recognize_ModelByName();
     int finish_Connect(int result);
     void keep_ConnectFailure(int result);
+    void before_ConnectExchange();
+    bool connect_Turn();
+    bool connect_TurnDue() const;
+    void connect_Pause(int ms);
 
     void handle(const char* handler, const std::function<void()>& body);
     bool logging_On() const;
@@ -220,6 +234,15 @@ private:
 
     std::function<bool(QString&)> lanCheck_;
     TSleeper sleeper_;
+    TConnectTurn connectTurn_;
+    // The connect under way: its exchanges so far, the window's last turn, and whether
+    // the window asked it to end.
+    struct TConnectRun {
+        bool running = false;
+        bool stopped = false;
+        int exchanges = 0;
+        QElapsedTimer turned;
+    } connectRun_;
     bool unrecognised_ = false; // the last identification was read but named no model
     QString connectFailure_;
     QRect workArea_;

@@ -12,6 +12,8 @@
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 
 namespace {
@@ -52,6 +54,9 @@ void prepare_Monitor(TSniffer& monitor)
 int Tdm::connect_And_Recognize()
 {
     int result = rc::GeneralError;
+    connectRun_ = {};
+    connectRun_.running = true;
+    const auto ended = qScopeGuard([this] { connectRun_ = {}; });
     try {
         const int m0 = settings().Model;
         fOpenConnectionProcess = true;
@@ -81,9 +86,9 @@ int Tdm::recognize_From(int m0)
     if (r != 0)
         return r;
     // A device that answered with a name no model has is not helped by the other
-    // packet format: only a failed read falls back.
+    // packet format: only a failed read falls back (and not one the window ended).
     if (const int read = get_Values90_FromDevice(); read != 0) {
-        if (unrecognised_)
+        if (unrecognised_ || connectRun_.stopped)
             return read;
         if (const int f = fallback(); f != 0)
             return f;
@@ -94,6 +99,9 @@ int Tdm::recognize_From(int m0)
         if (r != 0)
             return r;
     }
+    // After the last exchange as well: the window reads on once it has had its turn.
+    if (connect_TurnDue() && !connect_Turn())
+        return rc::CanceledByUser;
     prepare_Monitor(settings().TransportProtocol == ct_TCPIP ? fCore_->TCPIP().Sniffer() : fCore_->RS232().Sniffer());
     settings().Connected.toDevice = true;
     settings().GlobalIndex = suported_Devices_.GetDeviceIndex_ByModel(settings().Model);
@@ -115,10 +123,60 @@ int Tdm::fallback()
 
 int Tdm::run_Steps(std::initializer_list<int (Tdm::*)()> steps)
 {
-    for (int (Tdm::*step)() : steps)
+    for (int (Tdm::*step)() : steps) {
+        if (connectRun_.stopped)
+            return rc::CanceledByUser;
         if (const int r = (this->*step)(); r != 0)
             return r;
+    }
     return 0;
+}
+
+// The core starts an exchange: inside a connect, the window's turn when it is due.
+void Tdm::before_ConnectExchange()
+{
+    TConnectRun& run = connectRun_;
+    if (!run.running || run.stopped || !connectTurn_)
+        return;
+    // The first follows the window's own turn (the click); at once before the second.
+    if (++run.exchanges < 2)
+        return;
+    if (run.exchanges == 2 || connect_TurnDue())
+        connect_Turn();
+}
+
+bool Tdm::connect_TurnDue() const
+{
+    const QElapsedTimer& turned = connectRun_.turned;
+    return !turned.isValid() || turned.elapsed() >= kConnectTurnMs;
+}
+
+// The window's turn; false once it has asked the connect to end. The link is closed
+// then, so that an exchange about to start fails before it sends anything.
+bool Tdm::connect_Turn()
+{
+    TConnectRun& run = connectRun_;
+    if (run.stopped)
+        return false;
+    if (!connectTurn_)
+        return true;
+    run.turned.start();
+    const TConnectTurn turn = connectTurn_; // the window may set another meanwhile
+    if (turn())
+        return true;
+    run.stopped = true;
+    close_DeviceConnection();
+    return false;
+}
+
+// A pause of the connect step, the window's turn after it.
+void Tdm::connect_Pause(int ms)
+{
+    if (connectRun_.stopped)
+        return;
+    wait_For(ms);
+    if (connectRun_.running)
+        connect_Turn();
 }
 
 int Tdm::finish_Connect(int result)
@@ -141,7 +199,7 @@ int Tdm::get_Values90_FromDevice()
         close_Connection();
         r = open_ThisConnection();
         if (r == 0) {
-            wait_For(kStatusPauseMs);
+            connect_Pause(kStatusPauseMs);
             r = get_DeviceStatus();
         }
         if (r == 0) {
@@ -159,6 +217,8 @@ int Tdm::get_Values90_FromDevice()
     } catch (const std::exception&) {
         r = rc::GeneralError;
     }
+    if (connectRun_.stopped)
+        r = rc::CanceledByUser; // what failed after the window ended the connect is no failure of the device
     keep_ConnectFailure(r);
     set_err_Code(r);
     return r;
@@ -185,6 +245,8 @@ void Tdm::recognize_ModelByName()
 
 int Tdm::open_ThisConnection()
 {
+    if (connectRun_.stopped)
+        return rc::CanceledByUser;
     try {
         switch (settings().TransportProtocol) {
         case ct_TCPIP: {
@@ -193,7 +255,7 @@ int Tdm::open_ThisConnection()
             fCore_->TCPIP().set_port(uint16_t(settings().TCP.port));
             const int r = fCore_->TCPIP().openConnection();
             if (r == 0)
-                wait_For(kTcpPauseMs);
+                connect_Pause(kTcpPauseMs);
             return r;
         }
         case ct_RS232:
@@ -216,7 +278,7 @@ int Tdm::close_Connection()
         case ct_TCPIP:
             if (fCore_->TCPIP().Active()) {
                 fCore_->TCPIP().closeConnection();
-                wait_For(kTcpPauseMs);
+                connect_Pause(kTcpPauseMs);
             }
             break;
         case ct_RS232:

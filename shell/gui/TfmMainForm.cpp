@@ -290,8 +290,8 @@ void TfmMainForm::set_MyFolders()
 
 void TfmMainForm::closeEvent(QCloseEvent* event)
 {
-    // No second exchange while one runs: the window stays until the connection ends.
-    if (fBusy || !FormCloseQuery()) {
+    // Also during a connect: it ends at its next exchange (do_Connect ends the program then).
+    if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -304,7 +304,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event)
 
 void TfmMainForm::end_Program()
 {
-    if (!fClosed || fToolsGoing > 0 || fScriptRuns)
+    if (!fClosed || fToolsGoing > 0 || fScriptRuns || fBusy)
         return;
     dm.close_DeviceConnection(); // the socket closed, the serial port released
     QCoreApplication::quit();

@@ -147,8 +147,8 @@ private:
     void FormShow();
     bool FormCloseQuery();
     // Once the window has closed and what ran in it has unwound (the tools it closed are
-    // gone, each when its work has ended; no script runs): the link is closed and the
-    // application's event loop ends.
+    // gone, each when its work has ended; no script runs, no connect): the link is closed
+    // and the application's event loop ends.
     void end_Program();
     void build_Pages();
     void build_Menu();

@@ -27,13 +27,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 
 namespace {
 
 // While a connection runs: the busy cursor, and no control of the window takes
-// input, so that nothing starts a second exchange in the pauses that let the
-// window repaint.
+// input, so that nothing starts a second exchange in the window's turns during it.
 class TBusyScope {
 public:
     TBusyScope(QMainWindow& window, bool& busy) : window_(window), busy_(busy)
@@ -208,7 +208,7 @@ void TfmMainForm::btn_RefreshComPortsClick()
 
 void TfmMainForm::btn_ConnectToDeviceClick()
 {
-    if (fBusy)
+    if (fBusy || fClosed)
         return;
     connectionPage->btn_ConnectToDevice->setEnabled(false);
     try {
@@ -220,6 +220,8 @@ void TfmMainForm::btn_ConnectToDeviceClick()
     } catch (const std::exception& e) {
         alert(QString::fromUtf8(e.what()));
     }
+    if (fClosed)
+        return; // the window closed while it connected: the program ends, nothing more is shown
     if (dm.settings().Connected.toDevice)
         set_ConnectedView();
     else
@@ -244,7 +246,18 @@ void TfmMainForm::do_Connect()
         int result = 0;
         {
             TBusyScope busy(*this, fBusy);
+            // The window paints and takes clicks between the recognition's exchanges; a
+            // close confirmed meanwhile ends the recognition at its next exchange.
+            dm.set_ConnectTurn([this] {
+                QApplication::processEvents();
+                return !fClosed;
+            });
+            const auto noTurns = qScopeGuard([this] { dm.set_ConnectTurn({}); });
             result = dm.connect_And_Recognize();
+        }
+        if (fClosed) {
+            QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+            return;
         }
         if (result != 0) {
             information(connectionProblemText() + failureReason(dm.connect_FailureReason()));

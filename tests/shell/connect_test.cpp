@@ -5,12 +5,15 @@
 #include "core/model/TDeviceDependent.h"
 #include "shell/TAppSettings.h"
 #include "support/ComPorts.h"
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "support/TIniFile.h"
 #include "tests/shell/ShellRig.h"
 #include "tests/sim/FiscalSimulator.h"
 
 #include <QFile>
+
+#include <chrono>
 
 #include <unistd.h>
 
@@ -190,6 +193,36 @@ TEST_P(Connect, ASuccessLeavesNoFailureReason)
     }
     ASSERT_EQ(dm->connect_And_Recognize(), 0) << dm->err_().LastErrorMessage().toStdString();
     EXPECT_EQ(dm->connect_FailureReason(), QString());
+}
+
+// The window's turn answers that the connect is to end (the window has closed) at one
+// of the turns that come whatever the clock: after a pause, before the second exchange.
+TEST_P(Connect, ATurnThatEndsTheConnectLeavesNothingMoreSentAndTheLinkClosed)
+{
+    for (const int ending : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "turn " << ending);
+        device("KB-32X", sim::PacketFormat::Type2); // the fallback: the most exchanges and pauses
+        dm->settings().Model = dm_KC49;
+        QFile::remove(iniPath());
+        simulator.clearRequests();
+        int turns = 0;
+        std::size_t atEnd = 0;
+        dm->set_ConnectTurn([&] {
+            atEnd = simulator.requestCount();
+            return ++turns < ending;
+        });
+        EXPECT_EQ(dm->connect_And_Recognize(), rc::CanceledByUser);
+        dm->set_ConnectTurn({});
+        EXPECT_EQ(turns, ending);
+        EXPECT_EQ(simulator.requestCount(), atEnd) << "sent after the turn";
+        EXPECT_EQ(dm->err_Code(), rc::CanceledByUser);
+        EXPECT_FALSE(dm->ConnectedToDevice());
+        EXPECT_FALSE(dm->settings().Connected.toDevice);
+        EXPECT_FALSE(QFile::exists(iniPath())); // the settings are saved by a connect that succeeded
+        if (tcp()) {
+            EXPECT_TRUE(simulator.waitForNoClient(std::chrono::seconds(10)));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Connect, ::testing::Values(Link::tcp, Link::pty),

@@ -316,12 +316,13 @@ TEST_F(WindowTest, WhileConnectingTheWindowStartsNoSecondExchange)
         window->btn_ConnectToDeviceClick(); // pressed again meanwhile
         window->btn_ExecuteScryptClick();
         refused = refused && sim.requestCount() == before;
-        window->close();
+        window->close(); // the close question answered No
         stayed = stayed && window->isVisible();
     });
-    answer = idYes;
+    answer = idNo;
     pressConnect();
     ASSERT_GT(pauses, 0);
+    EXPECT_EQ(boxes, QStringList(pauses, QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?")));
     EXPECT_TRUE(busy);
     EXPECT_TRUE(waitCursor);
     EXPECT_TRUE(refused);

@@ -451,13 +451,42 @@ ReadingTurn ToolWindowRig::turnDuring(const std::function<void()>& start, const 
     return seen;
 }
 
+ConnectTurns ToolWindowRig::turnsWhileConnecting()
+{
+    ConnectTurns seen;
+    sim.clearRequests();
+    QTimer turns; // a zero timer ticks at every turn of the window
+    QObject::connect(&turns, &QTimer::timeout, window.get(), [this, &seen] {
+        const auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+        if (window->connecting()) {
+            seen.recognising << sim.requestCount();
+        } else if (frame && frame->busy() && !seen.reading.came) {
+            seen.reading.came = seen.reading.duringReading = true;
+            seen.reading.requestsThen = sim.requestCount();
+        }
+    });
+    turns.start(0);
+    connectDevice();
+    turns.stop();
+    seen.reading.requests = sim.requestCount();
+    return seen;
+}
+
 void ToolWindowRig::expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray>& read, const QString& otherNode)
 {
     ASSERT_GT(read.size(), 1);
-    const ReadingTurn connecting = turnDuring([this] { connectDevice(); });
+    const ConnectTurns turns = turnsWhileConnecting();
+    const ReadingTurn& connecting = turns.reading;
     const QList<QByteArray> sent = requests();
     const qsizetype first = sent.indexOf(read.first());
     ASSERT_EQ(sent.mid(first), read) << "connecting";
+    qsizetype identified = 0; // the window's own identification read ends the recognition
+    while (identified < sent.size() && !sent[identified].startsWith("90:1"))
+        ++identified;
+    ASSERT_LT(identified, first) << "connecting";
+    EXPECT_TRUE(std::any_of(turns.recognising.begin(), turns.recognising.end(),
+                            [identified](std::size_t n) { return n > 0 && n < std::size_t(identified); }))
+        << "no turn between two exchanges of the recognition";
     EXPECT_TRUE(connecting.duringReading) << "connecting";
     EXPECT_GT(connecting.requestsThen, std::size_t(first)) << "connecting";
     EXPECT_LT(connecting.requestsThen, connecting.requests) << "connecting";

@@ -87,6 +87,12 @@ struct ReadingTurn {
     std::size_t requests = 0; // by the end of the reading
 };
 
+// What the window's turns found while its connect button connected (turnsWhileConnecting).
+struct ConnectTurns {
+    QList<std::size_t> recognising; // the simulator's requests by each turn while the device was recognised
+    ReadingTurn reading; // the first turn while the tool read its first page
+};
+
 class ToolWindowRig : public ::testing::Test {
 protected:
     explicit ToolWindowRig(TDeviceTool kind);
@@ -114,10 +120,14 @@ protected:
     // Posts an event, then runs `start` (an F5, the connect button): what the event found
     // when it came, `during` called from it; the requests counted from the post on.
     ReadingTurn turnDuring(const std::function<void()>& start, const std::function<void()>& during = {});
+    // Connects with the window's button, every turn of the window watched meanwhile; the
+    // requests counted from the press on.
+    ConnectTurns turnsWhileConnecting();
     // Connecting reads the page shown with `read` (requests, more than one) as its last
-    // requests, and the window gets its turn inside that reading; so it does within an
-    // F5 from the page tree, where a second F5 and a click on the node `otherNode` are
-    // refused: the reading's requests stay `read`, the page and its node stay.
+    // requests; the window gets its turn between two exchanges of the recognition (before
+    // the window's own identification read, "90:1") and inside that reading; so it does
+    // within an F5 from the page tree, where a second F5 and a click on the node
+    // `otherNode` are refused: the reading's requests stay `read`, the page and its node stay.
     void expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray>& read, const QString& otherNode);
     // F5 pressed in the page tree, the reading of the page shown: a work to close the
     // window during, which sends nothing once the close is confirmed.

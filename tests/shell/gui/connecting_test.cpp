@@ -1,0 +1,230 @@
+// The connect button's recognition of the device gives the window its turns between
+// its exchanges: meanwhile nothing else reaches the device, and a close of the window
+// confirmed then ends the recognition and the program.
+#include "tests/shell/gui/WindowRig.h"
+
+#include "shell/gui/TScriptEditor.h"
+#include "shell/gui/TScriptPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+using namespace wintest;
+
+namespace {
+
+// A device of either packet format and every request a connect to it sends: the
+// recognition's, then the window's own identification read ("90:1").
+struct Device {
+    const char* what;
+    sim::PacketFormat format;
+    QByteArray name;
+    QList<QByteArray> connect;
+};
+
+// clang-format off
+const Device kDevices[] = {
+    {"comma-framed KC-49, the model chosen", sim::PacketFormat::Type1, "KC-49",
+     {"74:", "74:", "90:#", "90:", "90:1"}},
+    // its requests of the other format are refused; the fallback model is bound twice
+    {"TAB-framed KB-32X, found by the fallback", sim::PacketFormat::Type2, "KB-32X",
+     {"74:", "74:", "90:#\t", "90:\t", "74:", "90:#\t", "90:\t", "90:1\t"}},
+};
+// clang-format on
+
+const QString kCloseQuestion = QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?");
+
+// One turn of the window: the simulator's requests by then, and whether the window
+// was recognising the device then.
+struct Turn {
+    std::size_t requests = 0;
+    bool recognising = false;
+};
+
+class ConnectingTest : public WindowTest {
+protected:
+    // A fresh window that is to connect to `device`, KC-49 chosen before.
+    void openFor(const Device& device)
+    {
+        window.reset();
+        sdm.reset();
+        dm.reset();
+        sim.setFormat(device.format);
+        sim.setDeviceName(device.name);
+        ASSERT_NO_FATAL_FAILURE(open());
+        dm->settings().Model = dm_KC49;
+        chooseSimulator();
+        sim.clearRequests();
+        boxes.clear();
+    }
+    // The accepted requests as "cmd:data".
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> out;
+        for (const sim::SimRequest& r : sim.requests())
+            if (r.accepted)
+                out << QByteArray::number(r.cmd) + ':' + r.data;
+        return out;
+    }
+    // Presses the connect button; `atTurn` runs at every turn of the window until the
+    // press has been handled (a zero timer ticks at every turn), told what it found.
+    QList<Turn> connectWatchingTurns(const std::function<void(const Turn&)>& atTurn = {})
+    {
+        QList<Turn> turns;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, window.get(), [&] {
+            turns << Turn{sim.requestCount(), window->connecting()};
+            if (atTurn)
+                atTurn(turns.last());
+        });
+        ticks.start(0);
+        pressConnect();
+        ticks.stop();
+        return turns;
+    }
+    QString modelShown() const { return child<QLabel>("lb_ModelName_2")->text(); }
+};
+
+} // namespace
+
+TEST_F(ConnectingTest, TheWindowTakesItsTurnsBetweenTheExchangesOfTheRecognition)
+{
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.what);
+        ASSERT_NO_FATAL_FAILURE(openFor(d));
+        // The recognition's last request is the one before the window's own read.
+        const std::size_t recognition = std::size_t(d.connect.size() - 1);
+        Turn posted;
+        bool came = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            came = true;
+            posted = {sim.requestCount(), window->connecting()};
+        });
+        const QList<Turn> turns = connectWatchingTurns();
+        EXPECT_EQ(sent(), d.connect);
+        ASSERT_TRUE(came);
+        EXPECT_TRUE(posted.recognising);
+        EXPECT_LT(posted.requests, recognition) << "the posted event came after the recognition's last request";
+        EXPECT_TRUE(std::any_of(turns.begin(), turns.end(), [&](const Turn& t) {
+            return t.recognising && t.requests > 0 && t.requests < recognition;
+        })) << "no turn between two exchanges";
+        EXPECT_EQ(modelShown(), QString::fromLatin1(d.name));
+        EXPECT_TRUE(dm->ConnectedToDevice());
+        EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "");
+    }
+}
+
+TEST_F(ConnectingTest, WhileItRecognisesNoControlReachesTheDevice)
+{
+    const Device& d = kDevices[1];
+    ASSERT_NO_FATAL_FAILURE(openFor(d));
+    window->scriptPage->SynEdit1->setPlainText(QStringLiteral("90"));
+    auto* connectButton = child<QPushButton>("btn_ConnectToDevice");
+    const char* const controls[] = {"btn_ConnectToDevice", "cbx_CommunicationType", "cbx_ComPorts",
+                                    "btn_RefreshComPorts", "cbx_Baudrate",          "ed_IPADR",
+                                    "ed_IPPORT",           "btn_ExecuteScrypt",     "btn_ExecuteSelected"};
+    QStringList live; // the controls that took input at a turn
+    bool tried = false;
+    std::size_t sentByTries = 0;
+    connectWatchingTurns([&](const Turn& t) {
+        if (tried || !t.recognising || t.requests == 0)
+            return;
+        tried = true; // between two exchanges: the technician clicks and types
+        for (const char* name : controls)
+            if (child<QWidget>(name)->isEnabled())
+                live << QLatin1String(name);
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("btn_ExecuteScrypt"), Qt::LeftButton);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Space);
+        window->btn_ConnectToDeviceClick(); // as a tool's reconnect calls it
+        window->btn_ExecuteScryptClick();
+        window->btn_ExecuteSelectedClick();
+        sentByTries = sim.requestCount() - t.requests;
+    });
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(live, QStringList());
+    EXPECT_EQ(sentByTries, 0u);
+    EXPECT_EQ(sent(), d.connect); // the connect went on as it would have
+    EXPECT_EQ(modelShown(), QStringLiteral("KB-32X"));
+    EXPECT_EQ(connectButton->text(), QStringLiteral("Прекрати връзката"));
+    EXPECT_TRUE(connectButton->isEnabled());
+}
+
+TEST_F(ConnectingTest, ClosingTheWindowDuringTheRecognitionEndsItAndTheProgram)
+{
+    constexpr int kHung = -77;
+    struct Case {
+        const Device& device;
+        std::size_t afterRequests; // the window is closed at its first turn after these
+    };
+    const Case cases[] = {
+        {kDevices[0], 0}, // after the link opened, before any request
+        {kDevices[0], 1}, // between two exchanges
+        {kDevices[1], 4}, // once the fallback model has answered
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device.what << ", closed after " << c.afterRequests << " requests");
+        ASSERT_NO_FATAL_FAILURE(openFor(c.device));
+        answer = idYes;
+        bool closed = false;
+        std::size_t atClose = 0;
+        QTimer ticks; // a zero timer ticks at every turn of the window
+        QObject::connect(&ticks, &QTimer::timeout, window.get(), [&] {
+            if (!window->connecting() || sim.requestCount() < c.afterRequests)
+                return;
+            ticks.stop();
+            closed = true;
+            atClose = sim.requestCount();
+            window->windowHandle()->close(); // as the window's close button does
+        });
+        QTimer::singleShot(0, window.get(), [&] {
+            ticks.start(0);
+            pressConnect();
+            if (!closed) // the recognition ended without the window's turn: the window stays
+                QCoreApplication::exit(kHung);
+        });
+        QTimer watchdog; // only against a loop that never ends
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kHung); });
+        watchdog.start(std::chrono::minutes(2));
+        EXPECT_EQ(QApplication::exec(), 0);
+        ticks.stop();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(sim.requestCount() - atClose, 0u) << "sent after the close";
+        EXPECT_EQ(boxes.join(QLatin1Char('|')), kCloseQuestion);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(dm->ConnectedToDevice());
+        EXPECT_TRUE(sim.waitForNoClient(std::chrono::seconds(10)));
+    }
+}
+
+TEST_F(ConnectingTest, TheCloseRefusedDuringTheRecognitionLetsTheConnectEndAsItWould)
+{
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.what);
+        ASSERT_NO_FATAL_FAILURE(openFor(d));
+        answer = idNo;
+        int asked = 0;
+        connectWatchingTurns([&](const Turn& t) {
+            if (asked == 0 && t.recognising && t.requests > 0) {
+                ++asked;
+                window->windowHandle()->close();
+            }
+        });
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(boxes.join(QLatin1Char('|')), kCloseQuestion);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(sent(), d.connect);
+        EXPECT_EQ(modelShown(), QString::fromLatin1(d.name));
+        EXPECT_TRUE(dm->ConnectedToDevice());
+    }
+}
