@@ -68,16 +68,19 @@ TToolReply TToolSession::current(bool exchanged) const
     return reply;
 }
 
-void TToolSession::beforeExchange() const
+bool TToolSession::maySend() const
 {
-    if (runner_)
-        runner_->beforeExchange();
+    if (!runner_)
+        return true;
+    runner_->beforeExchange();
+    return !runner_->closed(); // the tool closes with the program: nothing more goes out
 }
 
 TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, QChar separator,
                                   const TToolSecrets& secrets) const
 {
-    beforeExchange();
+    if (!maySend())
+        return TToolReply{};
     TFiscalDevice& c = core();
     if (!secrets.request.isEmpty())
         c.mask_InTraffic(secrets.request);
@@ -96,7 +99,8 @@ TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, Q
 
 TToolReply TToolSession::execute(TCommandsItem& command) const
 {
-    beforeExchange();
+    if (!maySend())
+        return TToolReply{};
     const bool exchanged = command.Execute();
     return current(exchanged);
 }

@@ -31,7 +31,9 @@ struct TToolSecrets {
 
 class TToolSession {
 public:
-    // With the tool's runner, every exchange is first told to it (TToolRunner::beforeExchange).
+    // With the tool's runner, every exchange is first told to it (TToolRunner::beforeExchange),
+    // and once the tool closes with the program (the main window has gone) nothing is
+    // sent: the exchange fails as after a lost link, so whatever runs unwinds.
     explicit TToolSession(Tdm& dm, TToolRunner* runner = nullptr) : dm_(dm), runner_(runner) {}
 
     Tdm& dm() const { return dm_; }
@@ -50,7 +52,7 @@ public:
     static QStringList split(const QString& text, QChar separator);
 
 private:
-    void beforeExchange() const;
+    bool maySend() const;
 
     Tdm& dm_;
     TToolRunner* runner_;

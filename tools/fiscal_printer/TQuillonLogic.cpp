@@ -8,7 +8,6 @@
 #include "support/TErrContainer.h"
 #include "support/TFDMisc.h"
 #include "support/TFormatSettings.h"
-#include "tools/common/TLongWork.h"
 #include "tools/common/TToolDecimal.h"
 #include "tools/common/TToolError.h"
 #include "tools/common/TToolFields.h"
@@ -67,15 +66,10 @@ bool TQuillonLogic::keep(uint16_t cmd, TToolReply reply)
 
 bool TQuillonLogic::halted()
 {
-    if (c.link.stopped) {
-        last_ = c.link.reply; // the operation ended at the link failure
-        return true;
-    }
-    if (c.work.closing()) {
-        last_ = TToolReply{}; // the tool closes with the program: whatever runs unwinds
-        return true;
-    }
-    return false;
+    if (!c.link.stopped)
+        return false;
+    last_ = c.link.reply; // the operation ended at the link failure
+    return true;
 }
 
 bool TQuillonLogic::raw(uint16_t cmd, const QString& input, const QStringList& secrets)

@@ -41,7 +41,7 @@ protected:
                         const QStringList& secrets = {}, const std::vector<TToolAnswerSecret>& answerSecrets = {});
     // exchange, the reply kept as this logic's last one (read by output(), field(),
     // lastCode() and the standard alerts); true when the exchange went through. Nothing
-    // is sent after a lost link or once the tool closes (see halted).
+    // is sent after a lost link (see halted), nor once the tool closes (TToolSession).
     bool raw(uint16_t cmd, const QString& input, const QStringList& secrets = {});
     bool rawSplit(uint16_t cmd, const QString& input, const QString& separators,
                   const std::vector<TToolAnswerSecret>& answerSecrets = {});
@@ -114,8 +114,8 @@ protected:
     TQuillonContext& c;
 
 private:
-    // Nothing more is sent once the operation lost its link or the tool closes with the
-    // program (the main window has gone): true, the last reply then a failed one.
+    // Nothing more is sent once the operation lost its link: true, the last reply then
+    // the link's failure.
     bool halted();
     bool keep(uint16_t cmd, TToolReply reply);
     TToolReply last_;

@@ -6,7 +6,6 @@
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "tools/cash_register/CrRoutines.h"
-#include "tools/common/TToolRunner.h"
 #include "tools/common/TToolMessages.h"
 
 namespace {
@@ -21,14 +20,12 @@ QString indexText(int index)
 } // namespace
 
 TKB32Device::TKB32Device(Tdm& dm, TToolMessages& messages, TToolRunner* runner)
-    : dm_(dm), messages_(messages), session_(dm, runner), work_(runner ? &runner->work() : nullptr)
+    : dm_(dm), messages_(messages), session_(dm, runner)
 {
 }
 
 TToolReply TKB32Device::exchange(std::uint16_t command, const QString& input, const TToolSecrets& secrets) const
 {
-    if (work_ && work_->closing())
-        return TToolReply{}; // the main window has gone: nothing more goes to the device
     TToolReply reply = session_.exchange(command, input, kSeparator, secrets);
     if (!reply.exchanged && reply.code == rc::MissingOutput) {
         // Nothing came back: the core files every empty answer under "missing output",

@@ -20,7 +20,6 @@
 #include <vector>
 
 class Tdm;
-class TLongWork;
 class TToolMessages;
 
 // The X-series command codes the tool sends (the raw-command index of the tool).
@@ -43,7 +42,7 @@ public:
     static constexpr QChar kSeparator = QLatin1Char('\t');
 
     // `runner`: the tool's, which the exchanges give the window its turns through; once the
-    // tool closes with the program (its work's closing()) nothing more is sent.
+    // tool closes with the program nothing more is sent (TToolSession).
     TKB32Device(Tdm& dm, TToolMessages& messages, TToolRunner* runner = nullptr);
 
     Tdm& dm() const { return dm_; }
@@ -131,6 +130,5 @@ private:
     Tdm& dm_;
     TToolMessages& messages_;
     TToolSession session_;
-    const TLongWork* work_;
     mutable bool answerRefused_ = false;
 };
