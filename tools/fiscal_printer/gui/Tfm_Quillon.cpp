@@ -14,7 +14,6 @@
 #include "tools/fiscal_printer/TQuillonTransaction.h"
 #include "tools/fiscal_printer/gui/TQuillonPage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
@@ -246,10 +245,6 @@ void Tfm_Quillon::controlsSwitched(bool enabled)
     if (offPage_)
         offPage_->setBusy(false);
     offPage_ = nullptr;
-    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() &&
-        QApplication::focusWidget() == focusWhileOff_)
-        focusBefore_->setFocus();
-    focusBefore_ = focusWhileOff_ = nullptr;
 }
 
 void Tfm_Quillon::controlsOffNow()
@@ -258,14 +253,8 @@ void Tfm_Quillon::controlsOffNow()
         return;
     offPending_ = false;
     offPage_ = page(activePage());
-    if (!offPage_)
-        return;
-    QWidget* focus = QApplication::focusWidget();
-    offPage_->setBusy(true);
-    if (focus && offPage_->isAncestorOf(focus)) {
-        focusBefore_ = focus;
-        focusWhileOff_ = QApplication::focusWidget();
-    }
+    if (offPage_)
+        offPage_->setBusy(true);
 }
 
 QString Tfm_Quillon::openTextFile(QWidget* owner)

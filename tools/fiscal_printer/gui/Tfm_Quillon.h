@@ -81,7 +81,4 @@ private:
     bool seenEmbedded_ = false; // the window has held the tool
     bool offPending_ = false; // an operation runs; its page goes off at the window's next turn
     QPointer<TQuillonPage> offPage_; // the page switched off
-    // The page's control that had the focus when the page went off, and where the focus
-    // went then: it comes back when the page is on again and nobody has moved it since.
-    QPointer<QWidget> focusBefore_, focusWhileOff_;
 };
