@@ -59,6 +59,6 @@ void TToolRunner::beforeExchange()
     if (exchanges_ > 0)
         work_.turnDue(exchanges_ == 1);
     ++exchanges_;
-    if (detached_ || work_.stopRequested())
+    if (stopRequested() && !inUnit())
         throw TToolStopped();
 }

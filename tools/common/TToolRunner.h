@@ -45,11 +45,30 @@ public:
     void detach();
     bool detached() const { return detached_; }
 
+    // A unit started on the device that the device needs to end: a receipt from its
+    // opening to its close, one record's or one setting's write with all its commands, a
+    // logo or firmware step. While one lives (they nest), a close or stop asked meanwhile
+    // does not stop the exchanges: the unit runs to its end with the requests it has
+    // without the close, and the next exchange outside every unit stops as ever.
+    class TUnit {
+    public:
+        explicit TUnit(TToolRunner& runner) : runner_(runner) { ++runner_.units_; }
+        ~TUnit() { --runner_.units_; }
+        TUnit(const TUnit&) = delete;
+        TUnit& operator=(const TUnit&) = delete;
+
+    private:
+        TToolRunner& runner_;
+    };
+    bool inUnit() const { return units_ > 0; }
+    // The stop or close asked for the running operation (see beforeExchange).
+    bool stopRequested() const { return detached_ || work_.stopRequested(); }
+
     // Before each exchange of the tool. Inside an operation, outside a long work's run
     // (which gives its own turns and stops), the window gets its turn between two
     // exchanges: at once before the second, then at most every kPumpMs, so a reading of
     // many exchanges keeps the window painting. An operation asked to stop meanwhile (the
-    // tool closes or goes) raises TToolStopped instead of sending.
+    // tool closes or goes) raises TToolStopped instead of sending, outside a unit only.
     void beforeExchange();
 
 private:
@@ -58,4 +77,5 @@ private:
     bool busy_ = false;
     bool detached_ = false;
     int exchanges_ = 0; // of the running operation, outside its runs
+    int units_ = 0; // TUnit scopes alive
 };

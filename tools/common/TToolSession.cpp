@@ -73,7 +73,9 @@ bool TToolSession::maySend() const
     if (!runner_)
         return true;
     runner_->beforeExchange();
-    return !runner_->closed(); // the tool closes with the program: nothing more goes out
+    // The tool closes with the program: nothing more goes out, but for the rest of a unit
+    // started on the device.
+    return !runner_->closed() || runner_->inUnit();
 }
 
 TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, QChar separator,

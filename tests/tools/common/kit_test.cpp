@@ -348,6 +348,54 @@ TEST(ToolRunner, AClosedToolStopsItsWorkForGoodAndShowsNoBox)
     EXPECT_FALSE(ran);
 }
 
+// A close or a detach asked during a unit started on the device (at the window's turn
+// before one of its exchanges) lets every exchange of the unit go, nested units included;
+// the first exchange after the outermost unit stops the operation.
+TEST(ToolRunner, AStopAskedInAUnitLetsTheUnitEndAndStopsAtTheNextExchangeAfterIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TToolRunner&)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"close", [](TToolRunner& r) { r.close(); }},
+        {"detach", [](TToolRunner& r) { r.detach(); }},
+    };
+    for (const Case& c : cases) {
+        RecordingSink sink;
+        TToolRunner runner(sink);
+        QStringList sent;
+        const auto send = [&](const char* request) {
+            runner.beforeExchange();
+            sent << QLatin1String(request);
+        };
+        runner.run(QStringLiteral("write"), [&] {
+            send("read");
+            {
+                const TToolRunner::TUnit receipt(runner);
+                EXPECT_TRUE(runner.inUnit());
+                send("open");
+                c.stop(runner);
+                EXPECT_TRUE(runner.stopRequested());
+                send("sale");
+                {
+                    const TToolRunner::TUnit payment(runner);
+                    send("pay");
+                }
+                EXPECT_TRUE(runner.inUnit());
+                send("close");
+            }
+            EXPECT_FALSE(runner.inUnit());
+            send("after");
+        });
+        EXPECT_EQ(sent, (QStringList{QStringLiteral("read"), QStringLiteral("open"), QStringLiteral("sale"),
+                                     QStringLiteral("pay"), QStringLiteral("close")}))
+            << c.what;
+        EXPECT_FALSE(runner.busy()) << c.what;
+        EXPECT_TRUE(sink.plain.isEmpty()) << c.what;
+    }
+}
+
 // A run holds what its work belongs to: freed by everyone else meanwhile, it goes when
 // the run ends, not under it.
 TEST(LongWork, ARunKeepsItsOwnerAliveUntilItEnds)
