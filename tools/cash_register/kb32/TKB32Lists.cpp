@@ -109,17 +109,19 @@ bool TKB32Lists::bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows)
 
 bool TKB32Lists::readPayments(std::vector<TKB32PaymentRow>& rows)
 {
-    rows.clear();
-    return guarded("readPayments", [&] {
-        for (int p = 0; p < kPayments; ++p) {
-            QString value;
-            if (!read(QStringLiteral("PayName"), p, value))
-                return false;
-            rows.push_back({p, value, false, 0});
-            if (!readFlag(QStringLiteral("Payment_forbidden"), p, rows.back().Forbidden) ||
-                !readInt(QStringLiteral("PYxx_Server"), p, rows.back().NAPfields))
-                return false;
-        }
+    const auto name = [&](int p, TKB32PaymentRow& row) {
+        row.ID = p;
+        return read(QStringLiteral("PayName"), p, row.Text);
+    };
+    return readRows("readPayments", rows, kPayments, name, [&](int p, TKB32PaymentRow& row) {
+        bool forbidden = false;
+        if (!readFlag(QStringLiteral("Payment_forbidden"), p, forbidden))
+            return false;
+        row.Forbidden = forbidden;
+        int nap = 0;
+        if (!readInt(QStringLiteral("PYxx_Server"), p, nap))
+            return false;
+        row.NAPfields = nap;
         return true;
     });
 }
@@ -133,15 +135,28 @@ bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
         // The first payment (cash) is not written: its row is not checked either.
         if (!notEmpty(rows.size()) || !rowsFit(QStringLiteral("Име"), names.mid(1), kPaymentLength, 2))
             return false;
+        for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
+            const TKB32PaymentRow& row = rows[std::size_t(p)];
+            const QString unread = !row.Forbidden ? QStringLiteral("Забранено")
+                                   : !row.NAPfields ? QStringLiteral("НАП полета")
+                                                    : QString();
+            if (!unread.isEmpty()) {
+                device_.messages().alert(
+                    QStringLiteral("Полето \"%1\" на плащане %2 не е прочетено от устройството: нищо не е записано.")
+                        .arg(unread)
+                        .arg(row.ID));
+                return false;
+            }
+        }
         QStringList refused;
         for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
             const TKB32PaymentRow& row = rows[std::size_t(p)];
             if (!write(QStringLiteral("PayName"), p, row.Text) ||
-                !write(QStringLiteral("Payment_forbidden"), p, flag(row.Forbidden)))
+                !write(QStringLiteral("Payment_forbidden"), p, flag(*row.Forbidden)))
                 return false;
             // A device without the revenue agency's payment types refuses this one:
             // the other payments are still written, the refusal is reported.
-            const TToolReply nap = device_.setVariable(QStringLiteral("PYxx_Server"), p, QString::number(row.NAPfields));
+            const TToolReply nap = device_.setVariable(QStringLiteral("PYxx_Server"), p, QString::number(*row.NAPfields));
             if (!device_.check(nap, QStringLiteral("PYxx_Server")))
                 refused << QStringLiteral("%1: %2").arg(p).arg(nap.message);
         }

@@ -19,8 +19,8 @@ struct TKB32OperatorRow {
 struct TKB32PaymentRow {
     int ID = 0;
     QString Text;
-    bool Forbidden = false;
-    int NAPfields = 0;
+    std::optional<bool> Forbidden; // none while not read
+    std::optional<int> NAPfields; // none while not read
 };
 struct TKB32DepartmentRow {
     int ID = 0;
@@ -49,6 +49,8 @@ public:
     // refuses the write before anything is sent (the device wants the old one).
     bool bbtnSaveOperClick(std::vector<TKB32OperatorRow>& rows);
     bool readPayments(std::vector<TKB32PaymentRow>& rows);
+    // A written row (payments 1..5) whose flag or revenue-agency type was not read
+    // refuses the write before anything is sent, named with its payment.
     bool bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows);
     // fdmtPaymentsNAPfieldsSetText: the leading digits of the text, 0 without any.
     static int napFieldsOf(const QString& text);

@@ -72,7 +72,7 @@ TEST_F(ListsPages, PaymentsReadZeroToFiveAndWriteOneToFive)
     std::vector<TKB32PaymentRow> rows;
     ASSERT_TRUE(page->readPayments(rows));
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_TRUE(rows.at(2).Forbidden);
+    EXPECT_EQ(rows.at(2).Forbidden, true);
     EXPECT_EQ(rows.at(4).NAPfields, 7);
     rows[1].NAPfields = TKB32Lists::napFieldsOf(QStringLiteral("10 - Резервирано"));
     simulator.clearRequests();

@@ -657,46 +657,55 @@ TEST_F(KB32PagesWindow, DepartmentTaxGroupsOfEveryRowAreCheckedBeforeAnythingIsW
     }
 }
 
-// A read of departments or operators that the device garbles keeps only the records it
-// gave, and of them only what it gave: a record of which nothing was read is no row, a
-// row cut short holds no value in place of the missing ones. "Запиши" then writes the
-// rows read whole and nothing else; it sends nothing at all for an empty grid or a row
-// without a value it must write.
+// A read of departments, operators or payments that the device garbles keeps only the
+// records it gave, and of them only what it gave: a record of which nothing was read is
+// no row, a row cut short holds no value in place of the missing ones. "Запиши" then
+// writes the rows read whole and nothing else; it sends nothing at all for an empty grid
+// or a row without a value it must write.
 TEST_F(KB32PagesWindow, AFailedListReadKeepsOnlyWhatTheDeviceGaveAndTheWriteNothingElse)
 {
     open();
     const QByteArray garbage = "0\tabc\tdef\t";
     const QString empty = QStringLiteral("Таблицата е празна: нищо не е записано.");
+    const QString unread = QStringLiteral("Полето \"%1\" на плащане %2 не е прочетено от устройството: нищо не е записано.");
     struct Case {
         const char* what;
         const char* page;
         const char* grid;
         const char* save;
         const char* garbled; // the variable read answered with garbage ("name\tindex\t"); none: every answer
-        const char* name; // the name the device gives the n-th row
         int rows; // left in the grid
         int unread; // a column of the last row left empty (-1: none)
         int sent; // the requests of "Запиши"
         QString said; // in the box of "Запиши"
     };
     const Case cases[] = {
-        {"departments, every answer", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept", nullptr,
-         "Департамент %1", 0, -1, 0, empty},
-        {"operators, every answer", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", nullptr, "Оператор %1",
-         0, -1, 0, empty},
+        {"departments, every answer", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept", nullptr, 0, -1, 0,
+         empty},
+        {"operators, every answer", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", nullptr, 0, -1, 0, empty},
+        {"payments, every answer", "jvpg_Sub_13_Payments", "dbgPayments", "bbtnSavePayment", nullptr, 0, -1, 0, empty},
         {"departments, the third name", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept", "Dept_name\t2\t",
-         "Департамент %1", 2, -1, 2 * 3, TKB32Page::msg_DataSavedToEcr()},
-        {"operators, the third name", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperName\t2\t",
-         "Оператор %1", 2, -1, 2 * 2, TKB32Page::msg_DataSavedToEcr()},
+         2, -1, 2 * 3, TKB32Page::msg_DataSavedToEcr()},
+        {"operators, the third name", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperName\t2\t", 2, -1,
+         2 * 2, TKB32Page::msg_DataSavedToEcr()},
+        {"payments, the fourth name", "jvpg_Sub_13_Payments", "dbgPayments", "bbtnSavePayment", "PayName\t3\t", 3, -1,
+         2 * 3, TKB32Page::msg_DataSavedToEcr()},
         {"departments, the first tax group", "jvpg_Sub_12_Departments", "dbg_Department", "bbtnSetDept",
-         "Dept_vat\t0\t", "Департамент %1", 1, 3, 0, QStringLiteral("Полето \"Дан. група (департамент 1)\": \"\" не е данъчна група")},
-        {"operators, the first password", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperPasw\t0\t",
-         "Оператор %1", 1, 2, 0,
-         QStringLiteral("Паролата на оператор 1 не е прочетена от устройството: нищо не е записано.")},
+         "Dept_vat\t0\t", 1, 3, 0, QStringLiteral("Полето \"Дан. група (департамент 1)\": \"\" не е данъчна група")},
+        {"operators, the first password", "jvpg_Sub_15_Operators", "dbgOperators", "bbtnSaveOper", "OperPasw\t0\t", 1,
+         2, 0, QStringLiteral("Паролата на оператор 1 не е прочетена от устройството: нищо не е записано.")},
+        // payment 2 is one the device forbids: it must not go out allowed
+        {"payments, the third flag", "jvpg_Sub_13_Payments", "dbgPayments", "bbtnSavePayment",
+         "Payment_forbidden\t2\t", 3, 2, 0, unread.arg(QStringLiteral("Забранено")).arg(2)},
+        {"payments, the third revenue-agency type", "jvpg_Sub_13_Payments", "dbgPayments", "bbtnSavePayment",
+         "PYxx_Server\t2\t", 3, 3, 0, unread.arg(QStringLiteral("НАП полета")).arg(2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(refresh(c.page)); // the grid full of what the device holds
+        QStringList names;
+        for (int r = 0; r < child<QTableWidget>(c.grid)->rowCount(); ++r)
+            names << cell(c.grid, r, 1);
         sim.setHandler([this, &c, garbage](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
             if (!c.garbled || (cmd == 255 && data.startsWith(c.garbled)))
                 return garbage;
@@ -709,7 +718,7 @@ TEST_F(KB32PagesWindow, AFailedListReadKeepsOnlyWhatTheDeviceGaveAndTheWriteNoth
         auto* grid = child<QTableWidget>(c.grid);
         EXPECT_EQ(grid->rowCount(), c.rows);
         for (int r = 0; r < c.rows; ++r)
-            EXPECT_EQ(cell(c.grid, r, 1), QString::fromUtf8(c.name).arg(r + 1));
+            EXPECT_EQ(cell(c.grid, r, 1), names.value(r));
         if (c.unread >= 0) {
             EXPECT_EQ(cell(c.grid, c.rows - 1, c.unread), QString());
         }
