@@ -97,14 +97,6 @@ void SetFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVari
     table.setText(record, field, value);
 }
 
-int StringToCaseSelect(const QString& text, const QStringList& entries)
-{
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
-}
-
 int64_t RoundHalfAway(double x)
 {
     // 2^63: the first magnitude a 64-bit integer cannot hold (an infinity or NaN none)

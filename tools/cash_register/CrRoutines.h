@@ -1,7 +1,10 @@
 #pragma once
 // The small routines both cash-register tools share: taking device answers and
-// file lines apart, the case-insensitive selector, rounding, and the checks of
-// Bulgarian personal numbers (EGN) and unified identification codes (EIK, BULSTAT).
+// file lines apart, rounding, and the checks of Bulgarian personal numbers (EGN) and
+// unified identification codes (EIK, BULSTAT). The tools select pages and entries with
+// the common string routines' StringToCaseSelect, which this header brings along.
+#include "support/StringHelpers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +30,6 @@ void CommaToPoint(QString& text); // the first comma becomes a point
 void SetStringFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field);
 void SetFieldFromCsv(QString& line, const TRecordTable& table, std::vector<QVariant>& record, const QString& field,
                      const QString& defaultText = {});
-// Position of the first entry equal to text ignoring case; -1 when none.
-int StringToCaseSelect(const QString& text, const QStringList& entries);
 
 // Half away from zero, decided by the first decimal only (2.49 -> 2, -2.5 -> -3).
 // An infinity, NaN or a value past the 64-bit range raises TRecordError.

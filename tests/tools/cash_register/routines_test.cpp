@@ -33,8 +33,27 @@ TEST(CrRoutines, FieldsOfADelimitedText)
     CommaToPoint(s);
     EXPECT_EQ(s, "1.50");
     EXPECT_EQ(HexPairToByte(QStringLiteral("aF")), 0xAF);
-    EXPECT_EQ(StringToCaseSelect(QStringLiteral("JVPG_SUB_02_VATS"), {QStringLiteral("x"), QStringLiteral("jvpg_Sub_02_Vats")}), 1);
-    EXPECT_EQ(StringToCaseSelect(QStringLiteral("y"), {QStringLiteral("x")}), -1);
+}
+
+// The tools' selector is the common one: the letters A to Z match in either case, every
+// other character only itself, whichever library a program links first.
+TEST(CrRoutines, TheSelectorFoldsOnlyTheLettersAToZ)
+{
+    struct Case {
+        const char* selector;
+        QStringList entries;
+        int index;
+    };
+    const Case cases[] = {
+        {"JVPG_SUB_02_VATS", {"x", "jvpg_Sub_02_Vats"}, 1},
+        {"y", {"x"}, -1},
+        {"б", {"Б"}, -1},
+        {"Ж", {"ж", "Ж"}, 1},
+        {"é", {"É"}, -1},
+        {"ı", {"I"}, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringToCaseSelect(QString::fromUtf8(c.selector), c.entries), c.index) << c.selector;
 }
 
 TEST(CrRoutines, RoundingDecidesByTheFirstDecimal)
