@@ -18,7 +18,7 @@ namespace {
 const QString kDevice = QStringLiteral("DeviceDepended");
 const QString kProgram = QStringLiteral("Program");
 // Older files keep one upload command for both loaders; it is read when the
-// loader's own key is missing, and no longer written.
+// loader's own key is missing, and never written.
 const QString kSharedUploadKey = QStringLiteral("UploadCommand");
 const QString kTab = QStringLiteral("\t");
 const QString kTabName = QStringLiteral("[TAB]");

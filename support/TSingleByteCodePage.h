@@ -1,7 +1,7 @@
 #pragma once
 // A single-byte Windows code page (1250, 1251, 1252, ...) as two lookup tables,
-// built once, byte by byte, from the platform's converter (mended where it
-// differs from the Windows tables). Bytes the code page leaves undefined stand
+// built once, byte by byte, from the platform's converter (corrected to the
+// Windows tables where the converter differs from them). Bytes the code page leaves undefined stand
 // for the control characters of the same value, as on Windows, so that they
 // survive a round trip.
 #include <QByteArray>

@@ -21,8 +21,8 @@ TModelDescription::~TModelDescription()
         fFiscalDevice->RemoveFreeNotification(this);
 }
 
-// A core left behind is no longer asked to call back, so it never reaches a
-// description that has gone.
+// The description stops the callbacks of a core it leaves, so that core never
+// reaches a description that has gone.
 void TModelDescription::set_fCore(TFiscalDevice* value)
 {
     if (fFiscalDevice && fFiscalDevice != value)

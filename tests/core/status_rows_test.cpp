@@ -62,6 +62,29 @@ TEST(StatusRows, RestoringTheErrorsOfAByteKeepsTheKeptFlags)
     EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccDevelopmentAndTest));
     EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccService));
     EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, ccEndUser));
-    // Rows of other bytes are not touched.
-    EXPECT_TRUE(TDescriptionLoader(core).load_StatusErrors(kRows, 3));
+}
+
+// Restoring the errors of one byte writes the rows of that byte only: a row of another
+// byte keeps what the table holds until its own byte is restored.
+TEST(StatusRows, RestoringTheErrorsOfAByteLeavesTheOtherBytesAlone)
+{
+    KnownFoldersInTemp root;
+    TFiscalDevice core;
+    TLowLevel& low = core.dd().LowLevel();
+    const TStatusBitRow rows[] = {
+        {.byteIndex = 2, .bitIndex = 0, .errorFor = {true, true, true, true}},
+        {.byteIndex = 3, .bitIndex = 1, .errorFor = {true, true, true, true}},
+    };
+    for (const TStatusBitRow& row : rows)
+        ASSERT_TRUE(low.set_sBytesCheckingForAll(row.byteIndex, row.bitIndex, false));
+    const TErrorChecking levels[] = {ccProduction, ccDevelopmentAndTest, ccService, ccEndUser};
+
+    ASSERT_TRUE(TDescriptionLoader(core).load_StatusErrors(rows, 2));
+    for (TErrorChecking level : levels) {
+        EXPECT_TRUE(low.get_sBytesCheckingFor(2, 0, level)) << level;
+        EXPECT_FALSE(low.get_sBytesCheckingFor(3, 1, level)) << level;
+    }
+    ASSERT_TRUE(TDescriptionLoader(core).load_StatusErrors(rows, 3));
+    for (TErrorChecking level : levels)
+        EXPECT_TRUE(low.get_sBytesCheckingFor(3, 1, level)) << level;
 }

@@ -72,7 +72,8 @@ TEST(StatusTable, CheckingFlagsAndTheOutOfRangeCase)
 }
 
 // An index outside bytes 0..7 and bits 0..7 names no bit: every setter refuses it
-// and no bit of the table changes (byte 0 bit 9 used to land on byte 1 bit 1).
+// and no bit of the table changes. A bit past 7 does not carry into the next byte
+// (byte 0 bit 9 is not byte 1 bit 1), since byte and bit are checked each on its own.
 TEST(StatusTable, IndexOutOfRangeIsRefusedAndReachesNoOtherBit)
 {
     struct Index {

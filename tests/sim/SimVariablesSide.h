@@ -58,7 +58,7 @@ public:
     std::optional<QByteArray> variable(const QByteArray& name, int index = 0) const;
     // One element of a kept variable (nothing when the variable or the element is missing).
     void setElement(const QByteArray& name, int index, const QByteArray& value);
-    // The device no longer knows the variable: its reads and writes get kUnknownName.
+    // The device forgets the variable: its reads and writes get kUnknownName from then on.
     void removeVariable(const QByteArray& name);
 
     void setItem(int plu, const SimItem& item);

@@ -31,8 +31,8 @@ TEST(Csv, ReadsRows)
         {"\"a\";b", -10529, {}},
         {"\"a;b\";\"c\";", 0, {"a;b", "c"}}, // ";" inside quotes
         {"\"say \"\"hi\"\"\";\"x\";", 0, {"say \"hi\"", "x"}}, // doubled quotes
-        {"\"ab\"c\";\"d\";", 0, {"ab\"c", "d"}}, // written the old way
-        {"\"x\"\";\"y\";", 0, {"x\"", "y"}}, // old way, a value ending in a quote
+        {"\"ab\"c\";\"d\";", 0, {"ab\"c", "d"}}, // a quote inside a value written as it is, not doubled
+        {"\"x\"\";\"y\";", 0, {"x\"", "y"}}, // the same, a value ending in a quote
         {"\"x\"\";y\";", 0, {"x\";y"}}, // the doubled-quote form
         {"\"\";\"\";", 0, {"", ""}},
     };

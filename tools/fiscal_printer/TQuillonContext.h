@@ -125,7 +125,7 @@ struct TQuillonContext {
     TQuillonDepartmentData department; // jvpg_10_Other_01_Departments
     TQuillonInvoicesData invoices; // jvpg_10_Other_02_Invoices
 
-    // A new operation starts: an earlier link failure no longer stops it.
+    // A new operation starts: a link failure of an earlier one does not stop it.
     void beginOperation() { link = {}; }
     TQuillonLinkStop link;
 

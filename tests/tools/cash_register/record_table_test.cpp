@@ -56,8 +56,8 @@ TEST(RecordTable, ColumnsConvertAndRefuseByTheirType)
     EXPECT_TRUE(r[2].isNull()); // a blank number is empty
 }
 
-// A currency column holds what four decimals in 64 bits hold; a larger amount is
-// refused before its rounding could make it infinite.
+// A new record takes the column defaults as they stand when it is made; a default the
+// column refuses fails every new record until it is put right.
 TEST(RecordTable, ANewRecordTakesTheDefaultsAsTheyStandNow)
 {
     TRecordTable t(fields(), 10);
@@ -77,6 +77,8 @@ TEST(RecordTable, ANewRecordTakesTheDefaultsAsTheyStandNow)
     EXPECT_EQ(first[2].toLongLong(), 5);
 }
 
+// A currency column holds what four decimals in 64 bits hold; a larger amount is
+// refused before its rounding could make it infinite.
 TEST(RecordTable, ACurrencyColumnRefusesAnAmountPastItsRange)
 {
     TRecordTable t(fields(), 10);

@@ -87,8 +87,9 @@ TEST_F(DailyReportTest, PreconditionsStopTheReportBeforeAnythingIsSent)
     EXPECT_EQ(side.closures(), 0);
 }
 
-// Not fiscalised: the decimals were never read, so a Z report used to print, clear
-// the day and then lose its totals in a conversion error.
+// Not fiscalised: the number of decimals has not been read yet. The Z report asks for
+// it (command 83) before it clears the day, since the totals it gets back cannot be
+// converted without it and cannot be asked for again once the day is cleared.
 TEST_F(DailyReportTest, AZReportOfAPrinterNotFiscalisedStillShowsItsTotals)
 {
     setStatus({true, true, false});

@@ -226,12 +226,13 @@ TEST_F(LogoTest, UniformGreyBecomesAPatternAndBlackAndWhiteStayUniform)
     }
 }
 
-// Columns 432 to 575 used to be set by a threshold on the packed colour value (pure
-// red black, pure blue white); they are converted as the rest of the row is.
+// Columns 432 to 575 are converted as the rest of the row is, with the device's grey
+// weights and the same dithering: a threshold on the packed colour value would make
+// pure red all black and pure blue all white there.
 TEST_F(LogoTest, TheWholeRowIsConvertedWithTheDevicesGreyWeights)
 {
     // Pure red: grey 0.114 * 255 = 29; pure blue: 0.299 * 255 = 76. Both are dithered
-    // alike everywhere; the threshold made the right part all black (red) or all white (blue).
+    // alike everywhere, so the right part is neither all black nor all white.
     EXPECT_EQ(TLogoDots::gray(0x0000FF), 29);
     EXPECT_EQ(TLogoDots::gray(0xFF0000), 76);
     for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {

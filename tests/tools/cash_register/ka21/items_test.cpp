@@ -1,5 +1,7 @@
 // The items page's logic against the simulated register: every action byte for
-// byte from the request log, the stop button, the row limit and the mended ranges.
+// byte from the request log, the stop button, the row limit, and the ranges (a write
+// takes the rows whose numbers lie between the bounds, in an unsorted grid too; a
+// delete needs both bounds to be rows of the grid).
 #include "tests/tools/cash_register/rig/CrRig.h"
 #include "core/links/TTCPIPConnector.h"
 #include "tools/cash_register/ka21/TKA21Context.h"
