@@ -75,7 +75,7 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
     // A long work started outside an operation holds the frame's delete as well: it goes
     // when the work has ended.
     connect(&work(), &TLongWork::runningChanged, this, [this](bool running) {
-        if (!running && deletePending_ && !busy())
+        if (!running && deletePending_ && !holdsDelete())
             deleteLater();
     });
     connect(stack_, &QStackedWidget::currentChanged, this, [this] { stackChanged(); });
@@ -93,11 +93,22 @@ TToolFrame::~TToolFrame()
 
 bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
 {
+    // The delete waits for the whole call: the operation's end (controls on, its alerts
+    // and their modal loops) still works on the frame after the runner is idle again.
     const QPointer<TToolFrame> alive(this);
+    ++runs_;
     const bool ran = runner().run(handler, op);
-    if (ran && alive && deletePending_)
+    if (!alive)
+        return ran;
+    --runs_;
+    if (deletePending_ && !holdsDelete())
         deleteLater();
     return ran;
+}
+
+bool TToolFrame::holdsDelete() const
+{
+    return runs_ > 0 || busy() || work().running();
 }
 
 void TToolFrame::closeEvent(QCloseEvent* event)
@@ -109,9 +120,9 @@ void TToolFrame::closeEvent(QCloseEvent* event)
 
 bool TToolFrame::event(QEvent* e)
 {
-    if (e->type() == QEvent::DeferredDelete && (busy() || work().running())) {
-        // Freed from the window's pump inside an operation or a long work: stop it, go
-        // when it ends.
+    if (e->type() == QEvent::DeferredDelete && holdsDelete()) {
+        // Freed from the window's pump inside an operation, its end or a long work: stop
+        // it, go when it ends.
         deletePending_ = true;
         work().requestStop();
         return true;

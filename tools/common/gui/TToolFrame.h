@@ -96,7 +96,8 @@ protected:
     // The tree gets its caption width once the frame is wide enough for it (the window
     // may lay the frame out smaller before it gives it the page's size).
     void resizeEvent(QResizeEvent* event) override;
-    // A deferred delete that arrives while an operation runs waits for its end.
+    // A deferred delete that arrives while an operation runs (its end included) or a
+    // long work waits for its end.
     bool event(QEvent* event) override;
 
 private:
@@ -106,6 +107,8 @@ private:
     int treeNeed() const;
     void stackChanged();
     void switchControls(bool enabled);
+    // An operation of run() or a long work is under way: a delete waits for its end.
+    bool holdsDelete() const;
 
     std::shared_ptr<TToolShared> shared_;
     QTreeWidget* tree_ = nullptr;
@@ -122,5 +125,6 @@ private:
     bool quietShow_ = false; // a first show that leaves the reading to the window
     bool changing_ = false;
     bool deletePending_ = false;
+    int runs_ = 0; // calls of run() under way
     int treeWidth_ = 0; // the tree at its longest caption
 };

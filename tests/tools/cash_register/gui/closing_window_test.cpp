@@ -1,19 +1,27 @@
 // The main window closed while a long work of the comma-framed cash-register tool runs:
-// the program ends by itself, says nothing of the stopped work and closes the link.
+// the program ends by itself, says nothing of the stopped work and closes the link; the
+// tool freed under an alert of its own goes once its operation has ended.
+#include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
 #include "support/TFDMisc.h"
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
 #include "tools/cash_register/ka21/TKA21_Journal.h"
 #include "tools/cash_register/ka21/gui/TKA21ClientsPage.h"
 #include "tools/cash_register/ka21/gui/TKA21ItemsPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace ka21gui;
 
@@ -153,4 +161,63 @@ TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
          [this] { menu("btnDelClients", clients().popmClients, clients().mniSelectedClients); }},
     };
     expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
+
+// A reading that ends on a lost link tells it in an alert once the operation is over; a
+// disconnect or the window's close taken inside that alert's modal loop frees the tool
+// only after the operation's end has run (the sanitizers' build sees any read of it
+// after its free).
+TEST_F(KA21Closing, TheToolFreedUnderTheAlertOfALostLinkGoesOnceTheOperationHasEnded)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act; // taken inside the alert
+    };
+    const Case cases[] = {
+        {"disconnect",
+         [this] {
+             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+         }},
+        {"the window's close", [this] { window->windowHandle()->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(openConnected());
+        showPage("jvpg_Sub_16_Keys");
+        ASSERT_NO_FATAL_FAILURE(clickPageTree());
+        dm->fCore().TCPIP().set_exitByTimeValue(200);
+        const QPointer<Tfm_Tallion_KA21> form = tool();
+        bool taken = false;
+        bool afterTheOperation = false;
+        bool formThereAfterTheAlert = false;
+        atBox = [&] {
+            if (taken || !boxes.last().startsWith(QStringLiteral("Връзката с устройството е прекъсната")))
+                return;
+            taken = true;
+            afterTheOperation = form && !form->busy();
+            // The alert's modal loop, in which the technician's act comes.
+            QEventLoop modal;
+            QTimer::singleShot(0, &modal, [&modal, &c] {
+                c.act();
+                QTimer::singleShot(0, &modal, &QEventLoop::quit);
+            });
+            modal.exec();
+            formThereAfterTheAlert = bool(form);
+        };
+        sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+        answer = idYes;
+        boxes.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        sim.clearFaults();
+        atBox = nullptr;
+        EXPECT_TRUE(taken) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(afterTheOperation);
+        EXPECT_TRUE(formThereAfterTheAlert);
+        EXPECT_EQ(window->deviceTool(TDeviceTool::Tallion_KA21), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(form); // freed once its operation had ended
+        window.reset(); // the next case in a window of its own
+        sdm.reset();
+        dm.reset();
+    }
 }
