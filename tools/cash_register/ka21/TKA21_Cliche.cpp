@@ -45,6 +45,8 @@ bool TKA21_Cliche::readLines(int tableNo, QStringList& lines, int& current)
             return false;
         if (!x_.StatusUpdate_255(reply.answer))
             return true;
+        // an answer without the line's field reads nothing of it: the line keeps its text
+        TKA21Access::needFields(reply.fields(), tableNo, i, 3);
         lines[i - 1] = reply.field(2);
         current = i - 1;
     }

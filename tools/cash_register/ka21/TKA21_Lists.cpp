@@ -117,6 +117,9 @@ bool TKA21_Lists::readOperator(std::vector<TKA21_Operator>& rows)
             TKA21Access::setInput(*c, 0, QString::number(i));
             if (!x_.execute(*c) || TKA21Access::output(*c, 0) == QLatin1String("F"))
                 return true;
+            // an answer without the name and the password reads no operator: its row
+            // would write an empty name and present an empty password as the old one
+            TKA21Access::needFields(row.fields(), ka21table::kOperators, i, 4);
             TKA21_Operator op;
             op.ID = i;
             op.Name = row.field(2);
@@ -219,8 +222,9 @@ bool TKA21_Lists::readPaymentsNew(std::vector<TKA21_Payment>& rows)
             TKA21_Payment p;
             p.ID = i;
             p.Text = f.value(2);
-            p.Enabled = f.value(3) == QLatin1String("0");
-            p.EnabledChange = f.value(4) == QLatin1String("0");
+            // the flags are numbers, "0" allowed: one that is none is no reading of it
+            p.Enabled = fieldNumber(f, 3) == 0;
+            p.EnabledChange = fieldNumber(f, 4) == 0;
             p.NAPfields = i == 1 ? 0 : nap(i);
             return p;
         });
@@ -277,6 +281,8 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
     QStringList common;
     if (!x_.readRow(ka21table::kCommon, 1, common))
         return false;
+    // the row goes back whole: an answer short of its last field would write empty ones
+    TKA21Access::needFields(common, ka21table::kCommon, 1, 21);
     std::vector<TKA21_Field> row;
     for (int i = 2; i <= 9; ++i)
         row.push_back({QString(), common.value(i)});
@@ -341,14 +347,29 @@ bool TKA21_Lists::readKeys(std::vector<TKA21_Key>& rows)
 {
     return x_.guarded(QStringLiteral("readKeys"), [&] {
         rows.clear();
+        QString garbled; // the first answer that read nothing of its key
         for (int i = 1; i <= kKeys; ++i) {
             const TToolReply reply = x_.readRowRaw(ka21table::kKeys, i);
             if (!x_.StatusUpdate(reply))
                 return false;
             if (!x_.StatusUpdate_255(reply.answer))
                 continue; // a refused key is left out
+            // An answer without the item code field, or with one that is no number, reads
+            // nothing of the key: it is left out as a refused one, and told at the end. An
+            // empty code the device sends is a key with no item.
+            try {
+                TKA21Access::needFields(reply.fields(), ka21table::kKeys, i, 3);
+                if (!reply.field(2).isEmpty())
+                    TKA21Access::integerField(reply.fields(), ka21table::kKeys, i, 2);
+            } catch (const TKA21_Error& e) {
+                if (garbled.isEmpty())
+                    garbled = e.text();
+                continue;
+            }
             rows.push_back({i, reply.field(2)});
         }
+        if (!garbled.isEmpty())
+            throw TKA21_Error(garbled);
         return true;
     });
 }

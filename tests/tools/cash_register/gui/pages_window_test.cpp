@@ -1184,3 +1184,99 @@ TEST_F(KA21PagesWindow, AJournalReadLeavesTheItemsGaugeEmpty)
     EXPECT_EQ(child<QTableView>("dbg_Articles")->model()->rowCount(), 0);
     EXPECT_LE(gauge->value(), gauge->minimum()) << gauge->value() << " of " << gauge->maximum();
 }
+
+// A list read that the register garbles keeps only what it gave: an answer that passes
+// the answer check but lacks a field the row writes, or holds one that is not its type,
+// reads nothing of the row, and the read says so naming the table and the row (the keys
+// are read on past it, as past a refused key; the other lists end there). "Запиши" then
+// writes the rows read and nothing in place of the rest; an empty field the register
+// sends is a reading (a key with no item).
+TEST_F(KA21PagesWindow, AListReadTheRegisterGarblesKeepsOnlyWhatItGaveAndTheWriteNothingElse)
+{
+    const QString empty = QStringLiteral("Таблицата е празна: нищо не е записано.");
+    const QString saved = QStringLiteral("Данните за записани успешно.");
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* grid;
+        const char* save;
+        int table, row; // the row answered with `answer`
+        const char* answer; // cp1251
+        const char* shown; // the garbled row's text after the read (UTF-8); none: the row is gone
+        int rows; // left in the grid
+        const char16_t* readSaid; // the read's alert; none: the read says nothing
+        const char* writes; // the start of every row's write, the row's number after it
+        int sent; // the rows "Запиши" writes
+        const char* written; // the write of the garbled row; none: not written
+        QString said; // the box of "Запиши"
+    };
+    const char* keys = "255:\x86" "12;";
+    const Case cases[] = {
+        {"keys, every answer", "jvpg_Sub_16_Keys", "dbgDKeys", "btnSaveDkeys", 12, 0, "abc,def,ghi", nullptr, 0,
+         u"таблица 12, ред 1: 1 полета вместо 3", keys, 0, nullptr, empty},
+        {"keys, the third answer", "jvpg_Sub_16_Keys", "dbgDKeys", "btnSaveDkeys", 12, 3, "abc,def,ghi", nullptr, 7,
+         u"таблица 12, ред 3: 1 полета вместо 3", keys, 7, nullptr, saved},
+        {"keys, the third code letters", "jvpg_Sub_16_Keys", "dbgDKeys", "btnSaveDkeys", 12, 3, "12;3;x;", nullptr, 7,
+         u"таблица 12, ред 3, поле 3: \"x\" не е цяло число", keys, 7, nullptr, saved},
+        {"keys, the third with no item", "jvpg_Sub_16_Keys", "dbgDKeys", "btnSaveDkeys", 12, 3, "12;3;;", "", 8,
+         nullptr, keys, 8, "255:\x86" "12;3;;", saved},
+        {"operators, the second answer", "jvpg_Sub_15_Operators", "dbgOperators", "btnSaveOper", 2, 2, "abc,def,ghi",
+         nullptr, 1, u"таблица 2, ред 2: 1 полета вместо 4", "101:", 1, nullptr, saved},
+        {"payments, the third flag", "jvpg_Sub_13_Payments", "dbgPaymentNew", "btnSavePayment", 3, 3,
+         "3;3;TALON;x;1;", nullptr, 2, u"таблица 3, ред 3: поле 4: \"x\" не е цяло число", "255:\x86" "3;", 1,
+         nullptr, saved},
+        {"header, the second line", "jvpg_Sub_01_Clishe", "dbgHeader", "btnSetCliche", 6, 2, "abc,def,ghi",
+         "ФИРМА ЕООД ред 2", 10, u"таблица 6, ред 2: 1 полета вместо 3", "255:\x86" "6;", 10,
+         "255:\x86" "6;2;\xD4\xC8\xD0\xCC\xC0 \xC5\xCE\xCE\xC4 \xF0\xE5\xE4 2;", saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device->tables().clearForced();
+        showPage(c.page);
+        f5(); // the grid full of what the register holds
+        auto* grid = child<QTableWidget>(c.grid);
+        ASSERT_NE(grid, nullptr);
+        QStringList shown;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            shown << cell(c.grid, r, 1);
+        ASSERT_GE(shown.size(), std::max(c.row, 1));
+
+        // row 0: every row of the table
+        for (int r = c.row ? c.row : 1; r <= (c.row ? c.row : shown.size()); ++r)
+            device->tables().forceAnswer(0x84, c.table, r, c.answer);
+        boxes.clear();
+        f5();
+        device->tables().clearForced();
+        if (c.readSaid) {
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("Грешен отговор за "))) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf16(c.readSaid))) << boxes[0].toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        }
+        const int garbled = std::max(c.row, 1) - 1;
+        if (c.shown)
+            shown[garbled] = QString::fromUtf8(c.shown);
+        else
+            shown.removeAt(garbled);
+        ASSERT_EQ(grid->rowCount(), c.rows);
+        for (int r = 0; r < c.rows; ++r) // the rows read, and the lines a failed read left as they stood
+            EXPECT_EQ(cell(c.grid, r, 1), shown.value(r)) << r;
+
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>(c.save), Qt::LeftButton);
+        const QList<QByteArray> writes = requestsStartingWith(c.writes);
+        QList<QByteArray> garbledWrites;
+        for (const QByteArray& q : writes)
+            if (q.mid(qsizetype(qstrlen(c.writes))).split(c.table == 2 ? ',' : ';').value(0).toInt() == c.row)
+                garbledWrites << q;
+        EXPECT_EQ(writes.size(), c.sent) << writes.join('|').toStdString();
+        if (c.written)
+            EXPECT_EQ(garbledWrites, QList<QByteArray>{c.written});
+        else
+            EXPECT_TRUE(garbledWrites.isEmpty()) << garbledWrites.join('|').toStdString();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(boxes[0], c.said);
+    }
+}
