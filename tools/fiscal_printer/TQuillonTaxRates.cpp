@@ -29,11 +29,6 @@ QString rateCaption(int group)
     return QStringLiteral("Данъчна група ") + QChar(u'А' + group);
 }
 
-QString emptyField(const QString& caption)
-{
-    return QStringLiteral("Полето \"%1\" е празно.").arg(caption);
-}
-
 } // namespace
 
 void TQuillonTaxRates::calc_Stinki()
@@ -52,32 +47,33 @@ void TQuillonTaxRates::reset_TaxRateView()
     d.currency = QStringLiteral("ЛЕВ");
 }
 
-QString TQuillonTaxRates::answer_Problem() const
+QStringList TQuillonTaxRates::answer_Fields() const
 {
-    if (fieldCount() < kAnswerFields) {
+    QStringList fields;
+    for (int i = 0; i < fieldCount(); ++i)
+        fields << field(i).trimmed();
+    return fields;
+}
+
+QString TQuillonTaxRates::answer_Problem(const QStringList& fields) const
+{
+    if (fields.size() < kAnswerFields) {
         if (output().startsWith(u'F'))
             return QStringLiteral("Принтерът отказа командата.");
-        return QStringLiteral("Отговорът има %1 от %2-те полета.").arg(fieldCount()).arg(kAnswerFields);
+        return QStringLiteral("Отговорът има %1 от %2-те полета.").arg(fields.size()).arg(kAnswerFields);
     }
-    const QString decimals = QStringLiteral("Десетични знаци");
-    if (field(1).isEmpty())
-        return emptyField(decimals);
+    // An empty field is skipped (the page keeps its reset value); any other must be of its kind.
     int value = 0;
-    if (!toInt(field(1), value))
-        return numtext::notAnInteger(decimals, field(1));
-    if (field(2).isEmpty())
-        return emptyField(QStringLiteral("Парична единица"));
+    if (!fields[1].isEmpty() && !toInt(fields[1], value))
+        return numtext::notAnInteger(QStringLiteral("Десетични знаци"), fields[1]);
     // One list per group, each "0" (forbidden) or "1" (allowed): nothing else can be shown.
-    const QString mask = field(3);
-    if (mask.size() != 8 || mask.contains(QRegularExpression(QStringLiteral("[^01]"))))
+    static const QRegularExpression mask(QStringLiteral("^[01]{8}$"));
+    if (!fields[3].isEmpty() && !mask.match(fields[3]).hasMatch())
         return QStringLiteral("Полето \"Данъчни групи\": \"%1\" не е осем знака 0 (забранена) или 1 (разрешена).")
-            .arg(mask);
-    for (int g = 0; g < 8; ++g) {
-        if (field(4 + g).isEmpty())
-            return emptyField(rateCaption(g));
-        if (!TToolDecimal::parse(field(4 + g)))
-            return numtext::notANumber(rateCaption(g), field(4 + g));
-    }
+            .arg(fields[3]);
+    for (int g = 0; g < 8; ++g)
+        if (!fields[4 + g].isEmpty() && !TToolDecimal::parse(fields[4 + g]))
+            return numtext::notANumber(rateCaption(g), fields[4 + g]);
     return {};
 }
 
@@ -91,23 +87,30 @@ bool TQuillonTaxRates::read_TaxRates()
         alert_Failure();
         return false;
     }
-    // The page counts as read only with every field it shows taken from the answer.
-    const QString problem = answer_Problem();
+    // The page counts as read once every field it shows is taken from the answer or,
+    // where the answer leaves it empty, keeps its reset value.
+    const QStringList fields = answer_Fields();
+    const QString problem = answer_Problem(fields);
     if (!problem.isEmpty()) {
         alert(QStringLiteral("Данъчните ставки не са прочетени от принтера (отговор: \"%1\").\r\n").arg(output()) +
               problem);
         return false;
     }
-    state().cDecimals = field(1);
-    calc_Stinki();
-    d.decimals = field(1);
-    d.currency = field(2);
+    if (!fields[1].isEmpty()) {
+        state().cDecimals = fields[1];
+        calc_Stinki();
+        d.decimals = fields[1];
+    }
+    if (!fields[2].isEmpty())
+        d.currency = fields[2];
     for (int g = 0; g < 8; ++g) {
         TQuillonTaxGroup& group = d.groups[g];
-        group.list = field(3)[g].digitValue();
+        if (!fields[3].isEmpty())
+            group.list = fields[3][g].digitValue();
         group.rateOn = group.list == 1;
         group.listOn = true;
-        group.rate = field(4 + g);
+        if (!fields[4 + g].isEmpty())
+            group.rate = fields[4 + g];
     }
     d.read = true;
     return true;

@@ -4,6 +4,8 @@
 // tool's cDecimals and Stinki.
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
+#include <QStringList>
+
 class TQuillonTaxRates : public TQuillonLogic {
 public:
     using TQuillonLogic::TQuillonLogic;
@@ -19,9 +21,12 @@ public:
 private:
     // The rates and lists as before a reading: all off, the default rates, "ЛЕВ".
     void reset_TaxRateView();
-    // What keeps the last answer from filling the whole page, in the user's words: a
-    // field missing, empty or no value of its control; empty when nothing does.
-    QString answer_Problem() const;
+    // The last answer's fields, each trimmed of the blanks around it.
+    QStringList answer_Fields() const;
+    // What keeps those fields from filling the whole page, in the user's words: fewer
+    // fields than the page shows, or one that is not empty and no value of its control;
+    // empty when nothing does.
+    QString answer_Problem(const QStringList& fields) const;
     bool order_Checked();
     // The write's checks, each false after its alert (a refused field takes the focus).
     void refuse_Field(const QString& text, int field);

@@ -272,11 +272,10 @@ TEST_F(FailuresTest, ATaxRatesAnswerThatDoesNotFillThePageLeavesTheWriteClosedAn
         {"F", {}, u"Принтерът отказа командата."},
         {"decimals no integer", "0,x,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
          u"Полето \"Десетични знаци\": \"x\" не е цяло число."},
-        {"no decimals", "0,,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"Полето \"Десетични знаци\" е празно."},
-        {"no currency", "0,2,,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"Полето \"Парична единица\" е празно."},
-        {"a rate missing", "0,2,LV,11110000,5.00,20.00,20.00,,0.00,0.00,0.00,0.00", u"Полето \"Данъчна група Г\" е празно."},
         {"a rate no number", "0,2,LV,11110000,5.00,abc,20.00,9.00,0.00,0.00,0.00,0.00",
          u"Полето \"Данъчна група Б\": \"abc\" не е число."},
+        {"a mask of blanks and digits", "0,2,LV,1111 000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00",
+         u"Полето \"Данъчни групи\": \"1111 000\" не е осем знака 0 (забранена) или 1 (разрешена)."},
     };
     const QByteArray good = "0,2,LV,11110000,5.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00";
     show("jvpg_02_Vats");
@@ -307,5 +306,53 @@ TEST_F(FailuresTest, ATaxRatesAnswerThatDoesNotFillThePageLeavesTheWriteClosedAn
         EXPECT_EQ(requests(), QList<QByteArray>{"83:"}); // nothing written
         EXPECT_EQ(boxes.size(), 1);
         boxes.clear();
+    }
+}
+
+// A tax-rates answer with empty fields or blanks beside them is a reading: each field is
+// taken trimmed, an empty one leaves the page's reset value (the currency "ЛЕВ", the
+// default rate) or, for the decimals, what the page showed; "Запиши" opens and sends
+// the page as it then stands.
+TEST_F(FailuresTest, ATaxRatesAnswerWithEmptyFieldsOrBlanksIsTakenAndOpensTheWrite)
+{
+    struct Case {
+        const char* what;
+        QByteArray answer;
+        const char16_t* currency; // ed_LEVA after the reading
+        const char16_t* written; // "Запиши"'s input
+    };
+    const Case cases[] = {
+        {"an empty currency", "0,2,,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"ЛЕВ",
+         u"0,2,ЛЕВ,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"},
+        {"blanks beside every field", "0, 2, LV, 11110000, 0.00, 20.00, 20.00, 9.00, 0.00, 0.00, 0.00, 0.00", u"LV",
+         u"0,2,LV,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"},
+        {"a blank after the mask", "0,2,LV,11110000 ,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"LV",
+         u"0,2,LV,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"},
+        {"an empty rate", "0,2,LV,11110000,0.00,20.00,20.00,,0.00,0.00,0.00,0.00", u"LV",
+         u"0,2,LV,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"},
+        {"empty decimals", "0,,EU,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00", u"EU",
+         u"0,2,EU,11110000,0.00,20.00,20.00,9.00,0.00,0.00,0.00,0.00"},
+    };
+    const QByteArray good = "0,2,LV,11100000,0.00,20.00,20.00,9.00,5.00,5.00,5.00,5.00";
+    show("jvpg_02_Vats");
+    auto* write = child<QPushButton>("btn_SET_DECIMALS");
+    answer = idYes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer->setTaxRates(good);
+        click("btn_Get_Stavki");
+        ASSERT_TRUE(write->isEnabled());
+        printer->setTaxRates(c.answer);
+        sim.clearRequests();
+        boxes.clear();
+        click("btn_Get_Stavki");
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        ASSERT_TRUE(write->isEnabled());
+        EXPECT_EQ(child<QLineEdit>("ed_LEVA")->text(), QString::fromUtf16(c.currency));
+        EXPECT_TRUE(child<QComboBox>("cbx_cTaxReg_D_BUL")->isEnabled());
+        EXPECT_TRUE(child<QLineEdit>("ed_TAX_D")->isEnabled()); // group Г allowed, as the mask says
+        click("btn_SET_DECIMALS");
+        EXPECT_EQ(requests(), (QList<QByteArray>{"83:", sim::SimFiscalPrinterSide::device(
+                                                            QStringLiteral("83:") + QString::fromUtf16(c.written))}));
     }
 }
