@@ -7,6 +7,7 @@
 // Results: 0 success, -16 a missing file or missing core parts, -1 any other failure.
 #include "core/FDEvents.h"
 #include "core/TCoreHolder.h"
+#include "core/TDeviceUse.h"
 #include "loaders/TFL_EventsSettings.h"
 #include "loaders/TFWL_Delimiters.h"
 #include "loaders/TFWL_Folders.h"
@@ -16,6 +17,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,9 @@ public:
 
     TFiscalDevice* FiscalDevice() const { return fFiscalDevice; }
     void set_FiscalDevice(TFiscalDevice* value) { fFiscalDevice.set(value); }
+    // Who uses the device: a transfer holds it as the window's and is refused while a
+    // tool holds it (nullptr: the loader shares the device with nobody).
+    void set_DeviceUse(TDeviceUse* use) { fDeviceUse = use; }
 
     // Command codes travel as 16-bit numbers: a value outside 0..65535 is refused
     // (the old value stays).
@@ -126,6 +131,7 @@ protected:
     void set_LastCode(int code) const;
 
     TCoreHolder fFiscalDevice;
+    QPointer<TDeviceUse> fDeviceUse;
     int fProtocolType = 2;
     int fUploadCommand;
     int fDownloadCommand = 121;

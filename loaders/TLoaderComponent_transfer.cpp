@@ -54,6 +54,13 @@ int TLoaderComponent::run_Transfer(const QString& uploadFile, bool saveSettingsA
     // there would free the stream under the running one.
     if (fTransferRunning)
         return rc::GeneralError;
+    // The transfer pumps the message queue too: no tool starts an operation meanwhile,
+    // and none may be under way when it starts.
+    const TDeviceUse::THold use(fDeviceUse, TDeviceUser::window);
+    if (!use) {
+        set_LastCode(rc::ExchangeRunning);
+        return rc::GeneralError;
+    }
 
     TSniffer* sniffer = fFiscalDevice->activeSniffer();
     const bool snifferWasActive = sniffer && sniffer->Active();

@@ -93,10 +93,12 @@ void Tdm::wire_Core()
     // Both loaders keep their settings objects as constructed (the file
     // "Settings/settings.ini" of the loaders' folder); the logo loader has no image.
     firmware_Ldr_->set_FiscalDevice(&core);
+    firmware_Ldr_->set_DeviceUse(&deviceUse_);
     firmware_Ldr_->OnStart = [](QObject*, qint64) {};
     firmware_Ldr_->OnProgress = [](QObject*, qint64) {};
     firmware_Ldr_->OnEnd = [](QObject*) {};
     logo_Ldr_->set_FiscalDevice(&core);
+    logo_Ldr_->set_DeviceUse(&deviceUse_);
 }
 
 void Tdm::wire_Script()

@@ -9,6 +9,7 @@
 // create their own. Integer results are 0 or a negative result code, also left in
 // the error container.
 #include "core/CoreTypes.h"
+#include "core/TDeviceUse.h"
 #include "core/model/T90.h"
 #include "core/model/T90Sharp.h"
 #include "shell/FileTrafficLog.h"
@@ -76,7 +77,8 @@ public:
     // container, its five events to the script_ handlers below.
     TScriptEngine& script_() { return *script_Engine; }
     TAppSettings& appSettings() { return *appSettings_; }
-    // The firmware and logo loaders, wired to the core; nothing in the program calls them.
+    // The firmware and logo loaders, wired to the core and to the device's use; nothing in
+    // the program calls them.
     TLoaderFirmware& firmware_Ldr() { return *firmware_Ldr_; }
     TLoaderLogo& logo_Ldr() { return *logo_Ldr_; }
     TTilset_GlobalSettings& settings();
@@ -101,6 +103,10 @@ public:
     using TConnectTurn = std::function<bool()>;
     static constexpr qint64 kConnectTurnMs = 25;
     void set_ConnectTurn(TConnectTurn turn) { connectTurn_ = std::move(turn); }
+
+    // Who uses the device now: the window's script and connect and the loaders' transfers
+    // hold it as the window, the tools' operations as the tool (one user at a time).
+    TDeviceUse& deviceUse() { return deviceUse_; }
 
     // The transport filters the program offers ("PC1DynamicKey").
     TTransportFilterFactory& filterFactory() { return *filters_; }
@@ -220,6 +226,7 @@ private:
     // Shows "dm." + the handler's name + ": " + the message.
     void alert_Handler(const char* handler, const QString& message) const;
 
+    TDeviceUse deviceUse_; // first: it outlives the loaders and tools that hold it
     std::unique_ptr<TFDMisc> misc_Component;
     std::unique_ptr<TErrContainer> err_Container;
     std::unique_ptr<TErrContainer> errContainer2_;

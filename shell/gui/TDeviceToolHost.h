@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class TDeviceUse;
 class Tdm;
 class Tsdm;
 class TfmMainForm;
@@ -35,6 +36,9 @@ public:
     // closes and frees it right after): a work under way stops at its next step, every
     // later one at once, and the tool shows nothing more.
     virtual void programEnding() {}
+    // Who uses the device (the data module's), given before the tool is shown: the tool's
+    // operations hold it, and none starts while the window's script or connect holds it.
+    virtual void set_DeviceUse(TDeviceUse& /*use*/) {}
 };
 
 // What a maker is given: the data modules, the main window and the page to live in.

@@ -95,7 +95,11 @@ TDeviceTool deviceToolFor(int modelCode, bool rowIsCashRegister)
 void TfmMainForm::connect_Connection()
 {
     TConnectionPage* p = connectionPage;
-    connect(p->btn_ConnectToDevice, &QPushButton::clicked, this, &TfmMainForm::btn_ConnectToDeviceClick);
+    connect(p->btn_ConnectToDevice, &QPushButton::clicked, this, [this] {
+        // A disconnect ends a tool's operation under way; a connect waits until it has ended.
+        if (dm.settings().Connected.toDevice || dm.deviceUse().freeFor(TDeviceUser::window))
+            btn_ConnectToDeviceClick();
+    });
     connect(p->btn_RefreshComPorts, &QPushButton::clicked, this, &TfmMainForm::btn_RefreshComPortsClick);
     for (QComboBox* c : {p->cbx_CommunicationType, p->cbx_ComPorts, p->cbx_Baudrate})
         connect(c, &QComboBox::currentIndexChanged, this, &TfmMainForm::transport_Changed);
@@ -246,6 +250,8 @@ void TfmMainForm::do_Connect()
         int result = 0;
         {
             TBusyScope busy(*this, fBusy);
+            // Held by the tool already when its operation reconnects through the window.
+            const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
             // The window paints and takes clicks between the recognition's exchanges; a
             // close confirmed meanwhile ends the recognition at its next exchange.
             dm.set_ConnectTurn([this] {
@@ -434,6 +440,7 @@ void TfmMainForm::create_DeviceTool(TDeviceTool kind)
         TDeviceToolForm* tool = (*maker)(TDeviceToolContext{dm, sdm, *this, jvpg_301_DeviceConfig});
         if (!tool || !tool->form())
             return;
+        tool->set_DeviceUse(dm.deviceUse());
         QWidget* w = tool->form();
         // Borderless, at the page's top left and of the page's size (the page's layout keeps it so).
         w->setParent(jvpg_301_DeviceConfig, Qt::Widget);

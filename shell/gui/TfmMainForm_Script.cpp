@@ -57,6 +57,8 @@ void TfmMainForm::connect_Script()
 {
     TScriptPage* s = scriptPage;
     connect(s->SynEdit1, &QPlainTextEdit::textChanged, this, &TfmMainForm::update_ScriptButtons);
+    // Off while a tool's operation holds the device, back when it ends.
+    connect(&dm.deviceUse(), &TDeviceUse::changed, this, &TfmMainForm::update_ScriptButtons);
     connect(s->btn_ExecuteScrypt, &QPushButton::clicked, this, &TfmMainForm::btn_ExecuteScryptClick);
     connect(s->btn_ExecuteSelected, &QPushButton::clicked, this, &TfmMainForm::btn_ExecuteSelectedClick);
     connect(s->btn_LoadScriptFromFile, &QPushButton::clicked, this, &TfmMainForm::btn_LoadScriptFromFileClick);
@@ -121,7 +123,7 @@ void TfmMainForm::update_ScriptButtons()
         for (QPushButton* b : run)
             b->setEnabled(enabled);
     };
-    if (type == ct_Unknown) {
+    if (type == ct_Unknown || !dm.deviceUse().freeFor(TDeviceUser::window)) {
         setRun(false);
         return;
     }
@@ -219,7 +221,9 @@ void TfmMainForm::goto_ScriptStartPage()
 
 void TfmMainForm::btn_ExecuteScryptClick()
 {
-    if (fBusy || !scriptLinkOpen())
+    // The script holds the device while it runs: no tool starts an operation in its pauses.
+    const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
+    if (fBusy || !use || !scriptLinkOpen())
         return;
     disable_ScriptButtons();
     dm.logOptions().scryptFlag = true;
@@ -235,7 +239,8 @@ void TfmMainForm::btn_ExecuteScryptClick()
 
 void TfmMainForm::btn_ExecuteSelectedClick()
 {
-    if (fBusy)
+    const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
+    if (fBusy || !use)
         return;
     disable_ScriptButtons();
     if (check_ScriptNotEmpty(true)) {

@@ -7,8 +7,9 @@
 
 bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
 {
-    if (busy_ || detached_ || closed())
+    if (!mayRun())
         return false;
+    const TDeviceUse::THold use(deviceUse_, TDeviceUser::tool);
     // The shared state stays while the operation runs, whoever frees the form meanwhile.
     const std::shared_ptr<void> keep = work_.keepAlive();
     {

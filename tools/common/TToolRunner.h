@@ -10,8 +10,10 @@
 // gives), so the form may be freed from the window's event pump while either is on the
 // stack: freeing it drops the hooks into the form and asks the work to stop, so the
 // operation ends at its next step.
+#include "core/TDeviceUse.h"
 #include "tools/common/TLongWork.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -32,8 +34,16 @@ public:
     // The form's reaction when an operation starts (false) and ends (true).
     std::function<void(bool enabled)> controlsSwitched;
 
-    // Runs op unless one runs; false when refused. Exceptions end the operation with
-    // the handler's exception text (unless the form is gone).
+    // Who uses the device: an operation holds it as the tool's, and none starts while the
+    // window (a script, the connect, a loader) holds it. Without one the tool has it alone.
+    void set_DeviceUse(TDeviceUse* use) { deviceUse_ = use; }
+    // Whether an operation may start now (run would not refuse it).
+    bool mayRun() const
+    {
+        return !busy_ && !detached_ && !closed() && (!deviceUse_ || deviceUse_->freeFor(TDeviceUser::tool));
+    }
+    // Runs op unless one runs or the window uses the device; false when refused. Exceptions
+    // end the operation with the handler's exception text (unless the form is gone).
     bool run(const QString& handler, const std::function<void()>& op);
     // The tool closes with the program (the main window has closed): the running work
     // stops at its next step and so does every later one, no operation starts any more,
@@ -78,4 +88,5 @@ private:
     bool detached_ = false;
     int exchanges_ = 0; // of the running operation, outside its runs
     int units_ = 0; // TUnit scopes alive
+    QPointer<TDeviceUse> deviceUse_;
 };

@@ -233,6 +233,34 @@ TEST(ToolRunner, OneOperationAtATimeWithControlsOffUntilItEnds)
     EXPECT_FALSE(runner.busy());
 }
 
+TEST(ToolRunner, NoOperationStartsWhileTheWindowUsesTheDeviceAndAnOperationHoldsItForTheTool)
+{
+    RecordingSink sink;
+    TToolRunner runner(sink);
+    TDeviceUse use;
+    runner.set_DeviceUse(&use);
+    QStringList seen;
+    runner.controlsSwitched = [&](bool on) { seen << (on ? QStringLiteral("on") : QStringLiteral("off")); };
+    {
+        const TDeviceUse::THold window(&use, TDeviceUser::window);
+        EXPECT_FALSE(runner.mayRun());
+        bool ran = false;
+        EXPECT_FALSE(runner.run(QStringLiteral("refused"), [&] { ran = true; }));
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(seen.isEmpty()); // refused before it touched anything
+    }
+    EXPECT_TRUE(runner.mayRun());
+    TDeviceUser during = TDeviceUser::none;
+    bool windowRefused = false;
+    EXPECT_TRUE(runner.run(QStringLiteral("read"), [&] {
+        during = use.user();
+        windowRefused = !TDeviceUse::THold(&use, TDeviceUser::window);
+    }));
+    EXPECT_EQ(during, TDeviceUser::tool);
+    EXPECT_TRUE(windowRefused);
+    EXPECT_EQ(use.user(), TDeviceUser::none);
+}
+
 TEST(ToolRunner, AnExceptionIsShownAsTheHandlersUnlessTheFormIsGone)
 {
     RecordingSink sink;

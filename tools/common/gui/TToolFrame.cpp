@@ -158,8 +158,10 @@ void TToolFrame::show_Page(const QString& name)
 
 void TToolFrame::select_Page(const QString& name)
 {
-    if (busy()) {
-        keepPageNode(); // the page stays while an operation runs on it, and so does its node
+    if (!mayRun()) {
+        // The page stays while an operation runs on it or the window uses the device, and
+        // so does its node.
+        keepPageNode();
         return;
     }
     if (QWidget* p = pageWidget(name))

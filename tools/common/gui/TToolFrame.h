@@ -43,6 +43,7 @@ public:
     QWidget* form() override { return this; }
     void set_FirstShowReads(bool reads) override { firstShowReads_ = reads; }
     void programEnding() override { runner().close(); }
+    void set_DeviceUse(TDeviceUse& use) override { runner().set_DeviceUse(&use); }
 
     QTreeWidget* tree() const { return tree_; }
     QStackedWidget* stack() const { return stack_; }
@@ -56,6 +57,7 @@ public:
     TToolRunner& runner() const { return shared_->runner; }
     TLongWork& work() const { return shared_->runner.work(); }
     bool busy() const { return shared_->runner.busy(); }
+    bool mayRun() const { return shared_->runner.mayRun(); }
 
     // Runs one operation (see TToolRunner): the shared state kept alive while it runs.
     bool run(const QString& handler, const std::function<void()>& op);

@@ -284,8 +284,8 @@ void Tfm_Quillon::repaint_Now()
 
 void Tfm_Quillon::run(const QString& handler, const std::function<void()>& op)
 {
-    if (busy())
-        return; // one operation at a time: a second one touches nothing
+    if (!mayRun())
+        return; // one operation at a time, none while the window uses the device: a refused one touches nothing
     const std::shared_ptr<TQuillonShared> keep = shared_; // lives on if the window frees the tool meanwhile
     TQuillonContext& c = keep->context;
     // The user edits only the page shown: its controls are what may have changed

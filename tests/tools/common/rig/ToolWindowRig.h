@@ -135,6 +135,29 @@ protected:
     // The connection closed with the window's button during an F5 reading of the page
     // shown (at its first turn): nothing more is sent, nothing is shown, the tool goes.
     void expectDisconnectingDuringAnF5ReadingEndsIt();
+    // One user of the device at a time, the window's side (ToolWindowRig_oneUser.cpp). A
+    // technician's start of an operation or a long work of the tool (an F5, a click) runs
+    // twice: alone, then with the window's own senders tried at its first turn (the script
+    // page shown from its tab, a script in the editor, both run buttons clicked and their
+    // handlers called as a click that reaches them anyway): those buttons are off then and
+    // on again after, and the requests of both runs are the same, the tool's alone.
+    void expectTheWindowSendsNothingDuring(const std::function<void()>& start);
+    // At the first turn of an F5 reading of the page shown, the connection closed with the
+    // window's button and that button pressed again: the reading ends, no connect starts
+    // while it does, nothing more is sent, the window stays disconnected.
+    void expectNoConnectWhileADisconnectedReadingEnds();
+    // The tool's side. A work of the main window that sends (a script with a pause, a
+    // loader's transfer) runs twice: alone, then with the tool tried at a turn after its
+    // first request (page 301 shown from its tab, F5 in the page tree, `button` of the page
+    // shown clicked, the node `otherNode` clicked): the requests of both runs are the same,
+    // the window's alone; the page, its node and the button stay as they were.
+    void expectNoToolStartsDuring(const std::function<void()>& windowWork, QAbstractButton* button,
+                                  const QString& otherNode);
+    // The script page's editor holding `script`, its run buttons clicked: what a
+    // technician does to run it.
+    void runScript(const QString& script);
+    // Clicks the tab of the page of that tag.
+    void clickTab(int tag);
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
     // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`

@@ -128,7 +128,7 @@ void Tfm_Tallion_KA21::pageChanged()
 
 void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
 {
-    if (busy() || context_->dm.check_ForServiceFW())
+    if (!mayRun() || context_->dm.check_ForServiceFW())
         return;
     TKA21State& s = context_->state;
     s.pageListCahnged = false;

@@ -164,8 +164,9 @@ void TfmKB32::apply_ModelLayout()
 
 void TfmKB32::data_Refresh(bool f5pressed)
 {
-    // A refresh while an operation runs is refused before it touches anything.
-    if (busy() || dm_.check_ForServiceFW())
+    // A refresh while an operation runs or the window uses the device is refused before
+    // it touches anything.
+    if (!mayRun() || dm_.check_ForServiceFW())
         return;
     pageListCahnged = false;
     const QString name = currentPageName();
