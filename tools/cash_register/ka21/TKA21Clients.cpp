@@ -1,5 +1,7 @@
 #include "tools/cash_register/ka21/TKA21Clients.h"
 
+#include <algorithm>
+
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/CrRoutines.h"
 #include "tools/cash_register/TCrCsv.h"
@@ -76,6 +78,12 @@ void TKA21Clients::appendRecord(QString record)
         const qsizetype tab = record.indexOf(u'\t');
         record = tab < 0 ? record + QStringLiteral("\t0") : record.left(tab) + QStringLiteral("\t0") + record.mid(tab);
     }
+    // An answer short of a column's field reads nothing of the client.
+    int last = 0;
+    for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::clients()))
+        last = std::max(last, c->rowPosition);
+    if (const qsizetype fields = record.count(u'\t') + 1; fields <= last)
+        throw TRecordError(QStringLiteral("Грешен отговор за клиент: %1 полета вместо %2").arg(fields).arg(last + 1));
     TRecordTable::Record r = table_.newRecord();
     for (const TKA21Column* c : ka21columns::rowOrder(ka21columns::clients())) // a kind outside 0..3 is refused
         table_.setStoredText(r, QLatin1String(c->name), ExtractDelimitedField(u'\t', c->rowPosition, record));

@@ -161,6 +161,20 @@ bool TKA21Items::takeItem(qint64 id, const QStringList& row)
     if (!a.command(ka21cmd::kItem, QStringLiteral("R") + QString::number(id), data) || !data.startsWith(QLatin1Char('P')))
         return false;
     const QStringList info = data.mid(1).split(u','); // split once for all its columns
+    // An answer short of a column's field reads nothing of the item: its row would hold
+    // an empty value that a write sends.
+    int lastInfo = 0, lastRow = 0;
+    for (const ReadColumn& c : infoColumns_)
+        if (c.column->rowPosition >= 0) // the sums are shown, not written
+            lastInfo = std::max(lastInfo, c.column->infoPosition);
+    for (const ReadColumn& c : rowColumns_)
+        lastRow = std::max(lastRow, c.column->rowPosition + kRowHead);
+    TKA21Access::needFields(row, ka21table::kItems, int(id), lastRow + 1);
+    if (info.size() <= lastInfo)
+        throw TKA21_Error(QStringLiteral("Грешен отговор за ПЛУ %1: %2 полета вместо %3")
+                              .arg(id)
+                              .arg(info.size())
+                              .arg(lastInfo + 1));
     TRecordTable::Record r = table_.newRecord();
     table_.setText(r, pluField_, QString::number(id));
     for (const ReadColumn& c : infoColumns_) {

@@ -1,5 +1,7 @@
 #include "tools/cash_register/kb32/TKB32Clients.h"
 
+#include <algorithm>
+
 #include "shell/DeviceModels.h"
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
@@ -56,6 +58,13 @@ int TKB32Clients::clientPlaces() const
 
 void TKB32Clients::appendRecord(int n, const TToolReply& reply)
 {
+    // An answer short of a column's field reads nothing of the client.
+    int last = 0;
+    for (const TKB32Column* c : kb32columns::answerOrder(kb32columns::clients()))
+        if (c->writePosition >= 0)
+            last = std::max(last, c->answerField);
+    if (const QString problem = TKB32Device::missingFieldsProblem(reply, last); !problem.isEmpty())
+        throw TRecordError(QStringLiteral("Клиент № %1: %2").arg(n).arg(problem));
     TRecordTable::Record r = table_.newRecord();
     table_.setValue(r, QStringLiteral("ID"), n);
     for (const TKB32Column* c : kb32columns::answerOrder(kb32columns::clients())) {

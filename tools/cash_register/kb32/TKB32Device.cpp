@@ -139,6 +139,11 @@ QString TKB32Device::leadingFieldsProblem(const TToolReply& reply, int last)
     return fieldsProblem(reply, last, 1, true, false);
 }
 
+QString TKB32Device::missingFieldsProblem(const TToolReply& reply, int last)
+{
+    return fieldsProblem(reply, last, last + 1, false, false);
+}
+
 QString TKB32Device::fieldsProblem(const TToolReply& reply, int last, int first, bool showText, bool beyondChecked)
 {
     // A secret's answer is not repeated in the alert.

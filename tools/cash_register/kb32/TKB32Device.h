@@ -94,6 +94,8 @@ public:
     static QString answerProblem(const TToolReply& reply, int last, int first = 1, bool showText = true);
     // The same for the data fields 1..last of an answer whose further fields are not looked at.
     static QString leadingFieldsProblem(const TToolReply& reply, int last);
+    // Only whether the answer has the data fields 1..last (empty when it does).
+    static QString missingFieldsProblem(const TToolReply& reply, int last);
     // Alerts that the device's answer for `where` cannot be taken, and why; the user is
     // told always, a garbled answer is no refusal the status bar may hold.
     void refuseAnswer(const QString& where, const QString& reason) const;

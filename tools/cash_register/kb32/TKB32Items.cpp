@@ -66,6 +66,14 @@ bool TKB32Items::readItem(int id)
         device_.ShowErr = showErr;
         if (!ok)
             return false;
+        // An answer short of a written column's field reads nothing of the item: its row
+        // would hold an empty value that "Запиши" sends.
+        int last = 0;
+        for (const AnswerColumn& a : answerColumns_)
+            if (a.column->writePosition >= 0)
+                last = std::max(last, a.column->answerField);
+        if (const QString problem = TKB32Device::missingFieldsProblem(reply, last); !problem.isEmpty())
+            throw TKB32Error(problem);
         // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
         for (const AnswerColumn& a : answerColumns_)
             if (a.column->type == TFieldType::Currency && !reply.field(a.column->answerField).isEmpty())

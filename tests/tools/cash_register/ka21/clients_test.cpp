@@ -142,6 +142,24 @@ TEST_F(ClientsTest, AKindOutsideItsRangeFromTheDeviceIsRefused)
                                                "обхвата на полето \"ЕИК вид\" (0..3)").toStdString());
 }
 
+// An answer short of the fields its row writes reads nothing of the client.
+TEST_F(ClientsTest, AnAnswerShortOfTheWrittenFieldsIsRefused)
+{
+    device->addClient({"175074752", "0", "R", "C", "", "", ""});
+    device->addClient({"7501010010", "0", "", "Ivan", "", "", ""});
+    int answers = 0;
+    simulator.setHandler([&](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        const std::optional<QByteArray> whole = device->answer(cmd, data);
+        if (cmd != 140 || data != "@" || ++answers != 1 || !whole)
+            return whole;
+        return whole->split('\t').mid(0, 3).join('\t');
+    });
+    clients->readClientInfo();
+    EXPECT_EQ(clients->table().rowCount(), 1);
+    ASSERT_EQ(messages.said.size(), 1) << messages.said.join('|').toStdString();
+    EXPECT_EQ(messages.said[0], QStringLiteral("plain: Exception in method \"readClientInfo\":Грешен отговор за клиент: 3 полета вместо 7"));
+}
+
 // F5 over a dead link: the grid of rows not yet written and the МОЛ stay, one alert
 // names the lost link; a device that falls silent half-way ends the read the same way.
 TEST_F(ClientsTest, AReadThatCannotReachTheDeviceKeepsTheGridAndTheMol)

@@ -111,6 +111,19 @@ TEST_F(ItemsTest, AFindNextAnswerBehindTheAskedRowEndsTheRun)
     EXPECT_FALSE(messages.status.isEmpty());
 }
 
+// An answer short of the fields its row writes reads nothing of the item: the run ends
+// there with the exception report, and no row with empty values is left to be written.
+TEST_F(ItemsTest, AnAnswerShortOfTheWrittenFieldsEndsTheRunAndLeavesNoRow)
+{
+    device->setItem(1, "a");
+    device->setItem(2, "b");
+    device->tables().forceAnswer(sim::SimTableSide::kFindNext, 0, 2, "0;2;b;1;");
+    items->mniRangeItems(TKA21Items::Read, 1, 100);
+    EXPECT_EQ(plus(), (std::vector<qint64>{1}));
+    const QString said = messages.said.join(u'|');
+    EXPECT_TRUE(said.contains(QStringLiteral("Грешен отговор за таблица 0, ред 2: 5 полета вместо 8"))) << said.toStdString();
+}
+
 TEST_F(ItemsTest, StopEndsTheReadBetweenTwoItems)
 {
     for (qint64 plu = 1; plu <= 20; ++plu)

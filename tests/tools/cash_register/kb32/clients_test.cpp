@@ -113,6 +113,25 @@ TEST_F(Clients, AKindOutsideItsRangeEndsTheReadingWithTheReport)
     EXPECT_NE(messages.plain.first().mid(head.size(), 1), QStringLiteral(" ")); // the message follows the colon
 }
 
+// An answer short of the fields its row writes reads nothing of the client.
+TEST_F(Clients, AnAnswerShortOfTheWrittenFieldsEndsTheReadingAndLeavesNoRow)
+{
+    open();
+    side->setClient(1, client(QStringLiteral("А")));
+    side->setClient(2, client(QStringLiteral("Б")));
+    simulator.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        const std::optional<QByteArray> whole = side->answer(cmd, data);
+        if (data != "N\t" || !whole)
+            return whole;
+        return whole->split('\t').mid(0, 4).join('\t') + '\t';
+    });
+    clients->readClientInfo(mol);
+    EXPECT_EQ(ids(), QList<int>{1});
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.first().contains(QStringLiteral("Клиент № 2: полетата са 3 вместо ")))
+        << messages.plain.first().toStdString();
+}
+
 TEST_F(Clients, WritesInTheDeviceOrderAndReadsBack)
 {
     open();

@@ -111,6 +111,25 @@ TEST_F(Items, AnAnswerWithoutTheUnitEndsTheReadWithTheExceptionReport)
         << messages.plain.first().toStdString();
 }
 
+// An answer short of the fields its row writes reads nothing of the item: the read ends
+// there with the exception report, and no row with empty values is left to be written.
+TEST_F(Items, AnAnswerShortOfTheWrittenFieldsEndsTheReadAndLeavesNoRow)
+{
+    for (int plu = 1; plu <= 3; ++plu)
+        side->setItem(plu, item(QStringLiteral("Артикул %1").arg(plu)));
+    simulator.setHandler([this](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        const std::optional<QByteArray> whole = side->answer(cmd, data);
+        if (cmd != 107 || data != "R\t2\t" || !whole)
+            return whole;
+        return whole->split('\t').mid(0, 4).join('\t') + '\t'; // the result code and three fields
+    });
+    items->ReadItems_inRange(1, 3);
+    EXPECT_EQ(plus(), QList<int>{1});
+    ASSERT_EQ(messages.plain.size(), 1);
+    EXPECT_TRUE(messages.plain.first().contains(QStringLiteral("\"readItem\":ПЛУ 2: полетата са 3 вместо ")))
+        << messages.plain.first().toStdString();
+}
+
 TEST_F(Items, WritesTheRowWithOrWithoutItsUnitAndReadsItBack)
 {
     addRow(5, QStringLiteral("Кафе „Арабика“"), QStringLiteral("1"));
