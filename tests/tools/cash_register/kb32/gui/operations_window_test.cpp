@@ -71,15 +71,17 @@ protected:
         for (int place = 1; place <= count; ++place)
             device->setClient(place, sim::SimClient{"Firma " + QByteArray::number(place), "0", "121212121", {}, {}, {}, {}});
     }
-    // Runs `act` once, at the first pump of the running operation where `ready` holds.
+    // Runs `act` once, at the first turn of the running operation before its last step
+    // where `ready` holds: the turn comes at the step after `ready` first holds, however
+    // fast the machine runs the operation through.
     void atPump(const std::function<bool()>& ready, const std::function<void()>& act)
     {
-        QObject::connect(&tool()->work(), &TLongWork::pumping, window.get(), [this, ready, act] {
-            if (acted || !tool()->work().running() || tool()->work().done() >= tool()->work().total() || !ready())
-                return;
-            acted = true;
-            act();
-        });
+        TLongWork& work = tool()->work();
+        atTurnWhen(work, [&work, ready] { return work.running() && work.done() < work.total() && ready(); },
+                   [this, act] {
+                       acted = true;
+                       act();
+                   });
     }
     void itemsMenu(const char* button, const char* action)
     {
