@@ -5,7 +5,7 @@
 #include <type_traits>
 
 // An item list that keeps its owner (the core, for a description's lists). Add and
-// Insert give a new item the owner, and the list too when the item asks for them;
+// Insert give a new item the owner and the list, as far as the item asks for them;
 // assigning a list replaces its items with copies of the other list's, each made
 // by this list, so every item and the list keep their own owner.
 template <class T, class Owner>
@@ -34,6 +34,8 @@ public:
             return Base::Insert(index, fOwner.get(), static_cast<const Base*>(this));
         else if constexpr (std::is_constructible_v<T, Owner*>)
             return Base::Insert(index, fOwner.get());
+        else if constexpr (std::is_constructible_v<T, const Base*>)
+            return Base::Insert(index, static_cast<const Base*>(this));
         else
             return Base::Insert(index);
     }

@@ -1,18 +1,15 @@
 #include "core/model/TPCRItem.h"
 
 #include "core/model/NumberText.h"
-#include "core/model/TItemList.h"
 
 int TPCRItem::Index() const
 {
-    return fList.get() ? fList.get()->indexOf(*this) : -1;
+    return fList.indexOf(*this);
 }
 
 QString TPCRItem::GetDisplayName()
 {
-    if (Name.trimmed().isEmpty())
-        Name = QStringLiteral("Item%1").arg(Index());
-    return Name;
+    return fList.displayName(*this, Name);
 }
 
 bool TPCRItem::set_PCRValues(const QString& t_StrCode, const QString& t_Name, TKorvel_ItIsType t_ItIs,

@@ -1,16 +1,16 @@
 #pragma once
 #include "core/CoreTypes.h"
+#include "core/model/TListPlace.h"
 #include "core/model/TOwnerRef.h"
 
 #include <QString>
 
 class TFiscalDevice;
-template <class T>
-class TItemList;
 
 // One property record: a reportable device property with its nine-digit code,
 // name and the source of its value. Assigning a record copies every field; the
-// record keeps its owner and its place.
+// record keeps its owner and its place. A copy of a record keeps the owner and is
+// in no list.
 class TPCRItem {
 public:
     explicit TPCRItem(TFiscalDevice* owner = nullptr, const TItemList<TPCRItem>* list = nullptr)
@@ -43,5 +43,5 @@ public:
 
 private:
     TOwnerRef<TFiscalDevice> fOwner;
-    TOwnerRef<const TItemList<TPCRItem>> fList;
+    TListPlace<TPCRItem> fList;
 };

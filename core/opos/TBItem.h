@@ -4,6 +4,7 @@
 // A UnifiedPOS property with a Boolean value.
 class TBItem : public TOPItem {
 public:
+    explicit TBItem(const TItemList<TBItem>* list = nullptr) : TOPItem(list) { }
     bool Value = false;
     bool set_ItemValue(bool tValue)
     {

@@ -4,7 +4,7 @@
 // A UnifiedPOS property with an integer value; it starts without a version.
 class TIItem : public TOPItem {
 public:
-    TIItem() { Version.clear(); }
+    explicit TIItem(const TItemList<TIItem>* list = nullptr) : TOPItem(list) { Version.clear(); }
     int Value = -1;
     bool set_ItemValue(int tValue)
     {

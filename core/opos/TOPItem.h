@@ -1,11 +1,25 @@
 #pragma once
 #include "core/CoreTypes.h"
+#include "core/model/TListPlace.h"
 
 #include <QString>
 
-// One UnifiedPOS property a model supports.
+// One UnifiedPOS property a model supports, an item of one of the table's three
+// typed lists. Like a property record it knows its place in the list that made it;
+// a copy is in no list.
 class TOPItem {
 public:
+    TOPItem() = default;
+    template <class T>
+    explicit TOPItem(const TItemList<T>* list) : fList(list)
+    {
+    }
+
+    // Position in the list that made the entry; -1 outside one.
+    int Index() const { return fList.indexOf(*this); }
+    // The name; a blank name is first set to "Item" and the position.
+    QString GetDisplayName() { return fList.displayName(*this, Name); }
+
     QString Name;
     TMayUseAfter UseAfter = mua_OpenClaimEnable;
     TRWType Mutability = rwt_ReadOnly;
@@ -22,4 +36,7 @@ public:
         Mutability = tMutability;
         return true;
     }
+
+private:
+    TListPlace<TOPItem> fList;
 };

@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+#include <memory>
+#include <type_traits>
+
 namespace {
 
 QStringList valuesOf(const TEnumeratedValues& list)
@@ -129,34 +132,93 @@ TEST(ModelLists, EveryObjectOfADescriptionReachesItsOwner)
     EXPECT_EQ(placed.Name, QStringLiteral("loose"));
 }
 
-TEST(ModelLists, ABlankRecordNameBecomesItemAndItsPosition)
+namespace {
+
+// A blank name (blanks alone) shows as "Item" and the position in the list at the
+// time of asking, and is kept; a given name shows as it is.
+template <class List>
+void expectBlankNamesShowTheirPositions(List& list)
 {
-    KnownFoldersInTemp root;
-    TFiscalDevice core;
+    using Item = std::remove_reference_t<decltype(list.Add())>;
     struct Case {
         const char* name;
         const char* shown;
     };
     const Case cases[] = {{"", "Item0"}, {"last_ErrorCode", "last_ErrorCode"}, {"  ", "Item2"},
                           {"\t", "Item3"}, {" x ", " x "}};
-    TPCR& pcrs = core.dd().pcrs();
     for (const Case& c : cases)
-        pcrs.Add().Name = QString::fromLatin1(c.name);
-    for (int i = 0; i < pcrs.Count(); ++i) {
-        EXPECT_EQ(pcrs[i].GetDisplayName(), QString::fromLatin1(cases[i].shown)) << i;
-        EXPECT_EQ(pcrs[i].Name, QString::fromLatin1(cases[i].shown)) << "the name given is kept";
+        list.Add().Name = QString::fromLatin1(c.name);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list[i].Index(), i);
+        EXPECT_EQ(list[i].GetDisplayName(), QString::fromLatin1(cases[i].shown)) << i;
+        EXPECT_EQ(list[i].Name, QString::fromLatin1(cases[i].shown)) << "the name given is kept";
     }
     // The position counts at the time of asking, and a name once given stays.
-    pcrs.Insert(0);
-    pcrs.Add();
-    EXPECT_EQ(pcrs[0].GetDisplayName(), QStringLiteral("Item0"));
-    EXPECT_EQ(pcrs[1].GetDisplayName(), QStringLiteral("Item0"));
-    EXPECT_EQ(pcrs[6].GetDisplayName(), QStringLiteral("Item6"));
-    TPCRItem outside;
+    list.Insert(0);
+    list.Add();
+    EXPECT_EQ(list[0].GetDisplayName(), QStringLiteral("Item0"));
+    EXPECT_EQ(list[1].GetDisplayName(), QStringLiteral("Item0"));
+    EXPECT_EQ(list[6].GetDisplayName(), QStringLiteral("Item6"));
+    Item outside;
     EXPECT_EQ(outside.GetDisplayName(), QStringLiteral("Item-1"));
-    TPCRItem copy = pcrs[6];
+    Item copy = list[6];
     copy.Name.clear();
-    EXPECT_EQ(copy.GetDisplayName(), QStringLiteral("Item-1")) << "a copy is not in the list";
+    EXPECT_EQ(copy.Index(), -1) << "a copy is not in the list";
+    EXPECT_EQ(copy.GetDisplayName(), QStringLiteral("Item-1"));
+    // Put in the list, the copy's values take a place there.
+    list.Add() = copy;
+    EXPECT_EQ(list[7].Index(), 7);
+    EXPECT_EQ(list[7].GetDisplayName(), QStringLiteral("Item-1")) << "the name it was given stays";
+}
+
+// An item copied out of a list that then goes: the copy is in no list and reads nothing
+// of the list that has gone.
+template <class List>
+void expectACopyOutlivesItsList(const char* what)
+{
+    SCOPED_TRACE(what);
+    const auto copy = [] {
+        const auto list = std::make_unique<List>();
+        list->Add();
+        return std::remove_reference_t<decltype(list->Add())>((*list)[0]);
+    }();
+    EXPECT_EQ(copy.Index(), -1);
+    auto named = copy;
+    EXPECT_EQ(named.GetDisplayName(), QStringLiteral("Item-1"));
+}
+
+} // namespace
+
+// The property records and the three lists of UnifiedPOS entries name their items alike.
+TEST(ModelLists, ABlankNameBecomesItemAndItsPositionInEveryList)
+{
+    KnownFoldersInTemp root;
+    TFiscalDevice core;
+    TProps& props = core.OPOS().Props();
+    {
+        SCOPED_TRACE("property records");
+        expectBlankNamesShowTheirPositions(core.dd().pcrs());
+    }
+    {
+        SCOPED_TRACE("text entries");
+        expectBlankNamesShowTheirPositions(props.sValues);
+    }
+    {
+        SCOPED_TRACE("integer entries");
+        expectBlankNamesShowTheirPositions(props.iValues);
+    }
+    {
+        SCOPED_TRACE("Boolean entries");
+        expectBlankNamesShowTheirPositions(props.bValues);
+    }
+}
+
+TEST(ModelLists, AnItemCopiedOutOfItsListBelongsToNoList)
+{
+    expectACopyOutlivesItsList<TPCR>("property records");
+    expectACopyOutlivesItsList<TSPC>("text entries");
+    expectACopyOutlivesItsList<TIPC>("integer entries");
+    expectACopyOutlivesItsList<TBPC>("Boolean entries");
 }
 
 TEST(ModelLists, AssigningAListCopiesItsItemsAndKeepsTheOwners)
