@@ -22,6 +22,18 @@ bool visible(const QString& text)
     });
 }
 
+// The line without the format characters code page 1251 cannot hold (zero-width space,
+// non-joiner and joiner, word joiner, byte-order mark): they show nothing, and encoded they
+// would become "?", which the printer prints.
+QString withoutUnheldFormatCharacters(QString line)
+{
+    line.removeIf([](QChar ch) {
+        const char16_t c = ch.unicode();
+        return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF;
+    });
+    return line;
+}
+
 } // namespace
 
 QStringList TQuillonHeaderFooterFile::memoLines(const QString& text)
@@ -50,10 +62,10 @@ QByteArray TQuillonHeaderFooterFile::fileBytes(const QString& header, const QStr
 {
     QByteArray bytes;
     for (const QString& line : fileLines(header, footer)) {
-        const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(line, 1251);
-        // A line that shows nothing in the code page (accents it drops, with at most blanks
-        // such as a no-break space beside them) is blank as well, decided on what the code
-        // page keeps; a line of blanks alone is written as it is.
+        const QByteArray encoded = TFDMisc::convert_WideString_ToAnsiString(withoutUnheldFormatCharacters(line), 1251);
+        // A line that shows nothing in the code page (accents it drops, format characters,
+        // with at most blanks such as a no-break space beside them) is blank as well, decided
+        // on what the code page keeps; a line of blanks alone is written as it is.
         const bool dropped = !visible(TFDMisc::convert_AnsiString_ToWideString(encoded, 1251)) &&
                              !line.trimmed().isEmpty();
         bytes += (dropped ? QByteArray(" ") : encoded) + "\r\n";

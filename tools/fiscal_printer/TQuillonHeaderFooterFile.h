@@ -1,8 +1,9 @@
 #pragma once
 // The fiscal-printer tool's header-and-footer text file: eight lines, the header's
 // six device lines and the footer's two, written in Windows-1251 each followed by
-// CR LF; read as toolFileText reads a file (a byte-order mark, else valid UTF-8,
-// else Windows-1251). The texts are the memos' (lines joined by LF).
+// CR LF (format characters the code page cannot hold dropped first); read as
+// toolFileText reads a file (a byte-order mark, else valid UTF-8, else Windows-1251).
+// The texts are the memos' (lines joined by LF).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -294,6 +294,49 @@ TEST_F(HeaderFileTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
+// Format characters code page 1251 cannot hold (zero-width space, non-joiner and joiner,
+// word joiner, byte-order mark) show nothing and are left out of the saved line, which
+// the printer would print as "?" otherwise: a line of them alone is the blank. Saving and
+// loading the file ask the printer nothing.
+TEST_F(HeaderFileTest, FormatCharactersTheCodePageCannotHoldAreLeftOutOfTheSavedFile)
+{
+    t->saveText = [this](QWidget*) { return path; };
+    t->openText = [this](QWidget*) { return path; };
+    struct Case {
+        const char16_t* typed; // the header's first line
+        QByteArray saved; // the file's first line
+        const char16_t* loaded; // the header memo after the file is loaded back
+    };
+    const Case cases[] = {
+        {u"a\u200Bb", "ab", u"ab"},
+        {u"\u200B\u200C\u200D\u2060\uFEFF", " ", u" "},
+        {u"\uFEFF\u0424\u0418\u0420\u041C\u0410\u200D", "\xD4\xC8\xD0\xCC\xC0", u"\u0424\u0418\u0420\u041C\u0410"},
+        {u" \u2060 ", " ", u" "},
+        {u"a\u200Cb c\u2060", "ab c", u"ab c"},
+    };
+    auto* header = child<QPlainTextEdit>("mem_Header_BUL");
+    child<QPlainTextEdit>("mem_Foother_BUL")->clear();
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toUtf8().toHex(' ').toStdString());
+        header->clear();
+        header->setFocus();
+        for (const QChar ch : typed) // typed as the characters they are, whatever key gives them
+            QTest::sendKeyEvent(QTest::Click, header, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(header->toPlainText(), typed);
+        sim.clearRequests();
+        QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.saved + "\r\n \r\n \r\n \r\n \r\n \r\n \r\n \r\n");
+        f.close();
+        QTest::mouseClick(child<QPushButton>("btn_LOAD_KLISHE"), Qt::LeftButton);
+        EXPECT_EQ(header->toPlainText(), QString::fromUtf16(c.loaded) + QStringLiteral("\n \n \n \n \n "));
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
 // A header file saved in UTF-8, with its mark or without, or in code page 1251, loads
 // as written and goes to the printer as the same letters.
 TEST_F(HeaderFileTest, AHeaderFileInUtf8WithOrWithoutItsMarkLoadsAsWritten)
