@@ -24,4 +24,9 @@ QString notAnInteger(const QString& field, const QString& text)
     return refusal(field, text, QStringLiteral("цяло число"), {});
 }
 
+QString outOfRange(const QString& field, const QString& text, const QString& min, const QString& max)
+{
+    return QStringLiteral("Полето \"%1\": %2 е извън границите от %3 до %4.").arg(field, text, min, max);
+}
+
 } // namespace numtext

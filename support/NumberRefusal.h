@@ -9,5 +9,7 @@ namespace numtext {
 QString notANumber(const QString& field, const QString& text, const QString& hint = {});
 // Полето "<field>": "<text>" не е цяло число.
 QString notAnInteger(const QString& field, const QString& text);
+// Полето "<field>": <text> е извън границите от <min> до <max>.
+QString outOfRange(const QString& field, const QString& text, const QString& min, const QString& max);
 
 } // namespace numtext

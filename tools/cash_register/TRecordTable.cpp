@@ -5,6 +5,7 @@
 #include "tools/common/TToolError.h"
 
 #include "support/IntegerText.h"
+#include "support/NumberRefusal.h"
 #include "tools/cash_register/CrRoutines.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
         if (!ok)
             v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            throw TRecordError(QStringLiteral("\"%1\" не е число (поле \"%2\")").arg(t, f.title));
+            throw TRecordError(numtext::notANumber(f.title, t));
         // Checked before the rounding, whose v * 10000 would overflow to infinity.
         if (std::fabs(v) > kCurrencyLimit)
             throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)")
@@ -198,7 +199,7 @@ QVariant TRecordTable::valueFromText(int field, const QString& entered, bool fil
     }
     const std::optional<qint64> read = numtext::toInt64(t);
     if (!read)
-        throw TRecordError(QStringLiteral("\"%1\" не е цяло число (поле \"%2\")").arg(t, f.title));
+        throw TRecordError(numtext::notAnInteger(f.title, t));
     const qint64 v = *read;
     if (f.ranged() && (v < f.min || v > f.max))
         throw TRecordError(QStringLiteral("Стойността %1 е извън обхвата на полето \"%2\" (%3)").arg(t, f.title, rangeText(f)));

@@ -80,8 +80,7 @@ TToolDecimal TToolDecimal::readInRange(const QString& field, const QString& text
     const TToolDecimal v = read(field, text);
     const std::optional<TToolDecimal> lo = parse(min), hi = parse(max);
     if ((lo && v.compare(*lo) < 0) || (hi && v.compare(*hi) > 0))
-        throw TToolError(QStringLiteral("Полето \"%1\": %2 е извън границите от %3 до %4.")
-                             .arg(field, text.trimmed(), min, max));
+        throw TToolError(numtext::outOfRange(field, text.trimmed(), min, max));
     return v;
 }
 

@@ -1,6 +1,9 @@
 #include "tools/cash_register/gui/TfmSelect.h"
 
+#include "support/IntegerText.h"
 #include "support/MessageBoxes.h"
+#include "support/NumberRefusal.h"
+#include "tools/cash_register/TRecordTable.h"
 #include "ui_TfmSelect.h"
 
 #include <QEvent>
@@ -40,6 +43,31 @@ bool TfmSelect::acceptable(const QString& text)
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
     return ok && v >= 0;
+}
+
+namespace {
+
+// A bound of the range as typed in its edit, named by the edit's caption without its colon.
+qint64 bound(const QString& field, const QString& text, qint64 max)
+{
+    const std::optional<qint64> v = numtext::toInt64(text.trimmed());
+    if (!v)
+        throw TRecordError(numtext::notAnInteger(field, text));
+    if (*v < 0 || *v > max)
+        throw TRecordError(numtext::outOfRange(field, text.trimmed(), QStringLiteral("0"), QString::number(max)));
+    return *v;
+}
+
+} // namespace
+
+qint64 TfmSelect::fromPLU(qint64 max) const
+{
+    return bound(QStringLiteral("От ПЛУ"), ui_->ledFromPLU->text(), max);
+}
+
+qint64 TfmSelect::toPLU(qint64 max) const
+{
+    return bound(QStringLiteral("До ПЛУ"), ui_->ledToPLU->text(), max);
 }
 
 bool TfmSelect::eventFilter(QObject* watched, QEvent* event)

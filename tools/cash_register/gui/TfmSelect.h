@@ -3,6 +3,7 @@
 // "Всички" and "Избраните в таблица" that a caller may show.
 #include <QDialog>
 
+#include <limits>
 #include <memory>
 
 namespace Ui {
@@ -27,6 +28,11 @@ public:
 
     // A text that reads as a 64-bit integer that is not negative.
     static bool acceptable(const QString& text);
+    // The numbers of "От ПЛУ:" and "До ПЛУ:" from 0 to `max`, for the caller's range; a
+    // text that is no whole number, or one outside them, raises TRecordError with the
+    // refusal that names the field.
+    qint64 fromPLU(qint64 max = std::numeric_limits<qint64>::max()) const;
+    qint64 toPLU(qint64 max = std::numeric_limits<qint64>::max()) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

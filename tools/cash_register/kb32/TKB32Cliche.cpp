@@ -155,7 +155,7 @@ std::optional<bool> TKB32Cliche::has_AccumulatedSums()
     bool accumulated = false;
     for (int f = 1; f <= 7 && problem.isEmpty(); ++f) {
         try {
-            const bool held = scaledDown(r.field(f), 8) > 0;
+            const bool held = scaledDown(QString(), r.field(f), 8) > 0; // refused in the words below
             accumulated = accumulated || held;
         } catch (const TKB32Error&) {
             problem = QStringLiteral("поле %1: стойността \"%2\" не е число").arg(f).arg(TKB32Device::shown(r.field(f)));

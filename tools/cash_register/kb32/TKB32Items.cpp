@@ -77,7 +77,8 @@ bool TKB32Items::readItem(int id)
         // Amounts and quantities the device sends are whole decimal numbers of at most 18 digits.
         for (const AnswerColumn& a : answerColumns_)
             if (a.column->type == TFieldType::Currency && !reply.field(a.column->answerField).isEmpty())
-                (void)TKB32Page::scaledDown(reply.field(a.column->answerField), a.column->size);
+                (void)TKB32Page::scaledDown(QString::fromUtf16(a.column->caption), reply.field(a.column->answerField),
+                                            a.column->size);
         TRecordTable::Record r = table_.newRecord();
         for (const AnswerColumn& a : answerColumns_) {
             QString value = reply.field(a.column->answerField);

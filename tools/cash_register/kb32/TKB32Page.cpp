@@ -1,6 +1,7 @@
 #include "tools/cash_register/kb32/TKB32Page.h"
 
 #include "support/IntegerText.h"
+#include "support/NumberRefusal.h"
 
 #include "tools/cash_register/CrCaptions.h"
 #include "tools/cash_register/kb32/TKB32Raise.h"
@@ -15,20 +16,20 @@ const QString& TKB32Page::msg_DataSavedToEcr()
     return text;
 }
 
-qint64 TKB32Page::toInt(const QString& text)
+qint64 TKB32Page::toInt(const QString& field, const QString& text)
 {
     const std::optional<qint64> value = numtext::toInt64(text.trimmed());
     if (!value)
-        throw TKB32Error(QStringLiteral("Стойността \"%1\" не е цяло число").arg(text));
+        throw TKB32Error(numtext::notAnInteger(field, text));
     return *value;
 }
 
-qint64 TKB32Page::scaledDown(const QString& text, int decimals)
+qint64 TKB32Page::scaledDown(const QString& field, const QString& text, int decimals)
 {
     // An optional sign, whole digits, then an optional "." and its digits, blanks
     // around them; at least one digit in all.
     const QStringView t = QStringView(text).trimmed();
-    const auto refused = [&text] { return TKB32Error(QStringLiteral("Стойността \"%1\" не е число").arg(text)); };
+    const auto refused = [&] { return TKB32Error(numtext::notANumber(field, text)); };
     qsizetype i = 0;
     const bool negative = i < t.size() && t[i] == u'-';
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))

@@ -27,11 +27,13 @@ public:
     TKB32Device& device() const { return device_; }
     static const QString& msg_DataSavedToEcr();
 
-    // Whole numbers: blanks around are allowed, nothing else; TKB32Error otherwise.
-    static qint64 toInt(const QString& text);
+    // Whole numbers: blanks around are allowed, nothing else; TKB32Error otherwise, with
+    // the refusal that names the field the text is for.
+    static qint64 toInt(const QString& field, const QString& text);
     // A decimal text ("12.345", "-0.5", "7") as a whole number of 10^-decimals units, the
-    // digits beyond cut off (truncated towards zero), exact; TKB32Error for no number.
-    static qint64 scaledDown(const QString& text, int decimals);
+    // digits beyond cut off (truncated towards zero), exact; TKB32Error for no number, as
+    // toInt names the field.
+    static qint64 scaledDown(const QString& field, const QString& text, int decimals);
     // An amount the user typed (digits with "." or ",", between 0 and `max`) as a whole
     // number of 10^-decimals units, the digits beyond cut off; TToolError naming the field.
     static qint64 typedUnits(const QString& field, const QString& text, int decimals, const QString& max);

@@ -2,6 +2,7 @@
 
 #include "shell/Tdm.h"
 #include "support/TErrContainer.h"
+#include "support/NumberRefusal.h"
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrAmounts.h"
 #include "tools/cash_register/CrCaptions.h"
@@ -16,10 +17,12 @@
 
 namespace {
 
-// A group value of the X and Z answers: decimal text with ".", kept exact in hundred-millionths.
-qint64 amountUnits(const QString& text)
+// A group value of the X and Z answers: decimal text with ".", kept exact in hundred-millionths,
+// named as the page shows it ("Група А:", the reversal sum beside it under "Сторно").
+qint64 amountUnits(int group, bool storno, const QString& text)
 {
-    return TKB32Page::scaledDown(text, 8);
+    const QChar letter = QStringLiteral("АБВГДЕЖЗ").at(group - 1);
+    return TKB32Page::scaledDown((storno ? QStringLiteral("Сторно група ") : QStringLiteral("Група ")) + letter, text, 8);
 }
 
 } // namespace
@@ -43,10 +46,10 @@ bool TKB32Reports::printDayReport(bool x, TKB32DayReportValues& v)
             if (sum.isEmpty())
                 continue;
             v.lbVat[n - 1] = sum;
-            total += amountUnits(sum);
+            total += amountUnits(n, false, sum);
             const QString storno = r.field(n + 9).trimmed();
             v.lbStornoVat[n - 1] = storno;
-            stornoTotal += amountUnits(storno);
+            stornoTotal += amountUnits(n, true, storno);
             v.lbTotal = shortDecimal(total, 8);
             v.lbStornoTotal = shortDecimal(stornoTotal, 8);
         }
@@ -194,14 +197,14 @@ bool TKB32Reports::getKLENbyNum(const QString& fromText, const QString& toText, 
     bool result = false;
     try {
         // Document numbers are 32-bit: a number outside them is refused like any other wrong text.
-        const auto documentNumber = [](const QString& text) {
-            const qint64 n = toInt(text);
+        const auto documentNumber = [](const QString& field, const QString& text) {
+            const qint64 n = toInt(field, text);
             if (n < 0 || n > INT_MAX)
-                throw TKB32Error(QStringLiteral("Стойността \"%1\" не е номер на документ").arg(text));
+                throw TKB32Error(numtext::outOfRange(field, text.trimmed(), QStringLiteral("0"), QString::number(INT_MAX)));
             return n;
         };
-        const qint64 from = documentNumber(fromText);
-        const qint64 to = documentNumber(toText);
+        const qint64 from = documentNumber(QStringLiteral("От документ номер"), fromText);
+        const qint64 to = documentNumber(QStringLiteral("До документ номер"), toText);
         if (to < from) {
             showInfo(QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\""));
         } else {

@@ -4,6 +4,7 @@
 // items with progress and stops on "Стоп", leaving the page where it stood and the
 // focus on its button at both window sizes; a picture of every page.
 #include "tests/tools/cash_register/gui/KA21WindowRig.h"
+#include "tests/tools/cash_register/gui/RangeDialogAnswer.h"
 #include "support/TSingleByteCodePage.h"
 #include "tools/cash_register/gui/TfmSelect.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
@@ -69,6 +70,15 @@ protected:
         tool()->select_Page(QStringLiteral("jvpg_Root_03_Items"));
         page = dynamic_cast<TKA21ItemsPage*>(tool()->page(QStringLiteral("jvpg_Root_03_Items")));
         ASSERT_NE(page, nullptr);
+    }
+    // ... with one row in the grid, PLU 1.
+    void openWithOneRow(TKA21ItemsPage*& page)
+    {
+        ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+        TRecordTable& table = page->items().table();
+        TRecordTable::Record r = table.newRecord();
+        table.setText(r, "PLU", QStringLiteral("1"));
+        table.append(r);
     }
 };
 
@@ -422,11 +432,8 @@ TEST_F(KA21ItemsWindowTest, RowsByHandAndTheMenusChoices)
 TEST_F(KA21ItemsWindowTest, APriceTypedInTheGridIsReadAsDigitsWithAPointOrAComma)
 {
     TKA21ItemsPage* page = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openItemsPage(page));
+    ASSERT_NO_FATAL_FAILURE(openWithOneRow(page));
     TRecordTable& table = page->items().table();
-    TRecordTable::Record r = table.newRecord();
-    table.setText(r, "PLU", QStringLiteral("1"));
-    table.append(r);
     expectMoneyCellReadsTypedAmounts(child<QTableView>("dbg_Articles"), table.index(0, table.fieldIndex("Price")));
 }
 
@@ -512,6 +519,59 @@ TEST_F(KA21WindowTest, TheRangeDialogTakesOnlyNumbersThatAreNotNegative)
     EXPECT_EQ(dialog.ledFromPLU()->text(), "");
     EXPECT_TRUE(boxes.contains(QStringLiteral("Въведете положително число")));
     EXPECT_EQ(captions.value(boxes.indexOf(QStringLiteral("Въведете положително число"))), QStringLiteral("Error"));
+}
+
+// A number field given a text that is no number refuses it in the words every field uses,
+// with the field's caption: a number cell of the items grid typed into, and an emptied
+// edit of the range dialog (the dialog's own check, when the edit loses the focus, empties
+// any other text that is no number and says so first). The clients grid's one number
+// column, "ЕИК вид", takes the leading digit of what is typed and kind 0 for anything
+// else. Nothing goes to the register.
+TEST_F(KA21ItemsWindowTest, ANumberFieldRefusesATextThatIsNoNumberByItsCaption)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithOneRow(page));
+    TRecordTable& items = page->items().table();
+
+    struct Cell {
+        const char* field;
+        const char* typed;
+        const char16_t* said;
+    };
+    const Cell cells[] = {
+        {"VAT", "abc", u"Полето \"Дан. група\": \"abc\" не е цяло число."},
+        {"Stock", "1.5", u"Полето \"Ст. група\": \"1.5\" не е цяло число."},
+        {"PLU", "7a", u"Полето \"ПЛУ\": \"7a\" не е цяло число."},
+        {"Departament", "x", u"Полето \"Департамент\": \"x\" не е цяло число."},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.field);
+        const QModelIndex cell = items.index(0, items.fieldIndex(QLatin1String(c.field)));
+        const QString before = cell.data().toString();
+        boxes.clear();
+        sim.clearRequests();
+        tooltest::typeIntoCell(child<QTableView>("dbg_Articles"), cell, QString::fromUtf8(c.typed));
+        EXPECT_EQ(boxes, QStringList{QString::fromUtf16(c.said)});
+        EXPECT_EQ(cell.data().toString(), before);
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+
+    const std::pair<const char*, const char16_t*> ranges[] = {
+        {"ledFromPLU", u"Полето \"От ПЛУ\": \"\" не е цяло число."},
+        {"ledToPLU", u"Полето \"До ПЛУ\": \"\" не е цяло число."},
+    };
+    for (const auto& [edit, said] : ranges) {
+        SCOPED_TRACE(edit);
+        boxes.clear();
+        sim.clearRequests();
+        crgui::typeRange(window.get(), edit, "");
+        QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+        page->popmItems->hide();
+        page->mniRangeItems->trigger();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.last().endsWith(QString::fromUtf16(said))) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
 }
 
 // The import question carries its own caption; No keeps the grid and opens no file.

@@ -52,15 +52,15 @@ TEST_F(ReportsPages, DayReportsShowTheirOwnTotalsAndSkipABlankGroup)
 
 TEST_F(ReportsPages, DecimalsKeptExactAndTooManyDigitsRefused)
 {
-    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("12.345"), 2), 1234);
-    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("-0.5"), 2), -50);
-    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral(".5"), 2), 50);
-    EXPECT_EQ(TKB32Page::scaledDown(QStringLiteral("1.15"), 2), 115); // not 114.999...
+    EXPECT_EQ(TKB32Page::scaledDown(QString(), QStringLiteral("12.345"), 2), 1234);
+    EXPECT_EQ(TKB32Page::scaledDown(QString(), QStringLiteral("-0.5"), 2), -50);
+    EXPECT_EQ(TKB32Page::scaledDown(QString(), QStringLiteral(".5"), 2), 50);
+    EXPECT_EQ(TKB32Page::scaledDown(QString(), QStringLiteral("1.15"), 2), 115); // not 114.999...
     EXPECT_EQ(TKB32Page::shortDecimal(150, 2), QStringLiteral("1.5"));
     EXPECT_EQ(TKB32Page::shortDecimal(-5, 2), QStringLiteral("-0.05"));
     EXPECT_EQ(TKB32Page::fixedDecimal(2000, 2), QStringLiteral("20.00"));
     for (const char* bad : {"", ".", "1,5", "1e3", "12345678901", "abc"})
-        EXPECT_THROW(TKB32Page::scaledDown(QString::fromLatin1(bad), 8), TKB32Error) << bad;
+        EXPECT_THROW(TKB32Page::scaledDown(QString(), QString::fromLatin1(bad), 8), TKB32Error) << bad;
 }
 
 // A device's decimal text read into whole units: what reads and what is refused.
@@ -115,15 +115,15 @@ TEST(KB32ScaledDown, SignsDecimalsBlanksGarbageAndOverflow)
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         if (c.units)
-            EXPECT_EQ(TKB32Page::scaledDown(text, c.decimals), *c.units) << text.toStdString();
+            EXPECT_EQ(TKB32Page::scaledDown(QString(), text, c.decimals), *c.units) << text.toStdString();
         else
-            EXPECT_THROW(TKB32Page::scaledDown(text, c.decimals), TKB32Error) << text.toStdString();
+            EXPECT_THROW(TKB32Page::scaledDown(QString(), text, c.decimals), TKB32Error) << text.toStdString();
     }
     try {
-        (void)TKB32Page::scaledDown(QStringLiteral(" 1x "), 2);
+        (void)TKB32Page::scaledDown(QStringLiteral("Сума"), QStringLiteral(" 1x "), 2);
         FAIL();
     } catch (const TKB32Error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Стойността \" 1x \" не е число"));
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Полето \"Сума\": \" 1x \" не е число."));
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(ReportsPages, AGroupValueThatIsNoNumberEndsWithTheTotalsSoFar)
     EXPECT_EQ(v.lbVat[1], QStringLiteral("abc"));
     EXPECT_EQ(v.lbTotal, QStringLiteral("10"));
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"bbtnPrintXClick\":")));
+    EXPECT_EQ(messages.plain.at(0), QStringLiteral("Exception in method \"bbtnPrintXClick\":Полето \"Група Б\": \"abc\" не е число."));
 }
 
 TEST_F(ReportsPages, ReportsSendTheirFields)
@@ -200,12 +200,15 @@ TEST_F(ReportsPages, JournalRangeChecks)
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("\"От номер\" не може да е по-голям от \"До номер\"")});
     EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("x"), QStringLiteral("3"), 0, sink));
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).startsWith(QStringLiteral("Exception in method \"getKLENbyNum\":")));
+    EXPECT_EQ(messages.plain.at(0),
+              QStringLiteral("Exception in method \"getKLENbyNum\":Полето \"От документ номер\": \"x\" не е цяло число."));
     // Numbers outside the 32-bit document numbers: refused, nothing sent.
     messages.clear();
     EXPECT_FALSE(page->getKLENbyNum(QStringLiteral("-9223372036854775807"), QStringLiteral("9223372036854775807"), 0, sink));
     ASSERT_EQ(messages.plain.size(), 1);
-    EXPECT_TRUE(messages.plain.at(0).contains(QStringLiteral("не е номер на документ")));
+    EXPECT_TRUE(messages.plain.at(0).endsWith(
+        QStringLiteral("Полето \"От документ номер\": -9223372036854775807 е извън границите от 0 до 2147483647.")))
+        << messages.plain.at(0).toStdString();
     const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
     messages.clear();
     EXPECT_FALSE(page->getKLENbyDate(moment, moment, 0, sink));

@@ -103,12 +103,8 @@ void TKA21ItemsPage::runRange()
     tool_.jtrv_KA21->setEnabled(true);
     if (!ok)
         return;
-    bool fromOk = false, toOk = false;
-    const qint64 from = dialog.ledFromPLU()->text().trimmed().toLongLong(&fromOk);
-    const qint64 to = dialog.ledToPLU()->text().trimmed().toLongLong(&toOk);
-    if (!fromOk || !toOk)
-        throw TRecordError(QStringLiteral("\"%1\" не е цяло число")
-                               .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
+    const qint64 from = dialog.fromPLU();
+    const qint64 to = dialog.toPLU();
     tool_.jtrv_KA21->setEnabled(false);
     items_.mniRangeItems(TKA21Items::Action(context().state.PopActionItems), from, to);
     tool_.jtrv_KA21->setEnabled(true);

@@ -25,6 +25,8 @@
 #include "ui_jvpg_Sub__Root_03_Items.h"
 #include <QTreeWidget>
 
+#include <climits>
+
 TKB32ItemsPage::TKB32ItemsPage(TfmKB32& tool, QWidget* page, TLongWork& work)
     : QObject(page),
       tool_(tool),
@@ -117,12 +119,9 @@ void TKB32ItemsPage::mniRangeItemsClick()
         dialog.maxID = 100000;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        bool fromOk = false, toOk = false;
-        const int from = dialog.ledFromPLU()->text().trimmed().toInt(&fromOk);
-        const int to = dialog.ledToPLU()->text().trimmed().toInt(&toOk);
-        if (!fromOk || !toOk)
-            throw TRecordError(QStringLiteral("Стойността \"%1\" не е цяло число")
-                                   .arg(fromOk ? dialog.ledToPLU()->text() : dialog.ledFromPLU()->text()));
+        // the item reads and writes count in 32 bits
+        const int from = int(dialog.fromPLU(INT_MAX));
+        const int to = int(dialog.toPLU(INT_MAX));
         switch (PopActionItems) {
         case Read:
             items_.ReadItems_inRange(from, to);

@@ -10,13 +10,13 @@ namespace {
 
 // An operator's counter as the grid shows it: the counts as whole numbers, the amounts
 // (every second counter, from the sales on) with two decimals; a value that is no
-// number stays as the device sent it.
+// number stays as the device sent it (the refusal, which names no field here, is not shown).
 QString counterText(std::size_t counter, const QString& value)
 {
     try {
         if (counter % 2 == 1)
-            return TKB32Page::fixedDecimal(TKB32Page::scaledDown(value, 2), 2);
-        return QString::number(TKB32Page::toInt(value));
+            return TKB32Page::fixedDecimal(TKB32Page::scaledDown(QString(), value, 2), 2);
+        return QString::number(TKB32Page::toInt(QString(), value));
     } catch (const TKB32Error&) {
         return value;
     }

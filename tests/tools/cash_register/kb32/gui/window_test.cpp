@@ -1,12 +1,14 @@
 // The X-series tool in the main window: embedded for its models with their layout,
 // refreshed on F5, a picture of every page.
 #include "tests/sim/SimXSettingsSide.h"
+#include "tests/tools/cash_register/gui/RangeDialogAnswer.h"
 #include "tests/tools/cash_register/kb32/gui/KB32WindowRig.h"
 #include "tools/cash_register/gui/TfmNumbers.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QTimer>
@@ -234,6 +236,79 @@ TEST_F(KB32WindowTest, EnteringTheKindColumnOpensItsListAndAPickedEntryStoresIts
     EXPECT_EQ(table.text(0, kind), QStringLiteral("2"));
     EXPECT_TRUE(table.setData(table.index(0, kind), QStringLiteral("7"), Qt::EditRole));
     EXPECT_EQ(table.text(0, kind), QStringLiteral("0")); // a digit outside 0..3 is kind 0
+}
+
+// A number field given a text that is no number refuses it in the words every field uses,
+// with the field's caption: a cell of the items or clients grid typed into, the range
+// dialog's numbers (a number past the 32-bit item numbers the reads count in is refused
+// by its bounds) and the journal's document numbers. Nothing goes to the register.
+TEST_F(KB32WindowTest, ANumberFieldRefusesATextThatIsNoNumberByItsCaption)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    TRecordTable& items = tool()->itemsPage().items().fdmt_Articles();
+    TRecordTable& clients = tool()->clientsPage().clients().fdmt_ClientInfo();
+
+    struct Cell {
+        const char* page;
+        const char* grid;
+        TRecordTable* table;
+        const char* key; // the field that numbers the grid's one row
+        const char* field;
+        const char* typed;
+        const char16_t* said;
+    };
+    const Cell cells[] = {
+        {"jvpg_Sub__Root_03_Items", "dbg_Articles", &items, "PLU", "VAT", "abc", u"Полето \"Дан. група\": \"abc\" не е цяло число."},
+        {"jvpg_Sub__Root_03_Items", "dbg_Articles", &items, "PLU", "Dept", "2x", u"Полето \"Деп.\": \"2x\" не е цяло число."},
+        {"jvpg_Sub_27_Clients", "dbgClientInfo", &clients, "ID", "ID", "x", u"Полето \"Номер\": \"x\" не е цяло число."},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.field);
+        tool()->showPage(QLatin1String(c.page)); // a page shown anew starts with an empty grid
+        if (c.table->rowCount() == 0) {
+            TRecordTable::Record r = c.table->newRecord();
+            c.table->setText(r, QLatin1String(c.key), QStringLiteral("1"));
+            c.table->append(r);
+        }
+        const QModelIndex cell = c.table->index(0, c.table->fieldIndex(QLatin1String(c.field)));
+        const QString before = cell.data().toString();
+        boxes.clear();
+        sim.clearRequests();
+        tooltest::typeIntoCell(child<QTableView>(c.grid), cell, QString::fromUtf8(c.typed));
+        EXPECT_EQ(boxes, QStringList{QString::fromUtf16(c.said)});
+        EXPECT_EQ(cell.data().toString(), before);
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    for (const char* edit : {"ledFromPLU", "ledToPLU"}) {
+        SCOPED_TRACE(edit);
+        boxes.clear();
+        sim.clearRequests();
+        crgui::typeRange(window.get(), edit, "3000000000");
+        QTest::mouseClick(child<QPushButton>("bbtnReadItems"), Qt::LeftButton);
+        tool()->itemsPage().pmItems->hide();
+        tool()->itemsPage().mniRangeItems->trigger();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        const QString field = QLatin1String(edit) == QLatin1String("ledFromPLU") ? QStringLiteral("От ПЛУ") : QStringLiteral("До ПЛУ");
+        EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Полето \"%1\": 3000000000 е извън границите от 0 до 2147483647.").arg(field)))
+            << boxes[0].toStdString();
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+
+    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+    auto* from = child<QLineEdit>("edKLfromNo");
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("1a"));
+    boxes.clear();
+    sim.clearRequests();
+    QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Полето \"От документ номер\": \"1a\" не е цяло число."))) << boxes[0].toStdString();
+    EXPECT_EQ(sim.requestCount(), 0u);
 }
 
 // A price typed into the items grid is read as every typed amount.
