@@ -14,9 +14,10 @@ using File = TQuillonHeaderFooterFile;
 
 } // namespace
 
-bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
+bool TQuillonHeaderFooter::read_Lines(QString& memo, QList<int>& unread, int first, int count)
 {
     QStringList lines;
+    QList<int> failed;
     bool allRead = true;
     for (int n = first; n < first + count; ++n) {
         if (raw(command::kOptions, QStringLiteral("I") + QString::number(n))) {
@@ -26,22 +27,24 @@ bool TQuillonHeaderFooter::read_Lines(QString& memo, int first, int count)
             return false; // nothing was read: the memo keeps what it showed
         } else {
             // The line keeps its place: a later write must not move the lines below it up.
+            failed << int(lines.size());
             lines << QString();
             allRead = false;
         }
     }
     memo = lines.join(u'\n');
+    unread = failed;
     return allRead;
 }
 
 bool TQuillonHeaderFooter::read_Header()
 {
-    return read_Lines(c.clishe.header, 0, kHeaderLines);
+    return read_Lines(c.clishe.header, c.clishe.headerUnread, 0, kHeaderLines);
 }
 
 bool TQuillonHeaderFooter::read_Footer()
 {
-    return read_Lines(c.clishe.footer, kHeaderLines, kFooterLines);
+    return read_Lines(c.clishe.footer, c.clishe.footerUnread, kHeaderLines, kFooterLines);
 }
 
 void TQuillonHeaderFooter::btn_GetClisheClick()
@@ -83,8 +86,33 @@ std::vector<TToolField> TQuillonHeaderFooter::fieldsToWrite() const
     return fields;
 }
 
+QString TQuillonHeaderFooter::unreadLine() const
+{
+    struct Memo {
+        const char* name;
+        const QString& text;
+        const QList<int>& unread;
+    };
+    const Memo memos[] = {{"HEADER", c.clishe.header, c.clishe.headerUnread},
+                          {"FOOTER", c.clishe.footer, c.clishe.footerUnread}};
+    for (const Memo& m : memos) {
+        const QStringList lines = File::memoLines(m.text);
+        for (const int k : m.unread)
+            if (lines.value(k).isEmpty())
+                return QStringLiteral("Ред %1 от \"%2\" не е прочетен от принтера: нищо не е записано.")
+                    .arg(k + 1)
+                    .arg(QLatin1String(m.name));
+    }
+    return {};
+}
+
 bool TQuillonHeaderFooter::write_HeaderFooter()
 {
+    // A line whose reading failed and that is still empty is no text to write.
+    if (const QString unread = unreadLine(); !unread.isEmpty()) {
+        alert(unread);
+        return false;
+    }
     // Every line that would go out is checked first: a refused one sends none.
     const QString refusal = toolFieldsRefusal(fieldsToWrite(), QString());
     if (!refusal.isEmpty()) {
@@ -126,6 +154,8 @@ void TQuillonHeaderFooter::clear_Memos()
 {
     c.clishe.header = QString();
     c.clishe.footer = QString();
+    c.clishe.headerUnread.clear();
+    c.clishe.footerUnread.clear();
 }
 
 bool TQuillonHeaderFooter::load_FromFile(const QString& path)
@@ -142,6 +172,8 @@ bool TQuillonHeaderFooter::load_FromFile(const QString& path)
         }
         c.clishe.header = header;
         c.clishe.footer = footer;
+        c.clishe.headerUnread.clear();
+        c.clishe.footerUnread.clear();
         return true;
     } catch (const std::exception& e) {
         alert_Exception(e);

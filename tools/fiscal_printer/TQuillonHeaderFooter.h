@@ -25,6 +25,9 @@ public:
 
     // The lines a write sends, as fields (caption and line number) to check first.
     std::vector<TToolField> fieldsToWrite() const;
+    // The refusal of the first line whose reading failed and that is still empty; empty
+    // when there is none.
+    QString unreadLine() const;
 
     // The eight lines of the header-and-footer file for the memos' texts.
     static QStringList fileLines(const QString& header, const QString& footer)
@@ -39,6 +42,7 @@ public:
     void clear_Memos();
 
 private:
-    bool read_Lines(QString& memo, int first, int count);
+    // `unread` gets the memo's lines (from 0) whose reading failed.
+    bool read_Lines(QString& memo, QList<int>& unread, int first, int count);
     bool write_Lines(QString& memo, int first, int count, int width, bool alertEach);
 };

@@ -37,12 +37,20 @@ TEST_F(FpTest, AFailedLineReadKeepsItsPlaceAndTheReadingSaysItFailed)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("alert: ")));
 
-    // Written back, every line goes to its own device line: 3 stays 3.
+    // The line not read is no text to write: nothing is sent while it stays empty.
     printer->clearRefusals();
+    clear();
+    EXPECT_FALSE(hf.write_HeaderFooter());
+    EXPECT_TRUE(requests().isEmpty()) << requests().join(u'|').toStdString();
+    EXPECT_EQ(messages.shown,
+              QStringList{QStringLiteral("alert: Ред 3 от \"HEADER\" не е прочетен от принтера: нищо не е записано.")});
+
+    // Typed in, it is written, and every line goes to its own device line: 3 stays 3.
+    clishe().header = QStringLiteral("LINE0\nLINE1\nNEW2\nLINE3\nLINE4\nLINE5");
     clear();
     EXPECT_TRUE(hf.write_HeaderFooter());
     EXPECT_EQ(printer->lines()[3], "LINE3");
-    EXPECT_EQ(printer->lines()[2], "");
+    EXPECT_EQ(printer->lines()[2], "NEW2");
 }
 
 TEST_F(FpTest, WritingSendsTheFooterCutAndTheHeaderWhole)

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -355,4 +357,37 @@ TEST_F(FailuresTest, ATaxRatesAnswerWithEmptyFieldsOrBlanksIsTakenAndOpensTheWri
         EXPECT_EQ(requests(), (QList<QByteArray>{"83:", sim::SimFiscalPrinterSide::device(
                                                             QStringLiteral("83:") + QString::fromUtf16(c.written))}));
     }
+}
+
+// A header line the printer refused to read stays empty in its place and is no text to
+// write: "Запис" then sends nothing and names the line, until a text is typed into it.
+TEST_F(FailuresTest, AHeaderLineNotReadIsNotWrittenWhileItStaysEmpty)
+{
+    for (int n = 0; n < 6; ++n)
+        printer->setLine(n, "LINE" + QByteArray::number(n));
+    show("jvpg_01_Clishe");
+    printer->refuse(43, "I2");
+    click("btn_GetClishe");
+    printer->clearRefusals();
+    auto* memo = child<QPlainTextEdit>("mem_Header_BUL");
+    ASSERT_EQ(memo->toPlainText(), QStringLiteral("LINE0\nLINE1\n\nLINE3\nLINE4\nLINE5"));
+    answer = idYes;
+    sim.clearRequests();
+    boxes.clear();
+    click("btn__SET_HFP");
+    EXPECT_TRUE(requests().isEmpty()) << requests().join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Ред 3 от \"HEADER\" не е прочетен от принтера: нищо не е записано.")});
+
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 2);
+    memo->setTextCursor(cursor);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NEW2"));
+    sim.clearRequests();
+    boxes.clear();
+    click("btn__SET_HFP");
+    EXPECT_TRUE(requests().contains("43:2NEW2")) << requests().join('|').toStdString();
+    EXPECT_TRUE(requests().contains("43:3LINE3")) << requests().join('|').toStdString();
+    EXPECT_EQ(printer->lines()[2], "NEW2");
 }
