@@ -83,6 +83,12 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
         if (item)
             select_Page(item->data(0, Qt::UserRole).toString());
     });
+    // A mouse press on a node makes it current first and selects it after: while a page
+    // change is refused the selection goes back to the page's node too.
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!mayRun())
+            showPageNode();
+    });
 }
 
 TToolFrame::~TToolFrame()
@@ -161,31 +167,30 @@ void TToolFrame::select_Page(const QString& name)
     if (!mayRun()) {
         // The page stays while an operation runs on it or the window uses the device, and
         // so does its node.
-        keepPageNode();
+        showPageNode();
         return;
     }
     if (QWidget* p = pageWidget(name))
         stack_->setCurrentWidget(p);
 }
 
-void TToolFrame::keepPageNode()
+void TToolFrame::showPageNode()
 {
     const QString shown = activePage();
-    const auto showsIt = [&shown](const QTreeWidgetItem* item) {
-        return item && item->data(0, Qt::UserRole).toString().compare(shown, Qt::CaseInsensitive) == 0;
-    };
-    if (showsIt(tree_->currentItem()))
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(tree_); *it && !node; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString().compare(shown, Qt::CaseInsensitive) == 0)
+            node = *it;
+    if (!node || (tree_->currentItem() == node && tree_->selectedItems() == QList<QTreeWidgetItem*>{node}))
         return;
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-        if (showsIt(*it)) {
-            const QSignalBlocker quiet(tree_);
-            tree_->setCurrentItem(*it);
-            return;
-        }
+    const QSignalBlocker quiet(tree_);
+    tree_->setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TToolFrame::stackChanged()
 {
+    // The tree shows the new page's node before the page's reading begins.
+    showPageNode();
     if (!changing_ && !busy() && !quietShow_)
         pageChanged();
 }
@@ -194,6 +199,7 @@ void TToolFrame::switchControls(bool enabled)
 {
     QWidget* focus = window()->focusWidget();
     if (!enabled) {
+        showPageNode(); // the tree shows the page the operation works on
         // The frame holds the focus while the operation runs: a control turned off would
         // pass it along the page, and the scroll area would follow it there.
         focusBeforeOff_ = focus && isAncestorOf(focus) ? focus : nullptr;

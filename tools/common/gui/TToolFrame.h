@@ -104,8 +104,9 @@ protected:
 
 private:
     void finishTree();
-    // The tree's current node back on the page shown (a page change refused).
-    void keepPageNode();
+    // The page shown's node the tree's current and only selected one (a page change
+    // refused, or the page's reading about to begin).
+    void showPageNode();
     int treeNeed() const;
     void stackChanged();
     void switchControls(bool enabled);

@@ -735,3 +735,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KA21WorkAtSize, ::testing::Values(QSize(1000, 70
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// A node clicked with the mouse while a page is read is refused: the tree shows the page
+// being read, its node the current and the only selected one, during the reading and
+// after it; so too for a page opened by a click on its node, whose reading starts with
+// that node shown.
+TEST_F(KA21SeededWindowTest, ANodeClickedDuringAReadingLeavesTheTreeOnThePageRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> prepare, start;
+        const char16_t* other;
+    };
+    data->setJournal(200, 10);
+    open([](Tdm& dm) { dm.settings().Tallion.autoRefresh_ClicheTab = true; });
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    const Case cases[] = {
+        {"F5 on the header page",
+         [this] {
+             tool()->show_Page(QStringLiteral("jvpg_Sub_01_Clishe"));
+             clickPageTree();
+         },
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, u"Параметри"},
+        {"the header page's node clicked", [this] { tool()->show_Page(QStringLiteral("jvpg_Sub_02_Vats")); },
+         [this] { clickPageNode(QStringLiteral("Дата и клише")); }, u"Параметри"},
+        {"the journal read",
+         [this] {
+             tool()->show_Page(QStringLiteral("jvpg_Sub_11_KLEN"));
+             journalByNumber(1, 200);
+         },
+         [this] { QTest::mouseClick(child<QPushButton>("btnGetKLENnew"), Qt::LeftButton); }, u"Артикули"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.prepare());
+        expectANodeClickedDuringAReadingKeepsThePageNode(c.start, QString::fromUtf16(c.other));
+    }
+}

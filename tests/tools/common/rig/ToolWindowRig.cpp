@@ -493,28 +493,76 @@ void ToolWindowRig::expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray
 
     ASSERT_NO_FATAL_FAILURE(clickPageTree());
     auto* frame = dynamic_cast<TToolFrame*>(toolForm());
-    QTreeWidget* tree = frame->tree();
     const QString page = frame->activePage();
-    QTreeWidgetItem* other = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !other; ++it)
-        if ((*it)->text(0) == otherNode)
-            other = *it;
-    ASSERT_NE(other, nullptr) << otherNode.toStdString();
-    tree->scrollToItem(other);
-    const QPoint otherAt = tree->visualItemRect(other).center();
-    ASSERT_EQ(tree->itemAt(otherAt), other);
+    ::testing::AssertionResult nodeAtTheTurn = ::testing::AssertionFailure() << "no turn";
     const ReadingTurn f5 = turnDuring([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
-                                      [tree, otherAt] {
+                                      [this, &otherNode, &nodeAtTheTurn] {
                                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-                                          QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
+                                          clickPageNode(otherNode);
+                                          nodeAtTheTurn = treeShowsThePage();
                                       });
     EXPECT_TRUE(f5.duringReading) << "F5";
     EXPECT_GT(f5.requestsThen, 0u) << "F5";
     EXPECT_LT(f5.requestsThen, f5.requests) << "F5";
     EXPECT_EQ(requests(), read) << "F5, with a second F5 and another page chosen during it";
     EXPECT_EQ(frame->activePage(), page);
-    const QTreeWidgetItem* now = tree->currentItem(); // none, or a node of the page shown
-    EXPECT_EQ(now ? now->data(0, Qt::UserRole).toString() : page, page);
+    EXPECT_TRUE(nodeAtTheTurn) << "during the reading";
+    EXPECT_TRUE(treeShowsThePage()) << "after the reading";
+}
+
+void ToolWindowRig::clickPageNode(const QString& caption)
+{
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    ASSERT_NE(frame, nullptr);
+    QTreeWidget* tree = frame->tree();
+    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << caption.toStdString();
+    tree->scrollToItem(found.first());
+    const QPoint at = tree->visualItemRect(found.first()).center();
+    ASSERT_EQ(tree->itemAt(at), found.first()) << caption.toStdString();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+::testing::AssertionResult ToolWindowRig::treeShowsThePage(bool selected) const
+{
+    const auto* frame = dynamic_cast<const TToolFrame*>(toolForm());
+    if (!frame)
+        return ::testing::AssertionFailure() << "no tool";
+    const QString page = frame->activePage();
+    const auto pageOf = [](const QTreeWidgetItem* item) {
+        return item ? item->data(0, Qt::UserRole).toString() : QStringLiteral("(none)");
+    };
+    const QTreeWidgetItem* current = frame->tree()->currentItem();
+    const QList<QTreeWidgetItem*> chosen = frame->tree()->selectedItems();
+    const bool others = std::any_of(chosen.begin(), chosen.end(), [&](const QTreeWidgetItem* item) {
+        return pageOf(item).compare(page, Qt::CaseInsensitive) != 0;
+    });
+    if (pageOf(current).compare(page, Qt::CaseInsensitive) != 0 || others || (selected && chosen.size() != 1))
+        return ::testing::AssertionFailure()
+               << "the page " << page.toStdString() << ", the current node " << pageOf(current).toStdString() << ", "
+               << chosen.size() << " selected: " << (chosen.isEmpty() ? "" : pageOf(chosen.first()).toStdString());
+    return ::testing::AssertionSuccess();
+}
+
+void ToolWindowRig::expectANodeClickedDuringAReadingKeepsThePageNode(const std::function<void()>& start,
+                                                                       const QString& otherNode)
+{
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    ASSERT_NE(frame, nullptr);
+    ::testing::AssertionResult atTheTurn = ::testing::AssertionFailure() << "no turn";
+    QString pageThen;
+    const ReadingTurn seen = turnDuring(start, [this, frame, &otherNode, &atTheTurn, &pageThen] {
+        pageThen = frame->activePage();
+        atTheTurn = treeShowsThePage(false); // the page being read, no other
+        if (atTheTurn) {
+            clickPageNode(otherNode);
+            atTheTurn = treeShowsThePage();
+        }
+    });
+    EXPECT_TRUE(seen.duringReading);
+    EXPECT_TRUE(atTheTurn) << "during the reading";
+    EXPECT_EQ(frame->activePage(), pageThen);
+    EXPECT_TRUE(treeShowsThePage()) << "after the reading";
 }
 
 WorkToClose ToolWindowRig::pageReadingOnF5()

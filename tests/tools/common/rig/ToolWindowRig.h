@@ -127,8 +127,20 @@ protected:
     // requests; the window gets its turn between two exchanges of the recognition (before
     // the window's own identification read, "90:1") and inside that reading; so it does
     // within an F5 from the page tree, where a second F5 and a click on the node
-    // `otherNode` are refused: the reading's requests stay `read`, the page and its node stay.
+    // `otherNode` are refused: the reading's requests stay `read`, the page and its node stay
+    // (the tree's current and only selected node).
     void expectConnectingAndF5ReadingTakeTurns(const QList<QByteArray>& read, const QString& otherNode);
+    // A technician's mouse click on the tool's tree node of that caption.
+    void clickPageNode(const QString& caption);
+    // The node of the page shown is the tree's current node and its only selected one
+    // (with `selected` false: none, as after a click into the tree below its nodes).
+    ::testing::AssertionResult treeShowsThePage(bool selected = true) const;
+    // `start` begins a reading (an F5, a click on a node or a button); at its first turn
+    // the tree shows the page being read and no other, and a mouse click on the node
+    // `otherNode` is refused: the page stays, its node current and the only one selected,
+    // then and after the reading.
+    void expectANodeClickedDuringAReadingKeepsThePageNode(const std::function<void()>& start,
+                                                          const QString& otherNode);
     // F5 pressed in the page tree, the reading of the page shown: a work to close the
     // window during, which sends nothing once the close is confirmed.
     WorkToClose pageReadingOnF5();

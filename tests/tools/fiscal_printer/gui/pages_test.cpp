@@ -398,6 +398,19 @@ TEST_F(QuillonWindowTest, TheWindowTakesItsTurnsDuringTheHeaderPageReadingAndRef
         {"43:I0", "43:I1", "43:I2", "43:I3", "43:I4", "43:I5", "43:I6", "43:I7", "62:"}, QStringLiteral("Данъчни ставки"));
 }
 
+// "Департаменти" clicked with the mouse during the F5 reading of "Опции за печат" is
+// refused: the tree keeps the page read, its node current and the only one selected.
+TEST_F(QuillonWindowTest, ANodeClickedDuringAReadingLeavesTheTreeOnThePageRead)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    tool()->show_Page(QStringLiteral("jvpg_03_Params"));
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    expectANodeClickedDuringAReadingKeepsThePageNode([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                                     QStringLiteral("Департаменти"));
+}
+
 // The page is off while it is read; the control that had the focus has it again after.
 TEST_F(QuillonWindowTest, F5InTheHeaderMemoLeavesTheFocusThere)
 {
