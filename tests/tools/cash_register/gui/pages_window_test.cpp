@@ -452,27 +452,8 @@ TEST_F(KA21PagesWindow, TheLogoStaysInPlaceWhileItsGaugeShows)
 {
     dm->misc_().set_SleepStep([](int) {}); // the pause after every row, without the wait
     showPage("jvpg_Sub_24_Logo");
-    auto* picture = child<QLabel>("imgLogo");
-    auto* gauge = child<QProgressBar>("gauLogo");
-    const auto place = [this, picture] { return picture->mapTo(window.get(), QPoint()); };
-    TLongWork& work = tool()->context().work;
-    for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
-        SCOPED_TRACE(size.width());
-        window->resize(size);
-        QCoreApplication::processEvents();
-        const QPoint before = place();
-        bool shown = false;
-        QPoint during;
-        atTurnWhen(work, [&work] { return work.running() && work.done() >= 5; }, [&] {
-            shown = gauge->isVisible();
-            during = place();
-        });
-        QTest::mouseClick(child<QPushButton>("btnReadLogo"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(during, before);
-        EXPECT_EQ(place(), before);
-    }
+    expectStandsStillWhileTheGaugeShows(tool()->context().work, child<QLabel>("imgLogo"), child<QProgressBar>("gauLogo"),
+                                        [this] { QTest::mouseClick(child<QPushButton>("btnReadLogo"), Qt::LeftButton); });
 }
 
 TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)

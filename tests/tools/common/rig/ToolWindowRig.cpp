@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -187,6 +188,30 @@ void ToolWindowRig::atTurnWhen(TLongWork& work, const std::function<bool()>& rea
         QObject::disconnect(*slow);
         QTimer::singleShot(0, window.get(), act);
     });
+}
+
+void ToolWindowRig::expectStandsStillWhileTheGaugeShows(TLongWork& work, const QWidget* w, const QProgressBar* gauge,
+                                                        const std::function<void()>& start)
+{
+    const auto box = [this, w] { return QRect(w->mapTo(window.get(), QPoint()), w->size()); };
+    for (const QSize size : {QSize(1000, 700), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QRect before = box();
+        bool shown = false;
+        QRect during;
+        atTurnWhen(work, [&work] { return work.running() && work.done() >= 5; }, [&] {
+            shown = gauge->isVisible();
+            during = box();
+        });
+        start();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(during, before);
+        EXPECT_EQ(box(), before);
+        EXPECT_FALSE(gauge->isVisible());
+    }
 }
 
 void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,

@@ -23,6 +23,7 @@
 #include <span>
 
 class QAbstractButton;
+class QProgressBar;
 class QWidget;
 class TLongWork;
 class QTableView;
@@ -178,6 +179,12 @@ protected:
     // `stop` stood when this was called (the pointer waiting there), to whatever stands
     // there then; `seen` tells what it found.
     void stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready, StopClick& seen);
+    // A gauge shown only while a work runs keeps its room: `w` has the same place and size
+    // in the window before, during (at a turn once the work has done 5 steps, the gauge
+    // shown) and after the work that `start` begins, at the window's design size and at
+    // the smaller one.
+    void expectStandsStillWhileTheGaugeShows(TLongWork& work, const QWidget* w, const QProgressBar* gauge,
+                                             const std::function<void()>& start);
     // Each of `works` readied and started in turn: no stop control of the tool (`stops`,
     // their object names) takes clicks before it; at every turn of the window while it
     // runs its own stop does and no other; none does after it.

@@ -12,6 +12,7 @@ TKB32JournalPage::TKB32JournalPage(TfmKB32& tool, TKB32PageLogic& logic, QWidget
 {
     ui_.mmo_KLEN->setReadOnly(true);
     fillScrollBarsBackground(ui_.mmo_KLEN);
+    keepRoomWhenHidden(ui_.pbKLEN); // the journal below stays where it is
     followWork(ui_.pbKLEN, tool_.work(), {.onlyWhileRunning = true});
     // The stop is no operation of its own: it asks the running reading to stop, never refused.
     followWork(ui_.bbtnStopKLdate, tool_.work());

@@ -106,6 +106,14 @@ protected:
             n += r.startsWith("90:");
         return n;
     }
+    // The journal page shown, its reading set to the documents from..to by their numbers.
+    void showJournalByNumbers(int from, int to)
+    {
+        tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
+        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
+        child<QLineEdit>("edKLfromNo")->setText(QString::number(from));
+        child<QLineEdit>("edKLtoNo")->setText(QString::number(to));
+    }
     void clickDisconnect()
     {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
@@ -214,10 +222,7 @@ TEST_F(KB32Operations, F5APageChangeAndASecondClickDuringTheJournalReadAreRefuse
     open();
     sim::SimXSettingsSide settings(*device);
     settings.makeJournal(200, 20);
-    tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
-    child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-    child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
-    child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+    showJournalByNumbers(1, 200);
     auto* memo = child<QPlainTextEdit>("mmo_KLEN");
     auto* read = child<QPushButton>("bbtnGetKLEN");
     interfere([memo] { return memo->document()->blockCount(); }, "bbtnGetKLEN", "Артикули",
@@ -284,10 +289,7 @@ TEST_P(KB32QuietDisconnect, ADisconnectQueuedDuringTheWorkEndsItWithoutAWord)
         tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
     } else {
         settings.makeJournal(200, 20);
-        tool()->showPage(QStringLiteral("jvpg_Sub_11_KLEN"));
-        child<QCheckBox>("chbxKLrangeBynum")->setChecked(true);
-        child<QLineEdit>("edKLfromNo")->setText(QStringLiteral("1"));
-        child<QLineEdit>("edKLtoNo")->setText(QStringLiteral("200"));
+        showJournalByNumbers(1, 200);
     }
     boxes.clear();
     queueDisconnectAt(50);
@@ -304,6 +306,19 @@ TEST_P(KB32QuietDisconnect, ADisconnectQueuedDuringTheWorkEndsItWithoutAWord)
 
 INSTANTIATE_TEST_SUITE_P(Works, KB32QuietDisconnect, ::testing::Values("ClientScan", "JournalReading"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The gauge that comes up while the journal is read keeps its room when hidden: the
+// journal's text box has the same place and size before, during and after the read, at
+// the window's design size and at the smaller one.
+TEST_F(KB32Operations, TheJournalBoxStaysInPlaceWhileItsGaugeShows)
+{
+    open();
+    sim::SimXSettingsSide settings(*device);
+    settings.makeJournal(200, 20);
+    showJournalByNumbers(1, 200);
+    expectStandsStillWhileTheGaugeShows(tool()->work(), child<QPlainTextEdit>("mmo_KLEN"), child<QProgressBar>("pbKLEN"),
+                                        [this] { QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton); });
+}
 
 // The gauge and the grid are told once per pump, not once per item. How often the pumps
 // come is the clock's matter: the window benchmarks measure what they cost.
