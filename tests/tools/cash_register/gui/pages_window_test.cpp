@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -454,6 +455,39 @@ TEST_F(KA21PagesWindow, TheLogoStaysInPlaceWhileItsGaugeShows)
     showPage("jvpg_Sub_24_Logo");
     expectStandsStillWhileTheGaugeShows(tool()->context().work, child<QLabel>("imgLogo"), child<QProgressBar>("gauLogo"),
                                         [this] { QTest::mouseClick(child<QPushButton>("btnReadLogo"), Qt::LeftButton); });
+}
+
+// "Прочети лого" clicked with the mouse: the focus stays in the tool while the logo is
+// read and is back on the button after it, so the next Right arrow goes to the button and
+// the main tab bar keeps its tab.
+TEST_F(KA21PagesWindow, TheLogoReadKeepsTheFocusInTheTool)
+{
+    dm->misc_().set_SleepStep([](int) {}); // the pause after every row, without the wait
+    showPage("jvpg_Sub_24_Logo");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* read = child<QPushButton>("btnReadLogo");
+    QTabBar* tabs = window->chrt_Global;
+    const int tab = tabs->currentIndex();
+    const auto inTool = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == tool() || tool()->isAncestorOf(focus));
+    };
+    TLongWork& work = tool()->context().work;
+    bool ran = false, inToolDuring = false;
+    atTurnWhen(work, [&work] { return work.running() && work.done() >= 5; }, [&] {
+        ran = true;
+        inToolDuring = inTool();
+    });
+    QTest::mouseClick(read, Qt::LeftButton);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(inToolDuring);
+    EXPECT_EQ(QApplication::focusWidget(), read);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(tabs->currentIndex(), tab);
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnLogo")->isEnabled());
 }
 
 TEST_F(KA21PagesWindow, TheResponsiblePersonIsWrittenWithACaret)

@@ -45,12 +45,15 @@ void TKA21LogoPage::btnLogoClick()
 
 void TKA21LogoPage::btnReadLogoClick()
 {
-    ui_->btnReadLogo->setEnabled(false);
-    ui_->btnLogo->setEnabled(false);
     run(QStringLiteral("btnReadLogoClick"), [this] { logic_.btnReadLogoClick(image_); });
-    ui_->btnReadLogo->setEnabled(true);
-    ui_->btnLogo->setEnabled(true);
     showImage();
+}
+
+void TKA21LogoPage::controlsSwitched(bool value)
+{
+    // Switched by the frame once it holds the focus: the clicked button has it again after.
+    ui_->btnReadLogo->setEnabled(value);
+    ui_->btnLogo->setEnabled(value);
 }
 
 void TKA21LogoPage::showImage()

@@ -21,6 +21,8 @@ public:
     void btnLogoClick();
     void btnReadLogoClick();
     const QImage& image() const { return image_; }
+    // Both buttons off while an operation of the page runs.
+    void controlsSwitched(bool value) override;
 
 private:
     void showImage();
