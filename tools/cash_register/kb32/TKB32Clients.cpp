@@ -342,6 +342,10 @@ void TKB32Clients::deleteAllByPlaces()
             }
         }
     }
+    // A disconnect the technician asked for ends the run without a word, as a stop does:
+    // the places that failed then are the link's going, not the device's.
+    if (device_.disconnected())
+        return;
     if (failures > 0) {
         reportFailures(failures, firstPlace, firstError, QStringLiteral("Изтриването"));
     } else if (stopped || broken) {

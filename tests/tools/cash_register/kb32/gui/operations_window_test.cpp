@@ -274,17 +274,24 @@ TEST_F(KB32Operations, ADisconnectQueuedDuringTheItemReadFreesTheToolOnlyWhenThe
     EXPECT_EQ(toolForm(), nullptr);
 }
 
-// A disconnect the technician asks for during the client scan or the journal reading
-// ends the work where it is, as "Стоп" would, but without a word (no lost link, no
-// journal cut short) and without the client scan's person responsible: the link is
-// gone, nothing more is asked of it.
+// A disconnect the technician asks for during the client scan, the journal reading or
+// the KA-11C's deletion of all its client places ends the work where it is, as "Стоп"
+// would, but without a word (no lost link, no journal cut short, no failed deletions)
+// and without the client scan's person responsible: the link is gone, nothing more is
+// asked of it.
 class KB32QuietDisconnect : public KB32Operations, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(KB32QuietDisconnect, ADisconnectQueuedDuringTheWorkEndsItWithoutAWord)
 {
-    open();
+    const bool deletion = GetParam() == "AllClientsDeleted";
+    if (deletion) {
+        connectTo("KA-11C");
+        ASSERT_NE(tool(), nullptr);
+    } else {
+        open();
+    }
     sim::SimXSettingsSide settings(*device);
-    if (GetParam() == "ClientScan") {
+    if (GetParam() == "ClientScan" || deletion) {
         clients(600);
         tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
     } else {
@@ -293,18 +300,26 @@ TEST_P(KB32QuietDisconnect, ADisconnectQueuedDuringTheWorkEndsItWithoutAWord)
     }
     boxes.clear();
     queueDisconnectAt(50);
-    QTest::mouseClick(child<QPushButton>(GetParam() == "ClientScan" ? "btnReadClientInfo" : "bbtnGetKLEN"),
-                      Qt::LeftButton);
+    if (deletion) {
+        QTest::mouseClick(child<QPushButton>("btnDelClients"), Qt::LeftButton);
+        tool()->clientsPage().pmClients->hide();
+        tool()->clientsPage().mniAllClients->trigger();
+    } else {
+        QTest::mouseClick(child<QPushButton>(GetParam() == "ClientScan" ? "btnReadClientInfo" : "bbtnGetKLEN"),
+                          Qt::LeftButton);
+    }
     ASSERT_TRUE(freeing.clicked);
     EXPECT_TRUE(freeing.aliveAtEnd);
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(),
+              deletion ? "Изтриване на всички клиенти. Сигурни ли сте?" : "");
     EXPECT_EQ(int(requests().size()), freeing.requestsAtClick);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(freeing.form.isNull());
     EXPECT_EQ(toolForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Works, KB32QuietDisconnect, ::testing::Values("ClientScan", "JournalReading"),
+INSTANTIATE_TEST_SUITE_P(Works, KB32QuietDisconnect,
+                         ::testing::Values("ClientScan", "JournalReading", "AllClientsDeleted"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The gauge that comes up while the journal is read keeps its room when hidden: the
