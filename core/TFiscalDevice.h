@@ -82,6 +82,11 @@ public:
     // Told at the start of each framed exchange, before its frame is built or sent; the
     // exchange runs on when it returns (another one asked for meanwhile is refused).
     std::function<void()> OnExchangeStart;
+    // Told while an exchange waits for the device's answer, every few milliseconds (the
+    // handler's own pace decides what it does then): the exchange waits on while it
+    // returns true, its time-outs and attempts as they are; false ends it at once as
+    // failed (rc::CanceledByUser, the previous answer fields kept), with nothing more sent.
+    std::function<bool()> OnAnswerWait;
 
     bool errorInStatuses() const { return fErrorInStatuses; }
     void set_errorInStatuses(bool value) { fErrorInStatuses = value; }
@@ -248,6 +253,7 @@ private:
     int check_LinkServices() override { return check_Components(); }
     TErrContainer* linkErrors() const override { return fErrContainer; }
     int identify_AfterOpening(int delayMs) override;
+    bool link_Waiting() override;
 
     // Error container access, guarded for a missing container.
     int check_Components();
@@ -341,4 +347,5 @@ private:
     // same thread; fExchangeRunning refuses every other call made meanwhile.
     std::recursive_mutex fLock;
     bool fExchangeRunning = false;
+    bool fWaitAbandoned = false; // OnAnswerWait ended the exchange running now
 };

@@ -19,10 +19,12 @@ const QString blank = QStringLiteral(" ");
 
 TFiscalDevice::TExchangeScope::TExchangeScope(TFiscalDevice& core) : core_(core), admitted_(!core.fExchangeRunning)
 {
-    if (admitted_)
+    if (admitted_) {
         core_.fExchangeRunning = true;
-    else
+        core_.fWaitAbandoned = false;
+    } else {
         core_.setCode(rc::ExchangeRunning);
+    }
 }
 
 TFiscalDevice::TExchangeScope::~TExchangeScope()
@@ -98,8 +100,8 @@ bool TFiscalDevice::customCommand(uint16_t CommandValue, const QString& inputTex
     }
     bool refused = false;
     const bool result = dispatch_Command(CommandValue, inputText, outputText, masks, &refused);
-    // After a time-out (or a request that was never sent) the previous fields stay.
-    if (lastCode() == rc::Timeout || refused)
+    // After a time-out, a wait ended or a request that was never sent the previous fields stay.
+    if (lastCode() == rc::Timeout || fWaitAbandoned || refused)
         return leave(result);
     const bool statusError = !result && lastCode() == rc::StatusBitError;
     answerFieldsList.clear();
@@ -181,7 +183,7 @@ bool TFiscalDevice::execute(TExchange& exchange, const QByteArray& bytes)
     try {
         for (int attempt = 1; attempt <= fRepeatCount && !ok; ++attempt) {
             const TAttempt outcome = run_Attempt(exchange, attempt);
-            if (outcome == TAttempt::aborted) {
+            if (outcome == TAttempt::aborted || fWaitAbandoned) {
                 if (lastCode() == 0)
                     setCode(rc::GeneralError); // the code must not read as success
                 break;
@@ -194,8 +196,17 @@ bool TFiscalDevice::execute(TExchange& exchange, const QByteArray& bytes)
         if (lastCode() == 0)
             setCode(rc::GeneralError);
     }
+    if (fWaitAbandoned)
+        setCode(rc::CanceledByUser);
     release_Link();
     return ok;
+}
+
+bool TFiscalDevice::link_Waiting()
+{
+    if (!fWaitAbandoned && OnAnswerWait && !OnAnswerWait())
+        fWaitAbandoned = true;
+    return !fWaitAbandoned;
 }
 
 TFiscalDevice::TAttempt TFiscalDevice::run_Attempt(TExchange& exchange, int attempt)

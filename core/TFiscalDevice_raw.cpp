@@ -103,6 +103,10 @@ bool TFiscalDevice::raw_Exchange(const QByteArray& bytes, bool readAnswer)
             fire_ReceiveAnswer(true);
         }
     }
+    if (fWaitAbandoned) {
+        ok = false;
+        setCode(rc::CanceledByUser);
+    }
     release_Link();
     return ok;
 }

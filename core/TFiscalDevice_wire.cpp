@@ -125,6 +125,10 @@ bool TFiscalDevice::read_AnswerByte(uint8_t& b)
         if (link->readByte(b, count) && count == 1)
             return true;
         b = 0;
+        if (fWaitAbandoned) {
+            setCode(rc::CanceledByUser);
+            return false;
+        }
         if (!timer.isValid())
             timer.start();
         // A connection that the peer closed brings no byte however long one waits:

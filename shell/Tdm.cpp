@@ -89,6 +89,7 @@ void Tdm::wire_Core()
     // exchange is looked at).
     core.TrafficWatched = [this] { return logging_On(); };
     core.OnExchangeStart = [this] { before_ConnectExchange(); }; // the connect's turns
+    core.OnAnswerWait = [this] { return answer_Wait(); };
     core.OnStatusChange = [this](TFiscalDevice* sender) { fCoreStatusChange(sender); };
     // Both loaders keep their settings objects as constructed (the file
     // "Settings/settings.ini" of the loaders' folder); the logo loader has no image.

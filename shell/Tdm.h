@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TFiscalDevice;
@@ -99,10 +100,19 @@ public:
     // answers false when the connect is to end (the window has closed), after which the
     // link is closed and nothing more is sent. It comes after each pause of the connect
     // and between two of its exchanges: at once before the second, then at most every
-    // kConnectTurnMs, also after the last. The window sets it for the span of its connect.
+    // kConnectTurnMs, also after the last, and while an exchange waits for the device's
+    // answer, at most every kConnectTurnMs (a turn that ends the connect ends that wait at
+    // once). The window sets it for the span of its connect.
     using TConnectTurn = std::function<bool()>;
     static constexpr qint64 kConnectTurnMs = 25;
     void set_ConnectTurn(TConnectTurn turn) { connectTurn_ = std::move(turn); }
+    // The window's turn while an exchange outside the connect waits for the device's
+    // answer, told every few milliseconds (its own pace decides when the window gets one):
+    // false ends the wait, the exchange fails at once (rc::CanceledByUser) and sends
+    // nothing more. A tool's session sets it for the span of each of its exchanges; the
+    // one set before is returned.
+    using TWaitTurn = std::function<bool()>;
+    TWaitTurn set_WaitTurn(TWaitTurn turn) { return std::exchange(waitTurn_, std::move(turn)); }
 
     // Who uses the device now: the window's script and connect and the loaders' transfers
     // hold it as the window, the tools' operations as the tool (one user at a time).
@@ -213,6 +223,7 @@ private:
     int finish_Connect(int result);
     void keep_ConnectFailure(int result);
     void before_ConnectExchange();
+    bool answer_Wait();
     bool connect_Turn();
     bool connect_TurnDue() const;
     void connect_Pause(int ms);
@@ -242,6 +253,7 @@ private:
     std::function<bool(QString&)> lanCheck_;
     TSleeper sleeper_;
     TConnectTurn connectTurn_;
+    TWaitTurn waitTurn_;
     // The connect under way: its exchanges so far, the window's last turn, and whether
     // the window asked it to end.
     struct TConnectRun {

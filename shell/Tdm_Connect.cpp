@@ -145,6 +145,17 @@ void Tdm::before_ConnectExchange()
         connect_Turn();
 }
 
+// The core waits for an answer: inside a connect, the window's turn when it is due, as
+// between two exchanges (false once the window has asked the connect to end); elsewhere
+// the wait turn's.
+bool Tdm::answer_Wait()
+{
+    if (connectRun_.running)
+        return !connectRun_.stopped && (!connect_TurnDue() || connect_Turn());
+    const TWaitTurn turn = waitTurn_; // another may be set meanwhile
+    return !turn || turn();
+}
+
 bool Tdm::connect_TurnDue() const
 {
     const QElapsedTimer& turned = connectRun_.turned;

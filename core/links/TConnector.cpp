@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 bool TConnector::ownerReady() const
 {
     return fHost->check_LinkServices() == 0;
@@ -73,6 +75,23 @@ void TConnector::openingSteps(const std::function<void()>& steps)
     } catch (const std::exception&) {
         setCode(rc::OpenError);
         logError(lastMessage());
+    }
+}
+
+bool TConnector::waitForInput(const QDeadlineTimer& deadline, const std::function<TSliceWait(int ms)>& slice)
+{
+    for (;;) {
+        const qint64 left = std::max<qint64>(deadline.remainingTime(), 0);
+        switch (slice(int(std::min<qint64>(left, kWaitSliceMs)))) {
+        case TSliceWait::ready:
+            return true;
+        case TSliceWait::failed:
+            return false;
+        case TSliceWait::sliceOver:
+            break;
+        }
+        if (deadline.hasExpired() || !fHost->link_Waiting() || !Active())
+            return false;
     }
 }
 

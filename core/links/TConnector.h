@@ -5,6 +5,7 @@
 #include "core/links/TLinkHost.h"
 #include "core/links/TSniffer.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,14 @@ protected:
     // The identification read after opening, when the description asks for it:
     // 0 when not asked or read, OpenError when it failed.
     int identify_AfterOpening(int delayMs);
+    // How one slice of a wait for input ended.
+    enum class TSliceWait : uint8_t { ready, sliceOver, failed };
+    static constexpr int kWaitSliceMs = 5;
+    // Waits until `deadline` for input in slices of at most kWaitSliceMs (`slice` waits
+    // at most the milliseconds it is given), the host told between two of them
+    // (TLinkHost::link_Waiting): a wait the host ends, or whose link was closed
+    // meanwhile, ends at once. True when input came. The wait's length is the deadline's.
+    bool waitForInput(const QDeadlineTimer& deadline, const std::function<TSliceWait(int ms)>& slice);
     // The steps of an opening, quiet; one that throws (nothing of the link's own does)
     // leaves OpenError, logged. The opening raises once, after them.
     void openingSteps(const std::function<void()>& steps);

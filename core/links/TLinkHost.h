@@ -15,6 +15,9 @@ public:
     // The identification after opening, when the bound description asks for it
     // (after delayMs): 0 when not asked or read, OpenError when it failed.
     virtual int identify_AfterOpening(int delayMs) = 0;
+    // Told while a read waits for the device's bytes, between two short slices of its
+    // wait: false when the wait is to end now. The link may have been closed meanwhile.
+    virtual bool link_Waiting() { return true; }
 
 protected:
     ~TLinkHost() = default;

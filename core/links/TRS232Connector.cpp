@@ -267,7 +267,13 @@ bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
     return readOneByte(rc::IOError, b, bytesCount, [this](char& c) {
         if (inputEmpty()) {
             if (fHandle->bytesAvailable() == 0)
-                fHandle->waitForReadyRead(readWaitMs(1));
+                waitForInput(QDeadlineTimer(readWaitMs(1)), [this](int ms) {
+                    if (fHandle->waitForReadyRead(ms))
+                        return TSliceWait::ready;
+                    return fHandle->error() == QSerialPort::TimeoutError ? TSliceWait::sliceOver : TSliceWait::failed;
+                });
+            if (!Active())
+                return false; // closed while the window had its turn
             const qint64 n = fHandle->read(fInput, qint64(sizeof fInput));
             if (n <= 0)
                 return false;

@@ -45,7 +45,13 @@ void TTCPIPConnector::set_port(uint16_t value)
 bool TTCPIPConnector::takeIn(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (fTCPIP_Client->waitForReadyRead(int(deadline.remainingTime()))) {
+    const auto slice = [this](int ms) {
+        if (fTCPIP_Client->waitForReadyRead(ms))
+            return TSliceWait::ready;
+        return fTCPIP_Client->error() == QAbstractSocket::SocketTimeoutError ? TSliceWait::sliceOver
+                                                                              : TSliceWait::failed;
+    };
+    while (waitForInput(deadline, slice)) {
         const qint64 n = fTCPIP_Client->read(reinterpret_cast<char*>(fInput.get()), inputCapacity);
         if (n > 0) {
             fInputBegin = 0;

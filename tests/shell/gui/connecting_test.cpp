@@ -5,6 +5,9 @@
 
 #include "shell/gui/TScriptEditor.h"
 #include "shell/gui/TScriptPage.h"
+#include "core/TFiscalDevice.h"
+#include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,6 +44,7 @@ const Device kDevices[] = {
 // clang-format on
 
 const QString kCloseQuestion = QStringLiteral("Сигурни ли сте, че желаете да затворите програмата?");
+constexpr int kHung = -77; // the watchdog ended the application's event loop
 
 // One turn of the window: the simulator's requests by then, and whether the window
 // was recognising the device then.
@@ -91,6 +95,17 @@ protected:
         return turns;
     }
     QString modelShown() const { return child<QLabel>("lb_ModelName_2")->text(); }
+    // Runs the application's event loop as the program does, `first` its first event, with
+    // a generous watchdog against a loop that never ends: the loop's exit code.
+    int runProgram(const std::function<void()>& first)
+    {
+        QTimer::singleShot(0, window.get(), first);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kHung); });
+        watchdog.start(std::chrono::minutes(2));
+        return QApplication::exec();
+    }
 };
 
 } // namespace
@@ -161,7 +176,6 @@ TEST_F(ConnectingTest, WhileItRecognisesNoControlReachesTheDevice)
 
 TEST_F(ConnectingTest, ClosingTheWindowDuringTheRecognitionEndsItAndTheProgram)
 {
-    constexpr int kHung = -77;
     struct Case {
         const Device& device;
         std::size_t afterRequests; // the window is closed at its first turn after these
@@ -186,17 +200,13 @@ TEST_F(ConnectingTest, ClosingTheWindowDuringTheRecognitionEndsItAndTheProgram)
             atClose = sim.requestCount();
             window->windowHandle()->close(); // as the window's close button does
         });
-        QTimer::singleShot(0, window.get(), [&] {
-            ticks.start(0);
-            pressConnect();
-            if (!closed) // the recognition ended without the window's turn: the window stays
-                QCoreApplication::exit(kHung);
-        });
-        QTimer watchdog; // only against a loop that never ends
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kHung); });
-        watchdog.start(std::chrono::minutes(2));
-        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(runProgram([&] {
+                      ticks.start(0);
+                      pressConnect();
+                      if (!closed) // the recognition ended without the window's turn: the window stays
+                          QCoreApplication::exit(kHung);
+                  }),
+                  0);
         ticks.stop();
         EXPECT_TRUE(closed);
         EXPECT_EQ(sim.requestCount() - atClose, 0u) << "sent after the close";
@@ -227,4 +237,51 @@ TEST_F(ConnectingTest, TheCloseRefusedDuringTheRecognitionLetsTheConnectEndAsItW
         EXPECT_EQ(modelShown(), QString::fromLatin1(d.name));
         EXPECT_TRUE(dm->ConnectedToDevice());
     }
+}
+
+TEST_F(ConnectingTest, TheWindowTakesItsTurnsWhileASilentDeviceIsAwaitedAndItsCloseEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(openFor(kDevices[0]));
+    sim::SimFaults silent;
+    silent.silence = true;
+    sim.setFaults(silent);
+    answer = idYes;
+    struct {
+        bool came = false;
+        bool recognising = false;
+        std::size_t requests = 0; // by the first turn after a request had gone
+        bool secondRefused = false; // a second exchange then
+        std::size_t atClose = 0;
+    } seen;
+    // Posted before the connect, it comes back at each turn until a request has gone.
+    std::function<void()> watch = [&] {
+        if (sim.requestCount() == 0) {
+            QTimer::singleShot(0, window.get(), watch);
+            return;
+        }
+        seen.came = true;
+        seen.recognising = window->connecting();
+        seen.requests = sim.requestCount();
+        QString output;
+        seen.secondRefused = !dm->fCore().customCommand(90, QString(), output) &&
+                             dm->err_().LastErrorCode() == rc::ExchangeRunning;
+        seen.atClose = sim.requestCount();
+        window->windowHandle()->close(); // as the window's close button does
+    };
+    EXPECT_EQ(runProgram([&] {
+                  QTimer::singleShot(0, window.get(), watch);
+                  pressConnect();
+                  if (!seen.came)
+                      QCoreApplication::exit(kHung);
+              }),
+              0);
+    ASSERT_TRUE(seen.came);
+    EXPECT_TRUE(seen.recognising);
+    EXPECT_EQ(seen.requests, 1u) << "the first request's wait had ended before the window's turn";
+    EXPECT_TRUE(seen.secondRefused);
+    EXPECT_EQ(sim.requestCount(), seen.atClose) << "sent after the close";
+    EXPECT_EQ(boxes.join(QLatin1Char('|')), kCloseQuestion);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(dm->ConnectedToDevice());
+    EXPECT_TRUE(sim.waitForNoClient(std::chrono::seconds(10)));
 }
