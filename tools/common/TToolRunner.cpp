@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <utility>
+
 bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
 {
     if (!mayRun())
@@ -16,6 +18,7 @@ bool TToolRunner::run(const QString& handler, const std::function<void()>& op)
         // Idle again however the operation ends; a stop asked for it goes with it.
         busy_ = true;
         exchanges_ = 0;
+        waitEnded_ = false;
         const auto idle = qScopeGuard([this] {
             busy_ = false;
             if (!detached_)
@@ -55,11 +58,34 @@ void TToolRunner::detach()
 
 void TToolRunner::beforeExchange()
 {
+    exchangeStarted_.start();
     if (!busy_ || work_.running())
         return;
     if (exchanges_ > 0)
         work_.turnDue(exchanges_ == 1);
     ++exchanges_;
     if (stopRequested() && !inUnit())
+        throw TToolStopped();
+}
+
+bool TToolRunner::waitTurn()
+{
+    // An answer that comes in the exchange's first kPumpMs is read unbroken.
+    if (!busy_ || (exchangeStarted_.isValid() && exchangeStarted_.elapsed() < TLongWork::kPumpMs))
+        return !waitEnded_;
+    if (work_.running())
+        work_.pumpDue();
+    else
+        work_.turnDue(false);
+    // As between two exchanges, outside a unit only; a long work's own stop is honoured
+    // at its next step.
+    if ((detached_ || closed() || (!work_.running() && work_.stopRequested())) && !inUnit())
+        waitEnded_ = true;
+    return !waitEnded_;
+}
+
+void TToolRunner::afterExchange()
+{
+    if (std::exchange(waitEnded_, false))
         throw TToolStopped();
 }

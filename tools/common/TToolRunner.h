@@ -13,6 +13,7 @@
 #include "core/TDeviceUse.h"
 #include "tools/common/TLongWork.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -80,6 +81,15 @@ public:
     // many exchanges keeps the window painting. An operation asked to stop meanwhile (the
     // tool closes or goes) raises TToolStopped instead of sending, outside a unit only.
     void beforeExchange();
+    // While an exchange of the running operation waits for its answer: the window's turn
+    // once kPumpMs have passed since the exchange started, then at most every kPumpMs, as
+    // between two exchanges (a long work's rows shown as at its steps); false when the
+    // wait is to end: the tool closes or goes (outside a long work's run, any stop asked
+    // for), outside a unit only. The operation then ends quietly after that exchange
+    // (afterExchange).
+    bool waitTurn();
+    // After each exchange of the tool: raises TToolStopped when its wait was ended.
+    void afterExchange();
 
 private:
     TToolMessages& messages_;
@@ -89,4 +99,6 @@ private:
     int exchanges_ = 0; // of the running operation, outside its runs
     int units_ = 0; // TUnit scopes alive
     QPointer<TDeviceUse> deviceUse_;
+    bool waitEnded_ = false; // waitTurn ended the wait of the exchange under way
+    QElapsedTimer exchangeStarted_;
 };

@@ -7,6 +7,8 @@
 #include "support/TErrContainer.h"
 #include "tools/common/TToolRunner.h"
 
+#include <QScopeGuard>
+
 bool TToolReply::linkFailed() const
 {
     switch (code) {
@@ -68,6 +70,24 @@ TToolReply TToolSession::current(bool exchanged) const
     return reply;
 }
 
+namespace {
+
+// One exchange with the runner's turns while it waits for its answer; the operation ends
+// after it when the runner ended that wait.
+template <class Exchange>
+bool withWaitTurns(Tdm& dm, TToolRunner* runner, Exchange exchange)
+{
+    if (!runner)
+        return exchange();
+    const Tdm::TWaitTurn before = dm.set_WaitTurn([runner] { return runner->waitTurn(); });
+    const auto restore = qScopeGuard([&dm, &before] { dm.set_WaitTurn(before); });
+    const bool exchanged = exchange();
+    runner->afterExchange();
+    return exchanged;
+}
+
+} // namespace
+
 bool TToolSession::maySend() const
 {
     if (!runner_)
@@ -93,7 +113,7 @@ TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, Q
         c.mask_AnswerInTraffic(std::move(parts), {QString(separator)});
     }
     QString answer;
-    const bool exchanged = c.customCommand(command, input, answer);
+    const bool exchanged = withWaitTurns(dm_, runner_, [&] { return c.customCommand(command, input, answer); });
     TToolReply reply = current(exchanged);
     reply.setAnswer(answer, separator);
     return reply;
@@ -103,6 +123,6 @@ TToolReply TToolSession::execute(TCommandsItem& command) const
 {
     if (!maySend())
         return TToolReply{};
-    const bool exchanged = command.Execute();
+    const bool exchanged = withWaitTurns(dm_, runner_, [&] { return command.Execute(); });
     return current(exchanged);
 }

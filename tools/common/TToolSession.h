@@ -32,9 +32,10 @@ struct TToolSecrets {
 class TToolSession {
 public:
     // With the tool's runner, every exchange is first told to it (TToolRunner::beforeExchange),
-    // and once the tool closes with the program (the main window has gone) nothing is
-    // sent outside a unit (TToolRunner::TUnit): the exchange fails as after a lost link,
-    // so whatever runs unwinds.
+    // the window has the runner's turns while the exchange waits for its answer
+    // (TToolRunner::waitTurn), and once the tool closes with the program (the main window
+    // has gone) nothing is sent outside a unit (TToolRunner::TUnit): the exchange fails as
+    // after a lost link, so whatever runs unwinds.
     explicit TToolSession(Tdm& dm, TToolRunner* runner = nullptr) : dm_(dm), runner_(runner) {}
 
     Tdm& dm() const { return dm_; }

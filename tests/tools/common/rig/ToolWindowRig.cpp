@@ -1,6 +1,11 @@
 #include "tests/tools/common/rig/ToolWindowRig.h"
 
+#include "tests/common/ProgramWindow.h"
+
 #include "tools/common/gui/TToolFrame.h"
+#include "core/TFiscalDevice.h"
+#include "support/ResultCodes.h"
+#include "support/TErrContainer.h"
 #include "tools/common/TLongWork.h"
 #include "tools/gui/TDeviceTools.h"
 
@@ -316,12 +321,13 @@ WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& star
         return seen;
     const auto working = [tool] { return tool && (tool->busy() || tool->work().running()); };
     answer = idYes;
+    const std::size_t sentBefore = sent, readBefore = sim.requestCount();
     std::size_t atClose = 0;
     atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen, &atClose] {
         seen.closed = true;
         seen.duringWork = working();
         boxes.clear();
-        atClose = sim.requestCount(); // at a turn between two exchanges: none is under way
+        atClose = sent; // at a turn between two exchanges or inside one's wait
         window->windowHandle()->close(); // as the window's close button does
     });
     QTimer::singleShot(0, window.get(), [start, &seen] {
@@ -338,8 +344,10 @@ WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& star
     sim.setLinePace(0);
     seen.boxes = boxes;
     seen.linkClosed = !dm->ConnectedToDevice() && sim.waitForNoClient(std::chrono::seconds(10));
+    // The link closed, the simulator has read every request the program wrote.
+    EXPECT_EQ(sim.requestCount() - readBefore, sent - sentBefore);
     if (seen.closed)
-        seen.requestsAfterClose = sim.requestCount() - atClose;
+        seen.requestsAfterClose = sent - atClose;
     return seen;
 }
 
@@ -379,29 +387,20 @@ void ToolWindowRig::startTcp()
 
 void ToolWindowRig::open(const std::function<void(Tdm&)>& adjust)
 {
-    TdmOptions options;
-    options.lanCheck = [](QString&) { return true; };
-    dm = std::make_unique<Tdm>(std::move(options));
-    dm->set_Sleeper([](int) {});
-    sdm = std::make_unique<Tsdm>(*dm);
-    if (adjust)
-        adjust(*dm);
-    window = std::make_unique<TfmMainForm>(*dm, *sdm);
-    window->resize(1100, 760);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(programwindow::open(dm, sdm, window, QSize(1100, 760), {}, adjust));
     window->findChild<QComboBox*>(QStringLiteral("cbx_StartPageAfterFDConnect"))->setCurrentIndex(1);
+    dm->fCore().TrafficWatched = [] { return true; }; // every request tells OnSendCommand
+    TCommunicationEvent told = dm->fCore().OnSendCommand;
+    dm->fCore().OnSendCommand = [this, told](TFiscalDevice* core, bool written, auto&&... rest) {
+        sent += written ? 1 : 0;
+        if (told)
+            told(core, written, rest...);
+    };
 }
 
 void ToolWindowRig::connectDevice()
 {
-    window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
-    auto* ip = window->findChild<QLineEdit*>(QStringLiteral("ed_IPADR"));
-    ip->clear();
-    QTest::keyClicks(ip, QStringLiteral("127.0.0.1"));
-    auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_IPPORT"));
-    port->clear();
-    QTest::keyClicks(port, QString::number(sim.port()));
+    programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), sim.port());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
 }
 
@@ -600,18 +599,90 @@ void ToolWindowRig::expectDisconnectingDuringAnF5ReadingEndsIt()
 {
     ASSERT_NO_FATAL_FAILURE(clickPageTree());
     const QPointer<QWidget> form = toolForm()->form();
+    const std::size_t sentBefore = sent;
     std::size_t atDisconnect = 0;
     const ReadingTurn seen = turnDuring([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
                                         [this, &atDisconnect] {
                                             boxes.clear();
-                                            atDisconnect = sim.requestCount();
+                                            atDisconnect = sent;
                                             QTest::mouseClick(window->findChild<QPushButton*>(
                                                                   QStringLiteral("btn_ConnectToDevice")),
                                                               Qt::LeftButton);
                                         });
     EXPECT_TRUE(seen.duringReading);
-    EXPECT_GT(atDisconnect, 0u);
-    EXPECT_EQ(seen.requests, atDisconnect) << "sent after the disconnect";
+    EXPECT_GT(atDisconnect, sentBefore);
+    EXPECT_EQ(sent, atDisconnect) << "sent after the disconnect";
+    EXPECT_TRUE(sim.waitForNoClient(std::chrono::seconds(10)));
+    EXPECT_EQ(sim.requestCount(), sent - sentBefore); // the simulator has read every request written
+    EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_FALSE(dm->ConnectedToDevice());
+    EXPECT_EQ(toolForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form); // freed once its reading had ended
+}
+
+namespace {
+
+void silence(sim::FiscalSimulator& sim)
+{
+    sim::SimFaults silent;
+    silent.silence = true;
+    sim.setFaults(silent);
+}
+
+} // namespace
+
+WorkToClose ToolWindowRig::silentPageReadingOnF5()
+{
+    return {"F5 on the page shown, the device silent",
+            [this] {
+                clickPageTree();
+                silence(sim);
+            },
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, 1};
+}
+
+void ToolWindowRig::expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt()
+{
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    const QPointer<QWidget> form = toolForm()->form();
+    silence(sim);
+    struct {
+        bool came = false;
+        bool duringReading = false;
+        std::size_t requests = 0; // by the first turn after a request had gone
+        bool secondRefused = false;
+        std::size_t atDisconnect = 0;
+    } seen;
+    const std::size_t sentBefore = sent;
+    // Posted before the F5, it comes back at each turn until the reading's first request has gone.
+    std::function<void()> watch = [&] {
+        if (sent == sentBefore) {
+            QTimer::singleShot(0, window.get(), watch);
+            return;
+        }
+        seen.came = true;
+        const auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+        seen.duringReading = frame && frame->busy();
+        seen.requests = sent - sentBefore;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QString output;
+        seen.secondRefused = !dm->fCore().customCommand(90, QString(), output) &&
+                             dm->err_().LastErrorCode() == rc::ExchangeRunning;
+        seen.atDisconnect = sent;
+        boxes.clear();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+    };
+    sim.clearRequests();
+    QTimer::singleShot(0, window.get(), watch);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(seen.came);
+    EXPECT_TRUE(seen.duringReading);
+    EXPECT_EQ(seen.requests, 1u) << "the first request's wait had ended before the window's turn";
+    EXPECT_TRUE(seen.secondRefused);
+    EXPECT_EQ(sent, seen.atDisconnect) << "sent after the disconnect";
+    EXPECT_TRUE(sim.waitForNoClient(std::chrono::seconds(10)));
+    EXPECT_EQ(sim.requestCount(), 1u);
     EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "");
     EXPECT_FALSE(dm->ConnectedToDevice());
     EXPECT_EQ(toolForm(), nullptr);

@@ -171,6 +171,16 @@ protected:
     void runScript(const QString& script);
     // Clicks the tab of the page of that tag.
     void clickTab(int tag);
+    // F5 pressed in the page tree once the device has stopped answering: a work to close
+    // the window during (at a turn while the reading's first request awaits its answer),
+    // which sends nothing once the close is confirmed.
+    WorkToClose silentPageReadingOnF5();
+    // The device stops answering, then F5 in the page tree reads the page shown: the window
+    // has its turns while the reading's first request awaits its answer, the exchange
+    // still under way then (a second F5 and a second exchange are refused, nothing more
+    // is sent); the connection closed with the window's button at such a turn ends the
+    // wait at once: nothing more is sent, nothing is shown, the tool goes.
+    void expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
     // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`
@@ -245,6 +255,11 @@ protected:
     // Runs `act` from the window's event loop at the first turn of the running work at
     // which `ready` holds.
     void atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act);
+
+    // The requests the program has written since the window opened, counted as it writes
+    // them: at a turn inside an exchange's wait the simulator, answering at a line's pace,
+    // may not have read the one just written yet.
+    std::size_t sent = 0;
 
 private:
     TDeviceTool kind_;

@@ -46,6 +46,18 @@ TEST_F(QuillonClosing, DisconnectingDuringAPageReadingEndsIt)
     expectDisconnectingDuringAnF5ReadingEndsIt();
 }
 
+TEST_F(QuillonClosing, TheWindowClosedWhileASilentDeviceIsAwaitedEndsTheWaitAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {silentPageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
+
+TEST_F(QuillonClosing, DisconnectingWhileASilentDeviceIsAwaitedEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+}
+
 TEST_F(QuillonClosing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     side.makeJournal(500, 4);
