@@ -72,7 +72,8 @@ inline double processCpuSeconds()
 // --bench-simulator=NAME (then --tcp or --pty, and --baud=N for a line of other than
 // 115200 baud). It prints "tcp PORT" or "pty PATH" (or
 // "error TEXT"), answers each line "wire" on its input with the bytes of every request
-// and answer so far, and ends when its input closes. Returns -1 when not asked to run.
+// and answer so far (after a line "silence" the device answers nothing from then on), and
+// ends when its input closes. Returns -1 when not asked to run.
 inline int runSimulatorProcess(int argc, char** argv)
 {
     constexpr const char* kFlag = "--bench-simulator=";
@@ -106,6 +107,11 @@ inline int runSimulatorProcess(int argc, char** argv)
     std::fflush(stdout);
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
+        if (std::strncmp(line, "silence", 7) == 0) {
+            sim::SimFaults silent;
+            silent.silence = true;
+            simulator.setFaults(silent);
+        }
         // The count of the last exchange is taken right after its answer went out.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::printf("%lld\n", wire.load());
@@ -182,6 +188,13 @@ public:
         if (!in_ || std::fputs("wire\n", in_) < 0 || std::fflush(in_) != 0)
             return 0;
         return readLine().toLongLong();
+    }
+
+    // The device answers nothing from now on.
+    void fallSilent()
+    {
+        if (in_ && std::fputs("silence\n", in_) >= 0 && std::fflush(in_) == 0)
+            (void)readLine();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "support/KnownFolders.h"
 #include "bench/BenchSimProcess.h"
 #include "bench/BenchTransfer.h"
+#include "tests/common/ProgramWindow.h"
 #include "tests/sim/FiscalSimulator.h"
 #include "tests/sim/SimCashRegisterSide.h"
 #include "tests/sim/SimRegisterDataSide.h"
@@ -91,23 +92,8 @@ struct KA21Window {
             });
             sim.startTcp();
         }
-        TdmOptions options;
-        options.lanCheck = [](QString&) { return true; };
-        dm = std::make_unique<Tdm>(std::move(options));
-        dm->set_Sleeper([](int) {});
-        sdm = std::make_unique<Tsdm>(*dm);
-        window = std::make_unique<TfmMainForm>(*dm, *sdm);
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-        window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
-        const std::pair<const char*, QString> typed[] = {{"ed_IPADR", QStringLiteral("127.0.0.1")},
-                                                         {"ed_IPPORT", QString::number(remote ? remote->port() : sim.port())}};
-        for (const auto& [name, text] : typed) {
-            auto* edit = window->findChild<QLineEdit*>(QLatin1String(name));
-            edit->clear();
-            QTest::keyClicks(edit, text); // as the technician types them
-        }
+        (void)programwindow::open(dm, sdm, window, QSize(1000, 700));
+        programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), remote ? remote->port() : sim.port());
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
         QApplication::processEvents();
     }

@@ -2,8 +2,9 @@
 // main window connected over TCP/IP to a simulated device in a process of its own that
 // answers at the pace of a 9600-baud line (a speed the program offers), the tool on its
 // page "Конфигурация". Measured are the connect (the button pressed: the device
-// recognised, the tool made and its first page read) and F5 on each tool's heaviest
-// page. The counter longest_turn_ms is the longest time between two turns of the event
+// recognised, the tool made and its first page read), also to the comma-framed register
+// right after the X-series (its first probes unanswered), F5 on each tool's heaviest
+// page, and F5 once the device has stopped answering. The counter longest_turn_ms is the longest time between two turns of the event
 // loop (a zero timer ticks at every turn) from the press to the end of the reading;
 // wire_bytes the requests' and answers' bytes.
 #include "bench/BenchSimProcess.h"
@@ -13,6 +14,7 @@
 #include "shell/gui/TfmMainForm.h"
 #include "support/KnownFolders.h"
 #include "support/MessageBoxes.h"
+#include "tests/common/ProgramWindow.h"
 #include "tests/sim/SimCashRegisterSide.h"
 #include "tests/sim/SimFiscalPrinterSide.h"
 #include "tests/sim/SimVariablesSide.h"
@@ -97,25 +99,14 @@ struct WindowRig {
     std::unique_ptr<Tdm> dm;
     std::unique_ptr<Tsdm> sdm;
     std::unique_ptr<TfmMainForm> window;
-    std::uint16_t port = 0;
 
-    explicit WindowRig(std::uint16_t devicePort) : port(devicePort)
+    explicit WindowRig(std::uint16_t port)
     {
         KnownFolders::setRoot(root.path());
         install_DeviceTools();
-        TdmOptions options;
-        options.lanCheck = [](QString&) { return true; };
-        dm = std::make_unique<Tdm>(std::move(options));
-        dm->set_Sleeper([](int) {});
-        sdm = std::make_unique<Tsdm>(*dm);
-        window = std::make_unique<TfmMainForm>(*dm, *sdm);
-        window->resize(1000, 700);
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
+        (void)programwindow::open(dm, sdm, window, QSize(1000, 700));
         window->findChild<QComboBox*>(QStringLiteral("cbx_StartPageAfterFDConnect"))->setCurrentIndex(1);
-        window->findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(1);
-        window->findChild<QLineEdit*>(QStringLiteral("ed_IPADR"))->setText(QStringLiteral("127.0.0.1"));
-        window->findChild<QLineEdit*>(QStringLiteral("ed_IPPORT"))->setText(QString::number(port));
+        chooseDevice(port);
     }
     ~WindowRig()
     {
@@ -125,6 +116,7 @@ struct WindowRig {
         KnownFolders::setRoot(QString());
     }
 
+    void chooseDevice(std::uint16_t port) { programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), port); }
     void pressConnect()
     {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
@@ -176,8 +168,47 @@ void connectOf(benchmark::State& state, const char* device)
     report(state, longest, wire);
 }
 
-// F5 on the page `page` of the tool, pressed in its page tree.
-void f5Of(benchmark::State& state, const char* device, const char* page)
+// The connect to the comma-framed register right after one to the X-series: the first
+// probes go in the X-series' framing, which the register does not answer.
+void connectAfterXSeries(benchmark::State& state)
+{
+    double longest = 0;
+    long long wire = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto xSeries = std::make_unique<bench::SimulatorProcess>("readings-xseries", bench::SimulatorProcess::Tcp,
+                                                                 kLineBaud);
+        bench::SimulatorProcess cashRegister("readings-register", bench::SimulatorProcess::Tcp, kLineBaud);
+        if (!*xSeries || !cashRegister) {
+            state.SkipWithError("the simulated device did not start");
+            return;
+        }
+        WindowRig rig(xSeries->port());
+        rig.pressConnect();
+        const bool first = rig.connected();
+        rig.pressConnect(); // the same button ends the connection
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        xSeries.reset();
+        rig.chooseDevice(cashRegister.port());
+        const long long before = cashRegister.wireBytes();
+        state.ResumeTiming();
+        longest += longestTurnMs([&] { rig.pressConnect(); });
+        state.PauseTiming();
+        wire += cashRegister.wireBytes() - before;
+        const bool connected = first && rig.connected();
+        state.ResumeTiming();
+        if (!connected) {
+            state.SkipWithError("the device did not connect");
+            return;
+        }
+    }
+    report(state, longest, wire);
+}
+
+// F5 on the page `page` of the tool, pressed in its page tree; with `silent` the device
+// stops answering before each press.
+void f5Of(benchmark::State& state, const char* device, const char* page, bool silent = false)
 {
     bench::SimulatorProcess simulator(device, bench::SimulatorProcess::Tcp, kLineBaud);
     if (!simulator) {
@@ -206,6 +237,8 @@ void f5Of(benchmark::State& state, const char* device, const char* page)
     }
     double longest = 0;
     long long wire = 0;
+    if (silent)
+        simulator.fallSilent();
     for (auto _ : state) {
         const long long before = simulator.wireBytes();
         longest += longestTurnMs([&] { QTest::keyClick(tool->tree(), Qt::Key_F5); });
@@ -226,6 +259,16 @@ void BM_Readings_F5(benchmark::State& state, const char* device, const char* pag
     f5Of(state, device, page);
 }
 
+void BM_Readings_ConnectAfterXSeries(benchmark::State& state)
+{
+    connectAfterXSeries(state);
+}
+
+void BM_Readings_F5_Silent(benchmark::State& state, const char* device, const char* page)
+{
+    f5Of(state, device, page, true);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Readings_Connect, FiscalPrinter, "readings-printer")
@@ -241,4 +284,9 @@ BENCHMARK_CAPTURE(BM_Readings_F5, FiscalPrinter_Params, "readings-printer", "jvp
 BENCHMARK_CAPTURE(BM_Readings_F5, CommaFramed_Keys, "readings-register", "jvpg_Sub_16_Keys")
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Readings_F5, XSeries_Params, "readings-xseries", "jvpg_Sub_03_Params")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The register after the X-series; F5 on the printer's print options once it stops answering.
+BENCHMARK(BM_Readings_ConnectAfterXSeries)->Name("BM_Readings_Connect/CommaFramed_AfterXSeries")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_F5_Silent, FiscalPrinter_Params_Silent, "readings-printer", "jvpg_03_Params")
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

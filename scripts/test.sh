@@ -42,7 +42,6 @@ run_bench() {
   case "$(basename "$program")" in
     bench_error_lookup) filter=-/2048 ;;
     bench_loaders | bench_ka21_journal | bench_kb32_journal | bench_quillon_journal) filter=-_Pty/1/ ;;
-    bench_readings) filter=FiscalPrinter ;; # at 9600 baud: the fiscal printer's are the shortest
   esac
   "$program" --benchmark_min_time=0.01 ${filter:+--benchmark_filter="$filter"} >"$logs/$(basename "$program").log" 2>&1 ||
     { echo "benchmark program $program failed"; cat "$logs/$(basename "$program").log"; return 1; }
