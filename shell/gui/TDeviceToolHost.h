@@ -39,6 +39,11 @@ public:
     // Who uses the device (the data module's), given before the tool is shown: the tool's
     // operations hold it, and none starts while the window's script or connect holds it.
     virtual void set_DeviceUse(TDeviceUse& /*use*/) {}
+    // True while an operation or a long work of the tool runs (the window takes its turn
+    // inside it).
+    virtual bool working() const { return false; }
+    // `then` once the tool's operation or long work has ended, at once when none runs.
+    virtual void whenIdle(std::function<void()> then) { then(); }
 };
 
 // What a maker is given: the data modules, the main window and the page to live in.

@@ -161,6 +161,12 @@ private:
     void clear_DeviceInfo();
     void do_Connect();
     void do_Disconnect();
+    // "Прекрати връзката" at a turn of a tool's operation or long work: the tool stops at
+    // its next step outside a unit it started on the device (a receipt, a record's write,
+    // which it ends first), and the link closes once its work has ended (end_Disconnect).
+    // False when no tool's work runs.
+    bool disconnect_AfterToolWork();
+    void end_Disconnect();
     bool show_DeviceIdentification();
     void set_ConnectedView();
     void set_DisconnectedView();
@@ -223,6 +229,7 @@ private:
     bool fShown = false;
     bool fClosed = false; // the window's close was accepted: the program ends
     int fToolsGoing = 0; // tools closed and not yet freed
+    bool fDisconnecting = false; // the link closes once a tool's work has ended
     bool fScriptRuns = false;
     bool fLastScriptSaved = false;
     bool fLastScriptLoaded = false;

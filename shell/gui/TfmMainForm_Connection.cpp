@@ -212,9 +212,11 @@ void TfmMainForm::btn_RefreshComPortsClick()
 
 void TfmMainForm::btn_ConnectToDeviceClick()
 {
-    if (fBusy || fClosed)
+    if (fBusy || fClosed || fDisconnecting)
         return;
     connectionPage->btn_ConnectToDevice->setEnabled(false);
+    if (dm.settings().Connected.toDevice && disconnect_AfterToolWork())
+        return;
     try {
         clear_DeviceInfo();
         if (dm.settings().Connected.toDevice)
@@ -230,6 +232,31 @@ void TfmMainForm::btn_ConnectToDeviceClick()
         set_ConnectedView();
     else
         set_DisconnectedView();
+    connectionPage->btn_ConnectToDevice->setEnabled(true);
+}
+
+bool TfmMainForm::disconnect_AfterToolWork()
+{
+    TDeviceToolForm* working = nullptr;
+    for (TDeviceTool kind : {TDeviceTool::Tallion_KA21, TDeviceTool::KB32, TDeviceTool::Quillon})
+        if (TDeviceToolForm* tool = deviceTool(kind); tool && tool->working())
+            working = tool;
+    if (!working)
+        return false;
+    fDisconnecting = true;
+    working->whenIdle([this] { end_Disconnect(); });
+    close_DeviceConfigTools();
+    return true;
+}
+
+void TfmMainForm::end_Disconnect()
+{
+    fDisconnecting = false;
+    if (fClosed)
+        return; // the window closed meanwhile: the program ends and closes the link (end_Program)
+    clear_DeviceInfo();
+    do_Disconnect();
+    set_DisconnectedView();
     connectionPage->btn_ConnectToDevice->setEnabled(true);
 }
 

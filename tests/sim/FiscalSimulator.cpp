@@ -87,6 +87,11 @@ void FiscalSimulator::setLinePace(int baud)
     engine_->setLinePace(baud);
 }
 
+void FiscalSimulator::setAnswerDelay(std::chrono::milliseconds delay)
+{
+    engine_->setAnswerDelay(delay);
+}
+
 void FiscalSimulator::setFaults(const SimFaults& faults, int answers)
 {
     engine_->device().setFaults(faults, answers);

@@ -103,6 +103,9 @@ public:
     // and the answer's bytes take on a line of `baud` (10 bits a byte); 0 (the default)
     // answers at once.
     void setLinePace(int baud);
+    // Each answer leaves this long after its request came (a slow device); 0 (the
+    // default): at once.
+    void setAnswerDelay(std::chrono::milliseconds delay);
 
     // Fault injection.
     void setFaults(const SimFaults& faults, int answers = -1);

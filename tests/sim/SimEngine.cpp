@@ -194,6 +194,7 @@ void SimEngine::handle(const SimRequest& request)
 {
     // Logged before the answer leaves, so a client that has its answer finds its request logged.
     log(request);
+    pause(delayMs_); // a slow device
     QByteArray sent;
     if (request.accepted) {
         sent = sendReply(request);

@@ -39,6 +39,7 @@ public:
     bool waitForNoClient(std::chrono::milliseconds timeout) const;
     void setObserver(FiscalSimulator::Observer observer);
     void setLinePace(int baud) { baud_ = baud; }
+    void setAnswerDelay(std::chrono::milliseconds delay) { delayMs_ = int(delay.count()); }
 
 private:
     bool start(std::unique_ptr<SimTransport> transport);
@@ -64,6 +65,7 @@ private:
     int wake_[2] = {-1, -1}; // a byte on wake_[1] tells the loop to stop
     std::atomic<bool> stopping_{false};
     std::atomic<int> baud_{0}; // 0: answers at once
+    std::atomic<int> delayMs_{0}; // before each answer
     int generation_ = 0; // counts dropped clients; touched by the simulator's thread only
 
     mutable std::mutex mutex_;

@@ -573,6 +573,12 @@ int SimFiscalPrinterReports::receiptNumber() const
     return receiptNumber_;
 }
 
+void SimFiscalPrinterReports::setReceiptNumber(int number)
+{
+    std::lock_guard lock(mutex_);
+    receiptNumber_ = number;
+}
+
 QByteArray SimFiscalPrinterReports::lastUNP() const
 {
     std::lock_guard lock(mutex_);

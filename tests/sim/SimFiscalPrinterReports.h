@@ -75,6 +75,7 @@ public:
     void setReceipt(int open, int items, long long amount, long long tender, bool fiscal);
     bool receiptOpen() const;
     int receiptNumber() const;
+    void setReceiptNumber(int number); // the last receipt's, the next one's less one
     QByteArray lastUNP() const;
     void setSubtotalFields(int count); // 9 normally
     void setRefuse(std::uint16_t cmd, bool on); // answer "F" to that command's writes

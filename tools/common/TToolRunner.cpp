@@ -59,13 +59,16 @@ void TToolRunner::detach()
 void TToolRunner::beforeExchange()
 {
     exchangeStarted_.start();
-    if (!busy_ || work_.running())
-        return;
-    if (exchanges_ > 0)
-        work_.turnDue(exchanges_ == 1);
-    ++exchanges_;
-    if (stopRequested() && !inUnit())
-        throw TToolStopped();
+    if (busy_ && !work_.running()) {
+        if (exchanges_ > 0)
+            work_.turnDue(exchanges_ == 1);
+        ++exchanges_;
+        if (stopRequested() && !unitUnderWay())
+            throw TToolStopped();
+    }
+    // The unit is under way on the device once its first exchange goes out.
+    if (units_ > 0 && !closed())
+        unitStarted_ = true;
 }
 
 bool TToolRunner::waitTurn()

@@ -52,19 +52,35 @@ public:
     // shown after the window has gone.
     void close();
     bool closed() const { return work_.closing(); }
+    // Whether the exchange told to beforeExchange goes out: not once the tool has closed,
+    // but for the rest of a unit under way.
+    bool sends() const { return !closed() || unitUnderWay(); }
     // The form is going: nothing more reaches it, the running work stops at its next step.
     void detach();
     bool detached() const { return detached_; }
 
     // A unit started on the device that the device needs to end: a receipt from its
     // opening to its close, one record's or one setting's write with all its commands, a
-    // logo or firmware step. While one lives (they nest), a close or stop asked meanwhile
-    // does not stop the exchanges: the unit runs to its end with the requests it has
-    // without the close, and the next exchange outside every unit stops as ever.
+    // logo or firmware step. Once its first exchange has gone out, a close or stop asked
+    // meanwhile does not stop the exchanges of the unit (units nest: the outermost
+    // counts): it runs to its end with the requests it has without the close, and the
+    // next exchange outside every unit stops as ever. A stop asked before its first
+    // exchange stops there: nothing of it was started on the device, unless the unit goes
+    // on with what stands open there (`openOnDevice`: a receipt left open), which is under
+    // way from its start.
     class TUnit {
     public:
-        explicit TUnit(TToolRunner& runner) : runner_(runner) { ++runner_.units_; }
-        ~TUnit() { --runner_.units_; }
+        explicit TUnit(TToolRunner& runner, bool openOnDevice = false) : runner_(runner)
+        {
+            ++runner_.units_;
+            if (openOnDevice)
+                runner_.unitStarted_ = true;
+        }
+        ~TUnit()
+        {
+            if (--runner_.units_ == 0)
+                runner_.unitStarted_ = false;
+        }
         TUnit(const TUnit&) = delete;
         TUnit& operator=(const TUnit&) = delete;
 
@@ -72,6 +88,8 @@ public:
         TToolRunner& runner_;
     };
     bool inUnit() const { return units_ > 0; }
+    // Inside a unit that has started on the device: a stop asked now lets it end first.
+    bool unitUnderWay() const { return units_ > 0 && unitStarted_; }
     // The stop or close asked for the running operation (see beforeExchange).
     bool stopRequested() const { return detached_ || work_.stopRequested(); }
 
@@ -101,4 +119,5 @@ private:
     QPointer<TDeviceUse> deviceUse_;
     bool waitEnded_ = false; // waitTurn ended the wait of the exchange under way
     QElapsedTimer exchangeStarted_;
+    bool unitStarted_ = false; // an exchange of the outermost unit has gone out
 };

@@ -93,16 +93,22 @@ bool TToolSession::maySend() const
     if (!runner_)
         return true;
     runner_->beforeExchange();
-    // The tool closes with the program: nothing more goes out, but for the rest of a unit
-    // started on the device.
-    return !runner_->closed() || runner_->inUnit();
+    return runner_->sends();
+}
+
+TToolReply TToolSession::notSent() const
+{
+    TToolReply reply;
+    reply.code = rc::ConnectionNotActive;
+    reply.message = dm_.err_().get_ErrorMessageByCode(reply.code);
+    return reply;
 }
 
 TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, QChar separator,
                                   const TToolSecrets& secrets) const
 {
     if (!maySend())
-        return TToolReply{};
+        return notSent();
     TFiscalDevice& c = core();
     if (!secrets.request.isEmpty())
         c.mask_InTraffic(secrets.request);
@@ -122,7 +128,7 @@ TToolReply TToolSession::exchange(std::uint16_t command, const QString& input, Q
 TToolReply TToolSession::execute(TCommandsItem& command) const
 {
     if (!maySend())
-        return TToolReply{};
+        return notSent();
     const bool exchanged = withWaitTurns(dm_, runner_, [&] { return command.Execute(); });
     return current(exchanged);
 }

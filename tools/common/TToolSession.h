@@ -4,18 +4,19 @@
 // reads the core's shared delimiter and answer lists. Secrets the request or the answer
 // holds are shown as '*' in the traffic, the device still gets the real bytes.
 #include "tools/common/TToolReply.h"
+#include "tools/common/TToolRunner.h"
 
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Tdm;
 class TFiscalDevice;
 class TCommandsItem;
-class TToolRunner;
 
 // A part of an answer that is a secret: field (at the reply's separator), from, count.
 struct TToolAnswerSecret {
@@ -35,8 +36,22 @@ public:
     // the window has the runner's turns while the exchange waits for its answer
     // (TToolRunner::waitTurn), and once the tool closes with the program (the main window
     // has gone) nothing is sent outside a unit (TToolRunner::TUnit): the exchange fails as
-    // after a lost link, so whatever runs unwinds.
+    // after a lost link (linkFailed), so whatever runs unwinds.
     explicit TToolSession(Tdm& dm, TToolRunner* runner = nullptr) : dm_(dm), runner_(runner) {}
+
+    // A unit started on the device (TToolRunner::TUnit) of this session's runner, for as
+    // long as it lives; nothing without a runner.
+    class TUnit {
+    public:
+        explicit TUnit(const TToolSession& session, bool openOnDevice = false)
+        {
+            if (session.runner_)
+                unit_.emplace(*session.runner_, openOnDevice);
+        }
+
+    private:
+        std::optional<TToolRunner::TUnit> unit_;
+    };
 
     Tdm& dm() const { return dm_; }
     TFiscalDevice& core() const;
@@ -55,6 +70,7 @@ public:
 
 private:
     bool maySend() const;
+    TToolReply notSent() const; // the reply of an exchange not sent: the link's failure
 
     Tdm& dm_;
     TToolRunner* runner_;

@@ -121,6 +121,7 @@ bool TQuillonHeaderFooter::write_HeaderFooter()
     }
     if (!confirm(true))
         return false;
+    const TToolSession::TUnit unit(c.session); // footer and header: one text of the printer
     // A lost link is said once, with its own error and where it stopped.
     if (!write_Lines(c.clishe.footer, kHeaderLines, kFooterLines, kFooterWidth, false)) {
         alert_Stopped(QStringLiteral("\"FOOTER\" не е записан както трябва!"));

@@ -1,6 +1,7 @@
 #include "tools/fiscal_printer/TQuillonLogic.h"
 
 #include "core/TFiscalDevice.h"
+#include "core/model/TCommandsItem.h"
 #include "core/model/TDeviceDependent.h"
 #include "shell/Tdm.h"
 #include "support/IntegerText.h"
@@ -135,8 +136,19 @@ int TQuillonLogic::setParam(const QString& command, const QString& param, const 
 
 int TQuillonLogic::executeByName(const QString& command)
 {
-    c.dm.execute_Command_ByName(command);
-    last_ = c.session.current(true);
+    TCommandsItem* item = core().find(command);
+    if (!item || !item->VisibleForExport) { // as the by-name commands take only exported ones
+        c.dm.set_err_Code(rc::CommandNotFound);
+        last_ = c.session.current(true);
+        return last_.code;
+    }
+    // Through the session as every exchange of the tool: the window's turn before it, and
+    // nothing sent once the tool has closed (but for the rest of a unit under way).
+    try {
+        last_ = c.session.execute(*item);
+    } catch (const std::exception&) {
+        last_ = c.session.current(true); // what the command left in the error container
+    }
     return last_.code;
 }
 

@@ -157,6 +157,7 @@ bool TQuillonOperators::write_Operator()
     const QString pass = c.operatorData.password.trimmed();
     const QString name = c.operatorData.name.trimmed();
     const QString newPass = c.operatorData.newPassword.trimmed();
+    const TToolSession::TUnit unit(c.session); // the operator's name and password
     if (!name.isEmpty() &&
         !raw(command::kSetOperatorName, code + QLatin1Char(',') + pass + QLatin1Char(',') + name, {pass})) {
         alert_Failure();

@@ -77,6 +77,7 @@ QString TQuillonPayments::build_ExtraPaymentInput(int index)
 
 bool TQuillonPayments::write_ExtraPayments()
 {
+    const TToolSession::TUnit unit(c.session); // the names of every extra payment
     for (int i = 0; i < kCount; ++i) {
         if (name(i).trimmed().isEmpty())
             continue;

@@ -365,6 +365,7 @@ bool TQuillonPrintOptions::write_PrintOptions()
     const int k = list(TData::kUnp).index;
     if (k >= 0)
         texts << QStringLiteral("K") + QString::number(k);
+    const TToolSession::TUnit unit(c.session); // every option of the setting
     for (const QString& text : texts) {
         if (!raw(command::kOptions, text)) {
             alert_Error();

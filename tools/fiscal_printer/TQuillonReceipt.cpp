@@ -55,6 +55,8 @@ void TQuillonReceipt::finish_OpenFiscalReceipt()
                           QStringLiteral("Желаете ли програмата да се опита да го откаже?"),
                       true))
             return;
+        // The receipt open on the device is ended before a close or a disconnect acts.
+        const TToolSession::TUnit unit(c.session, true);
         if (!cancel_FiscalReceipt() && pay_RestInCash())
             close_FiscalReceipt();
         return;
@@ -70,6 +72,7 @@ void TQuillonReceipt::finish_OpenFiscalReceipt()
                           QStringLiteral(" 2. да затвори фискалния бон?"),
                       true))
             return;
+        const TToolSession::TUnit unit(c.session, true);
         if (pay_RestInCash())
             close_FiscalReceipt();
         return;
@@ -224,6 +227,9 @@ bool TQuillonReceipt::prepare_TestUNP()
 
 void TQuillonReceipt::print_TestReceipt()
 {
+    // From its opening to its close the receipt is one unit on the device: a close or a
+    // disconnect asked meanwhile acts once it is closed.
+    const TToolSession::TUnit unit(c.session);
     if (open_TestReceipt(lastUNP) != 0) {
         alert_Error();
         return;

@@ -376,6 +376,38 @@ TEST(ToolRunner, AClosedToolStopsItsWorkForGoodAndShowsNoBox)
     EXPECT_FALSE(ran);
 }
 
+// A runner whose exchanges are recorded as they would go out.
+struct RecordedExchanges {
+    RecordingSink sink;
+    TToolRunner runner{sink};
+    QStringList sent;
+    void send(const char* request)
+    {
+        runner.beforeExchange();
+        sent << QLatin1String(request);
+    }
+};
+
+// A stop asked inside a unit before its first exchange went out stops there (nothing of it
+// was started on the device), unless the unit goes on with what stands open on the device.
+TEST(ToolRunner, AStopBeforeTheUnitsFirstExchangeStopsUnlessTheUnitGoesOnWithWhatIsOpen)
+{
+    for (const bool openOnDevice : {false, true}) {
+        RecordedExchanges x;
+        x.runner.run(QStringLiteral("pay"), [&] {
+            x.send("status");
+            const TToolRunner::TUnit unit(x.runner, openOnDevice);
+            EXPECT_EQ(x.runner.unitUnderWay(), openOnDevice);
+            x.runner.close();
+            x.send("pay");
+            x.send("close");
+        });
+        const QStringList all{QStringLiteral("status"), QStringLiteral("pay"), QStringLiteral("close")};
+        EXPECT_EQ(x.sent, openOnDevice ? all : all.mid(0, 1)) << openOnDevice;
+        EXPECT_FALSE(x.runner.unitUnderWay());
+    }
+}
+
 // A close or a detach asked during a unit started on the device (at the window's turn
 // before one of its exchanges) lets every exchange of the unit go, nested units included;
 // the first exchange after the outermost unit stops the operation.
@@ -390,37 +422,34 @@ TEST(ToolRunner, AStopAskedInAUnitLetsTheUnitEndAndStopsAtTheNextExchangeAfterIt
         {"detach", [](TToolRunner& r) { r.detach(); }},
     };
     for (const Case& c : cases) {
-        RecordingSink sink;
-        TToolRunner runner(sink);
-        QStringList sent;
-        const auto send = [&](const char* request) {
-            runner.beforeExchange();
-            sent << QLatin1String(request);
-        };
+        RecordedExchanges x;
+        TToolRunner& runner = x.runner;
         runner.run(QStringLiteral("write"), [&] {
-            send("read");
+            x.send("read");
             {
                 const TToolRunner::TUnit receipt(runner);
                 EXPECT_TRUE(runner.inUnit());
-                send("open");
+                EXPECT_FALSE(runner.unitUnderWay());
+                x.send("open");
+                EXPECT_TRUE(runner.unitUnderWay());
                 c.stop(runner);
                 EXPECT_TRUE(runner.stopRequested());
-                send("sale");
+                x.send("sale");
                 {
                     const TToolRunner::TUnit payment(runner);
-                    send("pay");
+                    x.send("pay");
                 }
                 EXPECT_TRUE(runner.inUnit());
-                send("close");
+                x.send("close");
             }
             EXPECT_FALSE(runner.inUnit());
-            send("after");
+            x.send("after");
         });
-        EXPECT_EQ(sent, (QStringList{QStringLiteral("read"), QStringLiteral("open"), QStringLiteral("sale"),
-                                     QStringLiteral("pay"), QStringLiteral("close")}))
+        EXPECT_EQ(x.sent, (QStringList{QStringLiteral("read"), QStringLiteral("open"), QStringLiteral("sale"),
+                                       QStringLiteral("pay"), QStringLiteral("close")}))
             << c.what;
         EXPECT_FALSE(runner.busy()) << c.what;
-        EXPECT_TRUE(sink.plain.isEmpty()) << c.what;
+        EXPECT_TRUE(x.sink.plain.isEmpty()) << c.what;
     }
 }
 

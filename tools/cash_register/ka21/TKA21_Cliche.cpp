@@ -110,6 +110,7 @@ bool TKA21_Cliche::writeLines(int tableNo, const QStringList& lines, const QStri
 {
     try {
         const QStringList texts = linesToSend(lines);
+        const TToolSession::TUnit unit(x_.session()); // every line of the text
         for (int n = 1; n <= kLines; ++n)
             if (!x_.writeRowChecked(tableNo, n, {{caption.arg(n), texts[n - 1]}}))
                 return false;

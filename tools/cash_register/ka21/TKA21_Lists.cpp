@@ -178,6 +178,8 @@ bool TKA21_Lists::btnSaveOperClick(std::vector<TKA21_Operator>& rows)
             if (!fillOperator(*pass, *name, op, passFields, nameFields))
                 return false;
         for (TKA21_Operator& op : rows) {
+            // An operator's password and name go together: a close or a disconnect acts after both.
+            const TToolSession::TUnit unit(x_.session());
             fillOperator(*pass, *name, op, passFields, nameFields);
             if (!x_.execute(*pass, {}, passFields))
                 return false;
@@ -443,6 +445,7 @@ bool TKA21_Lists::btnSaveCorrectionsClick(const TKA21_Corrections& v)
     return x_.guarded(QStringLiteral("btnSaveCorrectionsClick"), [&] {
         const QString surcharge = percentTyped(QStringLiteral("Надбавка в %"), v.ledSurchargeValue);
         const QString discount = percentTyped(QStringLiteral("Отстъпка в %"), v.ledDiscountValue);
+        const TToolSession::TUnit unit(x_.session()); // both rows of the setting
         if (!x_.writeRowChecked(ka21table::kCorrections, 1, {{QString(), flag(v.chbxSurchEnabled)}, {QString(), surcharge}}) ||
             !x_.writeRowChecked(ka21table::kCorrections, 2, {{QString(), flag(v.chbxDiscEnabled)}, {QString(), discount}}))
             return false;

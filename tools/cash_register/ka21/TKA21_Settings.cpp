@@ -176,6 +176,7 @@ bool TKA21_Settings::btnSetParametersClick(const TKA21_ParamValues& v)
             row.push_back({QStringLiteral("Време за изкл. (0-255 мин.):"), v.ledTimetoOFF, kTimeToOffLength});
         if (x_.refused(row))
             return false;
+        const TToolSession::TUnit unit(x_.session()); // tables 25 and 26: one setting
         if (!written(x_.writeRowReply(ka21table::kParameters, 1, row))) // table 26 alone would be reported as the parameters saved
             return false;
         std::vector<TKA21_Field> auto26{{QString(), QString()}, {QString(), flag(v.chbx_PrintAutoZreport)}};

@@ -47,6 +47,8 @@ public:
 
     Tdm& dm() const { return dm_; }
     TToolMessages& messages() const { return messages_; }
+    // The way every exchange goes (a unit of several writes is held by it).
+    const TToolSession& session() const { return session_; }
 
     // Errors as an alert (true) or in the status bar (false).
     bool ShowErr = false;

@@ -151,6 +151,7 @@ bool TKB32Lists::bbtnSavePaymentClick(const std::vector<TKB32PaymentRow>& rows)
         QStringList refused;
         for (int p = 1; p < kPayments && p < int(rows.size()); ++p) {
             const TKB32PaymentRow& row = rows[std::size_t(p)];
+            const TToolSession::TUnit unit(device_.session()); // the payment's three values
             if (!write(QStringLiteral("PayName"), p, row.Text) ||
                 !write(QStringLiteral("Payment_forbidden"), p, flag(*row.Forbidden)))
                 return false;
@@ -220,6 +221,7 @@ bool TKB32Lists::bbtnSetDeptClick(const std::vector<TKB32DepartmentRow>& rows)
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const TKB32DepartmentRow& row = rows[k];
             const int i = row.ID - 1;
+            const TToolSession::TUnit unit(device_.session()); // the department's three values
             if (!write(QStringLiteral("Dept_name"), i, blankIfEmpty(row.Text)) ||
                 !write(QStringLiteral("Dept_price"), i, QString::number(prices[k])) ||
                 !write(QStringLiteral("Dept_vat"), i, QString::number(groups[k])))

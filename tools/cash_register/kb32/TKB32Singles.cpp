@@ -45,6 +45,7 @@ bool TKB32Singles::btnSaveCorrectionsClick(const TKB32CorrectionValues& v)
         std::vector<qint64> hundredths;
         for (const Amount& a : amounts)
             hundredths.push_back(typedUnits(QString::fromUtf16(a.field), a.text, cramount::kSumDecimals, a.max));
+        const TToolSession::TUnit unit(device_.session()); // the setting's six values
         if (!write(QStringLiteral("KeyNDB_forbidden"), 0, flag(v.chbxSurchEnabled)) ||
             !write(QStringLiteral("KeyOTS_forbidden"), 0, flag(v.chbxDiscEnabled)))
             return false;
@@ -87,6 +88,7 @@ bool TKB32Singles::bbtnSetCurrencyClick(const TKB32CurrencyValues& v)
 {
     return guarded("bbtnSetCurrencyClick", [&] {
         const qint64 rate = rateUnits(v.ledExchangeRate); // a refused rate sends nothing
+        const TToolSession::TUnit unit(device_.session()); // both names and the rate
         if (!write(QStringLiteral("CurrNameLocal"), v.ledLocalCurrency) ||
             !write(QStringLiteral("CurrNameForeign"), v.ledForeignCurrency))
             return false;

@@ -75,7 +75,11 @@ TToolFrame::TToolFrame(QWidget* parent, const TToolFrameNames& names, std::share
     // A long work started outside an operation holds the frame's delete as well: it goes
     // when the work has ended.
     connect(&work(), &TLongWork::runningChanged, this, [this](bool running) {
-        if (!running && deletePending_ && !holdsDelete())
+        if (running || holdsDelete())
+            return;
+        const QPointer<TToolFrame> alive(this);
+        ended();
+        if (alive && deletePending_)
             deleteLater();
     });
     connect(stack_, &QStackedWidget::currentChanged, this, [this] { stackChanged(); });
@@ -107,6 +111,11 @@ bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
     if (!alive)
         return ran;
     --runs_;
+    if (ran && !holdsDelete()) {
+        ended(); // what waited for the end (a disconnect) goes on now
+        if (!alive)
+            return ran;
+    }
     if (deletePending_ && !holdsDelete())
         deleteLater();
     return ran;
@@ -117,10 +126,27 @@ bool TToolFrame::holdsDelete() const
     return runs_ > 0 || busy() || work().running();
 }
 
+void TToolFrame::whenIdle(std::function<void()> then)
+{
+    whenIdle_ = std::move(then);
+    if (!working())
+        ended();
+}
+
+void TToolFrame::ended()
+{
+    if (auto then = std::exchange(whenIdle_, nullptr))
+        then();
+}
+
 void TToolFrame::closeEvent(QCloseEvent* event)
 {
-    if (busy() || work().running())
+    if (working()) {
+        // The tool goes (the link closes, the program ends): what it still runs stops at
+        // its next step outside a unit it started on the device and says nothing more.
         work().requestStop();
+        messages().setQuiet();
+    }
     QWidget::closeEvent(event);
 }
 

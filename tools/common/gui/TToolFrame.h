@@ -44,6 +44,8 @@ public:
     void set_FirstShowReads(bool reads) override { firstShowReads_ = reads; }
     void programEnding() override { runner().close(); }
     void set_DeviceUse(TDeviceUse& use) override { runner().set_DeviceUse(&use); }
+    bool working() const override { return busy() || work().running(); }
+    void whenIdle(std::function<void()> then) override;
 
     QTreeWidget* tree() const { return tree_; }
     QStackedWidget* stack() const { return stack_; }
@@ -93,7 +95,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     // The window closes the tool before it frees it: an operation or long work under way
-    // stops at its next step.
+    // stops at its next step (a unit it started on the device ends first) and the tool
+    // shows nothing more.
     void closeEvent(QCloseEvent* event) override;
     // The tree gets its caption width once the frame is wide enough for it (the window
     // may lay the frame out smaller before it gives it the page's size).
@@ -112,6 +115,8 @@ private:
     void switchControls(bool enabled);
     // An operation of run() or a long work is under way: a delete waits for its end.
     bool holdsDelete() const;
+    // The operation or long work has ended: what waited for it runs.
+    void ended();
 
     std::shared_ptr<TToolShared> shared_;
     QTreeWidget* tree_ = nullptr;
@@ -129,5 +134,6 @@ private:
     bool changing_ = false;
     bool deletePending_ = false;
     int runs_ = 0; // calls of run() under way
+    std::function<void()> whenIdle_;
     int treeWidth_ = 0; // the tree at its longest caption
 };

@@ -221,3 +221,21 @@ TEST_F(KA21Closing, TheToolFreedUnderTheAlertOfALostLinkGoesOnceTheOperationHasE
         dm.reset();
     }
 }
+
+// The two rows of the corrections' setting are written both before the window's close or a
+// disconnect at the turn between them acts.
+TEST_F(KA21Closing, ASettingsWriteUnderWayEndsBeforeTheCloseOrTheDisconnectActs)
+{
+    const tooltest::UnitsToEnd works[] = {
+        {"corrections written",
+         [this] {
+             showPage("jvpg_Sub_17_Corrections");
+             tool()->data_Refresh(true);
+         },
+         [this] { click("btnSaveCorrections"); },
+         {QStringLiteral("255:†4;1;0;5.00;"), QStringLiteral("255:†4;2;1;10.00;")},
+         {{0, 1}},
+         {}},
+    };
+    expectUnitsEndBeforeACloseOrADisconnect(works, [this] { openConnected(); });
+}

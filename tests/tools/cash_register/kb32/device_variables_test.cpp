@@ -3,6 +3,7 @@
 #include "tools/cash_register/kb32/TKB32Device.h"
 #include "tools/common/TToolRunner.h"
 
+#include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 
 namespace kb32test {
@@ -175,6 +176,30 @@ TEST_F(DeviceVariables, NothingIsSentOnceTheToolClosesWithTheProgram)
     EXPECT_TRUE(TKB32Device::linkLost(closable.command(kb32cmd::client, {QStringLiteral("N")})));
     EXPECT_EQ(sent(), QList<QByteArray>{"CurrNameLocal\t\t\t"});
     EXPECT_TRUE(messages.alerts.isEmpty());
+}
+
+// An exchange the closed tool does not send fails as after a lost link, with the link's
+// error; the rest of a unit under way on the device still goes, and nothing after it.
+TEST_F(DeviceVariables, AnExchangeNotSentAfterTheCloseFailsAsALostLinkButForTheUnitUnderWay)
+{
+    TToolRunner runner(messages);
+    const TToolSession session(*dm, &runner);
+    const auto variable = [&session](const char* name) {
+        return session.exchange(kb32cmd::variable, QLatin1String(name) + QStringLiteral("\t\t"), QLatin1Char('\t'));
+    };
+    {
+        const TToolSession::TUnit unit(session);
+        ASSERT_TRUE(variable("CurrNameLocal").exchanged);
+        runner.close();
+        EXPECT_TRUE(variable("CurrNameForeign").exchanged); // the unit's rest
+    }
+    const TToolReply after = variable("ExchangeRate");
+    EXPECT_FALSE(after.exchanged);
+    EXPECT_TRUE(after.linkFailed());
+    EXPECT_EQ(after.code, rc::ConnectionNotActive);
+    EXPECT_EQ(after.message, dm->err_().get_ErrorMessageByCode(rc::ConnectionNotActive));
+    EXPECT_FALSE(after.message.isEmpty());
+    EXPECT_EQ(sent(), (QList<QByteArray>{"CurrNameLocal\t\t", "CurrNameForeign\t\t"}));
 }
 
 TEST(DelimitedField, CountsFromZeroAndIsEmptyPastTheEnd)

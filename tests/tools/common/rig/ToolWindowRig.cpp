@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -377,6 +378,129 @@ void ToolWindowRig::expectClosingTheWindowEndsTheProgram(std::span<const WorkToC
         window.reset(); // the next work in a window of its own
         sdm.reset();
         dm.reset();
+    }
+}
+
+void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const UnitsToEnd> works,
+                                                            const std::function<void()>& openConnected)
+{
+    enum class Break { none, close, disconnect };
+    struct Run {
+        struct Turn {
+            int sent; // the requests by then
+            bool underWay; // inside a unit started on the device
+        };
+        QList<Turn> turns; // each turn of the window in the work
+        QList<QByteArray> requests;
+        bool broke = false; // the break came at its turn, the work running
+        int exitCode = WindowClosing::kHung;
+        QStringList boxes; // from the break on
+        bool linkClosed = false;
+        bool toolGone = false;
+    };
+    const auto reset = [this] {
+        window.reset();
+        sdm.reset();
+        dm.reset();
+    };
+    const auto run = [&](const UnitsToEnd& w, Break how, qsizetype at) {
+        Run seen;
+        openConnected();
+        const QPointer<TToolFrame> tool = dynamic_cast<TToolFrame*>(toolForm());
+        EXPECT_TRUE(tool);
+        if (!tool)
+            return seen;
+        w.prepare();
+        sim.clearRequests();
+        boxes.clear();
+        answer = idYes;
+        const auto working = [tool] { return tool && (tool->busy() || tool->work().running()); };
+        const QMetaObject::Connection turns =
+            QObject::connect(&tool->work(), &TLongWork::pumping, window.get(), [&, how, at, working] {
+                if (!working())
+                    return;
+                // between two exchanges: none is under way
+                seen.turns << Run::Turn{int(sim.requestCount()), tool->runner().unitUnderWay()};
+                if (how == Break::none || seen.turns.size() != at + 1)
+                    return;
+                QTimer::singleShot(0, window.get(), [&, how, working] {
+                    seen.broke = working();
+                    boxes.clear();
+                    if (how == Break::close)
+                        window->windowHandle()->close(); // as the window's close button does
+                    else
+                        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")),
+                                          Qt::LeftButton);
+                });
+            });
+        QTimer::singleShot(0, window.get(), [&, how] {
+            w.start();
+            // The close ends the loop by itself (the program ends once the tool has gone).
+            if (how != Break::close || !seen.broke)
+                QCoreApplication::exit(how == Break::close ? WindowClosing::kHung : 0);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(WindowClosing::kHung); });
+        watchdog.start(std::chrono::minutes(2));
+        sim.setAnswerDelay(std::chrono::milliseconds(2 * TLongWork::kPumpMs));
+        seen.exitCode = QApplication::exec();
+        sim.setAnswerDelay(std::chrono::milliseconds(0));
+        QObject::disconnect(turns);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seen.requests = requests();
+        seen.boxes = boxes;
+        seen.toolGone = !tool;
+        seen.linkClosed = !dm->ConnectedToDevice() && sim.waitForNoClient(std::chrono::seconds(10));
+        return seen;
+    };
+    const auto text = [](const QList<QByteArray>& requests) {
+        QStringList texts;
+        for (const QByteArray& r : requests)
+            texts << QStringDecoder("windows-1251")(r);
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    const auto listed = [](const QStringList& requests) { return requests.join(QLatin1Char('|')).toStdString(); };
+    for (const UnitsToEnd& w : works) {
+        SCOPED_TRACE(w.what);
+        const Run whole = run(w, Break::none, -1);
+        ASSERT_EQ(whole.exitCode, 0);
+        ASSERT_EQ(text(whole.requests), listed(w.requests)) << "without a break";
+        ASSERT_FALSE(whole.turns.isEmpty()) << "the work gave the window no turn";
+        reset();
+        for (qsizetype turn = 0; turn < whole.turns.size(); ++turn) {
+            const auto [sent, underWay] = whole.turns[turn];
+            // The unit under way at the turn, if any: its last request is the work's last.
+            // Between two requests of a unit, the unit is under way.
+            int last = sent - 1;
+            bool afterUnits = true;
+            for (const UnitsToEnd::Range& u : w.units) {
+                const bool inside = u.first < sent && sent <= u.last;
+                EXPECT_TRUE(!inside || underWay) << "turn " << turn + 1 << " after " << sent << " requests";
+                if (underWay && u.first <= sent && sent <= u.last)
+                    last = u.last;
+                afterUnits = afterUnits && sent > u.last;
+            }
+            const QStringList expected = w.requests.mid(0, last + 1);
+            for (const Break how : {Break::close, Break::disconnect}) {
+                const char* name = how == Break::close ? "closed" : "disconnected";
+                SCOPED_TRACE(std::string(name) + " at turn " + std::to_string(turn + 1) + ", after " +
+                             std::to_string(sent) + " requests");
+                const Run broken = run(w, how, turn);
+                EXPECT_TRUE(broken.broke);
+                EXPECT_EQ(text(broken.requests), listed(expected));
+                if (w.deviceDone && (underWay || afterUnits)) {
+                    EXPECT_TRUE(w.deviceDone());
+                }
+                EXPECT_TRUE(broken.linkClosed);
+                EXPECT_TRUE(broken.toolGone);
+                EXPECT_EQ(broken.exitCode, 0);
+                EXPECT_EQ(broken.boxes.join(QLatin1Char('|')).toStdString(),
+                          how == Break::close ? "Сигурни ли сте, че желаете да затворите програмата?" : "");
+                EXPECT_EQ(window->isVisible(), how == Break::disconnect);
+                reset();
+            }
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QAbstractButton;
 class QProgressBar;
@@ -78,6 +79,24 @@ struct WindowClosing {
     QStringList boxes; // every box from the close question on
     bool linkClosed = false; // the simulator saw the connection closed
     std::size_t requestsAfterClose = 0; // the simulator's requests once the close was answered Yes
+};
+
+// A work of a tool that holds units started on the device (a receipt from its opening to
+// its close, a write of several commands): what readies it in a freshly connected window,
+// the technician's click that starts it, its requests without a close or a disconnect
+// and where its units stand among them.
+struct UnitsToEnd {
+    const char* what;
+    std::function<void()> prepare, start;
+    QStringList requests; // "cmd:data" of the whole work (data read as code page 1251), as recorded without a break
+    // Each unit's requests, by their places in `requests` (from 0): first to last.
+    struct Range {
+        int first, last;
+    };
+    std::vector<Range> units;
+    // The device's state the work leaves when the break came inside a unit or after the
+    // last one (the receipt closed).
+    std::function<bool()> deviceDone;
 };
 
 // What an event posted right before a reading of the tool found when it came (turnDuring).
@@ -222,6 +241,16 @@ protected:
     // closed.
     void expectClosingTheWindowEndsTheProgram(std::span<const WorkToClose> works,
                                               const std::function<void()>& openConnected);
+    // Each work run once as recorded, each window's turn in it counted (the simulator
+    // answers each request after 2 kPumpMs, so that the window has its turn before each
+    // request from the second on, on any machine); then, in a window of its own for each
+    // turn, the work run again with the window closed ("Да") and, again, with "Прекрати
+    // връзката" clicked at that turn: the unit under way at the turn runs to its end with
+    // every request it has without the break and nothing after it goes; outside a unit the
+    // work ends at the turn. The program then ends by itself, or the link closes and the
+    // tool goes; nothing is shown but the close question.
+    void expectUnitsEndBeforeACloseOrADisconnect(std::span<const UnitsToEnd> works,
+                                                 const std::function<void()>& openConnected);
     // "cmd:data" of every accepted request since the last clear.
     QList<QByteArray> requests() const;
     // Those of them that start with `start` ("70:", a command and its first bytes).

@@ -101,3 +101,40 @@ TEST_F(QuillonClosing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
     };
     expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
 }
+
+// The test receipt from its opening to its close, the emergency button's payment of the
+// rest and close of a receipt left open, and the write of the receipt's header and footer
+// end on the printer before the window's close or a disconnect at any of their turns acts.
+TEST_F(QuillonClosing, AReceiptOrAWriteUnderWayEndsBeforeTheCloseOrTheDisconnectActs)
+{
+    const auto receiptClosed = [this] { return !side.receiptOpen(); };
+    const tooltest::UnitsToEnd works[] = {
+        {"test receipt",
+         [this] {
+             side.setReceiptNumber(0);
+             show("jvpg_11_PanickOperation");
+         },
+         [this] { click("btn_TESTBON_2"); },
+         {QStringLiteral("48:"), QStringLiteral("48:1,8461,1,KL000001-0001-0000001"),
+          QStringLiteral("49:Примерна продажба - ред 1\nПримерна продажба - ред 2\tБ0.01*1.000"),
+          QStringLiteral("49:Примерна продажба - ред 1\nПримерна продажба - ред 2\tБ-0.01*1.000"), QStringLiteral("51:00"),
+          QStringLiteral("53:Примерен текст - ред 1\nПримерен текст - ред 2\tP0.00"), QStringLiteral("56:")},
+         {{1, 6}},
+         receiptClosed},
+        {"emergency button: the rest paid in cash, the receipt closed",
+         [this] {
+             side.setReceipt(1, 2, 1250, 500, true);
+             show("jvpg_11_PanickOperation");
+         },
+         [this] { click("btn_PANIC"); },
+         {QStringLiteral("76:T"), QStringLiteral("53:"), QStringLiteral("56:"), QStringLiteral("76:T")},
+         {{1, 2}},
+         receiptClosed},
+        {"header and footer written", [this] { show("jvpg_01_Clishe"); }, [this] { click("btn__SET_HFP"); },
+         {QStringLiteral("43:6"), QStringLiteral("43:7"), QStringLiteral("43:0"), QStringLiteral("43:1"),
+          QStringLiteral("43:2"), QStringLiteral("43:3"), QStringLiteral("43:4"), QStringLiteral("43:5")},
+         {{0, 7}},
+         {}},
+    };
+    expectUnitsEndBeforeACloseOrADisconnect(works, [this] { openConnected(); });
+}

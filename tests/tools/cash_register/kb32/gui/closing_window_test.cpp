@@ -185,3 +185,22 @@ TEST_F(KB32Closing, TheWindowClosedDuringTheDeletionOfAllClientsEndsTheProgram)
     };
     expectClosingTheWindowEndsTheProgram(works, [this] { openConnected("KA-11C"); });
 }
+
+// Both currency names and the rate are written before the window's close or a disconnect at
+// a turn between them acts.
+TEST_F(KB32Closing, ASettingsWriteUnderWayEndsBeforeTheCloseOrTheDisconnectActs)
+{
+    const tooltest::UnitsToEnd works[] = {
+        {"currency written",
+         [this] {
+             tool()->showPage(QStringLiteral("jvpg_Sub_14_Currency"));
+             click("btnReadCurrency");
+         },
+         [this] { click("bbtnSetCurrency"); },
+         {QStringLiteral("255:CurrNameLocal\t\tBGN\t"), QStringLiteral("255:CurrNameForeign\t\tEUR\t"),
+          QStringLiteral("255:ExchangeRate\t\t195583\t")},
+         {{0, 2}},
+         {}},
+    };
+    expectUnitsEndBeforeACloseOrADisconnect(works, [this] { openConnected("KB-32X"); });
+}
