@@ -141,12 +141,11 @@ void TToolFrame::ended()
 
 void TToolFrame::closeEvent(QCloseEvent* event)
 {
-    if (working()) {
-        // The tool goes (the link closes, the program ends): what it still runs stops at
-        // its next step outside a unit it started on the device and says nothing more.
-        work().requestStop();
-        messages().setQuiet();
-    }
+    // The tool goes (the link closes, the program ends): what it still runs stops at its
+    // next step outside a unit it started on the device, sends nothing more but for the
+    // rest of that unit, and says nothing more.
+    if (working())
+        runner().close();
     QWidget::closeEvent(event);
 }
 

@@ -95,8 +95,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     // The window closes the tool before it frees it: an operation or long work under way
-    // stops at its next step (a unit it started on the device ends first) and the tool
-    // shows nothing more.
+    // stops at its next step (a unit it started on the device ends first), nothing more
+    // is sent and the tool shows nothing more.
     void closeEvent(QCloseEvent* event) override;
     // The tree gets its caption width once the frame is wide enough for it (the window
     // may lay the frame out smaller before it gives it the page's size).
