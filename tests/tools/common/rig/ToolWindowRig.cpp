@@ -471,13 +471,14 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
         for (qsizetype turn = 0; turn < whole.turns.size(); ++turn) {
             const auto [sent, underWay] = whole.turns[turn];
             // The unit under way at the turn, if any: its last request is the work's last.
-            // Between two requests of a unit, the unit is under way.
+            // Between two requests of a unit the unit is under way; before its first one
+            // only when it goes on with what stands open on the device.
             int last = sent - 1;
             bool afterUnits = true;
             for (const UnitsToEnd::Range& u : w.units) {
                 const bool inside = u.first < sent && sent <= u.last;
                 EXPECT_TRUE(!inside || underWay) << "turn " << turn + 1 << " after " << sent << " requests";
-                if (underWay && u.first <= sent && sent <= u.last)
+                if ((inside || (underWay && u.first == sent)) && sent <= u.last)
                     last = u.last;
                 afterUnits = afterUnits && sent > u.last;
             }
