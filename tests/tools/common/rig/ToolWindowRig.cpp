@@ -102,6 +102,7 @@ ToolWindowRig::~ToolWindowRig()
 
 void ToolWindowRig::shutDown()
 {
+    atWrite_.clear(); // what they ask of the test's body is gone with it
     window.reset();
     sdm.reset();
     dm.reset();
@@ -177,19 +178,27 @@ void ToolWindowRig::expectTextColumnHoldsAfterEveryRead(QTableWidget* grid, cons
 
 void ToolWindowRig::atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act)
 {
-    // The first time it holds, the window's next turn comes at the next step whatever
-    // the machine's speed: a work without exchanges (an import) may else end first.
+    // The first time it holds, at a step or as a request is written, the window's next
+    // turn is made due whatever the machine's speed: a work without exchanges (an import)
+    // may else end first, and one that runs through many exchanges between two of the
+    // window's turns may else be far past it.
     auto slow = std::make_shared<QMetaObject::Connection>();
-    *slow = QObject::connect(&work, &TLongWork::progress, window.get(), [ready, slow] {
-        if (!ready())
-            return;
+    auto due = std::make_shared<bool>(false); // made due, or the turn has come
+    const auto makeDue = [ready, slow, due] {
+        if (*due || !ready())
+            return *due;
+        *due = true;
         QObject::disconnect(*slow);
         QThread::msleep(2 * TLongWork::kPumpMs);
-    });
+        return true;
+    };
+    *slow = QObject::connect(&work, &TLongWork::progress, window.get(), makeDue);
+    atWrite_.push_back(makeDue);
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(&work, &TLongWork::pumping, window.get(), [this, ready, act, once, slow] {
+    *once = QObject::connect(&work, &TLongWork::pumping, window.get(), [this, ready, act, once, slow, due] {
         if (!ready())
             return;
+        *due = true;
         QObject::disconnect(*once);
         QObject::disconnect(*slow);
         QTimer::singleShot(0, window.get(), act);
@@ -227,10 +236,15 @@ void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::
     // now: a stop that moved away when the work began is missed, as the pointer misses it.
     const bool box = qobject_cast<QCheckBox*>(stop) != nullptr;
     const QPoint place = stop->mapTo(window.get(), box ? QPoint(6, stop->height() / 2) : stop->rect().center());
-    atTurnWhen(work, [&work, ready] { return work.running() && ready(); }, [this, &work, stop, place, &seen] {
+    // At a turn while an exchange waits for its answer the simulator may not have read
+    // its request yet: the count is taken once it has read every request written by then.
+    const std::size_t sentBefore = sent, readBefore = sim.requestCount();
+    atTurnWhen(work, [&work, ready] { return work.running() && ready(); },
+               [this, &work, stop, place, &seen, sentBefore, readBefore] {
         seen.clicked = true;
         seen.enabled = stop->isEnabled();
         seen.done = work.done();
+        EXPECT_TRUE(sim.waitForRequests(readBefore + (sent - sentBefore), std::chrono::seconds(10)));
         seen.requests = sim.requestCount();
         QWidget* under = window->childAt(place);
         seen.inPlace = under == stop;
@@ -518,6 +532,8 @@ void ToolWindowRig::open(const std::function<void(Tdm&)>& adjust)
     TCommunicationEvent told = dm->fCore().OnSendCommand;
     dm->fCore().OnSendCommand = [this, told](TFiscalDevice* core, bool written, auto&&... rest) {
         sent += written ? 1 : 0;
+        if (written)
+            std::erase_if(atWrite_, [](const std::function<bool()>& hook) { return hook(); });
         if (told)
             told(core, written, rest...);
     };

@@ -51,7 +51,7 @@ struct StopClick {
     bool inPlace = false; // the stop control stood where it was before the work started
     bool enabled = false; // the stop control took clicks
     int done = -1; // the work's progress
-    std::size_t requests = 0; // the simulator's request count
+    std::size_t requests = 0; // the simulator's request count, once it has read every request written by then
 };
 
 // A long work of a tool and its stop control (the object name; none for a work without
@@ -282,7 +282,9 @@ protected:
     std::unique_ptr<TfmMainForm> window;
 
     // Runs `act` from the window's event loop at the first turn of the running work at
-    // which `ready` holds.
+    // which `ready` holds. The first time it holds at a step of the work or as a request
+    // is written, that turn is made due: it comes at the next step or while the exchange
+    // under way waits for its answer, however fast the machine runs the work.
     void atTurnWhen(TLongWork& work, const std::function<bool()>& ready, const std::function<void()>& act);
 
     // The requests the program has written since the window opened, counted as it writes
@@ -293,6 +295,8 @@ protected:
 private:
     TDeviceTool kind_;
     TMessageBoxAnswerScope answerer_;
+    // Called as each request is written, until they return true.
+    std::vector<std::function<bool()>> atWrite_;
 };
 
 template <class Tool>
