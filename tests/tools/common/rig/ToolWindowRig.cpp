@@ -399,14 +399,19 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
                                                             const std::function<void()>& openConnected)
 {
     enum class Break { none, close, disconnect };
+    // A turn of the window in the work: the requests by then and whether a unit started on
+    // the device was under way. How many turns the wait for an answer brings depends on the
+    // machine; the places the turns come at do not.
+    struct Turn {
+        int sent = 0;
+        bool underWay = false;
+        bool operator==(const Turn&) const = default;
+    };
     struct Run {
-        struct Turn {
-            int sent; // the requests by then
-            bool underWay; // inside a unit started on the device
-        };
-        QList<Turn> turns; // each turn of the window in the work
+        QList<Turn> turns; // each place the window had a turn at, once
+        Turn at; // where the break came
         QList<QByteArray> requests;
-        bool broke = false; // the break came at its turn, the work running
+        bool broke = false; // the break came, the work running
         int exitCode = WindowClosing::kHung;
         QStringList boxes; // from the break on
         bool linkClosed = false;
@@ -417,7 +422,9 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
         sdm.reset();
         dm.reset();
     };
-    const auto run = [&](const UnitsToEnd& w, Break how, qsizetype at) {
+    // The break comes at the first turn at `target` or past its requests with the unit in
+    // the same state.
+    const auto run = [&](const UnitsToEnd& w, Break how, Turn target) {
         Run seen;
         openConnected();
         const QPointer<TToolFrame> tool = dynamic_cast<TToolFrame*>(toolForm());
@@ -429,14 +436,18 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
         boxes.clear();
         answer = idYes;
         const auto working = [tool] { return tool && (tool->busy() || tool->work().running()); };
+        bool posted = false;
         const QMetaObject::Connection turns =
-            QObject::connect(&tool->work(), &TLongWork::pumping, window.get(), [&, how, at, working] {
+            QObject::connect(&tool->work(), &TLongWork::pumping, window.get(), [&, how, target, working] {
                 if (!working())
                     return;
-                // between two exchanges: none is under way
-                seen.turns << Run::Turn{int(sim.requestCount()), tool->runner().unitUnderWay()};
-                if (how == Break::none || seen.turns.size() != at + 1)
+                const Turn now{int(sim.requestCount()), tool->runner().unitUnderWay()};
+                if (!seen.turns.contains(now))
+                    seen.turns << now;
+                if (how == Break::none || posted || now.sent < target.sent || now.underWay != target.underWay)
                     return;
+                posted = true;
+                seen.at = now;
                 QTimer::singleShot(0, window.get(), [&, how, working] {
                     seen.broke = working();
                     boxes.clear();
@@ -457,7 +468,7 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(WindowClosing::kHung); });
         watchdog.start(std::chrono::minutes(2));
-        sim.setAnswerDelay(std::chrono::milliseconds(2 * TLongWork::kPumpMs));
+        sim.setAnswerDelay(std::chrono::milliseconds(4 * TLongWork::kPumpMs));
         seen.exitCode = QApplication::exec();
         sim.setAnswerDelay(std::chrono::milliseconds(0));
         QObject::disconnect(turns);
@@ -477,33 +488,33 @@ void ToolWindowRig::expectUnitsEndBeforeACloseOrADisconnect(std::span<const Unit
     const auto listed = [](const QStringList& requests) { return requests.join(QLatin1Char('|')).toStdString(); };
     for (const UnitsToEnd& w : works) {
         SCOPED_TRACE(w.what);
-        const Run whole = run(w, Break::none, -1);
+        const Run whole = run(w, Break::none, {});
         ASSERT_EQ(whole.exitCode, 0);
         ASSERT_EQ(text(whole.requests), listed(w.requests)) << "without a break";
         ASSERT_FALSE(whole.turns.isEmpty()) << "the work gave the window no turn";
         reset();
-        for (qsizetype turn = 0; turn < whole.turns.size(); ++turn) {
-            const auto [sent, underWay] = whole.turns[turn];
-            // The unit under way at the turn, if any: its last request is the work's last.
-            // Between two requests of a unit the unit is under way; before its first one
-            // only when it goes on with what stands open on the device.
-            int last = sent - 1;
-            bool afterUnits = true;
-            for (const UnitsToEnd::Range& u : w.units) {
-                const bool inside = u.first < sent && sent <= u.last;
-                EXPECT_TRUE(!inside || underWay) << "turn " << turn + 1 << " after " << sent << " requests";
-                if ((inside || (underWay && u.first == sent)) && sent <= u.last)
-                    last = u.last;
-                afterUnits = afterUnits && sent > u.last;
-            }
-            const QStringList expected = w.requests.mid(0, last + 1);
+        for (const Turn& target : whole.turns) {
             for (const Break how : {Break::close, Break::disconnect}) {
                 const char* name = how == Break::close ? "closed" : "disconnected";
-                SCOPED_TRACE(std::string(name) + " at turn " + std::to_string(turn + 1) + ", after " +
-                             std::to_string(sent) + " requests");
-                const Run broken = run(w, how, turn);
-                EXPECT_TRUE(broken.broke);
-                EXPECT_EQ(text(broken.requests), listed(expected));
+                SCOPED_TRACE(std::string(name) + " at a turn after " + std::to_string(target.sent) + " requests" +
+                             (target.underWay ? ", a unit under way" : ""));
+                const Run broken = run(w, how, target);
+                ASSERT_TRUE(broken.broke);
+                const auto [sent, underWay] = broken.at;
+                // The unit under way at the turn, if any: its last request is the work's
+                // last. Between two requests of a unit (or in the wait for one) the unit is
+                // under way; before its first one only when it goes on with what stands
+                // open on the device.
+                int last = sent - 1;
+                bool afterUnits = true;
+                for (const UnitsToEnd::Range& u : w.units) {
+                    const bool inside = u.first < sent && sent <= u.last;
+                    EXPECT_TRUE(!inside || underWay);
+                    if ((inside || (underWay && u.first == sent)) && sent <= u.last)
+                        last = u.last;
+                    afterUnits = afterUnits && sent > u.last;
+                }
+                EXPECT_EQ(text(broken.requests), listed(w.requests.mid(0, last + 1)));
                 if (w.deviceDone && (underWay || afterUnits)) {
                     EXPECT_TRUE(w.deviceDone());
                 }

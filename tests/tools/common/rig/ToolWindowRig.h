@@ -241,10 +241,10 @@ protected:
     // closed.
     void expectClosingTheWindowEndsTheProgram(std::span<const WorkToClose> works,
                                               const std::function<void()>& openConnected);
-    // Each work run once as recorded, each window's turn in it counted (the simulator
-    // answers each request after 2 kPumpMs, so that the window has its turn before each
-    // request from the second on, on any machine); then, in a window of its own for each
-    // turn, the work run again with the window closed ("Да") and, again, with "Прекрати
+    // Each work run once as recorded, the places of the window's turns in it noted (the
+    // simulator answers each request after 4 kPumpMs, so that the window has its turn in
+    // the wait for each answer, on any machine); then, in a window of its own for each
+    // place, the work run again with the window closed ("Да") and, again, with "Прекрати
     // връзката" clicked at that turn: the unit under way at the turn runs to its end with
     // every request it has without the break and nothing after it goes; outside a unit the
     // work ends at the turn. The program then ends by itself, or the link closes and the
