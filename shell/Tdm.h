@@ -167,6 +167,10 @@ public:
     int get_90Values();
     QString get_SharpValue();
     bool check_ForServiceFW();
+    // The service-firmware question of the model set: the request of command 90 (its
+    // special symbols written out) and the answer that means service firmware; false
+    // for a model that is not asked.
+    bool serviceFW_Ask(QString& input, QString& expected) const;
     bool init_OperatorValues();
     QString get_PCInfo(bool including_Memory, bool including_LocalIP) const;
     // The desktop's work area for the PC information; the main window gives it.

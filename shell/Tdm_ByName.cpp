@@ -150,23 +150,31 @@ QString Tdm::get_SharpValue()
     }
 }
 
+bool Tdm::serviceFW_Ask(QString& input, QString& expected) const
+{
+    const TServiceAsk ask = modelTraits(settings().Model).serviceAsk;
+    if (ask == sa_Comma) {
+        input = QStringLiteral("?");
+        expected = QStringLiteral("P,SERVICE");
+    } else if (ask == sa_Tab) {
+        input = QStringLiteral("?[\\t]");
+        expected = QStringLiteral("0\tSERVICE\t");
+    } else {
+        return false;
+    }
+    input = TFDMisc::prepare_InputForSpecialSymbols(input);
+    return true;
+}
+
 bool Tdm::check_ForServiceFW()
 {
     try {
         QString input;
         QString expected;
-        const TServiceAsk ask = modelTraits(settings().Model).serviceAsk;
-        if (ask == sa_Comma) {
-            input = QStringLiteral("?");
-            expected = QStringLiteral("P,SERVICE");
-        } else if (ask == sa_Tab) {
-            input = QStringLiteral("?[\\t]");
-            expected = QStringLiteral("0\tSERVICE\t");
-        } else {
+        if (!serviceFW_Ask(input, expected))
             return false;
-        }
         QString answer;
-        if (!fCore_->customCommand(90, TFDMisc::prepare_InputForSpecialSymbols(input), answer))
+        if (!fCore_->customCommand(90, input, answer))
             return false;
         return answer == expected;
     } catch (const std::exception&) {

@@ -87,6 +87,20 @@ TEST_F(KA21Closing, DisconnectingDuringAPageReadingEndsIt)
     expectDisconnectingDuringAnF5ReadingEndsIt();
 }
 
+// F5 first asks whether the device runs service firmware: that question is the first
+// exchange of the refresh, and its wait gives the window its turns.
+TEST_F(KA21Closing, TheWindowClosedWhileASilentDeviceIsAwaitedEndsTheWaitAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {silentPageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected(); });
+}
+
+TEST_F(KA21Closing, DisconnectingWhileASilentDeviceIsAwaitedEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+}
+
 TEST_F(KA21Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     addItems(600);

@@ -338,8 +338,9 @@ WindowClosing ToolWindowRig::closeWindowDuring(const std::function<void()>& star
     answer = idYes;
     const std::size_t sentBefore = sent, readBefore = sim.requestCount();
     std::size_t atClose = 0;
-    atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen, &atClose] {
+    atTurnWhen(tool->work(), [working, ready] { return working() && ready(); }, [this, working, &seen, &atClose, sentBefore] {
         seen.closed = true;
+        seen.requestsAtClose = sent - sentBefore;
         seen.duringWork = working();
         boxes.clear();
         atClose = sent; // at a turn between two exchanges or inside one's wait
@@ -387,6 +388,8 @@ void ToolWindowRig::expectClosingTheWindowEndsTheProgram(std::span<const WorkToC
         EXPECT_EQ(seen.boxes.join(QLatin1Char('|')).toStdString(), "Сигурни ли сте, че желаете да затворите програмата?");
         EXPECT_TRUE(seen.linkClosed);
         EXPECT_EQ(seen.requestsAfterClose, 0u); // no work of the tool goes on asking
+        if (w.sentAtClose)
+            EXPECT_EQ(seen.requestsAtClose, w.sentAtClose) << "the wait of the request before had ended unbroken";
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(tool); // freed once its work had ended
         window.reset(); // the next work in a window of its own
@@ -791,7 +794,7 @@ WorkToClose ToolWindowRig::silentPageReadingOnF5()
                 clickPageTree();
                 silence(sim);
             },
-            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, 1};
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, 1, 1};
 }
 
 void ToolWindowRig::expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt()

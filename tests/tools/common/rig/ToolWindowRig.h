@@ -68,6 +68,9 @@ struct WorkToClose {
     const char* what;
     std::function<void()> prepare, start;
     int steps = 5; // the window is closed once the work has done this many steps or exchanges
+    // When set: the close came at a turn while the last of exactly this many requests
+    // awaited its answer.
+    std::size_t sentAtClose = 0;
 };
 
 // What closing the main window during a long work brought (closeWindowDuring).
@@ -79,6 +82,7 @@ struct WindowClosing {
     QStringList boxes; // every box from the close question on
     bool linkClosed = false; // the simulator saw the connection closed
     std::size_t requestsAfterClose = 0; // the simulator's requests once the close was answered Yes
+    std::size_t requestsAtClose = 0; // the requests written from the work's start to the close
 };
 
 // A work of a tool that holds units started on the device (a receipt from its opening to
@@ -191,8 +195,8 @@ protected:
     // Clicks the tab of the page of that tag.
     void clickTab(int tag);
     // F5 pressed in the page tree once the device has stopped answering: a work to close
-    // the window during (at a turn while the reading's first request awaits its answer),
-    // which sends nothing once the close is confirmed.
+    // the window during (at a turn while the refresh's first request awaits its answer,
+    // with no other request gone), which sends nothing once the close is confirmed.
     WorkToClose silentPageReadingOnF5();
     // The device stops answering, then F5 in the page tree reads the page shown: the window
     // has its turns while the reading's first request awaits its answer, the exchange

@@ -4,6 +4,7 @@
 #include "shell/TTilset_GlobalSettings.h"
 #include "shell/gui/TToolTree.h"
 #include "support/TProgramFormats.h"
+#include "tools/cash_register/CrServiceFirmware.h"
 #include "tools/cash_register/ka21/TKA21PageTable.h"
 #include "tools/cash_register/ka21/TKA21Access.h"
 #include "tools/cash_register/ka21/gui/TKA21Page.h"
@@ -12,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -116,27 +118,43 @@ void Tfm_Tallion_KA21::firstShown()
 
 void Tfm_Tallion_KA21::pageChanged()
 {
-    if (context_->dm.check_ForServiceFW())
-        return; // every page may be shown; nothing is read automatically
-    const QString name = activePage();
-    if (ka21ServiceOnlyPage(name) || context_->rowModelShowsEmptyPages()) {
+    // The service question, then the page's own refresh (which asks it once more before
+    // its reading), all one operation; refused while another runs, nothing sent then.
+    bool emptyPage = false;
+    const bool ran = run(QStringLiteral("data_Refresh"), [this, &emptyPage] {
+        if (crServiceFirmware(context_->access.session()))
+            return; // every page may be shown; nothing is read automatically
+        emptyPage = pageShowsEmpty();
+        if (!emptyPage)
+            refresh(false);
+    });
+    if (!ran)
+        emptyPage = pageShowsEmpty(); // as after a question the device did not answer
+    if (emptyPage)
         show_Page(kKA21NonePage);
-        return;
-    }
-    data_Refresh(false);
+}
+
+bool Tfm_Tallion_KA21::pageShowsEmpty() const
+{
+    return ka21ServiceOnlyPage(activePage()) || context_->rowModelShowsEmptyPages();
 }
 
 void Tfm_Tallion_KA21::data_Refresh(bool f5pressed)
 {
-    if (!mayRun() || context_->dm.check_ForServiceFW())
+    run(QStringLiteral("data_Refresh"), [this, f5pressed] { refresh(f5pressed); });
+}
+
+void Tfm_Tallion_KA21::refresh(bool f5pressed)
+{
+    if (crServiceFirmware(context_->access.session()))
         return;
     TKA21State& s = context_->state;
     s.pageListCahnged = false;
+    const auto refreshed = qScopeGuard([&s] { s.pageListCahnged = true; });
     const QString name = activePage();
     if (ka21RefreshReads(name, f5pressed, s.flags))
         if (TKA21Page* p = page(name))
-            run(QStringLiteral("data_Refresh"), [p] { p->read(); });
-    s.pageListCahnged = true;
+            p->read();
 }
 
 void Tfm_Tallion_KA21::controlsSwitched(bool enabled)

@@ -46,6 +46,11 @@ private:
     void build_Pages();
     void FormCreate();
     static void setFormats();
+    // The service question, then the reading of the page shown by its rule, inside the
+    // running operation.
+    void refresh(bool f5pressed);
+    // The page shown is one the model or the firmware leaves empty.
+    bool pageShowsEmpty() const;
 
     std::shared_ptr<TKA21Context> context_;
 };

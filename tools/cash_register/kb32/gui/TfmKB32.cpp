@@ -5,6 +5,7 @@
 #include "shell/Tdm.h"
 #include "support/TFDMisc.h"
 #include "tools/cash_register/CrCaptions.h"
+#include "tools/cash_register/CrServiceFirmware.h"
 #include "tools/cash_register/kb32/gui/TKB32ClientsPage.h"
 #include "tools/cash_register/kb32/gui/TKB32ItemsPage.h"
 #include "tools/cash_register/kb32/TKB32Page.h"
@@ -20,6 +21,8 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
+
+#include <optional>
 
 #include "ui_jvpg_Sub_04_ReceiptFormat.h"
 #include "ui_jvpg_Sub_06_Fiscalization.h"
@@ -164,17 +167,24 @@ void TfmKB32::apply_ModelLayout()
 
 void TfmKB32::data_Refresh(bool f5pressed)
 {
-    // A refresh while an operation runs or the window uses the device is refused before
-    // it touches anything.
-    if (!mayRun() || dm_.check_ForServiceFW())
+    // The service question and the page's reading are one operation; a refresh while an
+    // operation runs or the window uses the device is refused before it touches anything.
+    // What the page shows without a reading follows the operation, whose end switches
+    // the page's controls on.
+    std::optional<TKB32RefreshAction> action;
+    const bool ran = run(QStringLiteral("data_Refresh"), [this, f5pressed, &action] {
+        if (crServiceFirmware(device().session()))
+            return;
+        pageListCahnged = false;
+        const QString name = currentPageName();
+        action = kb32RefreshAction(name, f5pressed, autoRefresh, layout_.fiscalPrinter);
+        if (*action == TKB32RefreshAction::read)
+            if (const auto r = readers_.find(name.toLower()); r != readers_.end())
+                r->second();
+    });
+    if (!ran || !action)
         return;
-    pageListCahnged = false;
-    const QString name = currentPageName();
-    switch (kb32RefreshAction(name, f5pressed, autoRefresh, layout_.fiscalPrinter)) {
-    case TKB32RefreshAction::read:
-        if (const auto r = readers_.find(name.toLower()); r != readers_.end())
-            run(QStringLiteral("data_Refresh"), r->second);
-        break;
+    switch (*action) {
     case TKB32RefreshAction::showEmpty:
         showPage(QLatin1String(kNonePage));
         break;
@@ -184,6 +194,7 @@ void TfmKB32::data_Refresh(bool f5pressed)
         pinPad.btnSavePPad->setEnabled(false);
         break;
     }
+    case TKB32RefreshAction::read:
     case TKB32RefreshAction::none:
         break;
     }

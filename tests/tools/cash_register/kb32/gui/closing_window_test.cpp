@@ -84,6 +84,20 @@ TEST_F(KB32Closing, DisconnectingDuringAPageReadingEndsIt)
     expectDisconnectingDuringAnF5ReadingEndsIt();
 }
 
+// F5 first asks whether the device runs service firmware: that question is the first
+// exchange of the refresh, and its wait gives the window its turns.
+TEST_F(KB32Closing, TheWindowClosedWhileASilentDeviceIsAwaitedEndsTheWaitAndTheProgram)
+{
+    const tooltest::WorkToClose works[] = {silentPageReadingOnF5()};
+    expectClosingTheWindowEndsTheProgram(works, [this] { openConnected("KB-32X"); });
+}
+
+TEST_F(KB32Closing, DisconnectingWhileASilentDeviceIsAwaitedEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected("KB-32X"));
+    expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+}
+
 TEST_F(KB32Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
 {
     QTemporaryDir dir;
