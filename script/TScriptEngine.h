@@ -86,6 +86,9 @@ public:
     bool execute_CurrentRow();
     bool execute_CustomCommand(uint16_t commandValue, const QString& inputText, QString& outputText);
     bool isKeyWord(const QString& targetWord) const;
+    // One pass of the message pump, as before every row: the owner's turns inside a
+    // row's exchange go through it too.
+    void pump();
 
     // The parsed current row and the variable and label stores, for the owner's views.
     const TMyCommand& myCommand() const { return fMyCommand; }
@@ -103,7 +106,6 @@ private:
     bool check_Loop();
     bool run_Loop();
     bool run_Row();
-    void pump();
     bool interrupted();
     void setCode(int code);
     int lastCode() const;

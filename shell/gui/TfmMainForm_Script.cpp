@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -261,6 +263,19 @@ void TfmMainForm::run_Script(const QString& text, bool selection)
     TScriptEngine& engine = dm.script_();
     {
         const QScopedValueRollback<bool> running(fScriptRuns, true);
+        // While a row's exchange waits for the device's answer the window gets its turn
+        // at most every kConnectTurnMs; a close interrupts the run and ends that wait at
+        // once, nothing more of the exchange being sent.
+        QElapsedTimer turned;
+        turned.start();
+        const Tdm::TWaitTurn before = dm.set_WaitTurn([&engine, &turned] {
+            if (turned.elapsed() >= Tdm::kConnectTurnMs) {
+                engine.pump();
+                turned.start();
+            }
+            return !engine.interruptExecution();
+        });
+        const auto restore = qScopeGuard([this, &before] { dm.set_WaitTurn(before); });
         engine.execute_Scrypt(text);
     }
     if (fClosed) {
