@@ -281,7 +281,7 @@ private:
     bool prepare_Link();
     void release_Link();
     bool send_Packet(const TExchange& exchange);
-    bool failed_LinkCall();
+    bool failed_LinkCall(bool linkWasOpen);
     void reset_StatusBits();
     void evaluate_StatusBytes();
     void calculate_StatusBits(int byteIndex);

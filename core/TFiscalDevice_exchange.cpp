@@ -276,10 +276,14 @@ bool TFiscalDevice::check_AnswerStatus(const TExchange& exchange, TAnswerFault f
 }
 
 // With RaiseMode on, a link call that failed raises to its caller; inside an
-// exchange that is a general error, as before, though no exception travels.
-bool TFiscalDevice::failed_LinkCall()
+// exchange that is a general error, as before, though no exception travels. A call
+// on an open link that the failure has closed (a port gone, a peer that hung up)
+// keeps the link's own code: the exchange failed for a lost link.
+bool TFiscalDevice::failed_LinkCall(bool linkWasOpen)
 {
-    if (raiseMode())
+    const TConnector* link = activeLink();
+    const bool lost = linkWasOpen && link && !link->Active();
+    if (raiseMode() && !lost)
         setCode(rc::GeneralError);
     return false;
 }
@@ -304,9 +308,9 @@ bool TFiscalDevice::prepare_Link()
         } const restore{fExchangeRunning, std::exchange(fExchangeRunning, false)};
         link->openConnection();
         if (lastCode() != 0)
-            return failed_LinkCall();
+            return failed_LinkCall(false);
     }
-    return link->clearIOBuffers() == 0 || failed_LinkCall();
+    return link->clearIOBuffers() == 0 || failed_LinkCall(true);
 }
 
 void TFiscalDevice::release_Link()
@@ -319,7 +323,7 @@ void TFiscalDevice::release_Link()
         return;
     if (link->Active()) {
         if (link->clearIOBuffers() != 0) {
-            failed_LinkCall();
+            failed_LinkCall(true);
             return;
         }
         if (fOCOEC_Mode) {
@@ -345,8 +349,9 @@ bool TFiscalDevice::send_Packet(const TExchange& exchange)
         return false;
     }
     // A short write fails the attempt (the link has left its code).
+    const bool open = link->Active();
     if (link->writeBuffer(exchange.frame.data(), exchange.frame.size()) != exchange.frame.size())
-        return failed_LinkCall();
+        return failed_LinkCall(open);
     setCode(0);
     return true;
 }

@@ -10,6 +10,7 @@
 // the error container.
 #include "core/CoreTypes.h"
 #include "core/TDeviceUse.h"
+#include "core/links/TLinkHost.h"
 #include "core/model/T90.h"
 #include "core/model/T90Sharp.h"
 #include "shell/FileTrafficLog.h"
@@ -104,7 +105,7 @@ public:
     // answer, at most every kConnectTurnMs (a turn that ends the connect ends that wait at
     // once). The window sets it for the span of its connect.
     using TConnectTurn = std::function<bool()>;
-    static constexpr qint64 kConnectTurnMs = 25;
+    static constexpr qint64 kConnectTurnMs = TLinkHost::kTurnMs;
     void set_ConnectTurn(TConnectTurn turn) { connectTurn_ = std::move(turn); }
     // The window's turn while an exchange outside the connect waits for the device's
     // answer, told every few milliseconds (its own pace decides when the window gets one):

@@ -85,11 +85,14 @@ protected:
     int identify_AfterOpening(int delayMs);
     // How one slice of a wait for input ended.
     enum class TSliceWait : uint8_t { ready, sliceOver, failed };
-    static constexpr int kWaitSliceMs = 5;
+    // The window's turn comes at most this often (TLinkHost::kTurnMs): a slice sleeps
+    // until bytes arrive or the next turn may be due, and wakes no more often.
+    static constexpr int kWaitSliceMs = TLinkHost::kTurnMs;
     // Waits until `deadline` for input in slices of at most kWaitSliceMs (`slice` waits
-    // at most the milliseconds it is given), the host told between two of them
-    // (TLinkHost::link_Waiting): a wait the host ends, or whose link was closed
-    // meanwhile, ends at once. True when input came. The wait's length is the deadline's.
+    // at most the milliseconds it is given and ends as soon as input is there), the host
+    // told between two of them (TLinkHost::link_Waiting): a wait the host ends, or whose
+    // link was closed meanwhile, ends at once. True when input came. The wait's length
+    // is the deadline's.
     bool waitForInput(const QDeadlineTimer& deadline, const std::function<TSliceWait(int ms)>& slice);
     // The steps of an opening, quiet; one that throws (nothing of the link's own does)
     // leaves OpenError, logged. The opening raises once, after them.

@@ -18,6 +18,8 @@ public:
     // Told while a read waits for the device's bytes, between two short slices of its
     // wait: false when the wait is to end now. The link may have been closed meanwhile.
     virtual bool link_Waiting() { return true; }
+    // The window's turns during such a wait come at most this often (milliseconds).
+    static constexpr int kTurnMs = 25;
 
 protected:
     ~TLinkHost() = default;

@@ -118,6 +118,8 @@ void TRS232Connector::openSteps(QString& systemText)
     fOutputSeenEmpty = false; // what the port still holds is not known
     fHandle = std::make_unique<QSerialPort>();
     fHandle->setPortName(portPath());
+    QObject::connect(fHandle.get(), &QSerialPort::errorOccurred, fHandle.get(),
+                     [this](QSerialPort::SerialPortError error) { portFailed(error); });
     if (!fHandle->open(QIODevice::ReadWrite)) {
         systemText = fHandle->errorString() + QStringLiteral(": ") + portPath();
         logError(systemText);
@@ -181,6 +183,23 @@ int TRS232Connector::closeConnection()
     return 0;
 }
 
+// A port that fails to read or write, or whose device has gone (a USB adapter pulled
+// out, the other end of a pseudo-terminal closed), is a lost link: it closes, as a
+// TCP/IP connection does when its peer goes, so that every later call fails at once as
+// on a closed link instead of failing anew on each exchange (and instead of the read
+// notifier reporting the hang-up over and over while the window waits for events).
+// What the port still held is lost with the device.
+void TRS232Connector::portFailed(int error)
+{
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError && error != QSerialPort::WriteError)
+        return;
+    if (!Active())
+        return;
+    logFailure(QStringLiteral("TRS232Connector: the link is lost: %1: %2").arg(fHandle->errorString(), portPath()));
+    fHandle->close(); // not deleted: the port may be telling this from inside one of its calls
+    clearInput();
+}
+
 // Bytes already written are the request: the purge lets the line carry them and
 // discards only what came in. Discarding output as well would cut a frame that a
 // purge (or a close) follows right after the write.
@@ -214,8 +233,11 @@ int TRS232Connector::clearIOBuffers()
         // The purge's own result decides nothing (the exchange goes on), but a
         // failed one is written down: stale bytes may follow.
         clearInput();
-        if (!fHandle->clear(QSerialPort::Input))
+        if (!fHandle->clear(QSerialPort::Input)) {
+            if (!Active())
+                return code(); // the port is gone: the exchange cannot go on
             logFailure(QStringLiteral("TRS232Connector.clearIOBuffers: ") + fHandle->errorString());
+        }
         setCode(0);
         return code();
     });
@@ -268,7 +290,9 @@ bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
         if (inputEmpty()) {
             if (fHandle->bytesAvailable() == 0)
                 waitForInput(QDeadlineTimer(readWaitMs(1)), [this](int ms) {
-                    if (fHandle->waitForReadyRead(ms))
+                    // The window's turn between two slices may have moved the bytes that
+                    // came into the port's own buffer: the port's wait looks only for new ones.
+                    if (fHandle->bytesAvailable() > 0 || fHandle->waitForReadyRead(ms))
                         return TSliceWait::ready;
                     return fHandle->error() == QSerialPort::TimeoutError ? TSliceWait::sliceOver : TSliceWait::failed;
                 });
@@ -331,7 +355,8 @@ uint32_t TRS232Connector::writeBuffer(const uint8_t* buffer, uint32_t buffLength
         }
         QDeadlineTimer deadline(writeWaitMs(buffLength));
         while (fHandle->bytesToWrite() > 0 && fHandle->waitForBytesWritten(int(deadline.remainingTime()))) { }
-        const uint32_t written = n < 0 ? 0 : uint32_t(n - fHandle->bytesToWrite());
+        // A port lost meanwhile has dropped what it held: nothing counts as written.
+        const uint32_t written = n < 0 || !Active() ? 0 : uint32_t(n - fHandle->bytesToWrite());
         if (written == buffLength) {
             if (fSniffer.Active())
                 fSniffer.addWholePacketBytes(toDevice, buffer, buffLength);

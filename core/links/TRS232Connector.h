@@ -71,6 +71,7 @@ public:
     bool rts_State() const { return fRTSState; }
 
 private:
+    void portFailed(int error); // a QSerialPort::SerialPortError
     int set_LineState(bool (QSerialPort::*setLine)(bool), bool& state, bool newStateValue);
     bool applyPortSettings();
     void drainOutput();

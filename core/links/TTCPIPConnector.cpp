@@ -27,7 +27,9 @@ void TTCPIPConnector::Assign(const TTCPIPConnector& source)
 
 bool TTCPIPConnector::Active() const
 {
-    return fTCPIP_Client->state() == QAbstractSocket::ConnectedState;
+    // A write or read that found the peer gone has closed the socket's engine at once;
+    // the state follows only when the events are next processed.
+    return fTCPIP_Client->state() == QAbstractSocket::ConnectedState && fTCPIP_Client->isValid();
 }
 
 void TTCPIPConnector::set_Address(const QString& value)
