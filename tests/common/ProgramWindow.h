@@ -5,6 +5,7 @@
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
 #include "shell/gui/TfmMainForm.h"
+#include "support/ComPorts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,6 +47,17 @@ inline void chooseTcp(TfmMainForm& window, const QString& address, std::uint16_t
         edit->clear();
         QTest::keyClicks(edit, text);
     }
+}
+
+// The serial link chosen in the window, the port of `devicePath` picked from its list
+// ("COM n") as a technician picks it: false when the list does not have it.
+inline bool chooseSerial(TfmMainForm& window, const QString& devicePath)
+{
+    window.findChild<QComboBox*>(QStringLiteral("cbx_CommunicationType"))->setCurrentIndex(0);
+    auto* ports = window.findChild<QComboBox*>(QStringLiteral("cbx_ComPorts"));
+    const int item = ports->findText(ComPorts::portItem(ComPorts::numberOfDevice(devicePath)));
+    ports->setCurrentIndex(item);
+    return item >= 0;
 }
 
 } // namespace programwindow

@@ -15,8 +15,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,6 +87,8 @@ ToolWindowRig::ToolWindowRig(TDeviceTool kind)
     : kind_(kind), answerer_([this](const TMessageBoxRequest& r) {
           boxes << r.text;
           captions << r.caption;
+          if (r.buttons == TBoxButtons::YesNo)
+              questions << r.text;
           if (atBox)
               atBox();
           if (!failingBox.isEmpty())
@@ -553,8 +557,63 @@ void ToolWindowRig::open(const std::function<void(Tdm&)>& adjust)
     };
 }
 
+void ToolWindowRig::startPty()
+{
+    sim.stop();
+    ASSERT_TRUE(sim.startPty()) << sim.errorString().toStdString();
+    pty_ = true;
+}
+
+QString ToolWindowRig::boxOfALostSerialLine(const std::function<void()>& start)
+{
+    EXPECT_TRUE(pty_);
+    std::size_t tried = 0;
+    TCommunicationEvent told = dm->fCore().OnSendCommand;
+    dm->fCore().OnSendCommand = [&tried, told](TFiscalDevice* core, bool written, auto&&... rest) {
+        ++tried;
+        if (told)
+            told(core, written, rest...);
+    };
+    const auto restore = qScopeGuard([this, told] { dm->fCore().OnSendCommand = told; });
+    sim.stop();
+    boxes.clear();
+    questions.clear();
+    start();
+    EXPECT_LE(tried, 1u) << "requests tried after the device had gone";
+    QStringList said = boxes; // what the operation told, its questions left out
+    for (const QString& question : std::as_const(questions))
+        said.removeOne(question);
+    EXPECT_EQ(said.size(), 1) << boxes.join(u'|').toStdString();
+    return said.value(0);
+}
+
+QStringList ToolWindowRig::shownTexts() const
+{
+    QStringList texts;
+    TDeviceToolForm* form = toolForm();
+    const QWidget* tool = form ? form->form() : nullptr;
+    if (!tool)
+        return texts;
+    for (const QLineEdit* edit : tool->findChildren<QLineEdit*>())
+        texts << edit->text();
+    for (const QPlainTextEdit* edit : tool->findChildren<QPlainTextEdit*>())
+        texts << edit->toPlainText();
+    for (const QTableView* grid : tool->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; model && r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->index(r, c).data().toString();
+    }
+    return texts;
+}
+
 void ToolWindowRig::connectDevice()
 {
+    if (pty_) {
+        ASSERT_TRUE(programwindow::chooseSerial(*window, sim.ptyPath())) << sim.ptyPath().toStdString();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+        return;
+    }
     programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), sim.port());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
 }

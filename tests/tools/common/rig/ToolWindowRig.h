@@ -124,6 +124,17 @@ protected:
 
     // Starts the simulator over TCP/IP (its device side made first).
     void startTcp();
+    // Serves the simulator on a pseudo-terminal instead (before open(), so that the window's
+    // list of ports has it): connectDevice then chooses the serial link and the port's
+    // "COM n" item from that list, as a technician does.
+    void startPty();
+    // The device gone from the serial line (the simulator on its pseudo-terminal ended:
+    // a USB serial adapter pulled out looks so to the port), then `start`, a technician's
+    // F5 or click: the operation ends at once with one box besides its questions, whose
+    // text is returned, having tried to write one request at the most.
+    QString boxOfALostSerialLine(const std::function<void()>& start);
+    // The texts the tool's pages show: every text edit's and every grid cell's, in order.
+    QStringList shownTexts() const;
     // Creates the modules and the window; `adjust` may change the settings before
     // the window reads them. The tool starts on "Конфигурация".
     void open(const std::function<void(Tdm&)>& adjust = {});
@@ -277,6 +288,7 @@ protected:
     KnownFoldersInTemp folders; // declared first: the folders outlive the window
     QStringList boxes; // the text of every box shown
     QStringList captions; // beside boxes: the caption of each
+    QStringList questions; // of boxes, the Yes/No questions
     int answer = idYes; // to Yes/No questions
     QString failingBox; // when set, the next box fails with this error (and is recorded)
     std::function<void()> atBox; // called as each box shows, before it is answered
@@ -298,6 +310,7 @@ protected:
 
 private:
     TDeviceTool kind_;
+    bool pty_ = false;
     TMessageBoxAnswerScope answerer_;
     // Called as each request is written, until they return true.
     std::vector<std::function<bool()>> atWrite_;

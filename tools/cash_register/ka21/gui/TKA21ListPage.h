@@ -17,7 +17,11 @@ public:
     }
     void read() override
     {
-        (logic_.*reader_)(rows_);
+        std::vector<Row> rows;
+        (logic_.*reader_)(rows);
+        if (context().access.linkLost())
+            return; // the rows read before the link went are not the list: the page keeps what it showed
+        rows_ = std::move(rows);
         show();
     }
     void formShow() override
