@@ -264,35 +264,42 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
     return true;
 }
 
+// Table 21 is read and its row built before the first payment goes: a row the device
+// does not give whole, or with a field that may not go back, writes nothing.
 bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 {
     if (paymentsRefused(rows, QStringLiteral("Име (плащане %1)")))
         return false;
-    std::vector<const TKA21_Payment*> written(kPayments + 1, nullptr);
-    for (int n = 2; n <= kPayments; ++n) {
-        const TKA21_Payment* p = paymentWithId(rows, n);
-        if (!p)
-            continue;
-        if (!x_.writeRowChecked(ka21table::kPayments, n,
-                                {{QStringLiteral("Име"), p->Text, kPaymentTextLength},
-                                 {QString(), allowedFlag(p->Enabled)},
-                                 {QString(), allowedFlag(p->EnabledChange)}}))
-            return false;
-        written[n] = p;
-    }
     QStringList common;
     if (!x_.readRow(ka21table::kCommon, 1, common))
         return false;
     // the row goes back whole: an answer short of its last field would write empty ones
     TKA21Access::needFields(common, ka21table::kCommon, 1, 21);
+    const auto kept = [&common](int i) {
+        return TKA21_Field{QStringLiteral("таблица %1, ред 1, поле %2").arg(ka21table::kCommon).arg(i + 1),
+                           common.value(i)};
+    };
     std::vector<TKA21_Field> row;
     for (int i = 2; i <= 9; ++i)
-        row.push_back({QString(), common.value(i)});
+        row.push_back(kept(i));
     // A payment missing from the grid keeps the kind the device holds.
-    for (int n = 2; n <= kPayments; ++n)
-        row.push_back({QString(), written[n] ? QString::number(written[n]->NAPfields) : common.value(n + 8)});
+    for (int n = 2; n <= kPayments; ++n) {
+        const TKA21_Payment* p = paymentWithId(rows, n);
+        row.push_back(p ? TKA21_Field{QString(), QString::number(p->NAPfields)} : kept(n + 8));
+    }
     for (int i = 15; i <= 20; ++i)
-        row.push_back({QString(), common.value(i)});
+        row.push_back(kept(i));
+    if (x_.refused(row))
+        return false;
+    for (int n = 2; n <= kPayments; ++n) {
+        const TKA21_Payment* p = paymentWithId(rows, n);
+        if (p &&
+            !x_.writeRowChecked(ka21table::kPayments, n,
+                                {{QStringLiteral("Име"), p->Text, kPaymentTextLength},
+                                 {QString(), allowedFlag(p->Enabled)},
+                                 {QString(), allowedFlag(p->EnabledChange)}}))
+            return false;
+    }
     if (!x_.writeRowChecked(ka21table::kCommon, 1, row))
         return false;
     x_.showInfo(kSaved);

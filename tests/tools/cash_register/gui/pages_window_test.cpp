@@ -49,6 +49,9 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <map>
+#include <optional>
+
 using namespace ka21gui;
 
 namespace {
@@ -521,6 +524,58 @@ TEST_F(KA21PagesWindow, PaymentsAreWrittenBackWithTheFlagsTheGridShows)
         ASSERT_TRUE(written.has_value()) << r.row;
         EXPECT_TRUE(written->endsWith(r.flags)) << written->toStdString(); // as read, not all forbidden
     }
+}
+
+// "Запиши" of the payments reads table 21 and checks what it writes back before the first
+// payment goes: a row 1 the register refuses, gives short or gives with a field that may
+// not go back writes no payment, and the box of a row given amiss names it. Once the row
+// reads whole, the payments and their kinds are written after that read.
+TEST_F(KA21PagesWindow, APaymentsSaveChecksTable21BeforeItWritesAPayment)
+{
+    struct Case {
+        const char* what;
+        const char* answer; // to "„21;1;"
+        const char16_t* said; // the box; none: no box (the status panel tells)
+    };
+    const Case cases[] = {
+        {"refused", "E2", nullptr},
+        {"short", "21;1;7;1;5;0;0;0;0;0;1;7;",
+         u"Exception in method \"btnSavePaymentClick\":Грешен отговор за таблица 21, ред 1: 13 полета вместо 21"},
+        {"a control character", "21;1;7;1;5;0;0;0;0;0;1;7;0;0;0;1;2\x7F;3;4;5;6;",
+         u"Полето \"таблица 21, ред 1, поле 17\" не може да съдържа управляващ знак"},
+    };
+    QStringEncoder cp1251("windows-1251");
+    QStringDecoder text1251("windows-1251");
+    const QByteArray read = cp1251.encode(QStringLiteral("255:„21;1;"));
+    showPage("jvpg_Sub_13_Payments");
+    f5();
+    ASSERT_EQ(cell("dbgPaymentNew", 5, 1), QStringLiteral("БАНКА"));
+    const std::map<std::int64_t, QByteArray> payments = data->tables().rows(3);
+    const std::optional<QByteArray> kinds = data->tables().row(21, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device->tables().forceAnswer(0x84, 21, 1, c.answer);
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(child<QPushButton>("btnSavePayment"), Qt::LeftButton);
+        EXPECT_EQ(requests(), QList<QByteArray>{read}) << QString(text1251.decode(requests().join('|'))).toStdString();
+        if (c.said)
+            EXPECT_EQ(boxes, QStringList{QString::fromUtf16(c.said)});
+        else
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(data->tables().rows(3), payments);
+        EXPECT_EQ(data->tables().row(21, 1), kinds);
+    }
+    device->tables().clearForced();
+    sim.clearRequests();
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>("btnSavePayment"), Qt::LeftButton);
+    const QList<QByteArray> sent = requests();
+    ASSERT_EQ(sent.size(), 7) << QString(text1251.decode(sent.join('|'))).toStdString();
+    EXPECT_EQ(sent[0], read);
+    EXPECT_EQ(requestsStartingWith(cp1251.encode(QStringLiteral("255:†3;"))).size(), 5);
+    EXPECT_EQ(QString(text1251.decode(sent[6])), QStringLiteral("255:†21;1;7;1;5;0;0;0;0;0;1;7;0;0;0;1;2;3;4;5;6;"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Данните за записани успешно.")});
 }
 
 TEST_F(KA21PagesWindow, AFiscalisedDeviceKeepsFiscalisationAndIdentifierOff)

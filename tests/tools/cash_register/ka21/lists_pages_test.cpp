@@ -86,11 +86,12 @@ TEST_F(ListsPages, PaymentsNewerReadKindsFromTable21AndWriteThemBack)
     pays[3].NAPfields = TKA21_Lists::fdmtPaymentNewNAPfieldsSetText(QStringLiteral("10 - Резервирано"));
     pays[4].Enabled = false;
     ASSERT_TRUE(page.btnSavePaymentClick(pays));
+    // table 21 read before the first payment is written
     const QStringList sent = sentText(255);
     ASSERT_EQ(sent.size(), 7);
-    EXPECT_EQ(sent[0], QStringLiteral("†3;2;ЧЕК;0;1;"));
-    EXPECT_EQ(sent[3], QStringLiteral("†3;5;КРЕДИТ;1;1;"));
-    EXPECT_EQ(sent[5], QStringLiteral("„21;1;"));
+    EXPECT_EQ(sent[0], QStringLiteral("„21;1;"));
+    EXPECT_EQ(sent[1], QStringLiteral("†3;2;ЧЕК;0;1;"));
+    EXPECT_EQ(sent[4], QStringLiteral("†3;5;КРЕДИТ;1;1;"));
     EXPECT_EQ(sent[6], QStringLiteral("†21;1;7;1;5;0;0;0;0;0;1;7;10;0;0;1;2;3;4;5;6;"));
     EXPECT_EQ(row(3, 1), QStringLiteral("В БРОЙ;0;0;"));
 }
@@ -105,7 +106,8 @@ TEST_F(ListsPages, APaymentsGridWithARowMissingKeepsThatPaymentAndItsKind)
     ASSERT_TRUE(page.btnSavePaymentClick(pays));
     const QStringList sent = sentText(255);
     ASSERT_EQ(sent.size(), 6);
-    EXPECT_EQ(sent[1], QStringLiteral("†3;4;КАРТА;0;1;"));
+    EXPECT_EQ(sent[0], QStringLiteral("„21;1;"));
+    EXPECT_EQ(sent[2], QStringLiteral("†3;4;КАРТА;0;1;"));
     EXPECT_EQ(sent[5], QStringLiteral("†21;1;7;1;5;0;0;0;0;0;1;7;0;0;0;1;2;3;4;5;6;"));
 }
 
