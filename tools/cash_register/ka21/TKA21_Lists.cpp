@@ -265,7 +265,8 @@ bool TKA21_Lists::savePaymentsOld(const std::vector<TKA21_Payment>& rows)
 }
 
 // Table 21 is read and its row built before the first payment goes: a row the device
-// does not give whole, or with a field that may not go back, writes nothing.
+// does not give whole, or with a field that may not go back, writes nothing. The
+// payments and their kinds are then one setting of the device.
 bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
 {
     if (paymentsRefused(rows, QStringLiteral("Име (плащане %1)")))
@@ -291,6 +292,7 @@ bool TKA21_Lists::savePaymentsNew(const std::vector<TKA21_Payment>& rows)
         row.push_back(kept(i));
     if (x_.refused(row))
         return false;
+    const TToolSession::TUnit unit(x_.session()); // the payments' rows and their kinds
     for (int n = 2; n <= kPayments; ++n) {
         const TKA21_Payment* p = paymentWithId(rows, n);
         if (p &&

@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -237,7 +239,8 @@ TEST_F(KA21Closing, TheToolFreedUnderTheAlertOfALostLinkGoesOnceTheOperationHasE
 }
 
 // The two rows of the corrections' setting are written both before the window's close or a
-// disconnect at the turn between them acts.
+// disconnect at the turn between them acts; so are the payments' rows and their kinds in
+// table 21, which is read before the first of them.
 TEST_F(KA21Closing, ASettingsWriteUnderWayEndsBeforeTheCloseOrTheDisconnectActs)
 {
     const tooltest::UnitsToEnd works[] = {
@@ -250,6 +253,23 @@ TEST_F(KA21Closing, ASettingsWriteUnderWayEndsBeforeTheCloseOrTheDisconnectActs)
          {QStringLiteral("255:†4;1;0;5.00;"), QStringLiteral("255:†4;2;1;10.00;")},
          {{0, 1}},
          {}},
+        {"payments written",
+         [this] {
+             showPage("jvpg_Sub_13_Payments");
+             tool()->data_Refresh(true);
+             auto* grid = child<QTableWidget>("dbgPaymentNew");
+             grid->item(1, 1)->setText(QStringLiteral("ЧЕКОВЕ"));
+             grid->item(5, 4)->setText(QStringLiteral("8 - Сума по банкови трансфери"));
+         },
+         [this] { click("btnSavePayment"); },
+         {QStringLiteral("255:„21;1;"), QStringLiteral("255:†3;2;ЧЕКОВЕ;0;1;"), QStringLiteral("255:†3;3;ТАЛОН;0;1;"),
+          QStringLiteral("255:†3;4;КАРТА;0;1;"), QStringLiteral("255:†3;5;КРЕДИТ;0;1;"),
+          QStringLiteral("255:†3;6;БАНКА;0;1;"), QStringLiteral("255:†21;1;7;1;5;0;0;0;0;0;1;7;0;0;8;1;2;3;4;5;6;")},
+         {{1, 6}},
+         [this] {
+             return data->tables().row(3, 2) == QStringEncoder("windows-1251")(QStringLiteral("ЧЕКОВЕ;0;1;")) &&
+                 data->tables().row(21, 1) == QByteArray("7;1;5;0;0;0;0;0;1;7;0;0;8;1;2;3;4;5;6;");
+         }},
     };
     expectUnitsEndBeforeACloseOrADisconnect(works, [this] { openConnected(); });
 }
