@@ -125,7 +125,9 @@ void TfmMainForm::update_ScriptButtons()
         for (QPushButton* b : run)
             b->setEnabled(enabled);
     };
-    if (type == ct_Unknown || !dm.deviceUse().freeFor(TDeviceUser::window)) {
+    // Off for the whole run, whatever the editor does meanwhile: the run holds the device
+    // as the window, so the device counts as free for it.
+    if (fScriptRuns || type == ct_Unknown || !dm.deviceUse().freeFor(TDeviceUser::window)) {
         setRun(false);
         return;
     }
@@ -224,8 +226,9 @@ void TfmMainForm::goto_ScriptStartPage()
 void TfmMainForm::btn_ExecuteScryptClick()
 {
     // The script holds the device while it runs: no tool starts an operation in its pauses.
+    // The engine runs one script at a time: a click at a turn of a run starts nothing.
     const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
-    if (fBusy || !use || !scriptLinkOpen())
+    if (fBusy || fScriptRuns || !use || !scriptLinkOpen())
         return;
     disable_ScriptButtons();
     dm.logOptions().scryptFlag = true;
@@ -242,7 +245,7 @@ void TfmMainForm::btn_ExecuteScryptClick()
 void TfmMainForm::btn_ExecuteSelectedClick()
 {
     const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
-    if (fBusy || !use)
+    if (fBusy || fScriptRuns || !use)
         return;
     disable_ScriptButtons();
     if (check_ScriptNotEmpty(true)) {
