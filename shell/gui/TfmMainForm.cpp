@@ -296,8 +296,7 @@ void TfmMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (fScriptRuns)
-        dm.script_().set_interruptExecution(true);
+    interrupt_ScriptRun();
     // Not from here: the close may come from the window's turn inside a tool's work.
     QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
 }

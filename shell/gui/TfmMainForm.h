@@ -203,6 +203,7 @@ private:
     void prepare_ScriptRun();
     void goto_ScriptStartPage();
     void run_Script(const QString& text, bool selection);
+    void interrupt_ScriptRun();
     void show_ScriptError(bool selection);
     void show_ScriptErrorLine(bool selection);
     bool scriptLinkOpen() const;

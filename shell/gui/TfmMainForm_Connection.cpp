@@ -219,10 +219,12 @@ void TfmMainForm::btn_ConnectToDeviceClick()
         return;
     try {
         clear_DeviceInfo();
-        if (dm.settings().Connected.toDevice)
+        if (dm.settings().Connected.toDevice) {
+            interrupt_ScriptRun(); // the script under way ends with the link, as at a close
             do_Disconnect();
-        else
+        } else {
             do_Connect();
+        }
     } catch (const std::exception& e) {
         alert(QString::fromUtf8(e.what()));
     }

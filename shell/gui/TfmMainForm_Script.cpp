@@ -267,8 +267,8 @@ void TfmMainForm::run_Script(const QString& text, bool selection)
     {
         const QScopedValueRollback<bool> running(fScriptRuns, true);
         // While a row's exchange waits for the device's answer the window gets its turn
-        // at most every kConnectTurnMs; a close interrupts the run and ends that wait at
-        // once, nothing more of the exchange being sent.
+        // at most every kConnectTurnMs; a close or a disconnect asked for interrupts the
+        // run and ends that wait at once, nothing more of the exchange being sent.
         QElapsedTimer turned;
         turned.start();
         const Tdm::TWaitTurn before = dm.set_WaitTurn([&engine, &turned] {
@@ -286,9 +286,17 @@ void TfmMainForm::run_Script(const QString& text, bool selection)
         QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
         return;
     }
+    // A run stopped by a disconnect asked for (its row failing on the closed link) or by
+    // the script itself reports nothing, as a stopped run.
     const TEngineStatus status = engine.engineStatus();
-    if (status != es_Stopped && status != es_SuccesfullyFinished)
+    if (!engine.interruptExecution() && status != es_Stopped && status != es_SuccesfullyFinished)
         show_ScriptError(selection);
+}
+
+void TfmMainForm::interrupt_ScriptRun()
+{
+    if (fScriptRuns)
+        dm.script_().set_interruptExecution(true);
 }
 
 void TfmMainForm::show_ScriptError(bool selection)

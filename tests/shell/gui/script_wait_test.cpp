@@ -1,6 +1,6 @@
 // A script's command awaiting the device's answer: the window gets its turns meanwhile,
-// a close of the window confirmed then ends the wait at once, and nothing the technician
-// does in the editor starts a second run inside the first.
+// a close of the window confirmed or a disconnect asked for then ends the wait at once,
+// and nothing the technician does in the editor starts a second run inside the first.
 #include "tests/shell/gui/WindowRig.h"
 
 #include "core/TFiscalDevice.h"
@@ -244,5 +244,36 @@ TEST_F(ScriptWaitTest, NothingDoneInTheEditorDuringAScriptsCommandStartsASecondR
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(run[0]->isEnabled()) << "the run buttons stayed off after the run";
         EXPECT_TRUE(run[1]->isEnabled());
+    }
+}
+
+// A disconnect asked for while a script's command awaits a silent device ends the wait
+// and the script as a close does: nothing more is sent and no box reports the closed
+// link. The next connect runs the script anew.
+TEST_F(ScriptWaitTest, ADisconnectAskedForDuringAScriptsCommandEndsTheScriptWithoutABox)
+{
+    for (const bool stop : kStopOnError) {
+        SCOPED_TRACE(stop ? "stop on error" : "go on after an error");
+        ASSERT_NO_FATAL_FAILURE(openSilent(false, QStringLiteral("90\n74")));
+        window->findChild<QCheckBox*>(QStringLiteral("chbx_stopOnError"))->setChecked(stop);
+        dm->fCore().TCPIP().set_exitByTimeValue(kNoClockMs);
+        Seen seen;
+        EXPECT_EQ(runWatched(seen, [this] { pressConnect(); }), 0);
+        ASSERT_TRUE(seen.came);
+        EXPECT_EQ(commands(), std::vector<std::uint16_t>{90}) << "sent after the disconnect";
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(dm->ConnectedToDevice());
+        EXPECT_TRUE(sim.waitForNoClient(std::chrono::seconds(10)));
+        EXPECT_FALSE(window->scriptPage->btn_ExecuteScrypt->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("btn_ConnectToDevice")->isEnabled());
+
+        sim.clearFaults();
+        pressConnect();
+        ASSERT_TRUE(dm->ConnectedToDevice());
+        sim.clearRequests();
+        boxes.clear();
+        QTest::mouseClick(window->scriptPage->btn_ExecuteScrypt, Qt::LeftButton);
+        EXPECT_EQ(commands(), (std::vector<std::uint16_t>{90, 74}));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
     }
 }
