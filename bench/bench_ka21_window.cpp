@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,7 +94,10 @@ struct KA21Window {
             sim.startTcp();
         }
         (void)programwindow::open(dm, sdm, window, QSize(1000, 700));
-        programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), remote ? remote->port() : sim.port());
+        if (remote && !remote->ptyPath().isEmpty())
+            (void)programwindow::chooseSerial(*window, remote->ptyPath()); // "COM n" of the port list
+        else
+            programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), remote ? remote->port() : sim.port());
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
         QApplication::processEvents();
     }
@@ -269,6 +273,49 @@ void BM_ReadItemsInWindow_LinePace(benchmark::State& state)
         state.SkipWithError("not every item was read");
 }
 BENCHMARK(BM_ReadItemsInWindow_LinePace)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The items read as a technician reads them ("Прочети", "Всички"), 60 items of a
+// register on a 9600-baud line, over TCP/IP and over a serial port (a pseudo-terminal)
+// at the same pace: the serial read may take no longer than the TCP one.
+constexpr int kItemsAt9600 = 60;
+const bench::RegisterSimulator items60Device("ka21-items60", [](sim::FiscalSimulator& s) {
+    auto sides = ka21Sides(s);
+    for (qint64 plu = 1; plu <= kItemsAt9600; ++plu)
+        sides->device->setItem(plu, "Item " + QByteArray::number(plu), 1, 1, "1.00");
+    return std::shared_ptr<void>(sides);
+});
+
+void BM_ReadItemsInWindow_9600(benchmark::State& state, bench::SimulatorProcess::Link link)
+{
+    bench::SimulatorProcess device("ka21-items60", link, 9600);
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    KA21Window w(&device);
+    TKA21ItemsPage* page = w.itemsPage();
+    if (!page) {
+        state.SkipWithError("the tool is not there");
+        return;
+    }
+    double wall = 0;
+    for (auto _ : state) {
+        const double wall0 = bench::clockSeconds(CLOCK_MONOTONIC);
+        QTest::mouseClick(w.tool()->findChild<QPushButton*>(QStringLiteral("btnReadItems")), Qt::LeftButton);
+        page->popmItems->hide();
+        page->mniAllItems->trigger();
+        wall += bench::clockSeconds(CLOCK_MONOTONIC) - wall0;
+    }
+    state.counters["wall_s"] = wall / double(state.iterations());
+    if (page->items().table().rowCount() != kItemsAt9600)
+        state.SkipWithError("not every item was read");
+}
+BENCHMARK_CAPTURE(BM_ReadItemsInWindow_9600, Tcp, bench::SimulatorProcess::Tcp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_ReadItemsInWindow_9600, Pty, bench::SimulatorProcess::Pty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_Journal1000LinesInWindow_LinePace(benchmark::State& state)
 {
