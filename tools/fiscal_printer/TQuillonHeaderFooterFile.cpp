@@ -2,6 +2,7 @@
 
 #include "support/TCodePageLines.h"
 #include "support/TFDMisc.h"
+#include "support/TSingleByteCodePage.h"
 #include "tools/common/TToolTextFile.h"
 
 #include <algorithm>
@@ -23,15 +24,29 @@ bool visible(const QString& text)
 }
 
 // The line without the format characters code page 1251 cannot hold (zero-width space,
-// non-joiner and joiner, word joiner, byte-order mark): they show nothing, and encoded they
-// would become "?", which the printer prints.
-QString withoutUnheldFormatCharacters(QString line)
+// joiners, marks and isolates of writing direction, invisible operators, tag characters,
+// byte-order mark...): they show nothing, and encoded they would become "?", which the
+// printer prints. Those the code page holds (the soft hyphen) stay.
+QString withoutUnheldFormatCharacters(const QString& line)
 {
-    line.removeIf([](QChar ch) {
-        const char16_t c = ch.unicode();
-        return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF;
-    });
-    return line;
+    static const TSingleByteCodePage* const cp = TSingleByteCodePage::find(1251);
+    const auto held = [](char32_t c) {
+        if (c > 0xFFFF)
+            return false;
+        const QChar ch(c);
+        return cp->toChar(quint8(cp->encode(QStringView(&ch, 1)).at(0))) == ch;
+    };
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size();) {
+        const bool pair = line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1)) : line.at(i).unicode();
+        const qsizetype units = pair ? 2 : 1;
+        if (QChar::category(c) != QChar::Other_Format || held(c))
+            out += QStringView(line).mid(i, units);
+        i += units;
+    }
+    return out;
 }
 
 } // namespace

@@ -295,9 +295,11 @@ TEST_F(HeaderFileTest, TheHeaderFileIsSavedAndLoadedThroughItsDialogs)
 }
 
 // Format characters code page 1251 cannot hold (zero-width space, non-joiner and joiner,
-// word joiner, byte-order mark) show nothing and are left out of the saved line, which
-// the printer would print as "?" otherwise: a line of them alone is the blank. Saving and
-// loading the file ask the printer nothing.
+// word joiner, byte-order mark, the marks, embeddings, overrides and isolates of writing
+// direction, invisible operators, tag characters) show nothing and are left out of the
+// saved line, which the printer would print as "?" otherwise: a line of them alone is the
+// blank. The soft hyphen, which the code page holds, stays. Saving and loading the file
+// ask the printer nothing.
 TEST_F(HeaderFileTest, FormatCharactersTheCodePageCannotHoldAreLeftOutOfTheSavedFile)
 {
     t->saveText = [this](QWidget*) { return path; };
@@ -313,6 +315,12 @@ TEST_F(HeaderFileTest, FormatCharactersTheCodePageCannotHoldAreLeftOutOfTheSaved
         {u"\uFEFF\u0424\u0418\u0420\u041C\u0410\u200D", "\xD4\xC8\xD0\xCC\xC0", u"\u0424\u0418\u0420\u041C\u0410"},
         {u" \u2060 ", " ", u" "},
         {u"a\u200Cb c\u2060", "ab c", u"ab c"},
+        {u"a\u200Eb\u200Fc", "abc", u"abc"},
+        {u"\u202A\u0424\u202C \u202B\u0418\u202D\u202E", "\xD4 \xC8", u"\u0424 \u0418"},
+        {u"\u2066\u2067\u2068\u2069\u061C\u2062", " ", u" "},
+        {u"\U000E0001\U000E0042x\U000E0047\U000E007F", "x", u"x"},
+        {u"\U000E0001\U000E007F", " ", u" "},
+        {u"a\u00AD.", "a\xAD.", u"a\u00AD."},
     };
     auto* header = child<QPlainTextEdit>("mem_Header_BUL");
     child<QPlainTextEdit>("mem_Foother_BUL")->clear();
@@ -321,8 +329,9 @@ TEST_F(HeaderFileTest, FormatCharactersTheCodePageCannotHoldAreLeftOutOfTheSaved
         SCOPED_TRACE(typed.toUtf8().toHex(' ').toStdString());
         header->clear();
         header->setFocus();
-        for (const QChar ch : typed) // typed as the characters they are, whatever key gives them
-            QTest::sendKeyEvent(QTest::Click, header, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        for (const char32_t ch : typed.toUcs4()) // typed as the characters they are, whatever key gives them
+            QTest::sendKeyEvent(QTest::Click, header, Qt::Key_unknown, QStringView(QChar::fromUcs4(ch)).toString(),
+                                Qt::NoModifier);
         ASSERT_EQ(header->toPlainText(), typed);
         sim.clearRequests();
         QTest::mouseClick(child<QPushButton>("btn_SAVE_KLISHE"), Qt::LeftButton);
