@@ -45,6 +45,7 @@ TKB32ClientsPage::TKB32ClientsPage(TfmKB32& tool, QWidget* page, TLongWork& work
                 if (!clients_.fdmt_ClientInfo().fields()[size_t(current.column())].pickList.isEmpty())
                     ui_.dbgClientInfo->edit(current);
             });
+    keepRoomWhenHidden(ui_.gClientsProgress); // the grid above stays where it is
     followWork(ui_.gClientsProgress, work);
     followWork(ui_.chbx_StopClients, work);
     connect(ui_.btnReadClientInfo, &QPushButton::clicked, this,

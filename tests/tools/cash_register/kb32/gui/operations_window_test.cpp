@@ -335,6 +335,18 @@ TEST_F(KB32Operations, TheJournalBoxStaysInPlaceWhileItsGaugeShows)
                                         [this] { QTest::mouseClick(child<QPushButton>("bbtnGetKLEN"), Qt::LeftButton); });
 }
 
+// The client scan's gauge keeps its room when hidden as well: the clients' grid has the
+// same place and size before, during and after the scan, at both window sizes.
+TEST_F(KB32Operations, TheClientsGridStaysInPlaceWhileItsGaugeShows)
+{
+    open();
+    clients(20);
+    tool()->showPage(QStringLiteral("jvpg_Sub_27_Clients"));
+    expectStandsStillWhileTheGaugeShows(
+        tool()->work(), child<QTableView>("dbgClientInfo"), child<QProgressBar>("gClientsProgress"),
+        [this] { QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton); });
+}
+
 // The gauge and the grid are told once per pump, not once per item. How often the pumps
 // come is the clock's matter: the window benchmarks measure what they cost.
 TEST_F(KB32Operations, TheItemReadShowsProgressAndRowsOncePerPump)
