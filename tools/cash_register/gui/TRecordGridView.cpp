@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -29,6 +31,8 @@ void TRecordGridView::setModel(QAbstractItemModel* model)
     grownOutOfSight_ = false;
     changed_ = true;
     table_ = dynamic_cast<const TRecordTable*>(model);
+    if (auto* rows = dynamic_cast<TRowNumbersHeader*>(verticalHeader()))
+        rows->setRoomForRows(table_ ? std::min(table_->rowLimit(), kNumberedRows) : 0);
     measures_.clear();
     if (!model)
         return;
@@ -188,15 +192,36 @@ void TRecordGridView::doItemsLayout()
         QTableView::doItemsLayout();
 }
 
+void TRowNumbersHeader::setRoomForRows(int rows)
+{
+    if (rows == roomForRows_)
+        return;
+    roomForRows_ = rows;
+    updateGeometry();
+}
+
+QSize TRowNumbersHeader::sectionSizeFor(const QString& text) const
+{
+    ensurePolished();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    option.text = text;
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+}
+
 QSize TRowNumbersHeader::sizeHint() const
 {
+    const QSize room = roomForRows_ > 0 ? sectionSizeFor(QString::number(roomForRows_)) : QSize(0, 0);
     int first = 0, last = count() - 1;
     while (first <= last && isSectionHidden(first))
         ++first;
     while (last >= first && isSectionHidden(last))
         --last;
     if (first > last)
-        return QHeaderView::sizeHint();
+        return QHeaderView::sizeHint().expandedTo(room);
     // numbers grow downwards: the widest is the last one
-    return sectionSizeFromContents(first).expandedTo(sectionSizeFromContents(last));
+    return sectionSizeFromContents(first).expandedTo(sectionSizeFromContents(last)).expandedTo(room);
 }

@@ -4,7 +4,9 @@
 // one while the rows already there fill the grid's height change nothing shown but the
 // scroll bar and the row numbers' column, so the grid then brings its geometry up to
 // date without repainting its cells. The row numbers' column takes its width from the
-// first and the last number instead of measuring a hundred of each end each time.
+// first and the last number instead of measuring a hundred of each end each time, and
+// has room from the start for the numbers of as many rows as its table may hold (at most
+// kNumberedRows), so that the columns stay where they stand as the rows come.
 //
 // The columns are fitted to the view (TColumnFit): each as wide as its title and its
 // widest text, a text column of a sized field growing up to its characters' width while
@@ -23,6 +25,9 @@ class TRecordTable;
 
 class TRecordGridView : public QTableView {
 public:
+    // The most rows whose numbers the row numbers' column has room for before they come.
+    static constexpr int kNumberedRows = 100000;
+
     explicit TRecordGridView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
@@ -64,9 +69,18 @@ private:
     std::vector<QMetaObject::Connection> watched_;
 };
 
-// The row numbers' column of a record grid.
+// The row numbers' column of a record grid: as wide as its widest number, and at least
+// as the number of the last of the rows it is to have room for.
 class TRowNumbersHeader : public QHeaderView {
 public:
     explicit TRowNumbersHeader(QWidget* parent = nullptr) : QHeaderView(Qt::Vertical, parent) {}
+    void setRoomForRows(int rows);
     QSize sizeHint() const override;
+
+private:
+    // The size of a section that shows `text`, measured as the header measures its own
+    // (in bold, as a highlighted section shows its number).
+    QSize sectionSizeFor(const QString& text) const;
+
+    int roomForRows_ = 0;
 };

@@ -671,6 +671,19 @@ TEST_F(KA21ItemsWindowTest, AReadGridShowsOnlyTheRowsRead)
     expectOnlyRowsRead(child<QTableView>("dbgClientInfo"), clients->clients().table(), "EIK");
 }
 
+// The items grid keeps its columns where they stand as the rows of a read come: the
+// row numbers beside them take no more room with the first row, the tenth or the hundredth.
+TEST_F(KA21ItemsWindowTest, TheColumnTitlesStayInPlaceAsTheReadRowsCome)
+{
+    TKA21ItemsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithItems(120, page));
+    expectTheTitlesStayAsRowsCome(child<QTableView>("dbg_Articles"), 120, [this, page] {
+        QTest::mouseClick(child<QPushButton>("btnReadItems"), Qt::LeftButton);
+        page->popmItems->hide();
+        page->mniAllItems->trigger();
+    });
+}
+
 // A column the technician narrowed by hand keeps its width while prices are typed into
 // the grid and rows are added, until a read replaces the rows and fits the columns afresh.
 TEST_F(KA21ItemsWindowTest, AColumnSizedByHandKeepsItsWidthUntilAReadReplacesTheRows)

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -231,6 +232,34 @@ void ToolWindowRig::expectStandsStillWhileTheGaugeShows(TLongWork& work, const Q
         EXPECT_EQ(box(), before);
         EXPECT_FALSE(gauge->isVisible());
     }
+}
+
+void ToolWindowRig::expectTheTitlesStayAsRowsCome(QTableView* grid, int rows, const std::function<void()>& start)
+{
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->model()->rowCount(), 0);
+    QHeaderView* titles = grid->horizontalHeader();
+    ASSERT_TRUE(titles->isVisible());
+    const QPoint before = titles->mapTo(window.get(), QPoint());
+    // Every move of the titles, whenever the grid lays itself out as rows come.
+    struct Moves : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Move) {
+                const auto* move = static_cast<QMoveEvent*>(e);
+                n += move->pos() != move->oldPos();
+            }
+            return false;
+        }
+    } moves;
+    titles->installEventFilter(&moves);
+    start();
+    QCoreApplication::processEvents();
+    titles->removeEventFilter(&moves);
+    EXPECT_EQ(grid->model()->rowCount(), rows);
+    EXPECT_EQ(moves.n, 0);
+    EXPECT_EQ(titles->mapTo(window.get(), QPoint()), before);
 }
 
 void ToolWindowRig::stopWhen(TLongWork& work, QAbstractButton* stop, const std::function<bool()>& ready,

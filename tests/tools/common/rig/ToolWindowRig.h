@@ -229,6 +229,10 @@ protected:
     // the smaller one.
     void expectStandsStillWhileTheGaugeShows(TLongWork& work, const QWidget* w, const QProgressBar* gauge,
                                              const std::function<void()>& start);
+    // The column titles of `grid`, empty before the reading that `start` begins, never
+    // move in the window while its rows come (the row numbers beside them growing by
+    // digits), nor after it; the reading brings `rows` rows.
+    void expectTheTitlesStayAsRowsCome(QTableView* grid, int rows, const std::function<void()>& start);
     // Each of `works` readied and started in turn: no stop control of the tool (`stops`,
     // their object names) takes clicks before it; at every turn of the window while it
     // runs its own stop does and no other; none does after it.

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -345,6 +346,17 @@ TEST_F(KB32Operations, TheClientsGridStaysInPlaceWhileItsGaugeShows)
     expectStandsStillWhileTheGaugeShows(
         tool()->work(), child<QTableView>("dbgClientInfo"), child<QProgressBar>("gClientsProgress"),
         [this] { QTest::mouseClick(child<QPushButton>("btnReadClientInfo"), Qt::LeftButton); });
+}
+
+// The items grid keeps its columns where they stand as the rows of a read come: the
+// row numbers beside them take no more room with the first row, the tenth or the hundredth.
+TEST_F(KB32Operations, TheColumnTitlesStayInPlaceAsTheReadRowsCome)
+{
+    open();
+    items(120);
+    tool()->showPage(QStringLiteral("jvpg_Sub__Root_03_Items"));
+    expectTheTitlesStayAsRowsCome(child<QTableView>("dbg_Articles"), 120,
+                                  [this] { itemsMenu("bbtnReadItems", "mniAllItems"); });
 }
 
 // The gauge and the grid are told once per pump, not once per item. How often the pumps
@@ -711,7 +723,7 @@ TEST_F(KB32Operations, NoStopIsLiveAtTheBoxesOutsideALongWork)
 TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownInBatchesWhileTheWorkRuns)
 {
     open();
-    items(400); // rows still come below the grid once its row header has widened to three digits
+    items(400); // rows still come below the grid once its columns have widened for three digits
     sim::SimXSettingsSide settings(*device);
     settings.makeJournal(10, 20);
     sim.setLinePace(230400);
@@ -753,11 +765,12 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownInBatchesWhileT
     };
     // The grid's cell paints: those before its first rows come (emptied, switched off and
     // on), and after them those that something calls for since the paint before: rows that
-    // came in sight, or the cells moved or resized (a wider row header, the scroll bar).
+    // came in sight, or the cells moved or resized (the scroll bar, a column widened for a
+    // wider text).
     struct CellPaints : QObject {
         QWidget* viewport = nullptr;
         int beforeRows = 0, uncalledFor = 0;
-        bool rowsCame = false, rowsInSight = false;
+        bool rowsCame = false, rowsInSight = false, resized = false;
         QRect lastPlace;
         bool eventFilter(QObject*, QEvent* e) override
         {
@@ -765,9 +778,9 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownInBatchesWhileT
                 return false;
             if (!rowsCame)
                 ++beforeRows;
-            else if (!rowsInSight && viewport->geometry() == lastPlace)
+            else if (!rowsInSight && !resized && viewport->geometry() == lastPlace)
                 ++uncalledFor;
-            rowsInSight = false;
+            rowsInSight = resized = false;
             lastPlace = viewport->geometry();
             return false;
         }
@@ -803,11 +816,14 @@ TEST_F(KB32Operations, AtTheLinesPaceRowsLinesAndTheGaugeAreShownInBatchesWhileT
             QObject::connect(&work, &TLongWork::showing, [&showings] { ++showings; }),
             c.watch([this, &batches] { batches.push_back(sim.requestCount()); }),
             QObject::connect(c.gauge, &QProgressBar::valueChanged, [&values] { ++values; }),
+            QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized,
+                             [&cells] { cells.resized = true; }),
             // rows that come while the grid has room for more are in sight
-            QObject::connect(grid->model(), &QAbstractItemModel::rowsAboutToBeInserted, [grid, &cells] {
-                cells.rowsCame = true;
-                cells.rowsInSight = cells.rowsInSight || grid->verticalScrollBar()->maximum() == 0;
-            }),
+            QObject::connect(grid->model(), &QAbstractItemModel::rowsAboutToBeInserted,
+                             [grid, &cells] {
+                                 cells.rowsCame = true;
+                                 cells.rowsInSight = cells.rowsInSight || grid->verticalScrollBar()->maximum() == 0;
+                             }),
         };
         grid->viewport()->installEventFilter(&cells);
         QWidget* page = tool()->findChild<QWidget*>(QString::fromLatin1(c.page));
