@@ -199,14 +199,44 @@ void TToolFrame::select_Page(const QString& name)
         stack_->setCurrentWidget(p);
 }
 
+void TToolFrame::show_PageInPlace(const QString& name, bool react)
+{
+    if (QTreeWidgetItem* current = tree_->currentItem()) {
+        pageNode_ = current;
+        nodePage_ = name;
+    }
+    if (react)
+        select_Page(name);
+    else
+        show_Page(name);
+}
+
+namespace {
+
+bool nodeShows(const QTreeWidgetItem* node, const QString& page)
+{
+    return node && node->data(0, Qt::UserRole).toString().compare(page, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void TToolFrame::showPageNode()
 {
     const QString shown = activePage();
+    QTreeWidgetItem* current = tree_->currentItem();
     QTreeWidgetItem* node = nullptr;
+    if (nodeShows(current, shown))
+        node = current;
+    else if (pageNode_ && nodePage_.compare(shown, Qt::CaseInsensitive) == 0)
+        node = pageNode_;
     for (QTreeWidgetItemIterator it(tree_); *it && !node; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString().compare(shown, Qt::CaseInsensitive) == 0)
+        if (nodeShows(*it, shown))
             node = *it;
-    if (!node || (tree_->currentItem() == node && tree_->selectedItems() == QList<QTreeWidgetItem*>{node}))
+    if (!node)
+        return;
+    pageNode_ = node;
+    nodePage_ = shown;
+    if (current == node && tree_->selectedItems() == QList<QTreeWidgetItem*>{node})
         return;
     const QSignalBlocker quiet(tree_);
     tree_->setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -245,6 +275,7 @@ void TToolFrame::switchControls(bool enabled)
 
 void TToolFrame::finishTree()
 {
+    pageNode_ = nullptr;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it)
         (*it)->setToolTip(0, (*it)->text(0)); // the whole caption, should a narrowed tree cut it
     tree_->expandAll();

@@ -25,6 +25,7 @@ class QSplitter;
 class QStackedWidget;
 class QStatusBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The object names the frame's parts carry (the tools' own).
 struct TToolFrameNames {
@@ -72,6 +73,10 @@ public:
     void show_Page(const QString& name);
     // Shows a page as a click on its node does (the reaction runs).
     void select_Page(const QString& name);
+    // Shows a page in place of the one the tree's current node stands for (the empty page
+    // for a page that shows nothing now), as show_Page or, with `react`, as select_Page:
+    // that node stays the tree's current one.
+    void show_PageInPlace(const QString& name, bool react = false);
 
     template <class Row>
     void buildTree(std::span<const char16_t* const> topNodes, std::span<const Row> rows)
@@ -108,7 +113,10 @@ protected:
 private:
     void finishTree();
     // The page shown's node the tree's current and only selected one (a page change
-    // refused, or the page's reading about to begin).
+    // refused, or the page's reading about to begin): the current node while it shows
+    // the page (of the nodes sharing a page, the one the technician chose), else the node
+    // that showed it last, else the page's first node. The tree is left untouched when
+    // that node is current and alone selected already.
     void showPageNode();
     int treeNeed() const;
     void stackChanged();
@@ -136,4 +144,7 @@ private:
     int runs_ = 0; // calls of run() under way
     std::function<void()> whenIdle_;
     int treeWidth_ = 0; // the tree at its longest caption
+    // The node that shows the page `nodePage_`: its own page, or one shown in its place.
+    QTreeWidgetItem* pageNode_ = nullptr;
+    QString nodePage_;
 };

@@ -178,7 +178,7 @@ void Tfm_Quillon::jvpl_RootQuillonChange()
     const int known = TFDMisc::StrToCase_FullMatch(name, reactionPages());
     if (known < 0 || name.compare(kFiscalization, Qt::CaseInsensitive) == 0) {
         // The fiscalisation page cannot be opened from the tree; the empty page stands in.
-        TToolFrame::show_Page(kNone);
+        show_PageInPlace(kNone);
         return;
     }
     TQuillonPage* p = page(name);

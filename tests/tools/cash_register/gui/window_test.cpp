@@ -786,3 +786,13 @@ TEST_F(KA21SeededWindowTest, ANodeClickedDuringAReadingLeavesTheTreeOnThePageRea
         expectANodeClickedDuringAReadingKeepsThePageNode(c.start, QString::fromUtf16(c.other));
     }
 }
+
+// "Дата и клише" shares its page with "Инициализация": clicked, it stays the tree's node
+// through an F5 of its page, and the tree is not touched.
+TEST_F(KA21SeededWindowTest, TheClickedNodeOfASharedPageStaysThroughF5)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    expectF5KeepsTheClickedNode(QStringLiteral("Дата и клише"));
+}

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
@@ -830,6 +831,47 @@ void ToolWindowRig::expectANodeClickedDuringAReadingKeepsThePageNode(const std::
     EXPECT_TRUE(atTheTurn) << "during the reading";
     EXPECT_EQ(frame->activePage(), pageThen);
     EXPECT_TRUE(treeShowsThePage()) << "after the reading";
+}
+
+void ToolWindowRig::expectF5KeepsTheClickedNode(const QString& caption)
+{
+    auto* frame = dynamic_cast<TToolFrame*>(toolForm());
+    ASSERT_NE(frame, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(clickPageNode(caption));
+    QTreeWidget* tree = frame->tree();
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    const QTreeWidgetItem* clicked = tree->currentItem();
+    ASSERT_NE(clicked, nullptr);
+    ASSERT_EQ(clicked->text(0), caption);
+    const auto clickedOnly = [tree, clicked, caption]() -> ::testing::AssertionResult {
+        const QTreeWidgetItem* current = tree->currentItem();
+        const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
+        if (current == clicked && chosen.size() == 1 && chosen.first() == clicked)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "clicked " << caption.toStdString() << ", current "
+            << (current ? current->text(0).toStdString() : "(none)") << ", " << chosen.size() << " selected";
+    };
+    ASSERT_TRUE(clickedOnly());
+    int touched = 0;
+    const auto touch = [&touched] { ++touched; };
+    const QList<QMetaObject::Connection> watched{
+        QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, touch),
+        QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, touch),
+        QObject::connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, touch),
+        QObject::connect(tree->horizontalScrollBar(), &QScrollBar::valueChanged, touch)};
+    ::testing::AssertionResult atTheTurn = ::testing::AssertionFailure() << "no turn";
+    const ReadingTurn seen = turnDuring([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                        [&atTheTurn, &clickedOnly] { atTheTurn = clickedOnly(); });
+    for (const QMetaObject::Connection& c : watched)
+        QObject::disconnect(c);
+    EXPECT_TRUE(seen.duringReading);
+    EXPECT_GT(seen.requests, 0u);
+    EXPECT_TRUE(atTheTurn) << "during the reading";
+    EXPECT_TRUE(clickedOnly()) << "after the reading";
+    EXPECT_EQ(touched, 0) << "changes of the tree's current node, selection or scrolling";
 }
 
 WorkToClose ToolWindowRig::pageReadingOnF5()

@@ -176,6 +176,12 @@ protected:
     // then and after the reading.
     void expectANodeClickedDuringAReadingKeepsThePageNode(const std::function<void()>& start,
                                                           const QString& otherNode);
+    // The window active, the node of that caption clicked with the mouse (its page shown
+    // and its page change's reading done), then F5 pressed in the tree: the clicked node
+    // stays the tree's current and only selected one, at the reading's first turn and
+    // after it, and the tree is not touched meanwhile (no change of its current node, its
+    // selection or its scrolling).
+    void expectF5KeepsTheClickedNode(const QString& caption);
     // F5 pressed in the page tree, the reading of the page shown: a work to close the
     // window during, which sends nothing once the close is confirmed.
     WorkToClose pageReadingOnF5();

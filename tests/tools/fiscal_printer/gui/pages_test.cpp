@@ -420,6 +420,16 @@ TEST_F(QuillonWindowTest, ANodeClickedDuringAReadingLeavesTheTreeOnThePageRead)
                                                      QStringLiteral("Департаменти"));
 }
 
+// "Дата и клише" shares its page with "Инициализация": clicked, it stays the tree's node
+// through an F5 of its page, and the tree is not touched.
+TEST_F(QuillonWindowTest, TheClickedNodeOfASharedPageStaysThroughF5)
+{
+    open();
+    connectDevice();
+    ASSERT_NE(tool(), nullptr);
+    expectF5KeepsTheClickedNode(QStringLiteral("Дата и клише"));
+}
+
 // The page is off while it is read; the control that had the focus has it again after.
 TEST_F(QuillonWindowTest, F5InTheHeaderMemoLeavesTheFocusThere)
 {

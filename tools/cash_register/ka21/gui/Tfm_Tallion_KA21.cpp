@@ -131,7 +131,7 @@ void Tfm_Tallion_KA21::pageChanged()
     if (!ran)
         emptyPage = pageShowsEmpty(); // as after a question the device did not answer
     if (emptyPage)
-        show_Page(kKA21NonePage);
+        show_PageInPlace(kKA21NonePage);
 }
 
 bool Tfm_Tallion_KA21::pageShowsEmpty() const

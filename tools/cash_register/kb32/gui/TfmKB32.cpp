@@ -186,7 +186,7 @@ void TfmKB32::data_Refresh(bool f5pressed)
         return;
     switch (*action) {
     case TKB32RefreshAction::showEmpty:
-        showPage(QLatin1String(kNonePage));
+        show_PageInPlace(QLatin1String(kNonePage), true);
         break;
     case TKB32RefreshAction::disablePinPad: {
         auto& pinPad = form<Ui::jvpg_Sub_26_PinPad>("jvpg_Sub_26_PinPad");

@@ -468,4 +468,35 @@ TEST_F(KB32WindowTest, ConnectingAndEachF5ReadTheHeaderPageOnce)
     expectConnectingAndEachF5ReadOnce(headerPageRead());
 }
 
+// "Дата и клише" shares its page with "Инициализация": clicked, it stays the tree's node
+// through an F5 of its page, and the tree is not touched.
+TEST_F(KB32WindowTest, TheClickedNodeOfASharedPageStaysThroughF5)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    expectF5KeepsTheClickedNode(QStringLiteral("Дата и клише"));
+}
+
+// "Фискализация" shows the empty page in place of its own (the page "Пинпад" shows):
+// clicked, it stays the tree's node, and Down goes on to the node below it.
+TEST_F(KB32WindowTest, ANodeShowingTheEmptyPageStaysAndDownGoesToTheNodeBelow)
+{
+    connectTo("KB-32X");
+    ASSERT_NE(tool(), nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTreeWidget* tree = tool()->tree();
+    const auto current = [tree] { return tree->currentItem() ? tree->currentItem()->text(0).toStdString() : ""; };
+    ASSERT_NO_FATAL_FAILURE(clickPageNode(QStringLiteral("Формат на бона")));
+    ASSERT_NO_FATAL_FAILURE(clickPageNode(QStringLiteral("Фискализация")));
+    ASSERT_EQ(tool()->currentPageName(), QStringLiteral("jvpg_None"));
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    EXPECT_EQ(current(), "Фискализация");
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->currentItem()});
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(current(), "Приключване на деня и отчети");
+    EXPECT_EQ(tool()->currentPageName().toStdString(), "jvpg_Sub_07_EndOfDay");
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->currentItem()});
+}
+
 } // namespace
