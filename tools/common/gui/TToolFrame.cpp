@@ -104,21 +104,23 @@ TToolFrame::~TToolFrame()
 bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
 {
     // The delete waits for the whole call: the operation's end (controls on, its alerts
-    // and their modal loops) still works on the frame after the runner is idle again.
+    // and their modal loops) and what waited for it (a disconnect, whose link close lets
+    // the window's events through) still work on the frame after the runner is idle
+    // again, and so does the caller once the call returns.
     const QPointer<TToolFrame> alive(this);
     ++runs_;
     const bool ran = runner().run(handler, op);
     if (!alive)
-        return ran;
-    --runs_;
-    if (ran && !holdsDelete()) {
+        return false;
+    if (ran && runs_ == 1 && !busy() && !work().running()) {
         ended(); // what waited for the end (a disconnect) goes on now
         if (!alive)
-            return ran;
+            return false;
     }
+    --runs_;
     if (deletePending_ && !holdsDelete())
         deleteLater();
-    return ran;
+    return ran && !released();
 }
 
 bool TToolFrame::holdsDelete() const

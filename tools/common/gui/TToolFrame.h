@@ -62,7 +62,11 @@ public:
     bool busy() const { return shared_->runner.busy(); }
     bool mayRun() const { return shared_->runner.mayRun(); }
 
-    // Runs one operation (see TToolRunner): the shared state kept alive while it runs.
+    // Runs one operation (see TToolRunner): the shared state kept alive while it runs, the
+    // frame until the call returns, whatever the operation's end and what waited for it
+    // do meanwhile. True when the operation ran and the frame goes on: false when it was
+    // refused, or when the window closed or freed the frame meanwhile (it goes once
+    // control is back in the event loop), and then the caller does nothing more with it.
     bool run(const QString& handler, const std::function<void()>& op);
 
     // The pages, by name (case as given; lookups ignore case).
@@ -123,6 +127,9 @@ private:
     void switchControls(bool enabled);
     // An operation of run() or a long work is under way: a delete waits for its end.
     bool holdsDelete() const;
+    // The window has let the frame go: closed it with its work under way, or freed it
+    // while a delete waited.
+    bool released() const { return deletePending_ || runner().closed(); }
     // The operation or long work has ended: what waited for it runs.
     void ended();
 

@@ -238,6 +238,21 @@ TEST_F(KA21Closing, TheToolFreedUnderTheAlertOfALostLinkGoesOnceTheOperationHasE
     }
 }
 
+// "Сервизна информация" clicked while the device is silent: its page change asks the
+// service question and shows the empty page after it; a disconnect while the question
+// waits for its answer frees the tool only once the page change has ended.
+TEST_F(KA21Closing, DisconnectingDuringAPageChangeFreesTheToolOnceItHasEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+    sim.clearRequests();
+    expectDisconnectingFreesTheToolAfterItsStart([this] { clickPageNode(QStringLiteral("Сервизна информация")); },
+                                                 DisconnectIn::firstWait);
+    const QList<QByteArray> sent = requests();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].startsWith("90:")) << sent[0].toStdString();
+}
+
 // The two rows of the corrections' setting are written both before the window's close or a
 // disconnect at the turn between them acts; so are the payments' rows and their kinds in
 // table 21, which is read before the first of them.

@@ -4,6 +4,7 @@
 
 #include "tools/common/gui/TToolFrame.h"
 #include "core/TFiscalDevice.h"
+#include "core/links/TTCPIPConnector.h"
 #include "support/ResultCodes.h"
 #include "support/TErrContainer.h"
 #include "tools/common/TLongWork.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -973,6 +975,61 @@ void ToolWindowRig::expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt()
     EXPECT_EQ(toolForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form); // freed once its reading had ended
+}
+
+void ToolWindowRig::expectDisconnectingFreesTheToolAfterItsStart(const std::function<void()>& start, DisconnectIn in)
+{
+    ASSERT_NE(toolForm(), nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QPointer<QWidget> form = toolForm()->form();
+    dm->fCore().TCPIP().set_exitByTimeValue(200);
+    dm->set_Sleeper([](int) { QCoreApplication::processEvents(); });
+    const auto disconnect = [this] {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
+    };
+    bool taken = false;
+    bool formThereThen = false;
+    atBox = [&] {
+        if (in != DisconnectIn::lostLinkAlert || taken ||
+            !boxes.last().startsWith(QStringLiteral("Връзката с устройството е прекъсната")))
+            return;
+        taken = true;
+        QEventLoop modal;
+        QTimer::singleShot(0, &modal, [&modal, &disconnect] {
+            disconnect();
+            modal.quit(); // before the loop delivers what the disconnect posted
+        });
+        modal.exec();
+        formThereThen = bool(form);
+    };
+    const std::size_t sentBefore = sent;
+    // Posted before the start, it comes back at each turn until the first request has gone.
+    std::function<void()> watch = [&] {
+        if (sent == sentBefore) {
+            QTimer::singleShot(0, window.get(), watch);
+            return;
+        }
+        taken = true;
+        disconnect();
+        formThereThen = bool(form);
+    };
+    if (in == DisconnectIn::firstWait)
+        QTimer::singleShot(0, window.get(), watch);
+    boxes.clear();
+    start();
+    const bool formThereAfterTheStart = bool(form);
+    atBox = nullptr;
+    dm->set_Sleeper([](int) {});
+    sim.clearFaults();
+    EXPECT_TRUE(taken) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes.size(), in == DisconnectIn::lostLinkAlert ? 1 : 0) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(formThereThen);
+    EXPECT_TRUE(formThereAfterTheStart) << "freed before the call that started the operation had returned";
+    EXPECT_FALSE(dm->ConnectedToDevice());
+    EXPECT_EQ(toolForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form); // freed once control was back in the event loop
 }
 
 TDeviceToolForm* ToolWindowRig::toolForm() const

@@ -221,6 +221,18 @@ protected:
     // is sent); the connection closed with the window's button at such a turn ends the
     // wait at once: nothing more is sent, nothing is shown, the tool goes.
     void expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+    // Where expectDisconnectingFreesTheToolAfterItsStart closes the connection.
+    enum class DisconnectIn {
+        lostLinkAlert, // the alert of a lost link that ends the operation, going with that turn
+        firstWait, // the first turn after the operation's first request was written
+    };
+    // The window active, `start` (an F5, a click on a node) begins an operation of the
+    // tool; the connection is closed with the window's button inside it, `in` that place,
+    // while the link's close pauses as the program's own pause does (the window's events
+    // go on): the tool is freed only once control is back in the event loop, after `start`
+    // has returned (the sanitizers' build sees any use of it after its free); no box but
+    // that alert, the window disconnected, the tool gone.
+    void expectDisconnectingFreesTheToolAfterItsStart(const std::function<void()>& start, DisconnectIn in);
     // The tool the window embeds; none before connecting.
     TDeviceToolForm* toolForm() const;
     // Clicks `stop` (a button, or a check box on its box) with the mouse once `ready`

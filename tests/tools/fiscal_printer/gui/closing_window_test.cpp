@@ -4,10 +4,12 @@
 #include "tests/tools/fiscal_printer/gui/QuillonWindowRig.h"
 #include "tools/fiscal_printer/TQuillonLogo.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace fpgui;
 
@@ -56,6 +58,19 @@ TEST_F(QuillonClosing, DisconnectingWhileASilentDeviceIsAwaitedEndsTheWait)
 {
     ASSERT_NO_FATAL_FAILURE(openConnected());
     expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+}
+
+// A disconnect while the F5 reading of the header page waits for a silent device frees
+// the tool only once the refresh has ended.
+TEST_F(QuillonClosing, DisconnectingDuringARefreshFreesTheToolOnceItHasEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected());
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+    sim.clearRequests();
+    expectDisconnectingFreesTheToolAfterItsStart([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                                 DisconnectIn::firstWait);
+    EXPECT_EQ(requests().size(), 1);
 }
 
 TEST_F(QuillonClosing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)

@@ -28,9 +28,11 @@ TKA21IntervalPage::TKA21IntervalPage(Tfm_Tallion_KA21& tool)
     // These two switch themselves off while they run.
     const auto own = [this](QPushButton* b, const std::function<void()>& op) {
         connect(b, &QPushButton::clicked, this, [this, b, op] {
+            if (!tool_.mayRun())
+                return; // refused before it touches anything
             b->setEnabled(false);
-            run(b->objectName(), op);
-            b->setEnabled(true);
+            if (run(b->objectName(), op))
+                b->setEnabled(true);
         });
     };
     own(ui_->btn_Read_WarningTime, [this] {

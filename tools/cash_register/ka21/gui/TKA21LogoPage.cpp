@@ -45,8 +45,8 @@ void TKA21LogoPage::btnLogoClick()
 
 void TKA21LogoPage::btnReadLogoClick()
 {
-    run(QStringLiteral("btnReadLogoClick"), [this] { logic_.btnReadLogoClick(image_); });
-    showImage();
+    if (run(QStringLiteral("btnReadLogoClick"), [this] { logic_.btnReadLogoClick(image_); }))
+        showImage();
 }
 
 void TKA21LogoPage::controlsSwitched(bool value)

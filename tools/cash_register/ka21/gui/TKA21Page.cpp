@@ -22,9 +22,9 @@ void TKA21Page::onClick(QAbstractButton* button, const QString& handler, std::fu
     connect(button, &QAbstractButton::clicked, this, [this, handler, op = std::move(op)] { tool_.run(handler, op); });
 }
 
-void TKA21Page::run(const QString& handler, std::function<void()> op)
+bool TKA21Page::run(const QString& handler, std::function<void()> op)
 {
-    tool_.run(handler, std::move(op));
+    return tool_.run(handler, std::move(op));
 }
 
 void TKA21Page::followRows(TRecordTable& table, std::function<void()> controls)

@@ -41,8 +41,9 @@ protected:
     // meanwhile, the page's controls off and on around it, an exception reported
     // as "Exception in method "<handler>":...".
     void onClick(QAbstractButton* button, const QString& handler, std::function<void()> op);
-    // Runs `op` as one operation now.
-    void run(const QString& handler, std::function<void()> op);
+    // Runs `op` as one operation now; true when it ran and the tool goes on (the page
+    // may be used after it).
+    bool run(const QString& handler, std::function<void()> op);
     void setActionControls(std::vector<QWidget*> controls) { actions_ = std::move(controls); }
     // A table page: `controls` runs whenever rows come or go, except during an item or
     // client run (which switches the controls itself at its end).

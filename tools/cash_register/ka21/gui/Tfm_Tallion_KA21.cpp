@@ -120,6 +120,12 @@ void Tfm_Tallion_KA21::pageChanged()
 {
     // The service question, then the page's own refresh (which asks it once more before
     // its reading), all one operation; refused while another runs, nothing sent then.
+    if (!mayRun()) {
+        // Refused: nothing is sent, the page shows as after a question the device did not answer.
+        if (pageShowsEmpty())
+            show_PageInPlace(kKA21NonePage);
+        return;
+    }
     bool emptyPage = false;
     const bool ran = run(QStringLiteral("data_Refresh"), [this, &emptyPage] {
         if (crServiceFirmware(context_->access.session()))
@@ -128,9 +134,7 @@ void Tfm_Tallion_KA21::pageChanged()
         if (!emptyPage)
             refresh(false);
     });
-    if (!ran)
-        emptyPage = pageShowsEmpty(); // as after a question the device did not answer
-    if (emptyPage)
+    if (ran && emptyPage) // not once the window has let the tool go meanwhile
         show_PageInPlace(kKA21NonePage);
 }
 

@@ -183,7 +183,7 @@ void TfmKB32::data_Refresh(bool f5pressed)
                 r->second();
     });
     if (!ran || !action)
-        return;
+        return; // refused, or the window has let the tool go meanwhile: nothing more of it is used
     switch (*action) {
     case TKB32RefreshAction::showEmpty:
         show_PageInPlace(QLatin1String(kNonePage), true);

@@ -9,6 +9,7 @@
 #include "tools/cash_register/kb32/gui/TKB32SettingsPages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QImage>
@@ -96,6 +97,28 @@ TEST_F(KB32Closing, DisconnectingWhileASilentDeviceIsAwaitedEndsTheWait)
 {
     ASSERT_NO_FATAL_FAILURE(openConnected("KB-32X"));
     expectDisconnectingWhileASilentDeviceIsAwaitedEndsIt();
+}
+
+// F5 on "Параметри" of a device that answers the service question and then falls silent
+// ends on a lost link, told in an alert; a disconnect inside that alert frees the tool only
+// once the refresh has ended.
+TEST_F(KB32Closing, DisconnectingUnderTheAlertOfALostLinkFreesTheToolOnceTheRefreshHasEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(openConnected("KB-32X"));
+    tool()->showPage(QStringLiteral("jvpg_Sub_03_Params"));
+    ASSERT_NO_FATAL_FAILURE(clickPageTree());
+    sim.setHandler([this](std::uint16_t cmd, const QByteArray& data) {
+        if (cmd != 90)
+            sim.setFaults(sim::SimFaults{.silence = true, .rawAnswer = {}}, -1);
+        return device->answer(cmd, data);
+    });
+    sim.clearRequests();
+    expectDisconnectingFreesTheToolAfterItsStart([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); },
+                                                 DisconnectIn::lostLinkAlert);
+    const QList<QByteArray> sent = requests();
+    ASSERT_GE(sent.size(), 2) << sent.join('|').toStdString();
+    EXPECT_EQ(sent[0], QByteArray("90:?\t"));
+    EXPECT_TRUE(sent[1].startsWith("255:")) << sent[1].toStdString();
 }
 
 TEST_F(KB32Closing, TheWindowClosedDuringAnyLongWorkEndsTheProgram)
