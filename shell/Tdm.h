@@ -97,13 +97,13 @@ public:
     // A pause through the sleeper.
     void wait_For(int ms);
 
-    // The window's turn while connect_And_Recognize runs: it paints and takes clicks, and
-    // answers false when the connect is to end (the window has closed), after which the
-    // link is closed and nothing more is sent. It comes after each pause of the connect
-    // and between two of its exchanges: at once before the second, then at most every
-    // kConnectTurnMs, also after the last, and while an exchange waits for the device's
-    // answer, at most every kConnectTurnMs (a turn that ends the connect ends that wait at
-    // once). The window sets it for the span of its connect.
+    // The window's turn while connect_And_Recognize or read_Identification runs: it paints
+    // and takes clicks, and answers false when the connect is to end (the window has
+    // closed), after which the link is closed and nothing more is sent. It comes after each
+    // pause of the connect and between two of its exchanges: at once before the second,
+    // then at most every kConnectTurnMs, also after the recognition's last, and while an
+    // exchange waits for the device's answer, at most every kConnectTurnMs (a turn that
+    // ends the connect ends that wait at once). The window sets it for the span of each.
     using TConnectTurn = std::function<bool()>;
     static constexpr qint64 kConnectTurnMs = TLinkHost::kTurnMs;
     void set_ConnectTurn(TConnectTurn turn) { connectTurn_ = std::move(turn); }
@@ -145,6 +145,10 @@ public:
 
     // ---- Connect and recognise -------------------------------------------------
     int connect_And_Recognize();
+    // The window's identification read right after connect_And_Recognize: get_90Values
+    // with the connect's turns and their rules (see set_ConnectTurn); the read that a turn
+    // ended fails with rc::CanceledByUser, the link closed and nothing more sent.
+    int read_Identification();
     // Why the last connect_And_Recognize failed, in the error container's words as
     // they stood when the link or the identification first failed (the system's
     // reason, "-31: Connection refused: 127.0.0.1:9100"); empty after a success.
@@ -221,6 +225,8 @@ private:
                    const std::function<void(TIOItem&)>& use);
     int rowModel() const;
 
+    // Runs `exchanges` as one connect: the window's connect turns while they run.
+    int in_ConnectRun(const std::function<int()>& exchanges);
     int recognize_From(int m0);
     int fallback();
     int run_Steps(std::initializer_list<int (Tdm::*)()> steps);

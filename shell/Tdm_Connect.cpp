@@ -1,6 +1,7 @@
 // Connect and recognise: bind the chosen model, open the link, read the
 // identification, recognise the model from the device name and bind it when it
-// differs, falling back to a default model of the other packet format.
+// differs, falling back to a default model of the other packet format; and the
+// window's identification read after it, with the connect's turns.
 #include "shell/Tdm.h"
 
 #include "core/TFiscalDevice.h"
@@ -53,25 +54,37 @@ void prepare_Monitor(TSniffer& monitor)
 
 int Tdm::connect_And_Recognize()
 {
-    int result = rc::GeneralError;
+    return in_ConnectRun([this] {
+        int result = rc::GeneralError;
+        try {
+            const int m0 = settings().Model;
+            fOpenConnectionProcess = true;
+            connectFailure_.clear();
+            if (fCore_->RS232().Active())
+                fCore_->RS232().closeConnection();
+            if (fCore_->TCPIP().Active())
+                fCore_->TCPIP().closeConnection();
+            result = init_SnifferValues();
+            if (result == 0)
+                result = recognize_From(m0);
+        } catch (const std::exception&) {
+            result = rc::GeneralError;
+        }
+        return finish_Connect(result);
+    });
+}
+
+int Tdm::read_Identification()
+{
+    return in_ConnectRun([this] { return get_90Values(); });
+}
+
+int Tdm::in_ConnectRun(const std::function<int()>& exchanges)
+{
     connectRun_ = {};
     connectRun_.running = true;
     const auto ended = qScopeGuard([this] { connectRun_ = {}; });
-    try {
-        const int m0 = settings().Model;
-        fOpenConnectionProcess = true;
-        connectFailure_.clear();
-        if (fCore_->RS232().Active())
-            fCore_->RS232().closeConnection();
-        if (fCore_->TCPIP().Active())
-            fCore_->TCPIP().closeConnection();
-        result = init_SnifferValues();
-        if (result == 0)
-            result = recognize_From(m0);
-    } catch (const std::exception&) {
-        result = rc::GeneralError;
-    }
-    return finish_Connect(result);
+    return exchanges();
 }
 
 int Tdm::recognize_From(int m0)

@@ -160,6 +160,11 @@ private:
 
     void clear_DeviceInfo();
     void do_Connect();
+    // The connect's exchanges, and the identification read after them, run with the
+    // window busy (no control takes input, the device held as the window's) and give it
+    // the connect's turns: a close confirmed at one ends them, and the program ends once
+    // they have unwound.
+    int with_ConnectTurns(const std::function<int()>& exchanges);
     void do_Disconnect();
     // "Прекрати връзката" at a turn of a tool's operation or long work: the tool stops at
     // its next step outside a unit it started on the device (a receipt, a record's write,

@@ -276,24 +276,9 @@ void TfmMainForm::do_Connect()
         vclToSettings_TransportProtocol();
         enable_TransportControls(false);
         dm.Set_StatusBytes_InServiceMode();
-        int result = 0;
-        {
-            TBusyScope busy(*this, fBusy);
-            // Held by the tool already when its operation reconnects through the window.
-            const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
-            // The window paints and takes clicks between the recognition's exchanges; a
-            // close confirmed meanwhile ends the recognition at its next exchange.
-            dm.set_ConnectTurn([this] {
-                QApplication::processEvents();
-                return !fClosed;
-            });
-            const auto noTurns = qScopeGuard([this] { dm.set_ConnectTurn({}); });
-            result = dm.connect_And_Recognize();
-        }
-        if (fClosed) {
-            QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+        const int result = with_ConnectTurns([this] { return dm.connect_And_Recognize(); });
+        if (fClosed)
             return;
-        }
         if (result != 0) {
             information(connectionProblemText() + failureReason(dm.connect_FailureReason()));
             return;
@@ -305,6 +290,27 @@ void TfmMainForm::do_Connect()
     } catch (const std::exception& e) {
         alert(QString::fromUtf8(e.what()));
     }
+}
+
+int TfmMainForm::with_ConnectTurns(const std::function<int()>& exchanges)
+{
+    int result = 0;
+    {
+        TBusyScope busy(*this, fBusy);
+        // Held by the tool already when its operation reconnects through the window.
+        const TDeviceUse::THold use(&dm.deviceUse(), TDeviceUser::window);
+        // The window paints and takes clicks between the exchanges and while one waits
+        // for its answer; a close confirmed meanwhile ends them at once.
+        dm.set_ConnectTurn([this] {
+            QApplication::processEvents();
+            return !fClosed;
+        });
+        const auto noTurns = qScopeGuard([this] { dm.set_ConnectTurn({}); });
+        result = exchanges();
+    }
+    if (fClosed)
+        QMetaObject::invokeMethod(this, &TfmMainForm::end_Program, Qt::QueuedConnection);
+    return result;
 }
 
 void TfmMainForm::do_Disconnect()
@@ -338,7 +344,10 @@ void TfmMainForm::set_DisconnectedView()
 void TfmMainForm::set_ConnectedView()
 {
     try {
-        if (!show_DeviceIdentification()) {
+        const bool identified = show_DeviceIdentification();
+        if (fClosed)
+            return; // the window closed during the read: the program ends, nothing more is shown
+        if (!identified) {
             set_DisconnectedView();
             show_TabByTag(tag_StatusBytes, false);
             fill_StatusBytesPage();
@@ -393,7 +402,9 @@ void TfmMainForm::set_ConnectedView()
 bool TfmMainForm::show_DeviceIdentification()
 {
     try {
-        if (dm.get_90Values() != 0) {
+        if (with_ConnectTurns([this] { return dm.read_Identification(); }) != 0) {
+            if (fClosed)
+                return false;
             clear_DeviceInfo();
             alert(dm.err_().LastErrorMessage());
             return false;
