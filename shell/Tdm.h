@@ -146,8 +146,9 @@ public:
     // ---- Connect and recognise -------------------------------------------------
     int connect_And_Recognize();
     // The window's identification read right after connect_And_Recognize: get_90Values
-    // with the connect's turns and their rules (see set_ConnectTurn); the read that a turn
-    // ended fails with rc::CanceledByUser, the link closed and nothing more sent.
+    // with the connect's turns and their rules (see set_ConnectTurn), one before the read
+    // and one once its answer is in too; the read that a turn ended fails with
+    // rc::CanceledByUser, the link closed and nothing more sent.
     int read_Identification();
     // Why the last connect_And_Recognize failed, in the error container's words as
     // they stood when the link or the identification first failed (the system's

@@ -74,9 +74,19 @@ int Tdm::connect_And_Recognize()
     });
 }
 
+// The read is the connect's next exchange: the window's turn comes first, as between two,
+// and again once the answer is in, before the window builds its view on it.
 int Tdm::read_Identification()
 {
-    return in_ConnectRun([this] { return get_90Values(); });
+    return in_ConnectRun([this] {
+        const int r = connect_Turn() ? get_90Values() : rc::CanceledByUser;
+        if (r == 0 && connect_Turn())
+            return 0;
+        if (!connectRun_.stopped)
+            return r;
+        set_err_Code(rc::CanceledByUser); // what failed once the window ended the connect is no failure of the device
+        return rc::CanceledByUser;
+    });
 }
 
 int Tdm::in_ConnectRun(const std::function<int()>& exchanges)
