@@ -1,12 +1,14 @@
 // How long the window waits for its turn while a configuration tool reads a page: the
-// main window connected over TCP/IP to a simulated device in a process of its own that
-// answers at the pace of a 9600-baud line (a speed the program offers), the tool on its
-// page "Конфигурация". Measured are the connect (the button pressed: the device
-// recognised, the tool made and its first page read), also to the comma-framed register
-// right after the X-series (its first probes unanswered), F5 on each tool's heaviest
-// page, and F5 once the device has stopped answering. The counter longest_turn_ms is the longest time between two turns of the event
-// loop (a zero timer ticks at every turn) from the press to the end of the reading;
-// wire_bytes the requests' and answers' bytes.
+// main window connected over TCP/IP (or a serial line, a pty) to a simulated device in a
+// process of its own that answers at the pace of a 9600-baud line (a speed the program
+// offers), the tool on its page "Конфигурация". Measured are the connect (the button
+// pressed: the device recognised, its identification read, the tool made and its first
+// page read), also to the comma-framed register right after the X-series (its first
+// probes unanswered) and to a device that falls silent after the recognition's plain 90
+// (the identification read waits for its time-out), F5 on each tool's heaviest page, and
+// F5 once the device has stopped answering. The counter longest_turn_ms is the longest
+// time between two turns of the event loop (a zero timer ticks at every turn) from the
+// press to the end of the reading; wire_bytes the requests' and answers' bytes.
 #include "bench/BenchSimProcess.h"
 #include "shell/Tdm.h"
 #include "shell/Tsdm.h"
@@ -35,8 +37,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,6 +75,33 @@ const bench::RegisterSimulator xSeriesDevice("readings-xseries", [](sim::FiscalS
     return std::shared_ptr<void>(sides);
 });
 
+// A device that answers the recognition, then nothing from the window's identification
+// read ("90" "1") on.
+std::shared_ptr<void> silentAfterPlain90(sim::FiscalSimulator& s)
+{
+    s.setHandler([&s](std::uint16_t cmd, const QByteArray& data) -> std::optional<QByteArray> {
+        if (cmd == 90 && data.startsWith('1')) {
+            sim::SimFaults silent;
+            silent.silence = true;
+            s.setFaults(silent);
+        }
+        return std::nullopt;
+    });
+    return {};
+}
+const bench::RegisterSimulator silentPrinter("readings-printer-silent90", [](sim::FiscalSimulator& s) {
+    s.setFormat(sim::PacketFormat::Type1);
+    s.setDeviceName("KC-49");
+    return silentAfterPlain90(s);
+});
+const bench::RegisterSimulator silentXSeries("readings-xseries-silent90", [](sim::FiscalSimulator& s) {
+    s.setFormat(sim::PacketFormat::Type2);
+    s.setDeviceName("KB-32X");
+    return silentAfterPlain90(s);
+});
+
+using Link = bench::SimulatorProcess::Link;
+
 // The longest time between two turns of the event loop while `work` runs: a zero timer
 // ticks at every turn (the long works' pumps too).
 double longestTurnMs(const std::function<void()>& work)
@@ -92,7 +123,9 @@ double longestTurnMs(const std::function<void()>& work)
     return double(longest) / 1e6;
 }
 
-// The program's main window with its tools, to be connected to the device at `port`.
+// The program's main window with its tools, to be connected to the simulated device over
+// its link as a technician chooses it: TCP/IP and the address typed, or the serial link,
+// the pty's "COM n" and the line's speed picked from the lists.
 struct WindowRig {
     QTemporaryDir root;
     TMessageBoxAnswerScope answers{[](const TMessageBoxRequest& r) { return r.defaultButton; }};
@@ -100,13 +133,13 @@ struct WindowRig {
     std::unique_ptr<Tsdm> sdm;
     std::unique_ptr<TfmMainForm> window;
 
-    explicit WindowRig(std::uint16_t port)
+    explicit WindowRig(bench::SimulatorProcess& device)
     {
         KnownFolders::setRoot(root.path());
         install_DeviceTools();
         (void)programwindow::open(dm, sdm, window, QSize(1000, 700));
         window->findChild<QComboBox*>(QStringLiteral("cbx_StartPageAfterFDConnect"))->setCurrentIndex(1);
-        chooseDevice(port);
+        chooseDevice(device);
     }
     ~WindowRig()
     {
@@ -116,7 +149,15 @@ struct WindowRig {
         KnownFolders::setRoot(QString());
     }
 
-    void chooseDevice(std::uint16_t port) { programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), port); }
+    void chooseDevice(bench::SimulatorProcess& device)
+    {
+        if (device.ptyPath().isEmpty()) {
+            programwindow::chooseTcp(*window, QStringLiteral("127.0.0.1"), device.port());
+            return;
+        }
+        (void)programwindow::chooseSerial(*window, device.ptyPath()); // "COM n" of the port list
+        window->findChild<QComboBox*>(QStringLiteral("cbx_Baudrate"))->setCurrentText(QString::number(kLineBaud));
+    }
     void pressConnect()
     {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btn_ConnectToDevice")), Qt::LeftButton);
@@ -139,14 +180,16 @@ void report(benchmark::State& state, double longest, long long wire)
     state.counters["wire_bytes"] = benchmark::Counter(double(wire), benchmark::Counter::kAvgIterations);
 }
 
-void connectOf(benchmark::State& state, const char* device)
+// The connect to `device`; one that is not to connect (`connects` false) ends with the
+// window disconnected.
+void connectOf(benchmark::State& state, const char* device, Link link, bool connects = true)
 {
-    bench::SimulatorProcess simulator(device, bench::SimulatorProcess::Tcp, kLineBaud);
+    bench::SimulatorProcess simulator(device, link, kLineBaud);
     if (!simulator) {
         state.SkipWithError("the simulated device did not start");
         return;
     }
-    WindowRig rig(simulator.port());
+    WindowRig rig(simulator);
     double longest = 0;
     long long wire = 0;
     for (auto _ : state) {
@@ -160,8 +203,8 @@ void connectOf(benchmark::State& state, const char* device)
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
-        if (!connected) {
-            state.SkipWithError("the device did not connect");
+        if (connected != connects) {
+            state.SkipWithError(connects ? "the device did not connect" : "the silent device connected");
             return;
         }
     }
@@ -170,27 +213,26 @@ void connectOf(benchmark::State& state, const char* device)
 
 // The connect to the comma-framed register right after one to the X-series: the first
 // probes go in the X-series' framing, which the register does not answer.
-void connectAfterXSeries(benchmark::State& state)
+void connectAfterXSeries(benchmark::State& state, Link link)
 {
     double longest = 0;
     long long wire = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto xSeries = std::make_unique<bench::SimulatorProcess>("readings-xseries", bench::SimulatorProcess::Tcp,
-                                                                 kLineBaud);
-        bench::SimulatorProcess cashRegister("readings-register", bench::SimulatorProcess::Tcp, kLineBaud);
+        auto xSeries = std::make_unique<bench::SimulatorProcess>("readings-xseries", link, kLineBaud);
+        bench::SimulatorProcess cashRegister("readings-register", link, kLineBaud);
         if (!*xSeries || !cashRegister) {
             state.SkipWithError("the simulated device did not start");
             return;
         }
-        WindowRig rig(xSeries->port());
+        WindowRig rig(*xSeries);
         rig.pressConnect();
         const bool first = rig.connected();
         rig.pressConnect(); // the same button ends the connection
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         xSeries.reset();
-        rig.chooseDevice(cashRegister.port());
+        rig.chooseDevice(cashRegister);
         const long long before = cashRegister.wireBytes();
         state.ResumeTiming();
         longest += longestTurnMs([&] { rig.pressConnect(); });
@@ -210,12 +252,12 @@ void connectAfterXSeries(benchmark::State& state)
 // stops answering before each press.
 void f5Of(benchmark::State& state, const char* device, const char* page, bool silent = false)
 {
-    bench::SimulatorProcess simulator(device, bench::SimulatorProcess::Tcp, kLineBaud);
+    bench::SimulatorProcess simulator(device, Link::Tcp, kLineBaud);
     if (!simulator) {
         state.SkipWithError("the simulated device did not start");
         return;
     }
-    WindowRig rig(simulator.port());
+    WindowRig rig(simulator);
     rig.pressConnect();
     TToolFrame* tool = rig.tool();
     if (!rig.connected() || !tool->pageWidget(QLatin1String(page))) {
@@ -249,9 +291,14 @@ void f5Of(benchmark::State& state, const char* device, const char* page, bool si
     report(state, longest, wire);
 }
 
-void BM_Readings_Connect(benchmark::State& state, const char* device)
+void BM_Readings_Connect(benchmark::State& state, const char* device, Link link)
 {
-    connectOf(state, device);
+    connectOf(state, device, link);
+}
+
+void BM_Readings_Connect_Silent(benchmark::State& state, const char* device, Link link)
+{
+    connectOf(state, device, link, false);
 }
 
 void BM_Readings_F5(benchmark::State& state, const char* device, const char* page)
@@ -259,9 +306,9 @@ void BM_Readings_F5(benchmark::State& state, const char* device, const char* pag
     f5Of(state, device, page);
 }
 
-void BM_Readings_ConnectAfterXSeries(benchmark::State& state)
+void BM_Readings_ConnectAfterXSeries(benchmark::State& state, Link link)
 {
-    connectAfterXSeries(state);
+    connectAfterXSeries(state, link);
 }
 
 void BM_Readings_F5_Silent(benchmark::State& state, const char* device, const char* page)
@@ -271,11 +318,19 @@ void BM_Readings_F5_Silent(benchmark::State& state, const char* device, const ch
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Readings_Connect, FiscalPrinter, "readings-printer")
+// clang-format off
+// The connects over TCP/IP and over the serial line.
+BENCHMARK_CAPTURE(BM_Readings_Connect, FiscalPrinter, "readings-printer", Link::Tcp)
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Readings_Connect, CommaFramed, "readings-register")
+BENCHMARK_CAPTURE(BM_Readings_Connect, CommaFramed, "readings-register", Link::Tcp)
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Readings_Connect, XSeries, "readings-xseries")
+BENCHMARK_CAPTURE(BM_Readings_Connect, XSeries, "readings-xseries", Link::Tcp)
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect, FiscalPrinter_Pty, "readings-printer", Link::Pty)
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect, CommaFramed_Pty, "readings-register", Link::Pty)
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect, XSeries_Pty, "readings-xseries", Link::Pty)
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // The heaviest page of each tool: the print options (both of their pages read them),
 // the keys, the X-series parameters.
@@ -286,7 +341,20 @@ BENCHMARK_CAPTURE(BM_Readings_F5, CommaFramed_Keys, "readings-register", "jvpg_S
 BENCHMARK_CAPTURE(BM_Readings_F5, XSeries_Params, "readings-xseries", "jvpg_Sub_03_Params")
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // The register after the X-series; F5 on the printer's print options once it stops answering.
-BENCHMARK(BM_Readings_ConnectAfterXSeries)->Name("BM_Readings_Connect/CommaFramed_AfterXSeries")
+BENCHMARK_CAPTURE(BM_Readings_ConnectAfterXSeries, Tcp, Link::Tcp)
+    ->Name("BM_Readings_Connect/CommaFramed_AfterXSeries")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_ConnectAfterXSeries, Pty, Link::Pty)
+    ->Name("BM_Readings_Connect/CommaFramed_AfterXSeries_Pty")
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Readings_F5_Silent, FiscalPrinter_Params_Silent, "readings-printer", "jvpg_03_Params")
     ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A device that falls silent after the recognition's plain 90: the identification read
+// waits for its time-out.
+BENCHMARK_CAPTURE(BM_Readings_Connect_Silent, FiscalPrinter, "readings-printer-silent90", Link::Tcp)
+    ->Name("BM_Readings_Connect/FiscalPrinter_SilentAfter90")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Readings_Connect_Silent, XSeries_Pty, "readings-xseries-silent90", Link::Pty)
+    ->Name("BM_Readings_Connect/XSeries_SilentAfter90_Pty")
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// clang-format on
