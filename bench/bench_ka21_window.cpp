@@ -28,6 +28,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 void BM_CreateToolAndShowFirstPage(benchmark::State& state)
@@ -253,21 +255,30 @@ const bench::RegisterSimulator journalDevice("ka21-journal", [](sim::FiscalSimul
     return std::shared_ptr<void>(sides);
 });
 
+// The window connected to `device`, its items page shown; none (the benchmark skipped
+// with the reason) when the simulator or the tool is not there.
+TKA21ItemsPage* openItemsPage(benchmark::State& state, bench::SimulatorProcess& device, std::optional<KA21Window>& w)
+{
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return nullptr;
+    }
+    w.emplace(&device);
+    TKA21ItemsPage* page = w->itemsPage();
+    if (!page)
+        state.SkipWithError("the tool is not there");
+    return page;
+}
+
 void BM_ReadItemsInWindow_LinePace(benchmark::State& state)
 {
     bench::SimulatorProcess device("ka21-items", bench::SimulatorProcess::Tcp);
-    if (!device) {
-        state.SkipWithError("the simulator did not start");
+    std::optional<KA21Window> w;
+    TKA21ItemsPage* page = openItemsPage(state, device, w);
+    if (!page)
         return;
-    }
-    KA21Window w(&device);
-    TKA21ItemsPage* page = w.itemsPage();
-    if (!page) {
-        state.SkipWithError("the tool is not there");
-        return;
-    }
     bench::measureLinePace(state, device, kLinePaceItems, "item", [&] {
-        w.tool()->run(QStringLiteral("Range1Click"), [page] { page->items().mniAllItems(TKA21Items::Read); });
+        w->tool()->run(QStringLiteral("Range1Click"), [page] { page->items().mniAllItems(TKA21Items::Read); });
     });
     if (page->items().table().rowCount() != kLinePaceItems)
         state.SkipWithError("not every item was read");
@@ -288,20 +299,14 @@ const bench::RegisterSimulator items60Device("ka21-items60", [](sim::FiscalSimul
 void BM_ReadItemsInWindow_9600(benchmark::State& state, bench::SimulatorProcess::Link link)
 {
     bench::SimulatorProcess device("ka21-items60", link, 9600);
-    if (!device) {
-        state.SkipWithError("the simulator did not start");
+    std::optional<KA21Window> w;
+    TKA21ItemsPage* page = openItemsPage(state, device, w);
+    if (!page)
         return;
-    }
-    KA21Window w(&device);
-    TKA21ItemsPage* page = w.itemsPage();
-    if (!page) {
-        state.SkipWithError("the tool is not there");
-        return;
-    }
     double wall = 0;
     for (auto _ : state) {
         const double wall0 = bench::clockSeconds(CLOCK_MONOTONIC);
-        QTest::mouseClick(w.tool()->findChild<QPushButton*>(QStringLiteral("btnReadItems")), Qt::LeftButton);
+        QTest::mouseClick(w->tool()->findChild<QPushButton*>(QStringLiteral("btnReadItems")), Qt::LeftButton);
         page->popmItems->hide();
         page->mniAllItems->trigger();
         wall += bench::clockSeconds(CLOCK_MONOTONIC) - wall0;
