@@ -31,6 +31,8 @@ public:
     QByteArray encode(QStringView text) const;
 
     QChar toChar(quint8 byte) const { return QChar(toUnicode_[byte]); }
+    // The character has a byte of its own in the code page.
+    bool holds(char16_t c) const { return byteOf(c) >= 0; }
 
 private:
     TSingleByteCodePage(quint32 number, const char* converterName);

@@ -288,14 +288,14 @@ bool TRS232Connector::readByte(uint8_t& b, uint32_t& bytesCount)
 {
     return readOneByte(rc::IOError, b, bytesCount, [this](char& c) {
         if (inputEmpty()) {
-            if (fHandle->bytesAvailable() == 0)
-                waitForInput(QDeadlineTimer(readWaitMs(1)), [this](int ms) {
-                    // The window's turn between two slices may have moved the bytes that
-                    // came into the port's own buffer: the port's wait looks only for new ones.
-                    if (fHandle->bytesAvailable() > 0 || fHandle->waitForReadyRead(ms))
-                        return TSliceWait::ready;
-                    return fHandle->error() == QSerialPort::TimeoutError ? TSliceWait::sliceOver : TSliceWait::failed;
-                });
+            waitForInput(QDeadlineTimer(readWaitMs(1)), [this](int ms) {
+                // What the port holds first: the window's turn between two slices may have
+                // moved the bytes that came into the port's own buffer, and the port's wait
+                // looks only for new ones.
+                if (fHandle->bytesAvailable() > 0 || fHandle->waitForReadyRead(ms))
+                    return TSliceWait::ready;
+                return fHandle->error() == QSerialPort::TimeoutError ? TSliceWait::sliceOver : TSliceWait::failed;
+            });
             if (!Active())
                 return false; // closed while the window had its turn
             const qint64 n = fHandle->read(fInput, qint64(sizeof fInput));

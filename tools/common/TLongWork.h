@@ -10,6 +10,8 @@
 // who show rows, lines or progress in batches do so on showing(), at most every
 // kShowMs (a rate a person can follow; a gauge takes the last value told then), so a
 // shown grid, memo or gauge costs the same whatever the line's speed.
+#include "core/links/TLinkHost.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -18,7 +20,7 @@
 class TLongWork : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 kPumpMs = 25;
+    static constexpr qint64 kPumpMs = TLinkHost::kTurnMs;
     static constexpr qint64 kShowMs = 400;
 
     using QObject::QObject;

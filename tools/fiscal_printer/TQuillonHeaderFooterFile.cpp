@@ -30,12 +30,7 @@ bool visible(const QString& text)
 QString withoutUnheldFormatCharacters(const QString& line)
 {
     static const TSingleByteCodePage* const cp = TSingleByteCodePage::find(1251);
-    const auto held = [](char32_t c) {
-        if (c > 0xFFFF)
-            return false;
-        const QChar ch(c);
-        return cp->toChar(quint8(cp->encode(QStringView(&ch, 1)).at(0))) == ch;
-    };
+    const auto held = [](char32_t c) { return c <= 0xFFFF && cp->holds(char16_t(c)); };
     QString out;
     out.reserve(line.size());
     for (qsizetype i = 0; i < line.size();) {

@@ -112,7 +112,7 @@ bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
     const bool ran = runner().run(handler, op);
     if (!alive)
         return false;
-    if (ran && runs_ == 1 && !busy() && !work().running()) {
+    if (ran && !holdsDelete(1)) {
         ended(); // what waited for the end (a disconnect) goes on now
         if (!alive)
             return false;
@@ -123,9 +123,9 @@ bool TToolFrame::run(const QString& handler, const std::function<void()>& op)
     return ran && !released();
 }
 
-bool TToolFrame::holdsDelete() const
+bool TToolFrame::holdsDelete(int ownRuns) const
 {
-    return runs_ > 0 || busy() || work().running();
+    return runs_ > ownRuns || busy() || work().running();
 }
 
 void TToolFrame::whenIdle(std::function<void()> then)

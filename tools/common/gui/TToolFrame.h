@@ -126,7 +126,8 @@ private:
     void stackChanged();
     void switchControls(bool enabled);
     // An operation of run() or a long work is under way: a delete waits for its end.
-    bool holdsDelete() const;
+    // `ownRuns` calls of run() (the caller's own) are not counted.
+    bool holdsDelete(int ownRuns = 0) const;
     // The window has let the frame go: closed it with its work under way, or freed it
     // while a delete waited.
     bool released() const { return deletePending_ || runner().closed(); }

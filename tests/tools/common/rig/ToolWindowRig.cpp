@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -581,6 +580,7 @@ void ToolWindowRig::open(const std::function<void(Tdm&)>& adjust)
     dm->fCore().TrafficWatched = [] { return true; }; // every request tells OnSendCommand
     TCommunicationEvent told = dm->fCore().OnSendCommand;
     dm->fCore().OnSendCommand = [this, told](TFiscalDevice* core, bool written, auto&&... rest) {
+        ++tried;
         sent += written ? 1 : 0;
         if (written)
             std::erase_if(atWrite_, [](const std::function<bool()>& hook) { return hook(); });
@@ -599,19 +599,12 @@ void ToolWindowRig::startPty()
 QString ToolWindowRig::boxOfALostSerialLine(const std::function<void()>& start)
 {
     EXPECT_TRUE(pty_);
-    std::size_t tried = 0;
-    TCommunicationEvent told = dm->fCore().OnSendCommand;
-    dm->fCore().OnSendCommand = [&tried, told](TFiscalDevice* core, bool written, auto&&... rest) {
-        ++tried;
-        if (told)
-            told(core, written, rest...);
-    };
-    const auto restore = qScopeGuard([this, told] { dm->fCore().OnSendCommand = told; });
+    const std::size_t triedBefore = tried;
     sim.stop();
     boxes.clear();
     questions.clear();
     start();
-    EXPECT_LE(tried, 1u) << "requests tried after the device had gone";
+    EXPECT_LE(tried - triedBefore, 1u) << "requests tried after the device had gone";
     QStringList said = boxes; // what the operation told, its questions left out
     for (const QString& question : std::as_const(questions))
         said.removeOne(question);

@@ -329,6 +329,8 @@ protected:
     // them: at a turn inside an exchange's wait the simulator, answering at a line's pace,
     // may not have read the one just written yet.
     std::size_t sent = 0;
+    // The requests the program has tried to write since the window opened, written or not.
+    std::size_t tried = 0;
 
 private:
     TDeviceTool kind_;
